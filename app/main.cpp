@@ -1,0 +1,25 @@
+// Pastimo: starts the application, fills the program folder and shows the main window.
+#include "ProgramFolder.h"
+#include "Registrations.h"
+#include "Startfrm.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Windows are placed by coordinates, which only an X11 session allows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pastimo"));
+    QApplication::setOrganizationName(QStringLiteral("Pastimo"));
+    QApplication::setApplicationVersion(QStringLiteral(PASTIMO_VERSION));
+
+    pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
+    pastimo::ProgramFolder::installContent(pastimo::ProgramFolder::installedContentFolder());
+    registerActivityWindows();
+
+    Startfrm::instance()->loadAndShow();
+    return app.exec();
+}

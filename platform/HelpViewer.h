@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace pastimo {
+
+// The help window: shows the HTML help page of a context id from the program folder.
+class HelpViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    // Opens (or raises) the help window at the page of a context id; an unknown id shows the
+    // contents page.
+    static void showTopic(int contextId, QWidget *parent = nullptr);
+    static HelpViewer *instance();
+    // The bare file name of a context id's page, and of the contents page.
+    static QString pageName(int contextId);
+    static QString contentsPage();
+    // The page currently shown.
+    QString currentPage() const { return m_page; }
+
+private:
+    explicit HelpViewer(QWidget *parent = nullptr);
+    void openPage(const QString &bareName);
+    QTextBrowser *m_browser;
+    QString m_page;
+};
+
+} // namespace pastimo

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace pastimo {
+
+// Message-box answers, as the windows park them in WorkValue.
+enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Button sets of a message box.
+enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+
+// Icon of a message box.
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+
+// Everything that describes one message box; a lone "\r" in the text is a line break.
+struct MessageBoxSpec
+{
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::OKOnly;
+    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
+    QString title;
+    QString text;
+};
+
+// The application-wide mouse pointer shapes the program uses.
+enum class Pointer { Default, Hourglass, NoDrop };
+
+// A font choice made in the font dialog.
+struct FontChoice
+{
+    QFont font;
+    QColor color;
+};
+
+// Everything of the desktop a window needs that a test must control or observe:
+// dialogs, sound, the clock, the pointer, the browser and help.
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    // Shows a message box and returns the answer (vbOK, vbYes, ...).
+    virtual int messageBox(const MessageBoxSpec &box, QWidget *parent = nullptr) = 0;
+    // Shows an input box; an empty text when cancelled, as the runtime did. A position of
+    // (-1, -1) centres the box; otherwise it is the box's top-left corner in twips.
+    virtual QString inputBox(const QString &prompt, const QString &title,
+                             const QString &defaultText = {}, QPoint twips = {-1, -1},
+                             QWidget *parent = nullptr)
+            = 0;
+    // The colour dialog, starting at the given colour; no value when the user cancels.
+    virtual std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) = 0;
+    // The font dialog; no value when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial,
+                                                 QWidget *parent = nullptr)
+            = 0;
+    // A folder choice; empty when cancelled.
+    virtual QString chooseFolder(const QString &title, const QString &start,
+                                 QWidget *parent = nullptr)
+            = 0;
+
+    // The clock.
+    virtual QDateTime now() = 0;
+    // Blocks for a short moment without processing events (the waits poll the clock with it).
+    virtual void pause(int milliseconds) = 0;
+
+    // Plays a wave file to its end before returning; silent when there is no audio device.
+    virtual void playWave(const QString &path) = 0;
+    // The system beep.
+    virtual void beep() = 0;
+
+    // Sets the application-wide pointer.
+    virtual void setPointer(Pointer shape) = 0;
+
+    // Opens a web page in the user's browser.
+    virtual void openUrl(const QString &address) = 0;
+    // Opens the help viewer at a context id.
+    virtual void showHelp(int contextId, QWidget *parent = nullptr) = 0;
+
+    // Puts text on the clipboard.
+    virtual void setClipboardText(const QString &text) = 0;
+};
+
+// The host the program runs with; QtHost in the product, FakeHost in tests.
+Host &host();
+void setHost(Host *host);
+
+} // namespace pastimo

@@ -1,0 +1,93 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace pastimo {
+
+namespace {
+QString &folderPath()
+{
+    static QString p;
+    return p;
+}
+} // namespace
+
+QString ProgramFolder::path()
+{
+    if (folderPath().isEmpty())
+        folderPath() = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folderPath();
+}
+
+void ProgramFolder::setPath(const QString &folder)
+{
+    folderPath() = folder;
+    QDir().mkpath(folder);
+}
+
+QString ProgramFolder::resolve(const QString &bareName)
+{
+    const QDir dir(path());
+    if (QFileInfo::exists(dir.filePath(bareName)))
+        return dir.filePath(bareName);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries)
+        if (entry.compare(bareName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return dir.filePath(bareName);
+}
+
+bool ProgramFolder::exists(const QString &bareName)
+{
+    return QFileInfo(resolve(bareName)).isFile();
+}
+
+QStringList ProgramFolder::fileNames(const QStringList &patterns)
+{
+    QDir dir(path());
+    dir.setNameFilters(patterns);
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList(); // QDir name filters already ignore case
+}
+
+QStringList ProgramFolder::installContent(const QString &contentFolder)
+{
+    QStringList copied;
+    if (contentFolder.isEmpty())
+        return copied;
+    QDir().mkpath(path());
+    const QDir from(contentFolder);
+    const QStringList names = from.entryList(QDir::Files);
+    for (const QString &name : names) {
+        if (exists(name))
+            continue;
+        const QString target = QDir(path()).filePath(name);
+        if (QFile::copy(from.filePath(name), target)) {
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            copied << name;
+        }
+    }
+    return copied;
+}
+
+QString ProgramFolder::installedContentFolder()
+{
+    const QString env = qEnvironmentVariable("PASTIMO_CONTENT_DIR");
+    if (!env.isEmpty() && QFileInfo(env).isDir())
+        return env;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("content");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString shared = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath("../share/pastimo/content");
+    if (QFileInfo(shared).isDir())
+        return QDir::cleanPath(shared);
+    return {};
+}
+
+} // namespace pastimo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pastimo {
+
+// The folder every file is opened from by bare name, with names matched without regard to case.
+class ProgramFolder
+{
+public:
+    // The folder's path; the user's data folder for Pastimo unless set otherwise.
+    static QString path();
+    // Makes a folder the program folder (start-up, and each test case its own folder).
+    static void setPath(const QString &folder);
+
+    // The full path of a bare file name: an existing file whose name matches without regard
+    // to letter case, otherwise the name as given inside the folder.
+    static QString resolve(const QString &bareName);
+    static bool exists(const QString &bareName);
+    // Bare names of the files matching the wildcard patterns (e.g. "*.wav"), case-insensitively.
+    static QStringList fileNames(const QStringList &patterns);
+
+    // Copies every file of the installed content folder that the program folder lacks; the
+    // user's own files are never overwritten. Returns the names copied.
+    static QStringList installContent(const QString &contentFolder);
+    // Where the installed content is: beside the executable in a build tree, in the install's
+    // share folder otherwise.
+    static QString installedContentFolder();
+};
+
+} // namespace pastimo

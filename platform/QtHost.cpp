@@ -1,0 +1,190 @@
+#include "QtHost.h"
+
+#include "Compat.h"
+#include "HelpViewer.h"
+#include "SoundPlayer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QUrl>
+
+namespace pastimo {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonDef
+{
+    const char *caption;
+    int answer;
+    QMessageBox::ButtonRole role;
+};
+
+QList<ButtonDef> buttonsOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OKOnly:
+        return {{"OK", vbOK, QMessageBox::AcceptRole}};
+    case MsgButtons::OKCancel:
+        return {{"OK", vbOK, QMessageBox::AcceptRole}, {"Cancel", vbCancel, QMessageBox::RejectRole}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{"&Abort", vbAbort, QMessageBox::RejectRole},
+                {"&Retry", vbRetry, QMessageBox::AcceptRole},
+                {"&Ignore", vbIgnore, QMessageBox::AcceptRole}};
+    case MsgButtons::YesNoCancel:
+        return {{"&Yes", vbYes, QMessageBox::YesRole},
+                {"&No", vbNo, QMessageBox::NoRole},
+                {"Cancel", vbCancel, QMessageBox::RejectRole}};
+    case MsgButtons::YesNo:
+        return {{"&Yes", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole}};
+    case MsgButtons::RetryCancel:
+        return {{"&Retry", vbRetry, QMessageBox::AcceptRole},
+                {"Cancel", vbCancel, QMessageBox::RejectRole}};
+    }
+    return {};
+}
+
+} // namespace
+
+int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
+{
+    QMessageBox mb(parent ? parent : QApplication::activeWindow());
+    mb.setIcon(qtIcon(box.icon));
+    mb.setWindowTitle(box.title);
+    mb.setText(displayText(box.text));
+    const auto defs = buttonsOf(box.buttons);
+    QList<QPair<QAbstractButton *, int>> made;
+    for (const auto &def : defs)
+        made.append({mb.addButton(QString::fromLatin1(def.caption), def.role), def.answer});
+    const int defIndex = qBound(0, box.defaultButton - 1, int(made.size()) - 1);
+    mb.setDefaultButton(qobject_cast<QPushButton *>(made[defIndex].first));
+    // Escape answers Cancel where there is one, otherwise the only button.
+    for (const auto &m : made)
+        if (m.second == vbCancel || made.size() == 1)
+            mb.setEscapeButton(m.first);
+    // The box blocks the pointer override of a busy window: show the normal arrow on it.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    mb.exec();
+    QApplication::restoreOverrideCursor();
+    for (const auto &m : made)
+        if (mb.clickedButton() == m.first)
+            return m.second;
+    return box.buttons == MsgButtons::OKOnly ? vbOK : vbCancel;
+}
+
+QString QtHost::inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                         QPoint twips, QWidget *parent)
+{
+    QInputDialog dlg(parent ? parent : QApplication::activeWindow());
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(displayText(prompt));
+    dlg.setTextValue(defaultText);
+    if (twips.x() >= 0 && twips.y() >= 0) {
+        dlg.adjustSize();
+        dlg.move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+    }
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.textValue();
+}
+
+std::optional<QColor> QtHost::chooseColor(const QColor &initial, QWidget *parent)
+{
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget *parent)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial.font, parent);
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{f, initial.color};
+}
+
+QString QtHost::chooseFolder(const QString &title, const QString &start, QWidget *parent)
+{
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+QDateTime QtHost::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtHost::pause(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtHost::playWave(const QString &path)
+{
+    SoundPlayer::playBlocking(path);
+}
+
+void QtHost::beep()
+{
+    QApplication::beep();
+}
+
+void QtHost::setPointer(Pointer shape)
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (shape == Pointer::Hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (shape == Pointer::NoDrop)
+        QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+void QtHost::openUrl(const QString &address)
+{
+    if (isWebAddress(address))
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+void QtHost::showHelp(int contextId, QWidget *parent)
+{
+    HelpViewer::showTopic(contextId, parent);
+}
+
+void QtHost::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+} // namespace pastimo

@@ -1,0 +1,129 @@
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QSet>
+#include <QSettings>
+
+namespace pastimo {
+
+Toolbar::Toolbar(const QString &objectName, QWidget *parent)
+    : QToolBar(parent)
+{
+    setObjectName(objectName);
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(24, 24));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void Toolbar::setButtons(const QList<ButtonDef> &buttons)
+{
+    m_defs = buttons;
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    for (const ButtonDef &def : buttons) {
+        auto *action = new QAction(def.icon, def.toolTip, this);
+        action->setObjectName(objectName() + QStringLiteral("_Button%1").arg(def.key));
+        action->setToolTip(def.toolTip);
+        const int key = def.key;
+        connect(action, &QAction::triggered, this, [this, key] { emit buttonClicked(key); });
+        m_buttons.append(action);
+    }
+    m_layout = designedLayout();
+    rebuild();
+}
+
+QAction *Toolbar::button(int key) const
+{
+    for (int i = 0; i < m_defs.size(); ++i)
+        if (m_defs[i].key == key)
+            return m_buttons[i];
+    return nullptr;
+}
+
+QList<int> Toolbar::designedLayout() const
+{
+    QList<int> keys;
+    for (const ButtonDef &def : m_defs)
+        keys << def.key;
+    return keys;
+}
+
+QList<int> Toolbar::layout() const
+{
+    return m_layout;
+}
+
+bool Toolbar::applyLayout(const QList<int> &newLayout)
+{
+    QSet<int> seen;
+    for (int k : newLayout)
+        seen.insert(qAbs(k));
+    const QList<int> designed = designedLayout();
+    if (newLayout.size() != designed.size() || seen.size() != designed.size())
+        return false;
+    for (int k : designed)
+        if (!seen.contains(k))
+            return false;
+    m_layout = newLayout;
+    rebuild();
+    return true;
+}
+
+void Toolbar::rebuild()
+{
+    for (QAction *a : actions())
+        removeAction(a);
+    for (int k : m_layout)
+        if (k > 0)
+            if (QAction *a = button(k))
+                addAction(a);
+    for (int k : m_layout)
+        if (k > 0)
+            if (QAction *a = button(k))
+                if (QWidget *w = widgetForAction(a)) {
+                    w->setObjectName(a->objectName());
+                    w->setAccessibleName(a->toolTip());
+                }
+}
+
+QString Toolbar::encodeLayout(const QList<int> &keys)
+{
+    QStringList parts;
+    for (int k : keys)
+        parts << QString::number(k);
+    return parts.join(QLatin1Char(','));
+}
+
+QList<int> Toolbar::decodeLayout(const QString &text)
+{
+    QList<int> keys;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int k = part.trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+        keys << k;
+    }
+    return keys;
+}
+
+void Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
+{
+    QSettings settings(appKey, appKey);
+    settings.beginGroup(section);
+    settings.setValue(value, encodeLayout(m_layout));
+}
+
+void Toolbar::restoreLayout(const QString &appKey, const QString &section, const QString &value)
+{
+    QSettings settings(appKey, appKey);
+    settings.beginGroup(section);
+    const QList<int> stored = decodeLayout(settings.value(value).toString());
+    if (!applyLayout(stored)) {
+        m_layout = designedLayout();
+        rebuild();
+    }
+}
+
+} // namespace pastimo

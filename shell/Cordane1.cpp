@@ -1,0 +1,196 @@
+#include "Cordane1.h"
+
+#include "Compat.h"
+#include "Host.h"
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+
+using namespace pastimo;
+
+namespace Cordane1 {
+
+qint16 DisplayMode = 0;
+qint16 TopToolbarRemoved = 0;
+qint16 SideToolbarsRemoved = 0;
+QVariant BackgroundSetting;
+QString CorrectSound;
+QString IncorrectSound;
+QString WelcomeExitSound;
+QString PendingCorrectSound;
+QString PendingIncorrectSound;
+qint16 CorrectSoundTest = 0;
+qint32 MainWidth = 0;
+qint32 MainHeight = 0;
+qint16 SplashShown = 0;
+qint16 NextActivity = 0;
+qint16 MatchLevel = 0;
+qint16 ThoughtMode = 0;
+qint16 ActivityMode = 0;
+qint32 WorkValue = 0;
+QString WorkString;
+QString WorkText;
+qint16 BackupCategory = 0;
+qint16 BackupMode = 0;
+QString PrintFontColor;
+
+void ResetGlobals()
+{
+    DisplayMode = 0;
+    TopToolbarRemoved = 0;
+    SideToolbarsRemoved = 0;
+    BackgroundSetting = QVariant();
+    CorrectSound.clear();
+    IncorrectSound.clear();
+    WelcomeExitSound.clear();
+    PendingCorrectSound.clear();
+    PendingIncorrectSound.clear();
+    CorrectSoundTest = 0;
+    MainWidth = MainHeight = 0;
+    SplashShown = 0;
+    NextActivity = MatchLevel = ThoughtMode = ActivityMode = 0;
+    WorkValue = 0;
+    WorkString.clear();
+    WorkText.clear();
+    BackupCategory = BackupMode = 0;
+    PrintFontColor.clear();
+}
+
+void ShowHourglass()
+{
+    host().setPointer(Pointer::Hourglass);
+}
+
+void RestorePointer()
+{
+    host().setPointer(Pointer::Default);
+}
+
+void ShowNoDropPointer()
+{
+    host().setPointer(Pointer::NoDrop);
+}
+
+namespace {
+
+// Waits until the seconds value has moved on by at least `step` from where it was at entry.
+// Measuring the distance travelled (rather than waiting for one exact seconds value) means a
+// wait that was held up past its target returns at once instead of a minute later.
+void waitSeconds(int step)
+{
+    const QDateTime start = host().now();
+    const qint64 startSecond = start.toSecsSinceEpoch();
+    while (host().now().toSecsSinceEpoch() - startSecond < step)
+        host().pause(10);
+}
+
+} // namespace
+
+void WaitOneSecond()
+{
+    waitSeconds(1);
+}
+
+void WaitTwoSeconds()
+{
+    waitSeconds(2);
+}
+
+void ShowColorConflict()
+{
+    host().messageBox({MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Color Conflict"),
+                       QStringLiteral("Selected Color would cause a conflict with Text and "
+                                      "Background Colors!")});
+}
+
+void ShowLoadingError()
+{
+    RestorePointer();
+    host().messageBox(
+            {MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Loading Error"),
+             QStringLiteral("The files used by this activity cannot be loaded.  Either the files "
+                            "are missing or corrupted.  Please re-install the program, if error "
+                            "continues, you may have a bad install disk(s), please write us and "
+                            "tell us what has occurred and we will send you a new disk(s).")});
+    // Every file access closes its file when it ends, so no file is open here.
+}
+
+void ShowAllDisplayedNotice(const QString &kind)
+{
+    RestorePointer();
+    const QString text = QStringLiteral("All ") + kind + QStringLiteral(" have been displayed!")
+            + QLatin1Char('\r') + QStringLiteral("Program will begin randomly selecting ")
+            + QLatin1Char('\r') + QStringLiteral("from all ") + kind + QStringLiteral(" again.");
+    host().messageBox({MsgIcon::Information, MsgButtons::OKOnly, 1,
+                       QStringLiteral("Activity Information"), text});
+}
+
+void PlayWaveFile(const QString &bareName)
+{
+    const bool found = !bareName.isEmpty() && ProgramFolder::exists(bareName);
+    host().playWave(ProgramFolder::resolve(found ? bareName : QString::fromLatin1(DefaultSoundFile)));
+}
+
+namespace {
+
+// The shared rule of the two answer sounds: unless a test of the sound settings window is
+// running, a beep ("10") wins over silence ("99"); otherwise the working copy or the setting
+// is played as a wave file.
+enum class Outcome { Beep, Silence, Play };
+
+Outcome answerSound(const QString &stored, const QString &pending, bool testing)
+{
+    if (!testing) {
+        if (stored == QLatin1String("10") || pending == QLatin1String("10"))
+            return Outcome::Beep;
+        if (stored == QLatin1String("99") || pending == QLatin1String("99"))
+            return Outcome::Silence;
+    }
+    return Outcome::Play;
+}
+
+void playAnswerSound(const QString &stored, const QString &pending, bool testing)
+{
+    switch (answerSound(stored, pending, testing)) {
+    case Outcome::Beep:
+        host().beep();
+        return;
+    case Outcome::Silence:
+        return;
+    case Outcome::Play:
+        PlayWaveFile(pending.isEmpty() ? stored : pending);
+        return;
+    }
+}
+
+void playNumbered(const char *stem, int count)
+{
+    QCoreApplication::processEvents();
+    Randomize();
+    const int n = RandomInt(count);
+    PlayWaveFile(QString::fromLatin1(stem) + QString::number(n) + QStringLiteral(".wa1"));
+}
+
+} // namespace
+
+void PlayCorrectSound()
+{
+    playAnswerSound(CorrectSound, PendingCorrectSound, CorrectSoundTest == 88);
+}
+
+void PlayIncorrectSound()
+{
+    playAnswerSound(IncorrectSound, PendingIncorrectSound, ActivityMode == 88);
+}
+
+void PlayWelcomeSound()
+{
+    playNumbered("Start", 8);
+}
+
+void PlayGoodbyeSound()
+{
+    playNumbered("GEnd", 11);
+}
+
+} // namespace Cordane1

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The shared module: the global variables every window shares and the pointer, wait, message
+// and sound procedures every window calls.
+namespace Cordane1 {
+
+// Display mode: 9 the smaller main window, 0 full screen.
+inline constexpr int SmallerDisplay = 9;
+inline constexpr int FullScreenDisplay = 0;
+
+extern qint16 DisplayMode;
+extern qint16 TopToolbarRemoved; // 99 while the user has removed the top toolbar, else 0
+extern qint16 SideToolbarsRemoved;
+extern QVariant BackgroundSetting; // a colour number (qint64), "Def", or "WP" and a number
+extern QString CorrectSound;
+extern QString IncorrectSound;
+extern QString WelcomeExitSound;
+extern QString PendingCorrectSound;
+extern QString PendingIncorrectSound;
+extern qint16 CorrectSoundTest;
+extern qint32 MainWidth; // twips; wide enough for any screen
+extern qint32 MainHeight;
+extern qint16 SplashShown;
+extern qint16 NextActivity;
+extern qint16 MatchLevel;
+extern qint16 ThoughtMode;
+extern qint16 ActivityMode;
+extern qint32 WorkValue;
+extern QString WorkString;
+extern QString WorkText;
+extern qint16 BackupCategory;
+extern qint16 BackupMode;
+extern QString PrintFontColor;
+
+// The application-wide pointer.
+void ShowHourglass();
+void RestorePointer();
+void ShowNoDropPointer();
+
+// Return when the clock's seconds value has moved on by one (two), without processing events.
+void WaitOneSecond();
+void WaitTwoSeconds();
+
+// The three fixed message boxes.
+void ShowColorConflict();
+void ShowLoadingError();
+void ShowAllDisplayedNotice(const QString &kind);
+
+// The four sound players; each returns when its sound has finished.
+void PlayCorrectSound();
+void PlayIncorrectSound();
+void PlayWelcomeSound();
+void PlayGoodbyeSound();
+
+// Plays a wave file of the program folder by bare name; a name that cannot be found plays
+// the program's default sound.
+void PlayWaveFile(const QString &bareName);
+// The bare name of the program's default sound.
+inline constexpr const char *DefaultSoundFile = "Default.wa1";
+
+// Back to the values of a new run (tests, and nothing else, start runs over).
+void ResetGlobals();
+
+} // namespace Cordane1

@@ -1,0 +1,138 @@
+#include "SettingsFiles.h"
+
+#include "Ansi.h"
+#include "RecordFile.h"
+
+#include <QtEndian>
+
+using namespace pastimo;
+
+namespace SettingsFiles {
+
+namespace {
+
+int lengthOf(const char *file)
+{
+    return QString::fromLatin1(file) == QLatin1String(Tamsel3) ? ShortRecordLength
+                                                                : SettingsRecordLength;
+}
+
+RecordFile fileOf(const char *file)
+{
+    return RecordFile(QString::fromLatin1(file), lengthOf(file));
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes)
+{
+    if (bytes.size() < 2)
+        return {};
+    const quint16 n = qFromLittleEndian<quint16>(bytes.constData());
+    if (n > bytes.size() - 2)
+        return {};
+    return fromAnsi(bytes.mid(2, n));
+}
+
+QByteArray encodeText(const QString &text)
+{
+    const QByteArray chars = toAnsi(text);
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(quint16(chars.size()), bytes.data());
+    return bytes + chars;
+}
+
+QString readText(Record record)
+{
+    return decodeText(fileOf(record.file).read(record.number));
+}
+
+bool writeText(Record record, const QString &text)
+{
+    if (text.size() > MaxSettingsText)
+        return false;
+    return fileOf(record.file).write(record.number, encodeText(text));
+}
+
+QStringList readTexts(const char *file, std::initializer_list<int> numbers)
+{
+    QStringList texts;
+    const RecordFile f = fileOf(file);
+    for (int n : numbers)
+        texts << decodeText(f.read(n));
+    return texts;
+}
+
+bool writeTexts(const char *file, std::initializer_list<std::pair<int, QString>> values)
+{
+    bool ok = true;
+    const RecordFile f = fileOf(file);
+    for (const auto &[number, text] : values)
+        ok = (text.size() <= MaxSettingsText && f.write(number, encodeText(text))) && ok;
+    return ok;
+}
+
+qint16 readInteger(Record record)
+{
+    const QByteArray bytes = fileOf(record.file).read(record.number);
+    return bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : qint16(0);
+}
+
+bool writeInteger(Record record, qint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<qint16>(value, bytes.data());
+    return fileOf(record.file).write(record.number, bytes);
+}
+
+QVariant decodeTyped(const QByteArray &bytes)
+{
+    if (bytes.size() < 2)
+        return {};
+    const quint16 type = qFromLittleEndian<quint16>(bytes.constData());
+    if (type == 3 && bytes.size() >= 6)
+        return QVariant(qint64(qFromLittleEndian<qint32>(bytes.constData() + 2)));
+    if (type == 8 && bytes.size() >= 4) {
+        const quint16 n = qFromLittleEndian<quint16>(bytes.constData() + 2);
+        if (n <= bytes.size() - 4)
+            return QVariant(fromAnsi(bytes.mid(4, n)));
+    }
+    return {};
+}
+
+QByteArray encodeTyped(const QVariant &value)
+{
+    QByteArray bytes;
+    if (value.typeId() == QMetaType::QString) {
+        const QByteArray chars = toAnsi(value.toString());
+        if (chars.size() > 6)
+            return {};
+        bytes.resize(4);
+        qToLittleEndian<quint16>(8, bytes.data());
+        qToLittleEndian<quint16>(quint16(chars.size()), bytes.data() + 2);
+        return bytes + chars;
+    }
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!ok)
+        return {};
+    bytes.resize(6);
+    qToLittleEndian<quint16>(3, bytes.data());
+    qToLittleEndian<qint32>(qint32(number), bytes.data() + 2);
+    return bytes;
+}
+
+QVariant readTyped(Record record)
+{
+    return decodeTyped(fileOf(record.file).read(record.number));
+}
+
+bool writeTyped(Record record, const QVariant &value)
+{
+    const QByteArray bytes = encodeTyped(value);
+    if (bytes.isEmpty())
+        return false;
+    return fileOf(record.file).write(record.number, bytes);
+}
+
+} // namespace SettingsFiles

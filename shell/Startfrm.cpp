@@ -1,0 +1,398 @@
+#include "Startfrm.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "ProgramFolder.h"
+#include "SettingsFiles.h"
+#include "Splash1.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+Startfrm *theInstance = nullptr;
+
+// Designed places of the reminder panel, in twips.
+constexpr int PanelLeft = 180;
+constexpr int PanelWidth = 2850;
+constexpr int PanelHeight = 1560;
+constexpr int PanelGap = 300;
+} // namespace
+
+Startfrm *Startfrm::instance()
+{
+    if (!theInstance)
+        theInstance = new Startfrm;
+    return theInstance;
+}
+
+void Startfrm::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Startfrm::Startfrm()
+{
+    setObjectName(QStringLiteral("Startfrm"));
+    setWindowTitle(QStringLiteral("Pastimo"));
+    createControls();
+    createMenus();
+}
+
+void Startfrm::createControls()
+{
+    Toolbar1 = new Toolbar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setButtons(ToolbarButtons::definitions());
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+
+    auto *face = new QWidget(this);
+    face->setObjectName(QStringLiteral("Face"));
+    face->setAutoFillBackground(true);
+    face->installEventFilter(this);
+    setCentralWidget(face);
+
+    // A label left at the default background colour: the system colour.
+    Label1 = new QLabel(face);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+
+    SSPanel2 = new QFrame(face);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setFrameShape(QFrame::Panel);
+    SSPanel2->setFrameShadow(QFrame::Raised);
+    SSPanel2->setLineWidth(2);
+    SSPanel2->setAutoFillBackground(true);
+    SSPanel2->setAccessibleName(QStringLiteral("Daily Planner Reminder"));
+    SSPanel2->setGeometry(twipsToPixels(PanelLeft), twipsToPixels(PanelGap),
+                          twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));
+    SSPanel2->installEventFilter(this);
+
+    Label5 = new QLabel(SSPanel2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(SSPanel2->rect());
+    Label5->installEventFilter(this);
+
+    auto *caption = new QLabel(QStringLiteral("Daily Planner Reminder"), SSPanel2);
+    caption->setObjectName(QStringLiteral("SSPanel2Caption"));
+    caption->setAlignment(Qt::AlignCenter);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    caption->setGeometry(4, 3, SSPanel2->width() - 8, 16);
+
+    Label2 = new QLabel(SSPanel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(8, 20, 110, 16);
+    Label4 = new QLabel(SSPanel2);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4->setGeometry(SSPanel2->width() - 78, 20, 70, 16);
+    Label3 = new QLabel(QStringLiteral("Today you have an appointment or activity listed in The "
+                                       "Daily Planner."),
+                        SSPanel2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setGeometry(8, 38, SSPanel2->width() - 16, 36);
+
+    Command2 = new QPushButton(QStringLiteral("&View"), SSPanel2);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAccessibleName(QStringLiteral("View"));
+    Command2->setGeometry(16, SSPanel2->height() - 28, 70, 22);
+    Command2->installEventFilter(this);
+    connect(Command2, &QPushButton::clicked, this, &Startfrm::Command2_Click);
+
+    Command3 = new QPushButton(QStringLiteral("&Close"), SSPanel2);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setAccessibleName(QStringLiteral("Close"));
+    Command3->setGeometry(SSPanel2->width() - 86, SSPanel2->height() - 28, 70, 22);
+    Command3->installEventFilter(this);
+    connect(Command3, &QPushButton::clicked, this, &Startfrm::Command3_Click);
+    SSPanel2->hide();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &Startfrm::Timer2_Timer);
+}
+
+QColor Startfrm::systemColor() const
+{
+    return Label1->palette().color(QPalette::Window);
+}
+
+void Startfrm::setBackgroundColor(const QColor &color)
+{
+    QPalette pal = centralWidget()->palette();
+    pal.setColor(QPalette::Window, color);
+    centralWidget()->setPalette(pal);
+}
+
+void Startfrm::loadAndShow()
+{
+    Form_Load();
+    if (DisplayMode == FullScreenDisplay)
+        showMaximized();
+    else
+        show();
+    Timer2->start();
+    Timer2_Timer();
+}
+
+void Startfrm::Form_Load()
+{
+    m_loaded = true;
+    ShowHourglass();
+    Toolbar1->button(ToolbarButtons::MainMenu)->setEnabled(false);
+    QCoreApplication::processEvents();
+    QDir::setCurrent(ProgramFolder::path());
+    HelpFile = QDir(ProgramFolder::path()).filePath(QStringLiteral("Pastimo.chm"));
+
+    const QString mode = SettingsFiles::readText(SettingsFiles::DisplayModeRecord);
+    DisplayMode = mode.left(3) == QLatin1String("Yes") ? SmallerDisplay : FullScreenDisplay;
+    setWindowStateFromMode();
+
+    Toolbar1->button(ToolbarButtons::MainMenu)->setEnabled(false);
+    QCoreApplication::processEvents();
+    CheckScreenSize();
+    MainHeight = pixelsToTwips(frameGeometry().height());
+    MainWidth = pixelsToTwips(frameGeometry().width());
+    LoadStartupSettings();
+    showSplashOnce();
+
+    const QStringList sounds = SettingsFiles::readTexts(
+            SettingsFiles::SWR2,
+            {SettingsFiles::CorrectSoundRecord.number, SettingsFiles::IncorrectSoundRecord.number,
+             SettingsFiles::WelcomeExitSoundRecord.number});
+    CorrectSound = sounds.value(0);
+    IncorrectSound = sounds.value(1);
+    WelcomeExitSound = sounds.value(2);
+
+    QPalette pal = SSPanel2->palette();
+    pal.setColor(QPalette::Window, systemColor());
+    SSPanel2->setPalette(pal);
+    CheckTodaysPlannerEntries();
+    FirstActivationMarker = -556;
+}
+
+void Startfrm::setWindowStateFromMode()
+{
+    if (DisplayMode == SmallerDisplay)
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    else
+        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+}
+
+void Startfrm::showSplashOnce()
+{
+    if (SplashShown != 0)
+        return;
+    Splash1::instance()->showForStartup();
+    QCoreApplication::processEvents();
+    SplashShown = 99;
+}
+
+void Startfrm::LoadStartupSettings()
+{
+    QVariant setting = SettingsFiles::readTyped(SettingsFiles::BackgroundRecord);
+    if (!setting.isValid() || setting.toString().isEmpty())
+        setting = QVariant(qint64(16711680));
+    else if (setting.typeId() == QMetaType::QString
+             && RTrim(setting.toString()) == QLatin1String("Def"))
+        setting = QVariant(numberFromColor(systemColor()));
+    BackgroundSetting = setting;
+    // A "WP" picture value is not a colour number: the window keeps its colour.
+    if (setting.typeId() != QMetaType::QString)
+        setBackgroundColor(colorFromNumber(setting.toLongLong()));
+
+    const QString toolbar = RTrim(SettingsFiles::readText(SettingsFiles::TopToolbarRecord));
+    if (toolbar == QLatin1String("OFF")) {
+        Toolbar1->hide();
+        mORB->setVisible(false);
+        mORD->setVisible(true);
+        TopToolbarRemoved = 99;
+    } else {
+        mORB->setVisible(true);
+        mORD->setVisible(false);
+        TopToolbarRemoved = 0;
+    }
+    placeReminderPanel();
+}
+
+void Startfrm::CheckScreenSize()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(800, 600);
+    const int screenWidth = pixelsToTwips(size.width());
+    const int screenHeight = pixelsToTwips(size.height());
+    if (screenWidth < 9945 || screenHeight < 7590) {
+        host().messageBox({MsgIcon::Information, MsgButtons::OKOnly, 1,
+                           QStringLiteral("Program Display Option"),
+                           QStringLiteral("Monitor Resolution Settings (Screen Area) and Program "
+                                          "Size requirements are at least 800 by 600 or Higher.")
+                                   + QLatin1Char('\r')
+                                   + QStringLiteral("If you do not set your screen resolution to "
+                                                    "this setting or higher this program will not "
+                                                    "function properly!")},
+                          this);
+        mOPF_Click();
+    } else if (DisplayMode == SmallerDisplay) {
+        // 12000 by 9000 twips, centred on the screen (frame included, as the runtime measured).
+        const QMargins frame = frameGeometry().isValid() && isVisible()
+                ? QMargins(geometry().left() - frameGeometry().left(),
+                           geometry().top() - frameGeometry().top(),
+                           frameGeometry().right() - geometry().right(),
+                           frameGeometry().bottom() - geometry().bottom())
+                : QMargins();
+        const int w = twipsToPixels(12000);
+        const int h = twipsToPixels(9000);
+        resize(w - frame.left() - frame.right(), h - frame.top() - frame.bottom());
+        const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+        move(screenRect.left() + screenRect.width() / 2 - w / 2,
+             screenRect.top() + screenRect.height() / 2 - h / 2);
+    }
+}
+
+void Startfrm::CheckTodaysPlannerEntries()
+{
+    if (ReminderChecked)
+        return;
+    ReminderChecked = 1;
+    const QDate today = host().now().date();
+    m_reminderDate = today;
+    Label2->setText(formatLongDate(today));
+    TodaysRecordNumber = PlannerFiles::DayRecordNumber(today);
+    TodaysDayRecord = PlannerFiles::readDay(today);
+    if (TodaysDayRecord.hasEntries())
+        ReminderPending = 1;
+}
+
+void Startfrm::placeReminderPanel()
+{
+    // The panel lies on the window's face, which begins below the toolbar when it is shown, so
+    // the same gap places it below the toolbar or below the menu bar.
+    SSPanel2->move(twipsToPixels(PanelLeft), twipsToPixels(PanelGap));
+}
+
+void Startfrm::SaveBackgroundSetting()
+{
+    if (BackgroundIsDefault == 1)
+        BackgroundSetting = QStringLiteral("Def");
+    SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, BackgroundSetting);
+}
+
+void Startfrm::Form_Resize()
+{
+    if (!m_loaded)
+        return;
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized)) && DisplayMode == FullScreenDisplay
+        && isVisible())
+        mOPS_Click();
+    if ((state & Qt::WindowMaximized) && DisplayMode == SmallerDisplay)
+        mOPF_Click();
+    MainHeight = pixelsToTwips(frameGeometry().height());
+    MainWidth = pixelsToTwips(frameGeometry().width());
+    placeReminderPanel();
+    QCoreApplication::processEvents();
+}
+
+void Startfrm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Startfrm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        Form_LostFocus();
+}
+
+void Startfrm::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    Form_GotFocus();
+}
+
+void Startfrm::Form_GotFocus()
+{
+    if (TopToolbarRemoved == 0) {
+        ToolbarButtons::restoreLayout(*Toolbar1);
+        QCoreApplication::processEvents();
+        mORC->setVisible(true);
+        QCoreApplication::processEvents();
+        Toolbar1->show();
+        QCoreApplication::processEvents();
+    } else if (TopToolbarRemoved == 99) {
+        Toolbar1->hide();
+        mORC->setVisible(false);
+    }
+    placeReminderPanel();
+}
+
+void Startfrm::Form_LostFocus()
+{
+    FirstActivationMarker = 0;
+}
+
+void Startfrm::Timer2_Timer()
+{
+    const QDateTime now = host().now();
+    Label4->setText(formatClockTime(now.time()));
+    // The reminder's date follows the calendar when the program runs past midnight.
+    if (m_reminderDate.isValid() && now.date() != m_reminderDate) {
+        m_reminderDate = now.date();
+        Label2->setText(formatLongDate(now.date()));
+    }
+}
+
+void Startfrm::Command2_Click()
+{
+    mTP_Click();
+    SSPanel2->hide();
+}
+
+void Startfrm::Command3_Click()
+{
+    SSPanel2->hide();
+}
+
+void Startfrm::showOptionsPopup()
+{
+    mO->popup(QCursor::pos());
+}
+
+void Startfrm::mouseReleaseEvent(QMouseEvent *event)
+{
+    QMainWindow::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        showOptionsPopup();
+}
+
+bool Startfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        showOptionsPopup();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

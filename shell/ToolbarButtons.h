@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Toolbar.h"
+
+// The 20 buttons of every top toolbar, by ToolbarButtonIndex, and where their layout is kept.
+namespace ToolbarButtons {
+
+enum Index {
+    MainMenu = 1,
+    CrosswordPuzzles,
+    FamousQuotes,
+    Hangman,
+    KnowledgeTicTacToe,
+    MatchingGame1,
+    MatchingGame2,
+    WordScrambler,
+    BirthyearInformation,
+    GeneralThoughts,
+    HumorousThoughts,
+    DailyPlanner,
+    ToDoList,
+    DateFunction,
+    CalendarMaker,
+    FamilyNamesEntry,
+    SoundInformation,
+    WebSite,
+    Help,
+    Exit,
+    Count = Exit
+};
+
+inline constexpr const char *AppKey = "pastimo45";
+inline constexpr const char *Section = "User1";
+inline constexpr const char *Value = "Toolbar1";
+
+// The designed buttons: tool-tip texts and pictures.
+QList<pastimo::Toolbar::ButtonDef> definitions();
+QString toolTip(int index);
+
+// Saves and restores a toolbar's layout under the program's names.
+void saveLayout(const pastimo::Toolbar &toolbar);
+void restoreLayout(pastimo::Toolbar &toolbar);
+
+} // namespace ToolbarButtons

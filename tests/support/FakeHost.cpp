@@ -1,0 +1,156 @@
+#include "FakeHost.h"
+
+#include "Cordane1.h"
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace pastimo;
+
+FakeHost::FakeHost()
+    : clock(QDate(2007, 6, 18), QTime(10, 15, 0), QTimeZone::UTC)
+{
+    setHost(this);
+}
+
+FakeHost::~FakeHost()
+{
+    setHost(nullptr);
+}
+
+int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *)
+{
+    boxes.append({box});
+    if (onMessageBox)
+        onMessageBox(box);
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (box.buttons) {
+    case MsgButtons::OKOnly:
+    case MsgButtons::OKCancel:
+        return box.defaultButton == 2 && box.buttons == MsgButtons::OKCancel ? vbCancel : vbOK;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return box.defaultButton == 1 ? vbYes : box.defaultButton == 2 ? vbNo : vbCancel;
+    case MsgButtons::RetryCancel:
+        return box.defaultButton == 1 ? vbRetry : vbCancel;
+    case MsgButtons::AbortRetryIgnore:
+        return vbAbort;
+    }
+    return vbOK;
+}
+
+QString FakeHost::inputBox(const QString &prompt, const QString &, const QString &, QPoint,
+                           QWidget *)
+{
+    inputPrompts << prompt;
+    return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+}
+
+std::optional<QColor> FakeHost::chooseColor(const QColor &, QWidget *)
+{
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+std::optional<FontChoice> FakeHost::chooseFont(const FontChoice &, QWidget *)
+{
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+}
+
+QString FakeHost::chooseFolder(const QString &, const QString &, QWidget *)
+{
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+}
+
+QDateTime FakeHost::now()
+{
+    return clock;
+}
+
+void FakeHost::pause(int milliseconds)
+{
+    pausedMs += milliseconds;
+    clock = clock.addMSecs(milliseconds);
+}
+
+void FakeHost::playWave(const QString &path)
+{
+    sounds << path;
+}
+
+void FakeHost::beep()
+{
+    sounds << QStringLiteral("<beep>");
+}
+
+void FakeHost::setPointer(Pointer shape)
+{
+    pointers << shape;
+}
+
+void FakeHost::openUrl(const QString &address)
+{
+    openedUrls << address;
+}
+
+void FakeHost::showHelp(int contextId, QWidget *)
+{
+    helpTopics << contextId;
+}
+
+void FakeHost::setClipboardText(const QString &text)
+{
+    clipboard = text;
+}
+
+QStringList FakeHost::soundNames() const
+{
+    QStringList names;
+    for (const QString &s : sounds)
+        names << QFileInfo(s).fileName();
+    return names;
+}
+
+struct TestEnvironment::Private
+{
+    QTemporaryDir dir;
+};
+
+TestEnvironment::TestEnvironment()
+    : d(new Private)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ProgramFolder::setPath(d->dir.path());
+    QDir::setCurrent(d->dir.path());
+    QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
+    Cordane1::ResetGlobals();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
+    delete d;
+}
+
+QString TestEnvironment::folder() const
+{
+    return d->dir.path();
+}
+
+void TestEnvironment::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(QDir(folder()).filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TestEnvironment::readFile(const QString &name) const
+{
+    QFile f(ProgramFolder::resolve(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

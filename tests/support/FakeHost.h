@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Host.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// A host for tests: answers dialogs from a script, records every box shown and every sound
+// played, and runs a clock that moves only when told (or when a wait pauses on it).
+class FakeHost : public pastimo::Host
+{
+public:
+    FakeHost();
+    ~FakeHost() override;
+
+    // Recorded message boxes.
+    struct Box
+    {
+        pastimo::MessageBoxSpec spec;
+    };
+    QList<Box> boxes;
+    // Answers for the next message boxes, in order; an empty queue answers with the default
+    // button's answer (OK for an OK box).
+    QQueue<int> answers;
+    // Called while a message box is "shown" (to inspect windows at that moment).
+    std::function<void(const pastimo::MessageBoxSpec &)> onMessageBox;
+
+    QStringList inputPrompts;
+    QQueue<QString> inputAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
+    QQueue<std::optional<pastimo::FontChoice>> fontAnswers;
+    QQueue<QString> folderAnswers;
+
+    QDateTime clock;
+    int pausedMs = 0;
+
+    // Sounds: a played wave file's path, or "<beep>".
+    QStringList sounds;
+    QList<pastimo::Pointer> pointers;
+    QStringList openedUrls;
+    QList<int> helpTopics;
+    QString clipboard;
+
+    int messageBox(const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                     QPoint twips, QWidget *parent = nullptr) override;
+    std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
+    std::optional<pastimo::FontChoice> chooseFont(const pastimo::FontChoice &initial,
+                                                  QWidget *parent = nullptr) override;
+    QString chooseFolder(const QString &title, const QString &start,
+                         QWidget *parent = nullptr) override;
+    QDateTime now() override;
+    void pause(int milliseconds) override;
+    void playWave(const QString &path) override;
+    void beep() override;
+    void setPointer(pastimo::Pointer shape) override;
+    void openUrl(const QString &address) override;
+    void showHelp(int contextId, QWidget *parent = nullptr) override;
+    void setClipboardText(const QString &text) override;
+
+    // The last box's title and text, for short assertions.
+    QString lastTitle() const { return boxes.isEmpty() ? QString() : boxes.last().spec.title; }
+    QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().spec.text; }
+    // File names (without folders) of the sounds played.
+    QStringList soundNames() const;
+};
+
+// Gives a test case a fresh program folder, settings, globals and fake host.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    FakeHost host;
+    QString folder() const;
+    // Writes a file into the program folder.
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+
+private:
+    struct Private;
+    Private *d;
+};
