@@ -9,11 +9,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace pastimo;
 
 FakeHost::FakeHost()
-    : clock(QDate(2007, 6, 18), QTime(10, 15, 0), QTimeZone::UTC)
+    : clock(QDate(2007, 6, 18), QTime(10, 15, 0))
 {
     setHost(this);
 }

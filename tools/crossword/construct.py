@@ -224,10 +224,9 @@ def random_pattern(level, rng, params):
     for c in range(0, cols, 2):
         r = 0
         while r < ROWS - 1:
-            if rng.random() < params["down"]:
-                length = rng.randint(2, ROWS - r)
-                if r + length < ROWS:
-                    length = max(length, 2)
+            if rng.random() < params["down"] and ROWS - r >= 3:
+                length = rng.choice((3, 3, 4, 4, 5, 5, 5, 6, 6, 7, 8))
+                length = min(length, ROWS - r)
                 for k in range(length):
                     grid[(r + k) * cols + c] = "."
                 r += length + 1
