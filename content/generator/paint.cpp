@@ -10,8 +10,8 @@ namespace {
 
 double hash(std::int64_t i, std::int64_t j, std::uint32_t seed)
 {
-    std::uint32_t h = std::uint32_t(i) * 374761393u + std::uint32_t(j) * 668265263u
-        + seed * 2246822519u;
+    std::uint32_t h
+        = std::uint32_t(i) * 374761393u + std::uint32_t(j) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return double(h) / 4294967295.0;

@@ -109,8 +109,7 @@ std::vector<SoundFile> goodbyeSounds()
     // A harp falling down an F major chord.
     run(list[3].notes, Voice::Pluck, { F5 + 12, C6, A5, F5 }, 0.0, 0.1, 0.35, 0.4);
     // A soft tone running down the C major scale.
-    run(list[4].notes, Voice::Soft, { C6, B5, A5, G5, F5, E5, D5, C5 }, 0.0, 0.06, 0.08, 0.3,
-        0.9);
+    run(list[4].notes, Voice::Soft, { C6, B5, A5, G5, F5, E5, D5, C5 }, 0.0, 0.06, 0.08, 0.3, 0.9);
     // Three soft chords settling down to a low C major.
     chord(list[5].notes, Voice::Pad, { C5, E5, G5 }, 0.0, 0.2, 0.7);
     chord(list[5].notes, Voice::Pad, { G4, B4, D5 }, 0.2, 0.2, 0.7);
