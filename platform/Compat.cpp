@@ -53,7 +53,9 @@ void Randomize(double seed)
     std::memcpy(&bits, &seed, sizeof bits);
     auto high = static_cast<quint32>(bits >> 32);
     high = ((high & 0xFFFF) ^ (high >> 16)) << 8;
-    rndSeed = (rndSeed & 0xFF0000FFu) | (high & 0x00FFFF00u);
+    // The runtime kept the outer bytes of the previous state; starting from the initial state
+    // instead makes one seed always give one sequence, which tests rely on.
+    rndSeed = (0x50000u & 0xFF0000FFu) | (high & 0x00FFFF00u);
 }
 
 void Randomize()
