@@ -169,8 +169,8 @@ void Startfrm::Form_Load()
     Toolbar1->button(ToolbarButtons::MainMenu)->setEnabled(false);
     QCoreApplication::processEvents();
     CheckScreenSize();
-    MainHeight = pixelsToTwips(frameGeometry().height());
-    MainWidth = pixelsToTwips(frameGeometry().width());
+    MainHeight = pixelsToTwips(height());
+    MainWidth = pixelsToTwips(width());
     LoadStartupSettings();
     showSplashOnce();
 
@@ -251,16 +251,11 @@ void Startfrm::CheckScreenSize()
                           this);
         mOPF_Click();
     } else if (DisplayMode == SmallerDisplay) {
-        // 12000 by 9000 twips, centred on the screen (frame included, as the runtime measured).
-        const QMargins frame = frameGeometry().isValid() && isVisible()
-                ? QMargins(geometry().left() - frameGeometry().left(),
-                           geometry().top() - frameGeometry().top(),
-                           frameGeometry().right() - geometry().right(),
-                           frameGeometry().bottom() - geometry().bottom())
-                : QMargins();
+        // 12000 by 9000 twips, centred on the screen. Sizes are those of the window's inside:
+        // frame widths differ between desktops, and every window sizes itself from these.
         const int w = twipsToPixels(12000);
         const int h = twipsToPixels(9000);
-        resize(w - frame.left() - frame.right(), h - frame.top() - frame.bottom());
+        resize(w, h);
         const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
         move(screenRect.left() + screenRect.width() / 2 - w / 2,
              screenRect.top() + screenRect.height() / 2 - h / 2);
@@ -305,8 +300,8 @@ void Startfrm::Form_Resize()
         mOPS_Click();
     if ((state & Qt::WindowMaximized) && DisplayMode == SmallerDisplay)
         mOPF_Click();
-    MainHeight = pixelsToTwips(frameGeometry().height());
-    MainWidth = pixelsToTwips(frameGeometry().width());
+    MainHeight = pixelsToTwips(height());
+    MainWidth = pixelsToTwips(width());
     placeReminderPanel();
     QCoreApplication::processEvents();
 }

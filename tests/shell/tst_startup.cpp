@@ -1,0 +1,200 @@
+// The main window's start-up: settings read at load, display mode, and the daily reminder.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "PlannerFiles.h"
+#include "RecordFile.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+using namespace Cordane1;
+
+namespace {
+// Saves a planner day for the fake clock's date.
+void savePlannerDay(const QDate &date, const QString &marker, int filledSlot)
+{
+    PlannerFiles::PlannerDayRecord day;
+    day.SavedMarker = marker;
+    if (filledSlot >= 0)
+        day.SlotText[filledSlot] = QStringLiteral("Dentist at ten");
+    pastimo::RecordFile(PlannerFiles::PlannerYearFile(date.year()), 900)
+            .write(PlannerFiles::DayRecordNumber(date), day.encode());
+}
+
+struct StartedWindow
+{
+    Startfrm *w;
+    StartedWindow()
+        : w(Startfrm::instance())
+    {
+        w->loadAndShow();
+        w->Form_Activate();
+    }
+    ~StartedWindow() { Startfrm::destroyInstance(); }
+};
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    // With no files at all: full screen, blue background, toolbar shown, empty sound settings,
+    // and the settings files created.
+    void startWithNoFiles()
+    {
+        TestEnvironment env;
+        StartedWindow started;
+        Startfrm *w = started.w;
+        QCOMPARE(DisplayMode, qint16(0));
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QCOMPARE(BackgroundSetting.toLongLong(), qint64(16711680));
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(TopToolbarRemoved, qint16(0));
+        QVERIFY(w->Toolbar1->isVisible());
+        QVERIFY(w->mORB->isVisible());
+        QVERIFY(!w->mORD->isVisible());
+        QVERIFY(CorrectSound.isEmpty() && IncorrectSound.isEmpty() && WelcomeExitSound.isEmpty());
+        for (const char *name : {"GColor1.Fil", "GColor3.Fil", "SWR2.fil", "Tamsel3.Fil"})
+            QVERIFY2(QFile::exists(env.folder() + '/' + name), name);
+        QVERIFY(QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
+        QCOMPARE(SplashShown, qint16(99));
+        QVERIFY(!w->Toolbar1->button(1)->isEnabled());
+        QVERIFY(!w->SSPanel2->isVisible());
+        QCOMPARE(w->Label2->text(), QStringLiteral("June 18, 2007"));
+        QVERIFY(MainWidth > 0 && MainHeight > 0);
+        QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
+    }
+
+    // Stored settings: "OFF" with trailing blanks removes the toolbar, "off" does not; a text
+    // starting with "Yes" means the smaller display; "Def" gives the system colour; a picture
+    // value leaves the designed colour.
+    void storedSettings_data()
+    {
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariant>("background");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("OFF blanks") << "OFF  " << "No" << QVariant() << true << false;
+        QTest::newRow("off") << "off" << "yes" << QVariant() << false << false;
+        QTest::newRow("Yesterday") << "" << "Yesterday" << QVariant() << false << true;
+        QTest::newRow("Def") << "" << "" << QVariant(QStringLiteral("Def")) << false << false;
+        QTest::newRow("WP7") << "" << "" << QVariant(QStringLiteral("WP7")) << false << false;
+        QTest::newRow("colour") << "" << "" << QVariant(qint64(255)) << false << false;
+    }
+    void storedSettings()
+    {
+        QFETCH(QString, toolbar);
+        QFETCH(QString, mode);
+        QFETCH(QVariant, background);
+        QFETCH(bool, removed);
+        QFETCH(bool, smaller);
+        TestEnvironment env;
+        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, toolbar);
+        SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, mode);
+        if (background.isValid())
+            SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, background);
+        StartedWindow started;
+        Startfrm *w = started.w;
+        QCOMPARE(TopToolbarRemoved, qint16(removed ? 99 : 0));
+        QCOMPARE(w->Toolbar1->isVisible(), !removed);
+        QCOMPARE(w->mORD->isVisible(), removed);
+        QCOMPARE(DisplayMode, qint16(smaller ? 9 : 0));
+        const QColor face = w->centralWidget()->palette().color(QPalette::Window);
+        if (!background.isValid())
+            QCOMPARE(face, QColor(0, 0, 255));
+        else if (background.toString() == QLatin1String("Def"))
+            QCOMPARE(face, w->systemColor());
+        else if (background.toString() == QLatin1String("WP7"))
+            QCOMPARE(BackgroundSetting.toString(), QStringLiteral("WP7"));
+        else
+            QCOMPARE(face, QColor(255, 0, 0));
+        if (smaller) {
+            QCOMPARE(MainWidth, 12000);
+            QCOMPARE(MainHeight, 9000);
+        }
+    }
+
+    // The sound settings are read from their three records at load.
+    void soundSettingsRead()
+    {
+        TestEnvironment env;
+        SettingsFiles::writeTexts(SettingsFiles::SWR2, {{3, QStringLiteral("Chime.wav")},
+                                                        {4, QStringLiteral("10")},
+                                                        {6, QStringLiteral("Yes")}});
+        StartedWindow started;
+        QCOMPARE(CorrectSound, QStringLiteral("Chime.wav"));
+        QCOMPARE(IncorrectSound, QStringLiteral("10"));
+        QCOMPARE(WelcomeExitSound, QStringLiteral("Yes"));
+        // Welcome is switched on: the first activation played one welcome sound.
+        QCOMPARE(env.host.soundNames().size(), 1);
+        started.w->Form_Activate();
+        QCOMPARE(env.host.soundNames().size(), 1);
+    }
+
+    // The reminder shows only for a saved day with at least one slot text.
+    void reminderTruthTable_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Full, slot 14") << "Full" << 13 << true;
+        QTest::newRow("Full, slot 1") << "Full" << 0 << true;
+        QTest::newRow("Full, all blank") << "Full" << -1 << false;
+        QTest::newRow("not saved") << "" << 3 << false;
+        QTest::newRow("lower case") << "full" << 3 << false;
+    }
+    void reminderTruthTable()
+    {
+        QFETCH(QString, marker);
+        QFETCH(int, slot);
+        QFETCH(bool, shown);
+        TestEnvironment env;
+        savePlannerDay(env.host.clock.date(), marker, slot);
+        StartedWindow started;
+        QCOMPARE(started.w->SSPanel2->isVisible(), shown);
+        QCOMPARE(started.w->TodaysRecordNumber, 186);
+    }
+
+    // The reminder comes once per run: not after Close and a return, nor after a mode switch.
+    void reminderOncePerRun()
+    {
+        TestEnvironment env;
+        savePlannerDay(env.host.clock.date(), QStringLiteral("Full"), 2);
+        StartedWindow started;
+        Startfrm *w = started.w;
+        QVERIFY(w->SSPanel2->isVisible());
+        w->Command3_Click();
+        QVERIFY(!w->SSPanel2->isVisible());
+        w->Form_Activate();
+        QVERIFY(!w->SSPanel2->isVisible());
+        w->mOPS_Click();
+        w->Form_Activate();
+        QVERIFY(!w->SSPanel2->isVisible());
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QStringLiteral("Yes"));
+        // The mode switch leaves the normal pointer, not the hourglass.
+        QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
+    }
+
+    // The reminder's date follows the calendar past midnight; the clock shows h:nn AM/PM.
+    void clockAndMidnight()
+    {
+        TestEnvironment env;
+        env.host.clock = QDateTime(QDate(2007, 6, 18), QTime(23, 59, 58));
+        StartedWindow started;
+        Startfrm *w = started.w;
+        env.host.clock = QDateTime(QDate(2007, 6, 19), QTime(0, 0, 1));
+        w->Timer2_Timer();
+        QCOMPARE(w->Label2->text(), QStringLiteral("June 19, 2007"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("12:00 AM"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
