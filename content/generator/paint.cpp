@@ -22,27 +22,60 @@ double fade(double t)
     return t * t * (3.0 - 2.0 * t);
 }
 
-// One box pass along rows (step 1) or columns (step = row length), per channel.
-void boxPass(std::vector<std::uint8_t> &data, int lines, int length, int lineStride,
-    int pixelStride, int radius)
+// One box pass along every row, all four channels at once.
+void boxRows(std::vector<std::uint32_t> &pixels, int width, int height, int radius)
 {
-    std::vector<int> line(length);
+    std::vector<std::uint32_t> row(width);
     const int window = 2 * radius + 1;
-    for (int l = 0; l < lines; ++l) {
-        for (int c = 0; c < 4; ++c) {
-            std::uint8_t *base = data.data() + l * lineStride + c;
-            for (int i = 0; i < length; ++i)
-                line[i] = base[i * pixelStride];
-            int sum = 0;
-            for (int k = -radius; k <= radius; ++k)
-                sum += line[std::clamp(k, 0, length - 1)];
-            for (int i = 0; i < length; ++i) {
-                base[i * pixelStride] = std::uint8_t((sum + window / 2) / window);
-                sum += line[std::min(i + radius + 1, length - 1)];
-                sum -= line[std::max(i - radius, 0)];
-            }
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t *line = pixels.data() + size_t(y) * width;
+        std::copy_n(line, width, row.data());
+        int sum[4] = { 0, 0, 0, 0 };
+        auto add = [&sum](std::uint32_t p, int sign) {
+            for (int c = 0; c < 4; ++c)
+                sum[c] += sign * int((p >> (8 * c)) & 0xff);
+        };
+        for (int k = -radius; k <= radius; ++k)
+            add(row[std::clamp(k, 0, width - 1)], 1);
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t out = 0;
+            for (int c = 0; c < 4; ++c)
+                out |= std::uint32_t((sum[c] + window / 2) / window) << (8 * c);
+            line[x] = out;
+            add(row[std::min(x + radius + 1, width - 1)], 1);
+            add(row[std::max(x - radius, 0)], -1);
         }
     }
+}
+
+std::vector<std::uint32_t> transposed(
+    const std::vector<std::uint32_t> &pixels, int width, int height)
+{
+    std::vector<std::uint32_t> out(pixels.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out[size_t(x) * height + y] = pixels[size_t(y) * width + x];
+    return out;
+}
+
+// Blur at full size: three box passes along the rows, then along the columns.
+void blurFull(QImage &image, int radius)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<std::uint32_t> pixels(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const std::uint32_t *>(image.constScanLine(y)), w,
+            pixels.data() + size_t(y) * w);
+    for (int pass = 0; pass < 3; ++pass)
+        boxRows(pixels, w, h, radius);
+    pixels = transposed(pixels, w, h);
+    for (int pass = 0; pass < 3; ++pass)
+        boxRows(pixels, h, w, radius);
+    pixels = transposed(pixels, h, w);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(
+            pixels.data() + size_t(y) * w, w, reinterpret_cast<std::uint32_t *>(image.scanLine(y)));
 }
 
 } // namespace
@@ -121,19 +154,18 @@ void blur(QImage &image, int radius)
 {
     if (radius < 1 || image.depth() != 32)
         return;
-    const int w = image.width();
-    const int h = image.height();
-    std::vector<std::uint8_t> data(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(image.constScanLine(y), w * 4, data.data() + size_t(y) * w * 4);
-    // Three box passes of a third of the radius each approach a Gaussian.
-    const int r = std::max(1, radius / 2);
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(data, h, w, w * 4, 4, r);
-        boxPass(data, w, h, 4, w * 4, r);
+    // Three box passes of half the radius each come close to a Gaussian.
+    const int box = std::max(1, radius / 2);
+    if (radius < 8) {
+        blurFull(image, box);
+        return;
     }
-    for (int y = 0; y < h; ++y)
-        std::copy_n(data.data() + size_t(y) * w * 4, w * 4, image.scanLine(y));
+    // A wide blur loses nothing when done at a quarter of the size, and is much quicker.
+    const QSize full = image.size();
+    QImage small = image.scaled(full / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    blurFull(small, std::max(1, box / 4));
+    image = small.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    blurFull(image, 2);
 }
 
 void addGrain(QImage &image, int amount, std::uint32_t seed)

@@ -62,40 +62,90 @@ QPainterPath skyline(const std::function<double(double)> &top)
     return path;
 }
 
-// Soft cumulus clouds between the given heights (fractions of the picture), drawn at a quarter
-// of the size and enlarged, which keeps them soft and quick to make.
-QImage clouds(std::uint32_t seed, double coverage, double top, double bottom)
+struct Cloud
 {
-    const int w = W / 4;
-    const int h = H / 4;
-    QImage small = layer(w, h);
-    const QColor shade(196, 206, 220);
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(small.scanLine(y));
-        const double v = double(y) / h;
-        const double band = smoothstep(top - 0.08, top + 0.08, v)
-            * (1.0 - smoothstep(bottom - 0.08, bottom + 0.08, v));
-        for (int x = 0; x < w; ++x) {
-            const double d = fractal2(x / 48.0, y / 22.0, seed, 5);
-            const double a = smoothstep(1.0 - coverage, 1.0 - coverage + 0.2, d) * band;
-            const QColor c = mix(Qt::white, shade, smoothstep(0.55, 0.85, d) * 0.8 + 0.25 * v);
-            line[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), int(a * 235)));
+    double x, y; // middle of the flat base
+    double width;
+};
+
+// Soft cumulus clouds: each is a heap of round puffs on a flat base, drawn once in a shaded
+// blue-grey and again, smaller and higher, in white, so the tops look lit from above.
+QImage clouds(std::initializer_list<Cloud> list, std::uint32_t seed)
+{
+    QImage image = layer();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    Random r(seed);
+    for (const Cloud &cloud : list) {
+        struct Puff
+        {
+            QPointF centre;
+            double radius;
+        };
+        std::vector<Puff> puffs;
+        const int count = 14 + int(cloud.width / 12);
+        for (int k = 0; k < count; ++k) {
+            const double u = r.range(-1, 1);
+            const double radius
+                = cloud.width * 0.24 * (1.0 - 0.62 * std::abs(u)) * r.range(0.45, 1.1);
+            puffs.push_back(
+                { QPointF(cloud.x + u * cloud.width * 0.42, cloud.y - radius * r.range(0.3, 1.0)),
+                    radius });
         }
+        p.save();
+        // Clouds are wider than tall, and flat underneath.
+        p.translate(cloud.x, cloud.y);
+        p.scale(1.0, 0.8);
+        p.translate(-cloud.x, -cloud.y);
+        p.setClipRect(QRectF(
+            cloud.x - cloud.width, cloud.y - cloud.width, 2 * cloud.width, cloud.width * 1.04));
+        auto drawPuffs = [&](QColor colour, double shrink, QPointF shift) {
+            for (const Puff &puff : puffs) {
+                const double radius = puff.radius * shrink;
+                const QPointF c = puff.centre + shift * puff.radius;
+                QRadialGradient g(c, radius);
+                g.setColorAt(0, colour);
+                g.setColorAt(0.55, colour);
+                QColor edge = colour;
+                edge.setAlpha(0);
+                g.setColorAt(1, edge);
+                p.setBrush(g);
+                p.drawEllipse(c, radius, radius);
+            }
+        };
+        drawPuffs(QColor(190, 202, 220, 230), 1.0, QPointF(0, 0));
+        drawPuffs(QColor(255, 255, 255, 240), 0.8, QPointF(-0.06, -0.22));
+        p.restore();
     }
-    QImage big = small.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    blur(big, 4);
-    return big;
+    p.end();
+    blur(image, 3);
+    return image;
 }
 
-// 1: pale morning haze, blue above and peach below, with large soft light patches.
+// 1: pale morning haze over faint, far-off hills, blue above and peach below.
 QImage morningMist()
 {
     QImage image = canvas();
     {
         QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
         fillVertical(p, image.rect(),
             { QColor(176, 200, 224), QColor(214, 222, 234), QColor(238, 226, 222),
                 QColor(240, 214, 196) });
+        const QColor hills[] = { QColor(204, 208, 222), QColor(190, 192, 208) };
+        for (int i = 0; i < 2; ++i) {
+            const double base = H * (0.7 + 0.08 * i);
+            p.setPen(Qt::NoPen);
+            p.setBrush(hills[i]);
+            p.drawPath(skyline([=](double x) {
+                return base - 60 * (fractal1(x / 300.0 + 4 * i, 111 + i, 3) - 0.3);
+            }));
+            QLinearGradient haze(0, base - 20, 0, H);
+            haze.setColorAt(0, QColor(240, 222, 208, 0));
+            haze.setColorAt(1, QColor(240, 222, 208, 190));
+            p.fillRect(QRectF(0, base - 20, W, H - base + 20), haze);
+        }
     }
     QImage light = layer();
     {
@@ -181,8 +231,8 @@ QImage duskHills()
     const int layers = 5;
     for (int i = 0; i < layers; ++i) {
         const double t = double(i) / (layers - 1);
-        const double base = H * (0.6 + 0.085 * i);
-        const double amp = 90 - 12 * i;
+        const double base = H * (0.62 + 0.08 * i);
+        const double amp = 150 - 20 * i;
         const std::uint32_t seed = 31 + i;
         p.setPen(Qt::NoPen);
         p.setBrush(mix(far, near, t));
@@ -205,8 +255,8 @@ QImage bokeh()
         g.setColorAt(1, QColor(20, 18, 40));
         p.fillRect(image.rect(), g);
     }
-    const QColor palette[] = { QColor(242, 184, 128), QColor(232, 143, 164), QColor(143, 201, 217),
-        QColor(197, 163, 232), QColor(245, 225, 164) };
+    const QColor palette[] = { QColor(250, 176, 96), QColor(240, 120, 150), QColor(110, 200, 224),
+        QColor(186, 140, 240), QColor(250, 222, 140) };
     struct Depth
     {
         int count;
@@ -214,7 +264,8 @@ QImage bokeh()
         int alpha;
         int blurRadius;
     };
-    const Depth depths[] = { { 45, 18, 55, 55, 14 }, { 26, 40, 95, 60, 6 }, { 9, 70, 140, 45, 3 } };
+    const Depth depths[]
+        = { { 34, 16, 50, 110, 14 }, { 16, 36, 80, 115, 6 }, { 6, 60, 120, 80, 3 } };
     Random r(404);
     for (const Depth &d : depths) {
         QImage lights = layer();
@@ -280,16 +331,16 @@ QImage sandTiles()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(image.rect(), QColor(222, 215, 204));
-    const QColor palette[] = { QColor(205, 187, 160), QColor(190, 170, 142), QColor(214, 200, 176),
-        QColor(182, 178, 164), QColor(199, 180, 154) };
-    const int size = 58;
+    const QColor palette[] = { QColor(212, 196, 170), QColor(204, 186, 160), QColor(218, 206, 184),
+        QColor(200, 194, 178), QColor(208, 192, 168) };
+    const int size = 92;
     const int gap = 6;
     Random r(606);
     for (int y = -gap; y < H; y += size + gap) {
         for (int x = -gap; x < W; x += size + gap) {
             const QRectF tile(x, y, size, size);
             QColor c = palette[r.below(5)];
-            c = c.lighter(96 + r.below(9));
+            c = c.lighter(98 + r.below(5));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(120, 104, 84, 50));
             p.drawRoundedRect(tile.translated(1.2, 1.6), 7, 7);
@@ -313,7 +364,10 @@ QImage cloudySky()
     fillVertical(p, image.rect(),
         { QColor(84, 134, 192), QColor(128, 172, 218), QColor(180, 210, 236),
             QColor(214, 230, 243) });
-    p.drawImage(0, 0, clouds(707, 0.5, 0.05, 0.95));
+    p.drawImage(0, 0,
+        clouds({ { 230, 210, 380 }, { 760, 150, 330 }, { 900, 420, 260 }, { 420, 470, 300 },
+                   { 110, 600, 220 }, { 700, 650, 240 } },
+            707));
     p.end();
     addGrain(image, 2, 7);
     return image;
@@ -378,18 +432,28 @@ QImage sunsetSea()
     p.save();
     p.setClipRect(QRectF(0, 0, W, horizon));
     glow(p, sun, 330, QColor(255, 214, 160, 120));
-    glow(p, sun, 64, QColor(255, 236, 196, 255));
+    glow(p, sun, 90, QColor(255, 232, 190, 200));
+    p.setBrush(QColor(255, 240, 212));
+    p.drawEllipse(sun, 44, 44);
     p.restore();
     fillVertical(
         p, QRectF(0, horizon, W, H - horizon), { QColor(96, 82, 116), QColor(34, 34, 60) });
+    // The sun's path on the water: broken strokes that widen towards the viewer.
     Random r(909);
     p.setPen(Qt::NoPen);
-    for (double y = horizon + 2; y < H; y += r.range(3, 7)) {
+    for (double y = horizon + 1.5; y < H; y += 2.0 + 6.0 * (y - horizon) / (H - horizon)) {
         const double depth = (y - horizon) / (H - horizon);
-        const double half = (40 + 200 * depth) * r.range(0.3, 1.0);
-        const double offset = r.range(-30, 30) * depth;
-        p.setBrush(QColor(255, 216, 160, int(150 * (1.0 - depth * 0.8))));
-        p.drawRoundedRect(QRectF(sun.x() - half + offset, y, 2 * half, 1.6 + 2.4 * depth), 1, 1);
+        const double half = 50 + 170 * depth;
+        double x = sun.x() - half * r.range(0.5, 1.0);
+        const double end = sun.x() + half * r.range(0.5, 1.0);
+        while (x < end) {
+            const double len = r.range(8, 30 + 90 * depth);
+            const double nearSun = 1.0 - std::abs(x + len / 2 - sun.x()) / (half + 1);
+            p.setBrush(
+                QColor(255, 214, 160, int(r.range(60, 170) * nearSun * (1.0 - 0.7 * depth))));
+            p.drawRoundedRect(QRectF(x, y, len, 1.2 + 2.2 * depth), 1, 1);
+            x += len + r.range(4, 24);
+        }
     }
     for (int i = 0; i < 160; ++i) {
         const double y = r.range(horizon + 4, H);
@@ -426,20 +490,24 @@ QImage aurora()
         {
             double base, wave, height;
             QColor colour;
+            int alpha;
             std::uint32_t seed;
-        } curtains[] = { { 0.34, 70, 190, QColor(100, 230, 170), 11 },
-            { 0.22, 50, 150, QColor(150, 120, 220), 12 } };
+        } curtains[] = { { 0.34, 70, 190, QColor(100, 230, 170), 130, 11 },
+            { 0.22, 50, 150, QColor(150, 120, 220), 80, 12 } };
         for (const auto &c : curtains) {
             for (int x = 0; x < W; x += 2) {
                 const double y0 = H * c.base + c.wave * std::sin(x * 0.005 + c.seed)
                     + 25 * std::sin(x * 0.019 + 0.5 * c.seed);
-                const double strength = smoothstep(0.3, 0.75, fractal1(x / 90.0, c.seed, 4));
-                const double top = y0 - c.height * (0.6 + 0.6 * noise1(x / 40.0, c.seed + 5));
+                const double strength = smoothstep(0.2, 0.7, fractal1(x / 170.0, c.seed, 3));
+                const double top = y0
+                    - c.height
+                        * (0.7 + 0.3 * noise1(x / 60.0, c.seed + 5)
+                            + 0.2 * noise1(x / 9.0, c.seed + 6));
                 QLinearGradient g(0, top, 0, y0 + 20);
                 QColor clear = c.colour;
                 clear.setAlpha(0);
                 QColor bright = c.colour;
-                bright.setAlpha(int(120 * strength));
+                bright.setAlpha(int(c.alpha * strength));
                 g.setColorAt(0, clear);
                 g.setColorAt(0.8, bright);
                 g.setColorAt(1, clear);
@@ -447,7 +515,7 @@ QImage aurora()
             }
         }
     }
-    blur(light, 8);
+    blur(light, 6);
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setCompositionMode(QPainter::CompositionMode_Screen);
@@ -494,30 +562,44 @@ QImage meadow()
     fillVertical(p, QRectF(0, 0, W, H * 0.65),
         { QColor(150, 192, 226), QColor(196, 220, 236), QColor(234, 240, 232) });
     glow(p, QPointF(W * 0.82, H * 0.12), 260, QColor(255, 250, 230, 120));
-    p.drawImage(0, 0, clouds(1111, 0.36, 0.02, 0.42));
+    p.drawImage(0, 0, clouds({ { 250, 150, 220 }, { 640, 90, 170 }, { 860, 250, 140 } }, 1111));
     const QColor layers[] = { QColor(150, 176, 164), QColor(160, 188, 128), QColor(134, 170, 100),
         QColor(112, 152, 84) };
-    const double bases[] = { 0.56, 0.64, 0.74, 0.86 };
-    const double amps[] = { 50, 40, 46, 36 };
+    const double bases[] = { 0.58, 0.67, 0.77, 0.9 };
+    const double amps[] = { 60, 70, 64, 50 };
     for (int i = 0; i < 4; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(layers[i]);
         const double base = H * bases[i];
         const double amp = amps[i];
-        p.drawPath(skyline([=](double x) {
-            return base - amp * (fractal1(x / 320.0 + i * 5.0, 1120 + i, 3) - 0.4);
-        }));
+        const auto height = [=](double x) {
+            return base
+                - amp
+                * (0.6 * std::sin(x / (170.0 + 40 * i) + 2.1 * i)
+                    + 0.8 * (fractal1(x / 260.0 + i * 5.0, 1120 + i, 3) - 0.5));
+        };
+        QLinearGradient g(0, base - amp, 0, base + amp + 60);
+        g.setColorAt(0, layers[i].lighter(108));
+        g.setColorAt(1, layers[i].darker(104));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(skyline(height));
         if (i == 1) {
-            // A lone tree on the second hill.
+            // A lone tree on the second hill: a trunk under a rounded crown, lit from the upper
+            // right.
             const double tx = W * 0.3;
-            const double ground = base - amp * (fractal1(tx / 320.0 + 5.0, 1121, 3) - 0.4) + 4;
+            const double ground = height(tx) + 6;
             p.setBrush(QColor(86, 70, 56));
-            p.drawRect(QRectF(tx - 3, ground - 34, 6, 36));
+            p.drawRect(QRectF(tx - 5, ground - 60, 10, 62));
             Random r(1122);
-            for (int k = 0; k < 9; ++k) {
-                const QPointF c(tx + r.range(-26, 26), ground - 50 + r.range(-18, 12));
-                const double rad = r.range(14, 22);
-                p.setBrush(mix(QColor(70, 102, 62), QColor(96, 130, 78), r.next()));
+            for (int k = 0; k < 26; ++k) {
+                const double angle = r.range(0, 2 * Pi);
+                const double reach = r.range(0, 1);
+                const QPointF c(
+                    tx + 38 * reach * std::cos(angle), ground - 96 + 26 * reach * std::sin(angle));
+                const double rad = r.range(18, 28);
+                const double light
+                    = 0.5 + 0.5 * (c.x() - tx) / 60 - 0.5 * (c.y() - ground + 96) / 40;
+                p.setBrush(
+                    mix(QColor(62, 92, 54), QColor(108, 142, 84), light * 0.8 + 0.1 * r.next()));
                 p.drawEllipse(c, rad, rad);
             }
         }
@@ -579,25 +661,31 @@ QImage lowPoly()
     return image;
 }
 
-// 13: gentle ripples spreading over still, pale water.
+// 13: two sets of ripples spreading over still, pale water.
 QImage ripples()
 {
     QImage image = canvas();
-    const QPointF centres[] = { { W * 0.3, H * 0.4 }, { W * 0.78, H * 0.72 } };
-    const double wavelength[] = { 46, 38 };
-    const QColor top(196, 222, 226);
-    const QColor bottom(160, 196, 206);
+    // Each ripple is a short train of rings around a radius, fading on both sides.
+    const struct
+    {
+        QPointF centre;
+        double radius, spread, wavelength, strength;
+    } rings[] = { { { W * 0.32, H * 0.42 }, 170, 110, 42, 1.0 },
+        { { W * 0.8, H * 0.74 }, 80, 60, 30, 0.6 } };
+    const QColor top(200, 224, 228);
+    const QColor bottom(158, 194, 204);
     for (int y = 0; y < H; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const QColor base = mix(top, bottom, double(y) / H);
         for (int x = 0; x < W; ++x) {
             double v = 0.0;
-            for (int k = 0; k < 2; ++k) {
-                const double d = std::hypot(x - centres[k].x(), y - centres[k].y());
-                v += std::sin(2 * Pi * d / wavelength[k]) * std::exp(-d / 330.0)
-                    * smoothstep(0, 30, d);
+            for (const auto &ring : rings) {
+                const double d = std::hypot(x - ring.centre.x(), y - ring.centre.y());
+                const double u = (d - ring.radius) / ring.spread;
+                v += ring.strength * std::sin(2 * Pi * (d - ring.radius) / ring.wavelength)
+                    * std::exp(-u * u);
             }
-            const double shade = 1.0 + 0.07 * v;
+            const double shade = 1.0 + 0.06 * v;
             line[x] = qRgb(std::clamp(int(base.red() * shade), 0, 255),
                 std::clamp(int(base.green() * shade), 0, 255),
                 std::clamp(int(base.blue() * shade), 0, 255));
@@ -624,9 +712,9 @@ QImage silk()
         Random r(1414);
         for (int i = 0; i < 46; ++i) {
             const double s = i / 45.0;
-            QPainterPath path(QPointF(-60, H * (0.15 + 0.7 * s)));
-            path.cubicTo(QPointF(W * 0.3, H * (-0.2 + 0.9 * s)),
-                QPointF(W * 0.6, H * (0.9 + 0.2 * s)), QPointF(W + 60, H * (0.2 + 0.5 * s)));
+            QPainterPath path(QPointF(-60, H * (0.05 + 0.85 * s)));
+            path.cubicTo(QPointF(W * 0.3, H * (-0.3 + 1.1 * s)),
+                QPointF(W * 0.6, H * (0.55 + 0.6 * s)), QPointF(W + 60, H * (0.0 + 0.95 * s)));
             const bool shadow = i % 3 == 0;
             p.setPen(QPen(
                 shadow ? QColor(120, 110, 160, 22) : QColor(255, 255, 255, 40), r.range(3, 26)));
@@ -674,11 +762,11 @@ QImage honeycomb()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(image.rect(), QColor(236, 226, 200));
-    const double radius = 40.0;
+    const double radius = 58.0;
     const double dx = std::sqrt(3.0) * radius;
     const double dy = 1.5 * radius;
-    const QColor palette[] = { QColor(214, 190, 136), QColor(204, 178, 124), QColor(222, 202, 154),
-        QColor(210, 192, 150) };
+    const QColor palette[] = { QColor(220, 200, 150), QColor(214, 192, 142), QColor(224, 206, 160),
+        QColor(217, 199, 152) };
     Random r(1616);
     int row = 0;
     for (double cy = -radius; cy < H + radius; cy += dy, ++row) {

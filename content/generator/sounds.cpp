@@ -71,7 +71,8 @@ std::vector<SoundFile> welcomeSounds()
     run(list[0].notes, Voice::Bell, { C5, E5, G5, C6 }, 0.0, 0.1, 0.35, 0.35);
     // Marimba climbing a pentatonic scale, landing on an octave.
     run(list[1].notes, Voice::Marimba, { G4, A4, C5, D5, E5 }, 0.0, 0.07, 0.2, 0.2);
-    chord(list[1].notes, Voice::Marimba, { G4, G5 }, 0.35, 0.35);
+    list[1].notes.push_back(note(0.35, G5, 0.35, Voice::Marimba));
+    list[1].notes.push_back(note(0.35, G4, 0.35, Voice::Marimba, 0.4));
     // Three soft chords rising to C major with a bell on top.
     chord(list[2].notes, Voice::Pad, { F4, A4, C5 }, 0.0, 0.18, 0.7);
     chord(list[2].notes, Voice::Pad, { G4, B4, D5 }, 0.18, 0.18, 0.7);
@@ -88,8 +89,8 @@ std::vector<SoundFile> welcomeSounds()
     // Vibraphone climbing an E major chord.
     run(list[6].notes, Voice::Vibes, { E5, Gs5, B5, E6 }, 0.0, 0.12, 0.35, 0.3);
     // A quick sparkle of high bells over a soft C major chord.
-    run(list[7].notes, Voice::Bell, { C6, D6, E6, G6, A6, C7 }, 0.05, 0.045, 0.2, 0.35, 0.45);
-    chord(list[7].notes, Voice::Pad, { C4, E4, G4, C5 }, 0.0, 0.45, 0.6);
+    run(list[7].notes, Voice::Bell, { C6, D6, E6, G6, A6, C7 }, 0.05, 0.045, 0.2, 0.35, 0.7);
+    chord(list[7].notes, Voice::Pad, { C4, E4, G4, C5 }, 0.0, 0.45, 0.4);
     for (int i = 0; i < 8; ++i)
         list[i].name = QStringLiteral("Start%1.wa1").arg(i + 1);
     return list;
@@ -106,6 +107,7 @@ std::vector<SoundFile> goodbyeSounds()
     // A soft falling fifth, "bye-bye", doubled by a quiet bell.
     run(list[2].notes, Voice::Soft, { G5, C5 }, 0.0, 0.28, 0.22, 0.3);
     run(list[2].notes, Voice::Bell, { G5, C5 }, 0.0, 0.28, 0.3, 0.3, 0.35);
+    list[2].peak = 0.5;
     // A harp falling down an F major chord.
     run(list[3].notes, Voice::Pluck, { F5 + 12, C6, A5, F5 }, 0.0, 0.1, 0.35, 0.4);
     // A soft tone running down the C major scale.
@@ -125,6 +127,7 @@ std::vector<SoundFile> goodbyeSounds()
     // A tone sliding down an octave onto a soft bell.
     list[9].notes.push_back({ 0.0, pitch(C6), 0.35, Voice::Bubble, 0.7, pitch(C5) });
     list[9].notes.push_back(note(0.36, C5, 0.35, Voice::Bell, 0.9));
+    list[9].peak = 0.48;
     // Bells falling through A flat major, settling on a warm chord.
     run(list[10].notes, Voice::Bell, { Eb6, C6, Ab5, Eb5 }, 0.0, 0.08, 0.3, 0.3, 0.8);
     chord(list[10].notes, Voice::Pad, { Ab4 - 12, Eb5 - 12, Ab4 }, 0.3, 0.3, 0.6);
@@ -143,6 +146,7 @@ std::vector<SoundFile> answerSounds()
     list[1].name = QStringLiteral("Ding.wav");
     list[1].notes.push_back(note(0.0, A5, 0.5, Voice::Bell));
     list[1].notes.push_back(note(0.0, A4, 0.4, Voice::Soft, 0.25));
+    list[1].peak = 0.5;
 
     list[2].name = QStringLiteral("Fanfare.wav");
     run(list[2].notes, Voice::Brass, { G4, C5, E5 }, 0.0, 0.1, 0.08, 0.08);

@@ -101,8 +101,16 @@ void addNote(std::vector<double> &out, const Note &note)
         norm += p.level;
     norm *= double(shape.detune.size());
 
+    // Each partial's fade, advanced by one constant factor per sample.
+    std::vector<double> fadeStep;
+    for (const Partial &p : shape.partials)
+        fadeStep.push_back(p.decay > 0.0 ? std::exp(-1.0 / (p.decay * SampleRate)) : 1.0);
+    const double toneStep = shape.fade > 0.0 ? std::exp(-1.0 / (shape.fade * SampleRate)) : 1.0;
+
     for (double detune : shape.detune) {
         double phase = 0.0;
+        std::vector<double> partialLevel(shape.partials.size(), 1.0);
+        double toneLevel = 1.0;
         for (int i = 0; i < count; ++i) {
             const double t = double(i) / SampleRate;
             double freq = note.freq * detune;
@@ -115,19 +123,18 @@ void addNote(std::vector<double> &out, const Note &note)
             double level = ease(t / shape.attack);
             if (t > note.length)
                 level *= 1.0 - ease((t - note.length) / shape.release);
-            if (shape.fade > 0.0)
-                level *= std::exp(-t / shape.fade);
+            level *= toneLevel;
+            toneLevel *= toneStep;
             if (shape.tremolo > 0.0)
                 level *= 1.0 - shape.tremolo * (0.5 - 0.5 * std::cos(TwoPi * 5.5 * t));
 
             double sample = 0.0;
             for (size_t k = 0; k < shape.partials.size(); ++k) {
                 const Partial &p = shape.partials[k];
+                double a = p.level * partialLevel[k];
+                partialLevel[k] *= fadeStep[k];
                 if (freq * p.ratio > 0.45 * SampleRate)
                     continue;
-                double a = p.level;
-                if (p.decay > 0.0)
-                    a *= std::exp(-t / p.decay);
                 if (shape.brightens && k > 0)
                     a *= std::pow(level, 0.3 * double(k));
                 sample += a * std::sin(p.ratio * phase);
@@ -182,7 +189,7 @@ std::vector<double> render(const std::vector<Note> &notes, double peak, double r
         addNote(signal, note);
 
     if (room > 0.0) {
-        signal.resize(signal.size() + size_t(0.35 * SampleRate), 0.0);
+        signal.resize(signal.size() + size_t(0.3 * SampleRate), 0.0);
         const std::vector<double> wet = roomEcho(signal);
         for (size_t i = 0; i < signal.size(); ++i)
             signal[i] = (1.0 - room) * signal[i] + room * wet[i];
