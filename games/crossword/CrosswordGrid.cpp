@@ -1,0 +1,79 @@
+#include "CrosswordGrid.h"
+
+#include <cmath>
+
+namespace CrosswordGrid {
+
+namespace {
+
+// Whole twips, halves to the even neighbour, as an integer property takes a fractional value.
+int nearestTwip(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+} // namespace
+
+int normalizedLevel(int level)
+{
+    return level == 1 ? 1 : 0;
+}
+
+int columnsOf(int level)
+{
+    return normalizedLevel(level) == 1 ? 18 : 13;
+}
+
+int lastCellOf(int level)
+{
+    return normalizedLevel(level) == 1 ? 143 : 103;
+}
+
+int wholePixels(double twips)
+{
+    return int(std::lround(twips / 15.0)) * 15;
+}
+
+Layout layOut(int level, int frameWidth, int frameHeight, const SizeAdjust &adjust)
+{
+    Layout out;
+    out.level = normalizedLevel(level);
+    out.columns = columnsOf(out.level);
+    out.lastCellIndex = lastCellOf(out.level);
+    out.computeWidth = frameWidth - 300;
+    out.computeHeight = frameHeight - 400;
+
+    const double cellWidth = double(out.computeWidth) / out.columns;
+    // Level 1 cells are square: their height comes from the width as well.
+    const double cellHeight = out.level == 1 ? double(out.computeHeight) / Rows : cellWidth;
+    const double labelWidthShare = out.level == 1 ? 0.5 : 0.8;
+
+    int left = 0;
+    int top = 0;
+    int column = 0;
+    int w = 0;
+    int h = 0;
+    for (int i = 0; i < CellCount; ++i) {
+        w = adjust(cellWidth);
+        h = adjust(cellHeight);
+        out.cells[i] = { left, top, w, h };
+        out.labels[i]
+            = { adjust(0.2 * w), adjust(0.3 * h), adjust(labelWidthShare * h), adjust(0.8 * h) };
+        if (column == out.columns - 1) {
+            column = 0;
+            left = 0;
+            top = nearestTwip(top + h - CellOverlap);
+        } else {
+            ++column;
+            left = nearestTwip(left + w - CellOverlap);
+        }
+    }
+
+    out.container.width = out.columns * (w - CellOverlap);
+    out.container.height = Rows * (h - CellOverlap);
+    out.container.left = nearestTwip(frameWidth / 2.0 - out.container.width / 2.0);
+    out.container.top = nearestTwip(frameHeight / 2.0 - out.container.height / 2.0);
+    return out;
+}
+
+} // namespace CrosswordGrid
