@@ -1,0 +1,164 @@
+#include "Panel3D.h"
+
+#include <QPainter>
+#include <QPalette>
+
+namespace pastimo {
+
+Panel3D::Panel3D(QWidget *parent)
+    : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setLineWidth(m_bevelWidth);
+}
+
+Panel3D::Panel3D(const QString &objectName, QWidget *parent)
+    : Panel3D(parent)
+{
+    setObjectName(objectName);
+}
+
+void Panel3D::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    QString name = caption;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    setAccessibleName(name.simplified());
+    update();
+}
+
+void Panel3D::setCaptionAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Panel3D::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    update();
+}
+
+QColor Panel3D::backColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Panel3D::setBackColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+QColor Panel3D::foreColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Panel3D::setForeColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void Panel3D::setBevelOuter(Bevel bevel)
+{
+    m_bevel = bevel;
+    switch (bevel) {
+    case Bevel::None:
+        setFrameShape(QFrame::NoFrame);
+        break;
+    case Bevel::Raised:
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Raised);
+        break;
+    case Bevel::Inset:
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        break;
+    }
+}
+
+void Panel3D::setBevelWidth(int pixels)
+{
+    m_bevelWidth = pixels;
+    setLineWidth(pixels);
+}
+
+void Panel3D::setFloodType(Flood flood)
+{
+    m_flood = flood;
+    update();
+}
+
+void Panel3D::setFloodPercent(int percent)
+{
+    m_percent = qBound(0, percent, 100);
+    update();
+}
+
+void Panel3D::setFloodColor(const QColor &color)
+{
+    m_floodColor = color;
+    update();
+}
+
+void Panel3D::setFloodShowPercent(bool show)
+{
+    m_showPercent = show;
+    update();
+}
+
+QString Panel3D::shownText() const
+{
+    if (m_flood == Flood::None)
+        return m_caption;
+    return m_showPercent ? QString::number(m_percent) + QLatin1Char('%') : QString();
+}
+
+void Panel3D::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    QString text = shownText();
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    if (m_flood == Flood::None) {
+        int flags = int(m_alignment);
+        if (m_wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(inside.adjusted(2, 1, -2, -1), flags, text);
+        return;
+    }
+
+    // The bar, then the figure: dark on the empty part, light on the bar.
+    QRect bar = inside;
+    if (m_flood == Flood::BottomToTop)
+        bar.setTop(inside.bottom() + 1 - inside.height() * m_percent / 100);
+    else
+        bar.setWidth(inside.width() * m_percent / 100);
+    if (m_percent > 0)
+        painter.fillRect(bar, m_floodColor);
+    if (text.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(inside);
+    painter.setClipRegion(QRegion(inside).subtracted(QRegion(bar)));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.restore();
+    if (m_percent > 0) {
+        painter.setClipRect(bar);
+        painter.setPen(Qt::white);
+        painter.drawText(inside, Qt::AlignCenter, text);
+    }
+}
+
+} // namespace pastimo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+namespace pastimo {
+
+// A 3-D panel: a bevelled surface with a caption that can also show a flood bar, a percentage
+// drawn as a bar filling the panel (from the bottom by default) with its figure in the middle.
+class Panel3D : public QFrame
+{
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised, Inset };
+    // Where the flood bar starts; None shows the caption instead of a bar.
+    enum class Flood { None, BottomToTop, LeftToRight };
+
+    explicit Panel3D(QWidget *parent = nullptr);
+    Panel3D(const QString &objectName, QWidget *parent);
+
+    QString caption() const { return m_caption; }
+    // Sets the caption; the accessible name follows it.
+    void setCaption(const QString &caption);
+    // Qt::AlignCenter centres the caption in the middle; Qt::AlignHCenter | Qt::AlignBottom
+    // centres it at the bottom edge.
+    Qt::Alignment captionAlignment() const { return m_alignment; }
+    void setCaptionAlignment(Qt::Alignment alignment);
+    // Whether a long caption wraps onto several lines (lone carriage returns always break).
+    void setWordWrap(bool wrap);
+
+    QColor backColor() const;
+    void setBackColor(const QColor &color);
+    QColor foreColor() const;
+    void setForeColor(const QColor &color);
+
+    Bevel bevelOuter() const { return m_bevel; }
+    void setBevelOuter(Bevel bevel);
+    void setBevelWidth(int pixels);
+
+    Flood floodType() const { return m_flood; }
+    void setFloodType(Flood flood);
+    // 0 to 100; values outside are clamped.
+    int floodPercent() const { return m_percent; }
+    void setFloodPercent(int percent);
+    QColor floodColor() const { return m_floodColor; }
+    void setFloodColor(const QColor &color);
+    // Whether the figure ("42%") is drawn over the bar.
+    bool floodShowPercent() const { return m_showPercent; }
+    void setFloodShowPercent(bool show);
+    // The text the panel shows: the caption, or the figure while a flood type is set.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_wordWrap = true;
+    Bevel m_bevel = Bevel::Raised;
+    int m_bevelWidth = 1;
+    Flood m_flood = Flood::None;
+    int m_percent = 0;
+    QColor m_floodColor = QColor(0, 0, 128);
+    bool m_showPercent = true;
+};
+
+} // namespace pastimo

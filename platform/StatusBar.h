@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+
+class QLabel;
+
+namespace pastimo {
+
+// A status bar of numbered panels (1, 2, ...), each with a text, a tool-tip and a visibility
+// of its own; a click on a panel is reported with the panel's number.
+class StatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit StatusBar(const QString &objectName, QWidget *parent = nullptr);
+
+    // Adds a panel; its objectName is `name`. A stretching panel takes the spare width.
+    int addPanel(const QString &name, const QString &text = {}, const QString &toolTip = {},
+        bool stretch = false);
+    int panelCount() const { return int(m_panels.size()); }
+    // The panel's label (1-based), or nullptr.
+    QLabel *panel(int index) const;
+
+    QString panelText(int index) const;
+    void setPanelText(int index, const QString &text);
+    bool isPanelVisible(int index) const;
+    void setPanelVisible(int index, bool visible);
+
+    // Simulates a click on a panel (as the mouse does).
+    void clickPanel(int index);
+
+signals:
+    void panelClick(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<QLabel *> m_panels;
+};
+
+} // namespace pastimo

@@ -1,0 +1,321 @@
+// The parameters of the twelve windows that carry the window chrome, in one table.
+#include "Compat.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+
+using namespace SettingsFiles;
+
+namespace {
+
+const QString PanelColorQuestion = QStringLiteral("Save changes made to Panel Color?");
+const QString PanelColorsQuestion = QStringLiteral("Save changes made to Panel Colors?");
+const QString PanelTextColorQuestion
+    = QStringLiteral("Save changes made to Panel and or Text Color?");
+
+QList<ChromeWindowParams> buildTable()
+{
+    using namespace ToolbarButtons;
+    const qint64 darkCyan = pastimo::QBColor(3);
+    const qint64 lightCyan = pastimo::QBColor(11);
+    const qint64 brightWhite = pastimo::QBColor(15);
+    const qint64 silver = 0xC0C0C0;
+    QList<ChromeWindowParams> table;
+
+    ChromeWindowParams p;
+
+    p = {};
+    p.id = ChromeWindowId::Form25;
+    p.windowName = QStringLiteral("Form25");
+    p.ownButton = CrosswordPuzzles;
+    p.helpContextId = 2002;
+    p.restoreLayoutOnResize = p.restoreLayoutOnActivation = true;
+    p.clearsNextActivityAtLoad = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    p.sideButtons = { { 1, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
+        { 2, QStringLiteral("Word Help"), QStringLiteral("mOWH_Click") },
+        { 3, QStringLiteral("View Puzzle Words"), QStringLiteral("mOEnd_Click") },
+        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Form6;
+    p.windowName = QStringLiteral("Form6");
+    p.ownButton = WordScrambler;
+    p.handlesSoundInformation = true;
+    p.helpContextId = 2010;
+    p.restoreLayoutOnResize = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image4");
+    p.pictureAlwaysShown = true;
+    p.systemColorLabel = QStringLiteral("Label1");
+    p.colorSets = { { { { WordScramblerPanelColor, QStringLiteral("Panel3D4"),
+                          { QStringLiteral("SSPanel1") }, darkCyan, true } },
+        PanelColorQuestion } };
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
+        { 3, QStringLiteral("Help Display"), QStringLiteral("mOHD_Click") },
+        { 4, QStringLiteral("View Panels"), QStringLiteral("mOV_Click") },
+        { 5, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
+        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 7, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Hangman;
+    p.windowName = QStringLiteral("Hangman");
+    p.ownButton = Hangman;
+    p.handlesSoundInformation = true;
+    p.helpContextId = 2005;
+    p.restoreLayoutOnResize = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel19");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.panelClickOffset = -45;
+    p.systemColorLabel = QStringLiteral("Label1");
+    p.colorSets = { { { { HangmanPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
+        PanelColorQuestion } };
+    p.exitCommand = QStringLiteral("mOE_Click");
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+        { 2, QStringLiteral("Sound"), QStringLiteral("mOSND_Click") },
+        { 3, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 4, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Form44;
+    p.windowName = QStringLiteral("Form44");
+    p.ownButton = FamousQuotes;
+    p.handlesSoundInformation = true;
+    p.helpContextId = 2020;
+    p.restoreLayoutOnResize = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image5");
+    p.pictureAlwaysShown = true;
+    p.systemColorLabel = QStringLiteral("Label3");
+    p.colorSets = { { { { QuotesUpperPanelColor, QStringLiteral("Panel3D1"), {}, 0x8000 },
+                          { QuotesLowerPanelColor, QStringLiteral("Panel3D2"), {}, 0x808000 } },
+        PanelColorsQuestion } };
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    // Button 3's tool-tip is set by the window.
+    p.sideButtons = { { 1, QStringLiteral("Display Option"), QStringLiteral("mODOpt_Click") },
+        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
+        { 3, QString(), QStringLiteral("mOEr_Click") },
+        { 4, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
+        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 6, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Form9;
+    p.windowName = QStringLiteral("Form9");
+    p.ownButton = KnowledgeTicTacToe;
+    p.handlesSoundInformation = true;
+    p.helpContextId = 2008;
+    p.restoreLayoutOnResize = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel5");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.systemColorLabel = QStringLiteral("Frame1");
+    p.colorSets = { { { { TicTacToePanelColor, QStringLiteral("Panel3D1"),
+                          { QStringLiteral("SSPanel5") }, 0x808000 } },
+        PanelTextColorQuestion } };
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    p.soundShowsStatus = false;
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+        { 2, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
+        { 3, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 4, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Form3;
+    p.windowName = QStringLiteral("Form3");
+    p.ownButtonRule = OwnButtonRule::ByMatchLevel;
+    p.handlesFamilyNames = true;
+    p.handlesSoundInformation = true;
+    p.helpContextId = 2006;
+    p.restoreLayoutOnResize = true;
+    p.clearsNextActivityAtLoad = true;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image3");
+    p.pictureAlwaysShown = true;
+    p.systemColorLabel = QStringLiteral("Label1");
+    p.colorSets = { { { { MatchingGamePanelColor, QStringLiteral("Panel3D1"),
+                          { QStringLiteral("SSPanel1"), QStringLiteral("Panel3D10"),
+                              QStringLiteral("Panel3D18") },
+                          darkCyan } },
+        PanelColorQuestion } };
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+        { 2, QStringLiteral("Family Names Entry"), QStringLiteral("mONames_Click") },
+        { 3, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
+        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Zcalandar1;
+    p.windowName = QStringLiteral("Zcalandar1");
+    p.ownButton = DailyPlanner;
+    p.helpContextId = 2003;
+    p.printPreviewHelpContextId = 1014;
+    p.restoreLayoutOnActivation = true;
+    p.infoPanel = QStringLiteral("Panel3D1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.systemColorLabel = QStringLiteral("Label2");
+    p.colorSets = { { { { PlannerPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
+        PanelTextColorQuestion } };
+    p.exitCommand = QStringLiteral("mOE_Click");
+    p.sideButtons
+        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOGrid_Click") },
+              { 2, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+              { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click") },
+              { 4, QStringLiteral("View Entire Month"), QStringLiteral("mOV_Click") },
+              { 5, QStringLiteral("Clear Entries"), QStringLiteral("mOClr_Click") },
+              { 6, QStringLiteral("Copy"), QStringLiteral("mECopy_Click") },
+              { 7, QStringLiteral("Print"), QStringLiteral("mOP_Click") },
+              { 8, QStringLiteral("Calendar Display Options"), QStringLiteral("mOCal_Click") },
+              { 9, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+              { 10, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Calendar;
+    p.windowName = QStringLiteral("Calendar");
+    p.ownButton = CalendarMaker;
+    p.helpContextId = 3080;
+    p.restoreLayoutOnActivation = true;
+    p.clearsNextActivityAtLoad = true;
+    p.docksSideToolbars = false;
+    p.infoPanel = QStringLiteral("Panel3D1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.leftOffset = 60;
+    p.panelClickOffset = -15;
+    p.exitCommand = QStringLiteral("mOE_Click");
+    p.sideButtons = { { 1, QStringLiteral("Delete this Month's Entries and File"),
+                          QStringLiteral("mODel_Click") },
+        { 2, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click") },
+        { 3, QStringLiteral("Print"), QStringLiteral("cmdPrint_Click") },
+        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 5, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::ToDo1;
+    p.windowName = QStringLiteral("ToDo1");
+    p.ownButton = ToDoList;
+    p.helpContextId = 2009;
+    p.printPreviewHelpContextId = 1014;
+    p.restoreLayoutOnActivation = true;
+    p.infoPanel = QStringLiteral("Panel3D1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.systemColorLabel = QStringLiteral("Label2");
+    p.colorSets = { { { { ToDoPanelColor, QStringLiteral("Panel3D1"), {}, darkCyan } },
+        PanelTextColorQuestion } };
+    p.exitCommand = QStringLiteral("mOEx_Click");
+    p.sideButtons
+        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click") },
+              { 2, QStringLiteral("Grid Text Color"), QStringLiteral("mOTC_Click") },
+              { 3, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
+              { 4, QStringLiteral("Insert New Row"), QStringLiteral("mOIN_Click") },
+              { 5, QStringLiteral("Copy"), QStringLiteral("mECopy_Click") },
+              { 6, QStringLiteral("Print To Do Worksheet"), QStringLiteral("mOW_Click") },
+              { 7, QStringLiteral("Print"), QStringLiteral("mOPrt_Click") },
+              { 8, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+              { 9, QStringLiteral("Exit"), QStringLiteral("mOEx_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Form10;
+    p.windowName = QStringLiteral("Form10");
+    p.ownButtonRule = OwnButtonRule::ByThoughtMode;
+    p.helpContextId = 2007;
+    p.printPreviewHelpContextId = 1014;
+    p.restoreLayoutOnResize = p.restoreLayoutOnActivation = true;
+    p.clearsNextActivityAtLoad = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image2");
+    p.pictureAlwaysShown = true;
+    p.systemColorLabel = QStringLiteral("Label2");
+    // Set 0: general thoughts; set 1: humorous thoughts (upper and lower panel).
+    p.colorSets = {
+        { { { GeneralThoughtsPanelColor, QStringLiteral("Panel3D2"), {}, brightWhite } },
+            QStringLiteral("Save changes made to Panel and or Display Font or Color?") },
+        { { { HumorousThoughtsUpperPanelColor, QStringLiteral("Panel3D2"), {}, brightWhite },
+              { HumorousThoughtsLowerPanelColor, QStringLiteral("Panel3D4"), {}, brightWhite } },
+            PanelColorsQuestion }
+    };
+    p.exitCommand = QStringLiteral("mOE_Click");
+    p.sideButtons = { { 1, QStringLiteral("Display Font"), QStringLiteral("mODD_Click") },
+        { 2, QStringLiteral("Display Area Color"), QStringLiteral("mOC_Click") },
+        { 3, QStringLiteral("Search"), QStringLiteral("mOSr_Click") },
+        { 4, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click") },
+        { 5, QStringLiteral("Print"), QStringLiteral("mOP_Click") },
+        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+        { 7, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::DateF;
+    p.windowName = QStringLiteral("DateF");
+    p.ownButton = DateFunction;
+    p.helpContextId = 2004;
+    p.restoreLayoutOnActivation = true;
+    p.infoPanel = QStringLiteral("Panel3D1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.panelClickOffset = 0;
+    p.systemColorLabel = QStringLiteral("Label3");
+    p.colorSets = { { { { DateFunctionPanelColor, QStringLiteral("Label2"), {}, lightCyan } },
+        PanelTextColorQuestion } };
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    // A single button without a tool-tip; screen readers still need a name for it.
+    p.sideButtons
+        = { { 1, QString(), QStringLiteral("mOColor_Click"), QStringLiteral("Panel Color") } };
+    table << p;
+
+    p = {};
+    p.id = ChromeWindowId::Bday;
+    p.windowName = QStringLiteral("Bday");
+    p.ownButton = BirthyearInformation;
+    p.helpContextId = 2001;
+    p.restoreLayoutOnActivation = true;
+    p.infoPanel = QStringLiteral("Panel3D1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.activationOffset = 160;
+    p.panelClickOffset = 160;
+    p.systemColorLabel = QStringLiteral("Label9");
+    p.colorSets = { { { { BirthyearPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
+        PanelTextColorQuestion } };
+    p.exitCommand = QStringLiteral("mOE_Click");
+    p.sideButtons
+        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click") },
+              { 2, QStringLiteral("Panel Color"), QStringLiteral("mOCol_Click") },
+              { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click") },
+              { 4, QStringLiteral("Copy"), QStringLiteral("mUCopy_Click") },
+              { 5, QStringLiteral("Help"), QStringLiteral("mH_Click") },
+              { 6, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    table << p;
+
+    return table;
+}
+
+} // namespace
+
+const QList<ChromeWindowParams> &allChromeWindowParams()
+{
+    static const QList<ChromeWindowParams> table = buildTable();
+    return table;
+}
+
+const ChromeWindowParams &chromeWindowParams(ChromeWindowId id)
+{
+    return allChromeWindowParams().at(int(id));
+}

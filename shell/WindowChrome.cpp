@@ -1,0 +1,834 @@
+#include "WindowChrome.h"
+
+#include "ActivityRegistry.h"
+#include "AppSettings.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "ProgramFolder.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStatusBar>
+#include <cmath>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QWidget *mainWindow()
+{
+    return Startfrm::instance();
+}
+
+bool isPictureSetting()
+{
+    return BackgroundSetting.toString().left(2).toUpper() == QLatin1String("WP");
+}
+
+int roundTwips(double twips)
+{
+    return int(std::lround(twips));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Elastic layout
+
+ElasticLayout::ElasticLayout(QWidget *surface, QObject *parent)
+    : QObject(parent)
+    , m_surface(surface)
+{
+    setObjectName(QStringLiteral("vsElasticLight1"));
+    surface->installEventFilter(this);
+}
+
+void ElasticLayout::setEnabled(bool enabled)
+{
+    if (!m_designSize.isValid())
+        m_designSize = m_lastSize.isValid() ? m_lastSize : m_surface->size();
+    if (!m_lastSize.isValid())
+        m_lastSize = m_designSize;
+    m_enabled = enabled;
+    scaleTo(enabled ? m_surface->size() : m_designSize);
+}
+
+bool ElasticLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_surface && event->type() == QEvent::Resize && m_enabled)
+        scaleTo(m_surface->size());
+    return false;
+}
+
+namespace {
+
+// Containers whose children are placed by coordinates, and so are stretched too.
+bool holdsPlacedControls(QWidget *w)
+{
+    if (w->layout() || qobject_cast<QAbstractScrollArea *>(w))
+        return false;
+    const QMetaObject *meta = w->metaObject();
+    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject
+        || qobject_cast<QGroupBox *>(w) || w->inherits("pastimo::Panel3D")
+        || w->property("elasticContainer").toBool();
+}
+
+void scaleChildren(QWidget *container, double sx, double sy)
+{
+    for (QObject *child : container->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || w->property("elasticSkip").toBool())
+            continue;
+        const QRect g = w->geometry();
+        const int left = int(std::lround(g.x() * sx));
+        const int top = int(std::lround(g.y() * sy));
+        const int right = int(std::lround((g.x() + g.width()) * sx));
+        const int bottom = int(std::lround((g.y() + g.height()) * sy));
+        w->setGeometry(left, top, right - left, bottom - top);
+        if (holdsPlacedControls(w))
+            scaleChildren(w, sx, sy);
+    }
+}
+
+} // namespace
+
+void ElasticLayout::scaleTo(const QSize &size)
+{
+    if (!size.isValid() || size.isEmpty() || !m_lastSize.isValid() || m_lastSize.isEmpty()) {
+        m_lastSize = size;
+        return;
+    }
+    if (size == m_lastSize)
+        return;
+    const double sx = double(size.width()) / m_lastSize.width();
+    const double sy = double(size.height()) / m_lastSize.height();
+    m_lastSize = size;
+    if (!m_surface->layout())
+        scaleChildren(m_surface, sx, sy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+ChromeWindow::ChromeWindow(ChromeWindowId id, QWidget *parent)
+    : QMainWindow(parent)
+    , m_params(chromeWindowParams(id))
+{
+    setObjectName(m_params.windowName);
+    createFrame();
+}
+
+ChromeWindow::~ChromeWindow()
+{
+    ActivationTracker::instance().forget(this);
+}
+
+void ChromeWindow::createFrame()
+{
+    m_face = new QWidget(this);
+    m_face->setObjectName(QStringLiteral("Face"));
+    m_face->setAutoFillBackground(true);
+    setCentralWidget(m_face);
+
+    m_backgroundImage = new QLabel(m_face);
+    m_backgroundImage->setObjectName(m_params.backgroundImage);
+    m_backgroundImage->setScaledContents(true);
+    m_backgroundImage->setProperty("elasticSkip", true);
+    m_backgroundImage->hide();
+
+    Toolbar1 = new Toolbar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setButtons(ToolbarButtons::definitions());
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    connect(Toolbar1, &Toolbar::buttonClicked, this, &ChromeWindow::TopToolbarButtonClick);
+
+    Toolbar2 = new Toolbar(QStringLiteral("Toolbar2"), this);
+    QList<Toolbar::ButtonDef> side;
+    for (const SideToolbarButton &b : m_params.sideButtons)
+        side.append({ b.index, b.toolTip, QIcon() });
+    Toolbar2->setButtons(side);
+    for (const SideToolbarButton &b : m_params.sideButtons) {
+        QAction *action = Toolbar2->button(b.index);
+        if (b.toolTip.isEmpty() && action) {
+            action->setText(b.accessibleName);
+            action->setToolTip(QString());
+            if (QWidget *w = Toolbar2->widgetForAction(action))
+                w->setAccessibleName(b.accessibleName);
+        }
+    }
+    addToolBar(Qt::LeftToolBarArea, Toolbar2);
+    connect(Toolbar2, &Toolbar::buttonClicked, this, &ChromeWindow::SideToolbarButtonClick);
+
+    // The right-hand strip: blank buttons that do nothing.
+    Toolbar3 = new Toolbar(QStringLiteral("Toolbar3"), this);
+    QList<Toolbar::ButtonDef> blanks;
+    for (int i = 1; i <= m_params.sideStripButtons; ++i)
+        blanks.append({ i, QString(), QIcon() });
+    Toolbar3->setButtons(blanks);
+    for (int i = 1; i <= m_params.sideStripButtons; ++i)
+        Toolbar3->button(i)->setEnabled(false);
+    addToolBar(Qt::RightToolBarArea, Toolbar3);
+
+    StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), this);
+    StatusBar1->addPanel(QStringLiteral("StatusTextPanel"), QString(), QString(), true);
+    StatusBar1->addPanel(QStringLiteral("RestoreTopToolbarPanel"),
+        QLatin1String(ChromeTexts::RestoreTopToolbar),
+        QLatin1String(ChromeTexts::RestoreTopToolbar));
+    StatusBar1->addPanel(QStringLiteral("RestoreSideToolbarsPanel"),
+        QLatin1String(ChromeTexts::RestoreSideToolbars),
+        QLatin1String(ChromeTexts::RestoreSideToolbars));
+    StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
+    StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, false);
+    setStatusBar(StatusBar1);
+    connect(StatusBar1, &StatusBar::panelClick, this, &ChromeWindow::RestoreToolbarsPanelClick);
+
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    mH = menuBar()->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+
+    vsElasticLight1 = new ElasticLayout(m_face, this);
+}
+
+QMenu *ChromeWindow::addWindowMenu(const QString &caption, const QString &name)
+{
+    auto *menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    menuBar()->insertMenu(mH, menu);
+    return menu;
+}
+
+QWidget *ChromeWindow::infoPanel() const
+{
+    return m_params.infoPanel.isEmpty() ? nullptr : findChild<QWidget *>(m_params.infoPanel);
+}
+
+QWidget *ChromeWindow::systemColorLabel() const
+{
+    return m_params.systemColorLabel.isEmpty() ? nullptr
+                                               : findChild<QWidget *>(m_params.systemColorLabel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void ChromeWindow::Show()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        ++m_loadCount;
+        resetActivation();
+        SetUpWindowChrome();
+        Form_Load();
+        if (!m_loaded) // the load step gave up (a loading error closes the activity)
+            return;
+    }
+    show();
+    raise();
+    activateWindow();
+    ActivationTracker::instance().windowActivated(this);
+    if (m_loaded && isVisible())
+        Form_GotFocus();
+}
+
+void ChromeWindow::Unload()
+{
+    if (!m_loaded || m_unloading)
+        return;
+    if (Form_QueryUnload())
+        return;
+    m_unloading = true;
+    // Changed panel colours are offered for saving however the window closes.
+    AskSavePanelColorsIfChanged();
+    Form_Unload();
+    m_loaded = false;
+    m_unloading = false;
+    hide();
+    resetActivation();
+    ReturnToMainWindow();
+}
+
+void ChromeWindow::Form_Activate()
+{
+    ActivateChrome();
+}
+
+void ChromeWindow::Form_GotFocus()
+{
+    HideMainWindowOnFocus();
+}
+
+void ChromeWindow::closeEvent(QCloseEvent *event)
+{
+    // The unload step hides the window itself; the main window may already have opened the
+    // next window (perhaps this one again) when it returns.
+    event->ignore();
+    Unload();
+}
+
+void ChromeWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_loaded)
+        return;
+    if (m_params.restoreLayoutOnResize)
+        RestoreTopToolbarLayout();
+    Form_Resize();
+}
+
+void ChromeWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_loaded)
+        Form_GotFocus();
+}
+
+void ChromeWindow::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    if (m_loaded)
+        Form_GotFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and activation
+
+void ChromeWindow::SetUpWindowChrome()
+{
+    QWidget *main = mainWindow();
+
+    // Elastic layout: the controls stretch in the full screen display only. The designed
+    // surface size is the one the window has before it takes the main window's size.
+    if (layout())
+        layout()->activate();
+    vsElasticLight1->setEnabled(DisplayMode != SmallerDisplay);
+
+    // The main window's place and size, in the normal window state.
+    setWindowState(
+        windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    move(main->pos());
+    resize(main->size());
+
+    // Background picture or colour.
+    m_backgroundImage->setGeometry(0, 0, main->width(), main->height());
+    if (isPictureSetting()) {
+        const QString file = BackgroundSetting.toString() + QStringLiteral(".jpg");
+        QPixmap picture;
+        if (ProgramFolder::exists(file))
+            picture.load(ProgramFolder::resolve(file));
+        m_backgroundImage->setPixmap(picture);
+    } else {
+        // A setting that is no colour number leaves the designed colour.
+        const QString number = BackgroundSetting.toString();
+        if (isColorNumber(number))
+            setBackColor(m_face, colorFromNumber(number.trimmed().toLongLong()));
+        m_backgroundImage->setPixmap(QPixmap());
+        m_backgroundImage->hide();
+    }
+    m_backgroundImage->lower();
+    QCoreApplication::processEvents();
+
+    // The toolbars the user removed, and their restore panels.
+    Toolbar1->setVisible(TopToolbarRemoved != 99);
+    StatusBar1->setPanelVisible(RestoreTopToolbarPanel, TopToolbarRemoved == 99);
+    StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, SideToolbarsRemoved == 88);
+
+    disableButtonsAtLoad();
+
+    if (m_params.clearsNextActivityAtLoad)
+        NextActivity = 0;
+    if (m_params.gameWindow)
+        setStatusText(QLatin1String(ChromeTexts::ClickStart));
+
+    // Docking the side toolbars at the top first puts them below Toolbar1 at the sides.
+    if (m_params.docksSideToolbars) {
+        addToolBar(Qt::TopToolBarArea, Toolbar2);
+        addToolBar(Qt::TopToolBarArea, Toolbar3);
+        QCoreApplication::processEvents();
+        addToolBar(Qt::LeftToolBarArea, Toolbar2);
+        addToolBar(Qt::RightToolBarArea, Toolbar3);
+        QCoreApplication::processEvents();
+    }
+    Toolbar2->setVisible(SideToolbarsRemoved != 88);
+    Toolbar3->setVisible(SideToolbarsRemoved != 88);
+}
+
+int ChromeWindow::ownToolbarButton() const
+{
+    switch (m_params.ownButtonRule) {
+    case OwnButtonRule::ByMatchLevel:
+        return MatchLevel == 1 ? ToolbarButtons::MatchingGame1 : ToolbarButtons::MatchingGame2;
+    case OwnButtonRule::ByThoughtMode:
+        return ThoughtMode == 0 ? ToolbarButtons::GeneralThoughts
+                                : ToolbarButtons::HumorousThoughts;
+    case OwnButtonRule::Fixed:
+        break;
+    }
+    return m_params.ownButton;
+}
+
+void ChromeWindow::disableButtonsAtLoad()
+{
+    for (int i = 1; i <= ToolbarButtons::Count; ++i)
+        Toolbar1->button(i)->setEnabled(true);
+    if (m_params.ownButtonRule != OwnButtonRule::ByThoughtMode)
+        Toolbar1->button(ownToolbarButton())->setEnabled(false);
+    if (!m_params.handlesFamilyNames)
+        Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->setEnabled(false);
+    if (!m_params.handlesSoundInformation)
+        Toolbar1->button(ToolbarButtons::SoundInformation)->setEnabled(false);
+}
+
+void ChromeWindow::RestoreTopToolbarLayout()
+{
+    Toolbar1->update();
+    ToolbarButtons::restoreLayout(*Toolbar1);
+    QCoreApplication::processEvents();
+}
+
+void ChromeWindow::ActivateChromeLayout()
+{
+    if (m_params.restoreLayoutOnActivation)
+        RestoreTopToolbarLayout();
+    if (m_params.ownButtonRule == OwnButtonRule::ByThoughtMode) {
+        Toolbar1->button(ToolbarButtons::GeneralThoughts)->setEnabled(ThoughtMode != 0);
+        Toolbar1->button(ToolbarButtons::HumorousThoughts)->setEnabled(ThoughtMode == 0);
+    }
+    PlaceInfoPanel(m_params.activationOffset, true);
+}
+
+void ChromeWindow::ActivateChromeShow()
+{
+    QWidget *main = mainWindow();
+    m_backgroundImage->setGeometry(0, 0, main->width(), main->height());
+    QCoreApplication::processEvents();
+    if (m_params.pictureAlwaysShown || isPictureSetting()) {
+        m_backgroundImage->lower();
+        m_backgroundImage->show();
+    }
+    if (QWidget *panel = infoPanel())
+        panel->show();
+    if (!m_params.gameWindow)
+        showCaptionInStatus();
+}
+
+void ChromeWindow::ActivateChrome()
+{
+    ActivateChromeLayout();
+    ActivateChromeShow();
+}
+
+void ChromeWindow::PlaceInfoPanel(int offset, bool activation)
+{
+    QWidget *panel = infoPanel();
+    if (!panel || !panel->parentWidget())
+        return;
+    const QWidget *main = mainWindow();
+    const double mainHeight = pixelsToTwips(main->height());
+    const double mainWidth = pixelsToTwips(main->width());
+    const double panelHeight = pixelsToTwips(panel->height());
+    const double panelWidth = pixelsToTwips(panel->width());
+
+    // Positions are taken in the window's inside below the menu bar, as the toolbar's are.
+    const int insideTop = menuBar()->isVisibleTo(this) ? menuBar()->geometry().bottom() + 1 : 0;
+    QPoint at = panel->parentWidget()->mapTo(this, panel->pos());
+    bool moved = false;
+
+    if (Toolbar1->isVisibleTo(this)) {
+        const float half
+            = float((mainHeight - panelHeight - pixelsToTwips(StatusBar1->height()) / 2.0f) / 2.0f);
+        WorkText = QString::number(half);
+        const double t = WorkText.toFloat();
+        const double toolbarTop = pixelsToTwips(Toolbar1->y() - insideTop);
+        const double toolbarHeight = pixelsToTwips(Toolbar1->height());
+        const double top = (t - toolbarHeight) / 2 + toolbarTop + toolbarHeight + offset;
+        at.setY(insideTop + twipsToPixels(roundTwips(top)));
+        moved = true;
+    } else if (activation) {
+        const double top = mainHeight / 2 - panelHeight / 2 - 300;
+        at.setY(insideTop + twipsToPixels(roundTwips(top)));
+        moved = true;
+    }
+    if (activation) {
+        const double left = mainWidth / 2 - panelWidth / 2 - m_params.leftOffset;
+        at.setX(twipsToPixels(roundTwips(left)));
+        moved = true;
+    }
+    if (moved)
+        panel->move(panel->parentWidget()->mapFrom(this, at));
+}
+
+void ChromeWindow::HideMainWindowOnFocus()
+{
+    QWidget *main = mainWindow();
+    if (main->isVisible())
+        main->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbars, help, web site, exit
+
+void ChromeWindow::TopToolbarButtonClick(int index)
+{
+    if (index < ToolbarButtons::MainMenu || index > ToolbarButtons::Count)
+        return;
+    if ((index == ToolbarButtons::FamilyNamesEntry && !m_params.handlesFamilyNames)
+        || (index == ToolbarButtons::SoundInformation && !m_params.handlesSoundInformation))
+        return;
+    NextActivity = qint16(index);
+
+    if (index <= ToolbarButtons::CalendarMaker) {
+        const QString before = statusText();
+        const int loading = m_loadCount;
+        setStatusText(QLatin1String(ChromeTexts::Loading));
+        ExitActivity();
+        // The window's own question was answered Cancel: it stays open, and the jump is off.
+        if (m_loaded && m_loadCount == loading && !m_unloading) {
+            NextActivity = 0;
+            setStatusText(before);
+        }
+        return;
+    }
+
+    switch (index) {
+    case ToolbarButtons::FamilyNamesEntry:
+        setStatusText(QLatin1String(ChromeTexts::FamilyNamesEntry));
+        ActivityRegistry::open(ToolbarButtons::FamilyNamesEntry);
+        // Carried out here, so nothing is left pending for the main window.
+        NextActivity = 0;
+        showCaptionInStatus();
+        reactivateAfterModal();
+        break;
+    case ToolbarButtons::SoundInformation: {
+        setStatusText(QLatin1String(ChromeTexts::SoundInformation));
+        // The sound settings window uses ActivityMode for its tests and clears it; the
+        // window's own mode comes back afterwards, as with the Sound menu.
+        const qint16 mode = ActivityMode;
+        ActivityMode = 0;
+        ActivityRegistry::open(ToolbarButtons::SoundInformation);
+        ActivityMode = mode;
+        NextActivity = 0;
+        showCaptionInStatus();
+        reactivateAfterModal();
+        break;
+    }
+    case ToolbarButtons::WebSite:
+        OpenWebSite();
+        break;
+    case ToolbarButtons::Help:
+        mH_Click();
+        break;
+    case ToolbarButtons::Exit:
+        ExitActivity();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChromeWindow::reactivateAfterModal()
+{
+    if (m_loaded && isVisible())
+        ActivationTracker::instance().windowActivated(this);
+}
+
+void ChromeWindow::SideToolbarButtonClick(int index)
+{
+    if (sideToolbarBlocked())
+        return;
+    for (const SideToolbarButton &b : m_params.sideButtons)
+        if (b.index == index) {
+            runCommand(b.command);
+            return;
+        }
+}
+
+void ChromeWindow::runCommand(const QString &command)
+{
+    const QByteArray name = command.toLatin1();
+    if (!QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection))
+        qWarning("%s has no menu command %s", qPrintable(objectName()), name.constData());
+}
+
+void ChromeWindow::mH_Click()
+{
+    OpenHelp();
+}
+
+void ChromeWindow::OpenHelp()
+{
+    const int id = printPreviewShown() && m_params.printPreviewHelpContextId != 0
+        ? m_params.printPreviewHelpContextId
+        : m_params.helpContextId;
+    host().showHelp(id, mainWindow());
+}
+
+void ChromeWindow::OpenWebSite()
+{
+    setStatusText(QLatin1String(ChromeTexts::LaunchingWebSite));
+    host().openUrl(AppSettings::webSiteAddress());
+    showCaptionInStatus();
+}
+
+void ChromeWindow::ExitActivity()
+{
+    if (m_params.exitCommand.isEmpty())
+        Unload();
+    else
+        runCommand(m_params.exitCommand);
+}
+
+void ChromeWindow::ReturnToMainWindow()
+{
+    QWidget *main = mainWindow();
+    main->move(pos());
+    main->show();
+    main->raise();
+    main->activateWindow();
+    ActivationTracker::instance().windowActivated(main);
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status bar and popup menu
+
+QString ChromeWindow::statusText() const
+{
+    return StatusBar1->panelText(StatusTextPanel);
+}
+
+void ChromeWindow::setStatusText(const QString &text)
+{
+    StatusBar1->setPanelText(StatusTextPanel, text);
+}
+
+void ChromeWindow::showCaptionInStatus()
+{
+    setStatusText(windowTitle());
+}
+
+void ChromeWindow::RestoreToolbarsPanelClick(int panel)
+{
+    if (StatusBar1->panelText(panel) == QLatin1String(ChromeTexts::RestoreTopToolbar)) {
+        TopToolbarRemoved = 0;
+        Toolbar1->show();
+        RestoreTopToolbarLayout();
+        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString());
+        StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
+    } else if (StatusBar1->panelText(panel) == QLatin1String(ChromeTexts::RestoreSideToolbars)) {
+        SideToolbarsRemoved = 0;
+        Toolbar2->show();
+        Toolbar3->show();
+        StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, false);
+    }
+    if (Toolbar1->isVisibleTo(this))
+        PlaceInfoPanel(m_params.panelClickOffset, false);
+}
+
+void ChromeWindow::PopupOptionsMenu(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        mO->popup(globalPos);
+}
+
+void ChromeWindow::attachOptionsPopup(QWidget *control)
+{
+    if (!control)
+        return;
+    control->setProperty("pastimoOptionsPopup", true);
+    control->installEventFilter(this);
+}
+
+void ChromeWindow::attachOptionsPopup(const QList<QWidget *> &controls)
+{
+    for (QWidget *c : controls)
+        attachOptionsPopup(c);
+}
+
+bool ChromeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && watched->property("pastimoOptionsPopup").toBool()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            PopupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panel colours
+
+QColor ChromeWindow::backColor(const QWidget *control)
+{
+    return control ? control->palette().color(QPalette::Window) : QColor();
+}
+
+void ChromeWindow::setBackColor(QWidget *control, const QColor &color)
+{
+    if (!control)
+        return;
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, color);
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
+
+QColor ChromeWindow::systemColor() const
+{
+    if (const QWidget *label = systemColorLabel())
+        return backColor(label);
+    return QLabel().palette().color(QPalette::Window);
+}
+
+QList<QWidget *> ChromeWindow::slotPanels(const PanelColorSlot &slot, bool includeOthers) const
+{
+    QList<QWidget *> panels;
+    if (QWidget *w = findChild<QWidget *>(slot.storedPanel))
+        panels << w;
+    if (includeOthers)
+        for (const QString &name : slot.alsoPanels)
+            if (QWidget *w = findChild<QWidget *>(name))
+                panels << w;
+    return panels;
+}
+
+void ChromeWindow::applyPanelColor(int slot, const QColor &color, bool fallback)
+{
+    if (m_params.colorSets.isEmpty())
+        return;
+    const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
+    if (slot < 0 || slot >= set.colorSlots.size())
+        return;
+    const PanelColorSlot &s = set.colorSlots[slot];
+    for (QWidget *w : slotPanels(s, !(fallback && s.fallbackToStoredPanelOnly)))
+        setBackColor(w, color);
+}
+
+void ChromeWindow::ChoosePanelColor(int slot)
+{
+    if (m_params.colorSets.isEmpty())
+        return;
+    const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
+    if (slot < 0 || slot >= set.colorSlots.size())
+        return;
+    m_slotIsDefault.resize(set.colorSlots.size());
+
+    setStatusText(QLatin1String(ChromeTexts::PanelColor));
+    const QString text = QStringLiteral("Select New Color or Use System Default Color?\r\r"
+                                        "Yes = Color Selection Panel will appear.\r"
+                                        "No = Current System Default Color will be selected.");
+    WorkValue = host().messageBox(
+        { MsgIcon::Information, MsgButtons::YesNoCancel, 1, QStringLiteral("Panel Color"), text },
+        this);
+    if (WorkValue == vbCancel) {
+        WorkValue = 0;
+    } else if (WorkValue == vbNo) {
+        applyPanelColor(slot, systemColor());
+        ColorsDirty = 1;
+        PanelColorIsDefault = 1;
+        m_slotIsDefault[slot] = true;
+    } else if (WorkValue == vbYes) {
+        const QWidget *stored = findChild<QWidget *>(set.colorSlots[slot].storedPanel);
+        if (const std::optional<QColor> chosen = host().chooseColor(backColor(stored), this)) {
+            applyPanelColor(slot, *chosen);
+            ColorsDirty = 1;
+            PanelColorIsDefault = 0;
+            m_slotIsDefault[slot] = false;
+        }
+    }
+    showCaptionInStatus();
+}
+
+void ChromeWindow::LoadPanelColors()
+{
+    if (m_params.colorSets.isEmpty())
+        return;
+    const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
+    m_slotIsDefault = QList<bool>(set.colorSlots.size(), false);
+    for (int i = 0; i < set.colorSlots.size(); ++i) {
+        PanelColorBuffer = SettingsFiles::readText(set.colorSlots[i].record);
+        if (RTrim(PanelColorBuffer) == QLatin1String(SettingsFiles::DefaultColorText)) {
+            applyPanelColor(i, systemColor());
+            m_slotIsDefault[i] = true;
+        } else if (isColorNumber(PanelColorBuffer)) {
+            applyPanelColor(i, colorFromNumber(PanelColorBuffer.trimmed().toLongLong()));
+        } else {
+            applyPanelColor(i, colorFromNumber(set.colorSlots[i].fallback), true);
+        }
+    }
+    PanelColorBuffer.clear();
+}
+
+void ChromeWindow::SavePanelColors()
+{
+    if (m_params.colorSets.isEmpty())
+        return;
+    const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
+    m_slotIsDefault.resize(set.colorSlots.size());
+    // Each panel keeps its own choice: "Default" for the system colour, else its colour number.
+    for (int i = 0; i < set.colorSlots.size(); ++i) {
+        const PanelColorSlot &s = set.colorSlots[i];
+        PanelColorBuffer = m_slotIsDefault[i]
+            ? QString::fromLatin1(SettingsFiles::DefaultColorText)
+            : QString::number(numberFromColor(backColor(findChild<QWidget *>(s.storedPanel))));
+        SettingsFiles::writeText(s.record, PanelColorBuffer);
+    }
+    PanelColorBuffer.clear();
+}
+
+void ChromeWindow::AskSavePanelColors()
+{
+    if (m_params.colorSets.isEmpty())
+        return;
+    const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
+    WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
+                                      QStringLiteral("Color Changes"), set.saveQuestion },
+        this);
+    if (WorkValue == vbYes)
+        SavePanelColors();
+}
+
+void ChromeWindow::AskSavePanelColorsIfChanged()
+{
+    if (ColorsDirty != 1)
+        return;
+    AskSavePanelColors();
+    ColorsDirty = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound settings
+
+void ChromeWindow::ShowSoundInformation()
+{
+    if (m_params.soundShowsStatus)
+        setStatusText(QLatin1String(ChromeTexts::SoundInformation));
+    // The mode comes back from a copy of its own: the sound settings window uses WorkValue for
+    // its own questions while it is open.
+    const qint16 mode = ActivityMode;
+    WorkValue = ActivityMode;
+    ActivityMode = 0;
+    ActivityRegistry::open(ToolbarButtons::SoundInformation);
+    ActivityMode = mode;
+    if (m_params.soundShowsStatus)
+        showCaptionInStatus();
+    reactivateAfterModal();
+}

@@ -1,0 +1,316 @@
+#pragma once
+
+// The frame every activity and tool window carries: the main window's place and size, the top
+// toolbar with the hand-over to the next activity, the side toolbars, the status bar with its
+// restore panel, the right-click options menu, panel colours kept in the settings files, the
+// background picture, help, the web site and the sound settings command.
+//
+// A window of the family derives from ChromeWindow, names its ChromeWindowId and builds its own
+// controls on face(). The chrome runs its steps around the window's own event steps:
+//
+//   Show()        loads the window when it is not loaded (SetUpWindowChrome, then Form_Load),
+//                 shows it, runs the activation rule and hides the main window (Form_GotFocus).
+//   activation    Form_Activate() runs by the rule of pastimo::ActivationTracker. The default
+//                 runs ActivateChrome(); a window that does its own work in between overrides
+//                 it and calls ActivateChromeLayout(), its work, ActivateChromeShow().
+//   resize        RestoreTopToolbarLayout (where the table says so), then Form_Resize().
+//   Unload()      Form_QueryUnload, the panel-colour question while colours changed,
+//                 Form_Unload(), hides the window and ReturnToMainWindow(). The close box does
+//                 the same. A window never calls ReturnToMainWindow itself.
+//
+// Menu commands that the table names (side-toolbar buttons, the Exit command, mH_Click) are run
+// by name, so a window declares them as slots: `public slots: void mOChk_Click();`.
+
+#include "ActivationTracker.h"
+#include "SettingsFiles.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace pastimo {
+class StatusBar;
+class Toolbar;
+} // namespace pastimo
+
+// The twelve windows that carry the chrome.
+enum class ChromeWindowId {
+    Form25, // crossword puzzles
+    Form6, // word scrambler
+    Hangman,
+    Form44, // famous quotes
+    Form9, // knowledge tic-tac-toe
+    Form3, // matching game
+    Zcalandar1, // daily planner
+    Calendar, // calendar maker
+    ToDo1, // to-do list
+    Form10, // general and humorous thoughts
+    DateF, // date function
+    Bday // birth-year information
+};
+
+// Which top-toolbar button is the window's own.
+enum class OwnButtonRule {
+    Fixed, // ownButton
+    ByMatchLevel, // 6 while MatchLevel is 1, otherwise 7; disabled at load
+    ByThoughtMode // 10 while ThoughtMode is 0, otherwise 11; disabled at activation
+};
+
+// One stored panel colour: its record, the panel whose colour is stored, the other panels that
+// take the same colour, and the colour used when the record holds no colour.
+struct PanelColorSlot
+{
+    SettingsFiles::Record record;
+    QString storedPanel;
+    QStringList alsoPanels;
+    qint64 fallback = 0;
+    // The fallback is given to the stored panel only (the others keep their designed colour).
+    bool fallbackToStoredPanelOnly = false;
+};
+
+// The panel colours a window offers in one of its modes, and the question asked before saving.
+struct PanelColorSet
+{
+    QList<PanelColorSlot> colorSlots;
+    QString saveQuestion;
+};
+
+// A button of the side toolbar Toolbar2 and the window's menu command it runs.
+struct SideToolbarButton
+{
+    int index;
+    QString toolTip; // empty: no tool-tip (the accessible name is then `accessibleName`)
+    QString command; // slot name, e.g. "mOChk_Click"
+    QString accessibleName = {};
+};
+
+// Everything that differs between the windows of the family; the table of all twelve is
+// chromeWindowParams().
+struct ChromeWindowParams
+{
+    ChromeWindowId id;
+    QString windowName; // "Form25"
+    int ownButton = 0; // ToolbarButtonIndex, with OwnButtonRule::Fixed
+    OwnButtonRule ownButtonRule = OwnButtonRule::Fixed;
+    bool handlesFamilyNames = false; // top-toolbar button 16 handled in the window
+    bool handlesSoundInformation = false; // top-toolbar button 17 handled in the window
+    int helpContextId = 0;
+    int printPreviewHelpContextId = 0; // used while printPreviewShown(); 0 when none
+    bool restoreLayoutOnResize = false;
+    bool restoreLayoutOnActivation = false;
+    bool clearsNextActivityAtLoad = false;
+    bool gameWindow = false; // "Click Start to begin this activity" at load; else caption
+    bool docksSideToolbars = true; // every window but the calendar maker
+    // Placement.
+    QString infoPanel; // objectName of the InfoPanel
+    QString backgroundImage; // objectName of the BackgroundImage (created by the chrome)
+    int activationOffset = 130; // k at activation, twips
+    int leftOffset = 30; // L, twips
+    int panelClickOffset = -30; // k after a status-bar click, twips
+    bool pictureAlwaysShown = false; // the image is made visible at every activation
+    // Panel colours; empty for windows without them.
+    QString systemColorLabel; // objectName of the control whose background is the system colour
+    QList<PanelColorSet> colorSets; // index chosen by panelColorSet()
+    // Menu commands.
+    QString exitCommand; // the window's Exit menu command, e.g. "mOExit_Click"
+    QList<SideToolbarButton> sideButtons;
+    int sideStripButtons = 1; // blank buttons of Toolbar3
+    bool soundShowsStatus = true; // the Sound command writes "Sound Information" to panel 1
+};
+
+// The table of the twelve windows.
+const ChromeWindowParams &chromeWindowParams(ChromeWindowId id);
+const QList<ChromeWindowParams> &allChromeWindowParams();
+
+// The status texts of panel 1 that the frame writes.
+namespace ChromeTexts {
+inline constexpr const char *ClickStart = "Click Start to begin this activity";
+inline constexpr const char *Loading = "Loading";
+inline constexpr const char *FamilyNamesEntry = "Family Names Entry";
+inline constexpr const char *SoundInformation = "Sound Information";
+inline constexpr const char *LaunchingWebSite = "Launching Web Site";
+inline constexpr const char *PanelColor = "Panel Color";
+inline constexpr const char *RestoreTopToolbar = "Click to Restore Top Toolbar";
+inline constexpr const char *RestoreSideToolbars = "Click to Restore Side Toolbars";
+} // namespace ChromeTexts
+
+// The elastic layout: while enabled, the controls on a surface are stretched with it (places
+// and sizes in proportion to the surface's size); switched off, they return to the places and
+// sizes they had at the designed size. Controls in a Qt layout, and the insides of lists,
+// grids and edit controls, are left to their own layouts.
+class ElasticLayout : public QObject
+{
+    Q_OBJECT
+public:
+    ElasticLayout(QWidget *surface, QObject *parent);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    // The surface size the window's controls are designed for; by default the surface's size
+    // when the layout is first enabled.
+    void setDesignSize(const QSize &size) { m_designSize = m_lastSize = size; }
+    QSize designSize() const { return m_designSize; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void scaleTo(const QSize &size);
+    QWidget *m_surface;
+    bool m_enabled = false;
+    QSize m_lastSize; // the size the controls are laid out for now
+    QSize m_designSize;
+};
+
+// An activity or tool window with the chrome.
+class ChromeWindow : public QMainWindow, public pastimo::ActivatableWindow
+{
+    Q_OBJECT
+public:
+    explicit ChromeWindow(ChromeWindowId id, QWidget *parent = nullptr);
+    ~ChromeWindow() override;
+
+    const ChromeWindowParams &params() const { return m_params; }
+
+    // --- Life cycle -------------------------------------------------------------------------
+    // Shows the window modeless, loading it first when it is not loaded.
+    void Show();
+    // Unloads the window: it is hidden, its fields are kept, the main window comes back.
+    void Unload();
+    bool isLoaded() const { return m_loaded; }
+    // Counts the loadings of this window (a new loading can begin inside Unload when the main
+    // window reopens the same window).
+    int loadCount() const { return m_loadCount; }
+
+    // --- The window's own event steps ---------------------------------------------------------
+    virtual void Form_Load() { }
+    // Runs the activation chrome; override to put the window's own work in between.
+    void Form_Activate() override;
+    // Returns true to cancel the unload (only the close box and Unload() ask).
+    virtual bool Form_QueryUnload() { return false; }
+    virtual void Form_Unload() { }
+    virtual void Form_Resize() { }
+    // Hides the main window; a window that overrides it calls the base.
+    virtual void Form_GotFocus();
+
+    // --- Chrome steps -----------------------------------------------------------------------
+    void SetUpWindowChrome();
+    void RestoreTopToolbarLayout();
+    // Step 1 with offset k (twips); activation also runs steps 2 and 3 (hidden toolbar, sideways).
+    void PlaceInfoPanel(int offset, bool activation);
+    // Activation steps 1 and 2: toolbar layout (where the table says), InfoPanel placement,
+    // and the own button of a window whose own button follows ThoughtMode.
+    void ActivateChromeLayout();
+    // Activation steps 3 to 5: background picture, InfoPanel shown, organizer caption.
+    void ActivateChromeShow();
+    void ActivateChrome();
+    void HideMainWindowOnFocus();
+    void TopToolbarButtonClick(int index);
+    virtual void SideToolbarButtonClick(int index);
+    void OpenHelp();
+    void OpenWebSite();
+    // The window's Exit menu command (params().exitCommand); without one, Unload().
+    void ExitActivity();
+    void ReturnToMainWindow();
+    void RestoreToolbarsPanelClick(int panel);
+    // Right button: the options menu mO pops up at the global position.
+    void PopupOptionsMenu(Qt::MouseButton button, const QPoint &globalPos);
+    // Attaches PopupOptionsMenu to the mouse-up of a control (and of the window surface).
+    void attachOptionsPopup(QWidget *control);
+    void attachOptionsPopup(const QList<QWidget *> &controls);
+
+    // --- Panel colours ------------------------------------------------------------------------
+    // The colour command: asks, then takes the system colour or a colour from the dialog, for
+    // one slot of the current colour set (Form44: 0 upper, 1 lower).
+    void ChoosePanelColor(int slot = 0);
+    void LoadPanelColors();
+    void SavePanelColors();
+    void AskSavePanelColors();
+    // Asks only while ColorsDirty is 1, then clears it; the Exit commands and the unload call it.
+    void AskSavePanelColorsIfChanged();
+    // The colour set of the window's current mode (Form10: ThoughtMode).
+    virtual int panelColorSet() const { return 0; }
+    // Gives a slot's panels a colour; `fallback` when the fallback colour is applied.
+    virtual void applyPanelColor(int slot, const QColor &color, bool fallback = false);
+    // The system colour: the background of the SystemColorLabel.
+    QColor systemColor() const;
+    // The background colour of a control, and setting it (palette and auto fill).
+    static QColor backColor(const QWidget *control);
+    static void setBackColor(QWidget *control, const QColor &color);
+
+    // The Sound menu command: the sound settings window, modal; ActivityMode is kept.
+    void ShowSoundInformation();
+
+    // --- Status bar --------------------------------------------------------------------------
+    QString statusText() const;
+    void setStatusText(const QString &text);
+    // Panel 1 shows the window's caption again.
+    void showCaptionInStatus();
+
+    // --- Hooks for the windows' own states --------------------------------------------------
+    // Help context 1014 is used while this is true (print preview shown).
+    virtual bool printPreviewShown() const { return false; }
+    // The side toolbar ignores clicks while this is true.
+    virtual bool sideToolbarBlocked() const { return false; }
+    // The window's own top-toolbar button now (by the table's rule).
+    int ownToolbarButton() const;
+
+    // --- Controls of the frame ----------------------------------------------------------------
+    // The window's surface below the toolbars; the window's controls go here.
+    QWidget *face() const { return m_face; }
+    // A menu inserted before "&Help".
+    QMenu *addWindowMenu(const QString &caption, const QString &name);
+    QWidget *infoPanel() const;
+    QLabel *backgroundImage() const { return m_backgroundImage; }
+    QWidget *systemColorLabel() const;
+
+    pastimo::Toolbar *Toolbar1 = nullptr;
+    pastimo::Toolbar *Toolbar2 = nullptr;
+    pastimo::Toolbar *Toolbar3 = nullptr;
+    pastimo::StatusBar *StatusBar1 = nullptr;
+    QMenu *mO = nullptr; // "&Options", also the right-click popup
+    QAction *mH = nullptr; // "&Help", a menu-bar command of its own
+    ElasticLayout *vsElasticLight1 = nullptr;
+
+    // Window variables of the panel colours.
+    qint16 ColorsDirty = 0;
+    qint16 PanelColorIsDefault = 0;
+    QString PanelColorBuffer;
+
+    // The status bar panels.
+    static constexpr int StatusTextPanel = 1;
+    static constexpr int RestoreTopToolbarPanel = 2;
+    static constexpr int RestoreSideToolbarsPanel = 3;
+
+public slots:
+    // The "&Help" command: OpenHelp.
+    virtual void mH_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createFrame();
+    void runCommand(const QString &command);
+    void disableButtonsAtLoad();
+    void reactivateAfterModal();
+    QList<QWidget *> slotPanels(const PanelColorSlot &slot, bool includeOthers) const;
+
+    ChromeWindowParams m_params;
+    QWidget *m_face = nullptr;
+    QLabel *m_backgroundImage = nullptr;
+    bool m_loaded = false;
+    bool m_unloading = false;
+    int m_loadCount = 0;
+    // Per slot: the last colour choice was the system colour ("Default" is saved for it).
+    QList<bool> m_slotIsDefault;
+};
