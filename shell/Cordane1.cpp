@@ -78,10 +78,13 @@ namespace {
 // wait that was held up past its target returns at once instead of a minute later.
 void waitSeconds(int step)
 {
-    const QDateTime start = host().now();
-    const qint64 startSecond = start.toSecsSinceEpoch();
-    while (host().now().toSecsSinceEpoch() - startSecond < step)
+    const int start = host().now().time().msecsSinceStartOfDay() / 1000;
+    for (;;) {
+        const int second = host().now().time().msecsSinceStartOfDay() / 1000;
+        if ((second - start + 86400) % 86400 >= step)
+            return;
         host().pause(10);
+    }
 }
 
 } // namespace

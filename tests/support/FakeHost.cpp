@@ -14,7 +14,7 @@
 using namespace pastimo;
 
 FakeHost::FakeHost()
-    : clock(QDate(2007, 6, 18), QTime(10, 15, 0))
+    : clock(QDate(2007, 6, 18), QTime(10, 15, 0), Qt::UTC)
 {
     setHost(this);
 }

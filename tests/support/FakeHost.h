@@ -32,6 +32,7 @@ public:
     QQueue<std::optional<pastimo::FontChoice>> fontAnswers;
     QQueue<QString> folderAnswers;
 
+    // The fake clock; kept in UTC (tests run with TZ=UTC), where moving it on is cheap.
     QDateTime clock;
     int pausedMs = 0;
 
