@@ -1,5 +1,7 @@
 #include "Toolbar.h"
 
+#include "ToolbarCustomizeDialog.h"
+
 #include <QAction>
 #include <QSet>
 #include <QSettings>
@@ -54,19 +56,27 @@ QList<int> Toolbar::layout() const
     return m_layout;
 }
 
+bool Toolbar::isValidLayout(const QList<int> &layout, const QList<int> &designed)
+{
+    if (layout.size() != designed.size())
+        return false;
+    QSet<int> seen;
+    for (int k : layout)
+        if (!designed.contains(qAbs(k)) || k == 0)
+            return false;
+        else
+            seen.insert(qAbs(k));
+    return seen.size() == designed.size();
+}
+
 bool Toolbar::applyLayout(const QList<int> &newLayout)
 {
-    QSet<int> seen;
-    for (int k : newLayout)
-        seen.insert(qAbs(k));
-    const QList<int> designed = designedLayout();
-    if (newLayout.size() != designed.size() || seen.size() != designed.size())
+    if (!isValidLayout(newLayout, designedLayout()))
         return false;
-    for (int k : designed)
-        if (!seen.contains(k))
-            return false;
-    m_layout = newLayout;
-    rebuild();
+    if (newLayout != m_layout) {
+        m_layout = newLayout;
+        rebuild();
+    }
     return true;
 }
 
@@ -85,6 +95,17 @@ void Toolbar::rebuild()
                     w->setObjectName(a->objectName());
                     w->setAccessibleName(a->toolTip());
                 }
+}
+
+bool Toolbar::customize()
+{
+    ToolbarCustomizeDialog dialog(m_defs, m_layout, window());
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenLayout() == m_layout)
+        return false;
+    if (!applyLayout(dialog.chosenLayout()))
+        return false;
+    emit layoutChanged();
+    return true;
 }
 
 QString Toolbar::encodeLayout(const QList<int> &keys)
@@ -120,10 +141,8 @@ void Toolbar::restoreLayout(const QString &appKey, const QString &section, const
     QSettings settings(appKey, appKey);
     settings.beginGroup(section);
     const QList<int> stored = decodeLayout(settings.value(value).toString());
-    if (!applyLayout(stored)) {
-        m_layout = designedLayout();
-        rebuild();
-    }
+    if (!applyLayout(stored))
+        applyLayout(designedLayout());
 }
 
 } // namespace pastimo

@@ -25,6 +25,7 @@ public:
     explicit Toolbar(const QString &objectName, QWidget *parent = nullptr);
 
     void setButtons(const QList<ButtonDef> &buttons);
+    const QList<ButtonDef> &buttonDefs() const { return m_defs; }
     // The button of a key, or nullptr.
     QAction *button(int key) const;
     int buttonCount() const { return int(m_buttons.size()); }
@@ -32,9 +33,14 @@ public:
     // The current layout: keys in shown order, a hidden button as its negative key.
     QList<int> layout() const;
     // Applies a layout; one that does not name every button exactly once is ignored and the
-    // designed layout stays (returns false).
+    // current layout stays (returns false).
     bool applyLayout(const QList<int> &layout);
     QList<int> designedLayout() const;
+    static bool isValidLayout(const QList<int> &layout, const QList<int> &designed);
+
+    // Opens the customize dialog (modal); when the user changes the layout there, the toolbar
+    // takes it and raises layoutChanged. Returns whether the layout changed.
+    bool customize();
 
     void saveLayout(const QString &appKey, const QString &section, const QString &value) const;
     // A missing or damaged stored layout gives the designed one.
@@ -51,7 +57,7 @@ signals:
 private:
     void rebuild();
     QList<ButtonDef> m_defs;
-    QList<QAction *> m_buttons; // by key - 1
+    QList<QAction *> m_buttons; // in the order of m_defs
     QList<int> m_layout;
 };
 

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -38,10 +40,48 @@ public:
     void Command2_Click();
     void Command3_Click();
 
-    // Menu items the start-up steps use.
+    // Menus and menu items.
+    void mO_Click();
+    void mOP_Click();
+    void mOBack_Click();
     void mOPF_Click();
     void mOPS_Click();
+    void mORC_Click();
+    void mORB_Click();
+    void mORD_Click();
+    void mOE_Click();
+    void mAC_Click();
+    void mAQ_Click();
+    void mAH_Click();
+    void mAK_Click();
+    void mAG1_Click();
+    void mAG2_Click();
+    void mAW_Click();
+    void mTB_Click();
+    void mTG_Click();
+    void mTH_Click();
     void mTP_Click();
+    void mTMaker_Click();
+    void mTDate_Click();
+    void mTCal_Click();
+    void mUBC_Click();
+    void mUF_Click();
+    void mUSd_Click();
+    void mH_Click();
+    void mHI_Click();
+    void mHA_Click();
+    void mHWeb_Click();
+    void mHVISTA_Click();
+
+    // The top toolbar's click (by ToolbarButtonIndex) and change handlers.
+    void Toolbar1_ButtonClick(int index);
+    void Toolbar1_Change();
+
+    // Enables each menu item and toolbar button whose window is registered, disables the others.
+    void updateAvailability();
+
+    // How Exit ends the program; tests put a recorder in its place.
+    static void setEndProgram(std::function<void()> end);
 
     void SaveBackgroundSetting();
 
@@ -73,6 +113,31 @@ public:
     QAction *mORB = nullptr;
     QAction *mORD = nullptr;
     QAction *mOE = nullptr;
+    QMenu *mA = nullptr;
+    QAction *mAC = nullptr;
+    QAction *mAQ = nullptr;
+    QAction *mAH = nullptr;
+    QAction *mAK = nullptr;
+    QAction *mAG1 = nullptr;
+    QAction *mAG2 = nullptr;
+    QAction *mAW = nullptr;
+    QMenu *mT = nullptr;
+    QAction *mTB = nullptr;
+    QAction *mTG = nullptr;
+    QAction *mTH = nullptr;
+    QAction *mTP = nullptr;
+    QAction *mTMaker = nullptr;
+    QAction *mTDate = nullptr;
+    QAction *mTCal = nullptr;
+    QMenu *mU = nullptr;
+    QAction *mUBC = nullptr;
+    QAction *mUF = nullptr;
+    QAction *mUSd = nullptr;
+    QMenu *mH = nullptr;
+    QAction *mHI = nullptr;
+    QAction *mHA = nullptr;
+    QAction *mHWeb = nullptr;
+    QAction *mHVISTA = nullptr;
 
     // The system colour that "Def" and "Default" stand for.
     QColor systemColor() const;
@@ -98,7 +163,17 @@ private:
     void setBackgroundColor(const QColor &color);
     void setWindowStateFromMode();
     void showOptionsPopup();
+    void createActivityMenus();
+    void createHelpMenu();
+    QAction *activityItem(QMenu *menu, const QString &caption, const QString &name, int index,
+        void (Startfrm::*handler)());
+    void openActivity(int index);
+    void openModalTool(int index);
+    void setToolbarButtonsEnabled(bool enabled);
+    bool runPendingActivity();
 
     QDate m_reminderDate;
     bool m_loaded = false;
+    // True while toolbar buttons 2 to 20 wait for a modal window or the colour question.
+    bool m_toolbarHeld = false;
 };

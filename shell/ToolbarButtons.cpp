@@ -1,18 +1,17 @@
 #include "ToolbarButtons.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "ActivityRegistry.h"
+#include "ToolbarIcons.h"
 
 namespace ToolbarButtons {
 
 QString toolTip(int index)
 {
-    static const char *const tips[Count] = {
-            "Main Menu",         "Crossword Puzzles",  "Famous Quotes",  "Hangman",
-            "Knowledge Tic-Tac-Toe", "Matching Game 1", "Matching Game 2", "Word Scrambler",
-            "Birthyear Information", "General Thoughts", "Humorous Thoughts", "Daily Planner",
-            "To Do List",        "Date Function",      "Calendar Maker", "Family Names Entry",
-            "Sound Information", "Web Site",           "Help",           "Exit"};
+    static const char *const tips[Count] = { "Main Menu", "Crossword Puzzles", "Famous Quotes",
+        "Hangman", "Knowledge Tic-Tac-Toe", "Matching Game 1", "Matching Game 2", "Word Scrambler",
+        "Birthyear Information", "General Thoughts", "Humorous Thoughts", "Daily Planner",
+        "To Do List", "Date Function", "Calendar Maker", "Family Names Entry", "Sound Information",
+        "Web Site", "Help", "Exit" };
     return index >= 1 && index <= Count ? QString::fromLatin1(tips[index - 1]) : QString();
 }
 
@@ -20,8 +19,15 @@ QList<pastimo::Toolbar::ButtonDef> definitions()
 {
     QList<pastimo::Toolbar::ButtonDef> defs;
     for (int i = 1; i <= Count; ++i)
-        defs.append({i, toolTip(i), QIcon(QStringLiteral(":/toolbar/%1.png").arg(i))});
+        defs.append({ i, toolTip(i), ToolbarIcons::icon(i) });
     return defs;
+}
+
+bool isAvailable(int index)
+{
+    if (index >= CrosswordPuzzles && index <= SoundInformation)
+        return ActivityRegistry::isRegistered(index);
+    return index >= MainMenu && index <= Count;
 }
 
 void saveLayout(const pastimo::Toolbar &toolbar)

@@ -29,6 +29,9 @@ enum Index {
     Count = Exit
 };
 
+// The registry key of the About window, which has no toolbar button of its own.
+inline constexpr int AboutWindow = 100;
+
 inline constexpr const char *AppKey = "pastimo45";
 inline constexpr const char *Section = "User1";
 inline constexpr const char *Value = "Toolbar1";
@@ -36,6 +39,10 @@ inline constexpr const char *Value = "Toolbar1";
 // The designed buttons: tool-tip texts and pictures.
 QList<pastimo::Toolbar::ButtonDef> definitions();
 QString toolTip(int index);
+
+// Whether a button has something to do: buttons 2 to 17 only when their window is registered
+// (ActivityRegistry); the others always.
+bool isAvailable(int index);
 
 // Saves and restores a toolbar's layout under the program's names.
 void saveLayout(const pastimo::Toolbar &toolbar);

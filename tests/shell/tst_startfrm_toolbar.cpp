@@ -1,0 +1,203 @@
+// The top toolbar shared by the main window and every activity window: its stored layout, its
+// customize dialog and its button pictures.
+#include "FakeHost.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "ToolbarCustomizeDialog.h"
+#include "ToolbarIcons.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using pastimo::Toolbar;
+using pastimo::ToolbarCustomizeDialog;
+
+namespace {
+
+QList<int> designed()
+{
+    QList<int> keys;
+    for (int i = 1; i <= 20; ++i)
+        keys << i;
+    return keys;
+}
+
+void storeLayout(const QVariant &value)
+{
+    QSettings settings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"));
+    settings.setValue(QStringLiteral("User1/Toolbar1"), value);
+}
+
+// The customize dialog of the toolbar, while it is open.
+ToolbarCustomizeDialog *openDialog()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<ToolbarCustomizeDialog *>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class TestToolbar : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A stored layout that does not name each of the 20 buttons exactly once gives the designed
+    // layout, whatever the toolbar showed before.
+    void damagedLayoutGivesDesigned_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QString reversedMissing;
+        for (int i = 20; i >= 2; --i)
+            reversedMissing += QString::number(i) + QLatin1Char(',');
+        QTest::newRow("missing") << QVariant();
+        QTest::newRow("empty") << QVariant(QString());
+        QTest::newRow("not numbers") << QVariant(QStringLiteral("a,b,c"));
+        QTest::newRow("too few") << QVariant(QStringLiteral("1,2,3"));
+        QTest::newRow("one missing") << QVariant(reversedMissing);
+        QTest::newRow("duplicate") << QVariant(reversedMissing + QStringLiteral("2"));
+        QTest::newRow("unknown key") << QVariant(reversedMissing + QStringLiteral("21"));
+        QTest::newRow("zero") << QVariant(reversedMissing + QStringLiteral("0"));
+        QTest::newRow("shown and hidden") << QVariant(reversedMissing + QStringLiteral("-2"));
+        QTest::newRow("a list") << QVariant(QStringList({ "1", "2" }));
+    }
+    void damagedLayoutGivesDesigned()
+    {
+        QFETCH(QVariant, stored);
+        TestEnvironment env;
+        Toolbar toolbar(QStringLiteral("Toolbar1"));
+        toolbar.setButtons(ToolbarButtons::definitions());
+        QList<int> other = designed();
+        std::reverse(other.begin(), other.end());
+        QVERIFY(toolbar.applyLayout(other));
+        if (stored.isValid())
+            storeLayout(stored);
+        ToolbarButtons::restoreLayout(toolbar);
+        QCOMPARE(toolbar.layout(), designed());
+        QCOMPARE(toolbar.actions().size(), 20);
+    }
+
+    // A saved layout, hidden buttons included, is restored by another toolbar (a chrome window's).
+    void layoutRestoredElsewhere()
+    {
+        TestEnvironment env;
+        Toolbar main(QStringLiteral("Toolbar1"));
+        main.setButtons(ToolbarButtons::definitions());
+        QList<int> layout = { 5, 1, 2, 3, 4 };
+        for (int i = 6; i <= 18; ++i)
+            layout << i;
+        layout << -19 << -20;
+        QVERIFY(main.applyLayout(layout));
+        ToolbarButtons::saveLayout(main);
+
+        Toolbar chrome(QStringLiteral("Toolbar1"));
+        chrome.setButtons(ToolbarButtons::definitions());
+        ToolbarButtons::restoreLayout(chrome);
+        QCOMPARE(chrome.layout(), layout);
+        QCOMPARE(chrome.actions().size(), 18);
+        QCOMPARE(chrome.actions().first(), chrome.button(5));
+        QVERIFY(!chrome.actions().contains(chrome.button(19)));
+    }
+
+    // The dialog's actions: Add puts a hidden button before the selected one, Remove lists it
+    // among the hidden in designed order, Move Up and Down reorder, Reset gives the design.
+    void dialogActions()
+    {
+        TestEnvironment env;
+        const QList<Toolbar::ButtonDef> defs = ToolbarButtons::definitions();
+        QList<int> start = designed();
+        start[2] = -3;
+        start[6] = -7;
+        ToolbarCustomizeDialog d(defs, start);
+        auto *shown = d.findChild<QListWidget *>(QStringLiteral("ShownList"));
+        auto *available = d.findChild<QListWidget *>(QStringLiteral("AvailableList"));
+        QCOMPARE(shown->count(), 18);
+        QCOMPARE(available->count(), 2);
+        QCOMPARE(available->item(0)->text(), QStringLiteral("Famous Quotes"));
+
+        shown->setCurrentRow(0);
+        d.removeSelected(); // Main Menu joins the hidden ones, first by design
+        QCOMPARE(available->item(0)->text(), QStringLiteral("Main Menu"));
+        available->setCurrentRow(2); // Matching Game 2
+        shown->setCurrentRow(1); // Hangman
+        d.addSelected();
+        QCOMPARE(shown->item(1)->text(), QStringLiteral("Matching Game 2"));
+        QCOMPARE(shown->item(2)->text(), QStringLiteral("Hangman"));
+        d.moveSelected(-1);
+        QCOMPARE(shown->item(0)->text(), QStringLiteral("Matching Game 2"));
+        QVERIFY(!d.findChild<QPushButton *>(QStringLiteral("MoveUpButton"))->isEnabled());
+
+        QList<int> expected = { 7, 2, 4, 5, 6 };
+        for (int i = 8; i <= 20; ++i)
+            expected << i;
+        expected << -1 << -3;
+        QCOMPARE(d.chosenLayout(), expected);
+
+        d.resetLayout();
+        QCOMPARE(d.chosenLayout(), designed());
+        QCOMPARE(available->count(), 0);
+        QVERIFY(!d.findChild<QPushButton *>(QStringLiteral("AddButton"))->isEnabled());
+    }
+
+    // Customizing raises the change only when the user keeps a different layout.
+    void customizeRaisesChangeOnlyForNewLayout_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("hideOne");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("OK with a change") << "OkButton" << true << true;
+        QTest::newRow("Cancel with a change") << "CancelButton" << true << false;
+        QTest::newRow("OK without a change") << "OkButton" << false << false;
+    }
+    void customizeRaisesChangeOnlyForNewLayout()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, hideOne);
+        QFETCH(bool, changed);
+        TestEnvironment env;
+        Toolbar toolbar(QStringLiteral("Toolbar1"));
+        toolbar.setButtons(ToolbarButtons::definitions());
+        QSignalSpy spy(&toolbar, &Toolbar::layoutChanged);
+        QTimer::singleShot(0, this, [&] {
+            ToolbarCustomizeDialog *d = openDialog();
+            QVERIFY(d);
+            if (hideOne) {
+                d->findChild<QListWidget *>(QStringLiteral("ShownList"))->setCurrentRow(19);
+                d->removeSelected();
+            }
+            QTest::mouseClick(d->findChild<QPushButton *>(press), Qt::LeftButton);
+        });
+        QCOMPARE(toolbar.customize(), changed);
+        QCOMPARE(spy.size(), changed ? 1 : 0);
+        QList<int> expected = designed();
+        if (changed)
+            expected.last() = -20;
+        QCOMPARE(toolbar.layout(), expected);
+        QCOMPARE(toolbar.actions().size(), changed ? 19 : 20);
+    }
+
+    // Every button has a picture of its own.
+    void pictures()
+    {
+        QSet<QByteArray> seen;
+        for (int i = 1; i <= 20; ++i) {
+            const QImage image = ToolbarIcons::pixmap(i, 32).toImage();
+            int painted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    painted += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(painted > 60, qPrintable(QString::number(i)));
+            seen.insert(
+                QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+        }
+        QCOMPARE(seen.size(), 20);
+    }
+};
+
+QTEST_MAIN(TestToolbar)
+#include "tst_startfrm_toolbar.moc"
