@@ -1,8 +1,11 @@
 #include "Registrations.h"
 
 #include "ActivityRegistry.h"
+#include "Form2.h"
+#include "ToolbarButtons.h"
 
 void registerActivityWindows()
 {
     // Each activity or tool adds its window here as it is built.
+    ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
 }

@@ -4,6 +4,7 @@
 #include "Startfrm.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
 
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
     pastimo::ProgramFolder::installContent(pastimo::ProgramFolder::installedContentFolder());
+    QApplication::setWindowIcon(
+        QIcon(pastimo::ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
     registerActivityWindows();
 
     Startfrm::instance()->loadAndShow();

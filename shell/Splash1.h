@@ -2,15 +2,39 @@
 
 #include <QWidget>
 
-// The splash window shown once at start-up.
+class QFrame;
+class QLabel;
+
+// The splash window: the product name, its artwork and the version, shown while the main
+// window loads.
 class Splash1 : public QWidget
 {
     Q_OBJECT
 public:
     static Splash1 *instance();
-    // Shows the window for two waits of two seconds, modal (nothing else runs meanwhile).
+    // Shows the window modal for two waits of two seconds (nothing else runs meanwhile), then
+    // unloads it.
     void showForStartup();
+
+    // Event steps.
+    void Form_Load();
+    void Form_GotFocus();
+
+    // The background picture shown behind the artwork, or empty when none is set.
+    QString pictureFile() const { return m_pictureFile; }
+    // The product's artwork, drawn over a picture or over white.
+    static QPixmap artwork(const QSize &size, const QPixmap &background = {});
+
+    QFrame *Panel3D7 = nullptr;
+    QFrame *SSPanel1 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QFrame *Line1[2] = {};
 
 private:
     Splash1();
+    void createControls();
+
+    QString m_pictureFile;
 };

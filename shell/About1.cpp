@@ -1,0 +1,336 @@
+#include "About1.h"
+
+#include "AppSettings.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "ProgramFolder.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+// The designed inside of the window, in twips.
+constexpr int ClientWidth = 4935;
+constexpr int ClientHeight = 3705;
+constexpr double BasePoints = 8.25;
+
+QFont msSansSerif(bool bold)
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(BasePoints);
+    font.setBold(bold);
+    return font;
+}
+
+void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, color);
+    widget->setPalette(pal);
+}
+
+// The start page's address as the label shows it: without the scheme and a lone "/".
+QString shownAddress(const QString &address)
+{
+    const QUrl url(address);
+    if (url.host().isEmpty())
+        return address;
+    const QString path = url.path() == QLatin1String("/") ? QString() : url.path();
+    return url.host() + path;
+}
+
+} // namespace
+
+About1 *About1::instance()
+{
+    static About1 *window = new About1;
+    return window;
+}
+
+void About1::showModal()
+{
+    About1 *window = instance();
+    window->Form_Load();
+    window->exec();
+}
+
+About1::About1()
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("About1"));
+    setWindowTitle(QStringLiteral("About Pastimo"));
+    setModal(true);
+    setFont(msSansSerif(true));
+    createControls();
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    applyLayout();
+}
+
+void About1::createControls()
+{
+    // Hidden; it holds the system's control colour.
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+
+    // Behind everything: catches right-clicks on the free area.
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->installEventFilter(this);
+
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    SSPanel1->setLineWidth(1);
+    SSPanel1->setAutoFillBackground(true);
+    setColor(SSPanel1, QPalette::Window, colorFromNumber(0xE0E0E0));
+
+    Image2 = new QLabel(SSPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setScaledContents(true);
+
+    Image1 = new QLabel(SSPanel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
+
+    Label1 = new QLabel(SSPanel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setFont(msSansSerif(false));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), SSPanel1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("OK"));
+    Command1->setDefault(true);
+    Command1->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    const QColor control = Label2->palette().color(QPalette::Button);
+    Label4 = new QLabel(QStringLiteral("Web Site:"), SSPanel1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setAutoFillBackground(true);
+    setColor(Label4, QPalette::Window, control);
+
+    Label5 = new QLabel(SSPanel1);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setAutoFillBackground(true);
+    setColor(Label5, QPalette::Window, control);
+    setColor(Label5, QPalette::WindowText, colorFromNumber(0xFF0000));
+    QFont link = msSansSerif(true);
+    link.setUnderline(true);
+    Label5->setFont(link);
+    Label5->setCursor(Qt::PointingHandCursor);
+    Label5->installEventFilter(this);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+
+    mO = new QMenu(QStringLiteral("Opt"), this);
+    mO->setObjectName(QStringLiteral("mO"));
+    mOOK = mO->addAction(QStringLiteral("OK"));
+    mOOK->setObjectName(QStringLiteral("mOOK"));
+    connect(mOOK, &QAction::triggered, this, [this] { mOOK_Click(); });
+
+    // F1 opens the window's help topic.
+    auto *help = new QAction(this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this] { host().showHelp(HelpContextId, this); });
+
+    m_designed = { { Label3, { 15, -45, 5190, 3705 } }, { SSPanel1, { 105, 105, 4700, 2400 } },
+        { Image2, { 30, 30, 4635, 2340 } }, { Image1, { 195, 165, 480, 480 } },
+        { Label1, { 960, 130, 0, 0 } }, { Command1, { 3730, 1830, 855, 375 } },
+        { Label4, { 960, 2130, 825, 225 } }, { Label5, { 1710, 2130, 1815, 270 } },
+        { Line1, { 120, 2590 - 15, 4710, 30 } } };
+    Label3->lower();
+}
+
+// Places every control at its designed place, scaled with the window while the elastic
+// layout is on; fonts scale with the smaller of the two factors.
+void About1::applyLayout()
+{
+    const double sx = m_elastic ? width() / double(twipsToPixels(ClientWidth)) : 1.0;
+    const double sy = m_elastic ? height() / double(twipsToPixels(ClientHeight)) : 1.0;
+    const double fontScale = qMin(sx, sy);
+    for (const Designed &d : m_designed) {
+        QFont font = d.widget->font();
+        font.setPointSizeF(BasePoints * fontScale);
+        d.widget->setFont(font);
+        const QRect r(qRound(d.twips.left() * sx / twipsPerPixel),
+            qRound(d.twips.top() * sy / twipsPerPixel),
+            qRound(d.twips.width() * sx / twipsPerPixel),
+            qRound(d.twips.height() * sy / twipsPerPixel));
+        if (d.widget == Label1) {
+            Label1->move(r.topLeft());
+            Label1->adjustSize(); // sized to its text
+        } else {
+            d.widget->setGeometry(r.width() || r.height() ? r : QRect(r.topLeft(), QSize(1, 1)));
+        }
+    }
+}
+
+// The window's size follows the main window: 42 % of its width and 47 % of its height.
+void About1::fitToMainWindow()
+{
+    const QWidget *main = Startfrm::instance();
+    const double height = pixelsToTwips(main->height()) * 0.47;
+    const double width = pixelsToTwips(main->width()) * 0.42;
+    setFixedSize(qRound(width / twipsPerPixel), qRound(height / twipsPerPixel));
+}
+
+void About1::Form_Load()
+{
+    m_elastic = DisplayMode != SmallerDisplay;
+    fitToMainWindow();
+
+    const QRect main = Startfrm::instance()->geometry();
+    const double left = MainWidth / 2.0 + pixelsToTwips(main.left()) - pixelsToTwips(width()) / 2.0;
+    const double top
+        = MainHeight / 2.0 + pixelsToTwips(main.top()) - pixelsToTwips(height()) / 2.0 + 100;
+    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+
+    Label1->setText(
+        displayText(QStringLiteral("Pastimo") + QLatin1Char('\r') + QStringLiteral("Version 5.0")));
+    setColor(this, QPalette::Window, Label2->palette().color(QPalette::Button));
+
+    m_pictureFile = backgroundPictureName(BackgroundSetting);
+    Image2->setPixmap(QPixmap(ProgramFolder::resolve(m_pictureFile)));
+
+    const QString address = AppSettings::webSiteAddress();
+    Label5->setText(shownAddress(address));
+    Label5->setAccessibleName(address);
+    Label5->setToolTip(address);
+    applyLayout();
+    Command1->setFocus();
+}
+
+void About1::Form_Activate()
+{
+    fitToMainWindow();
+    applyLayout();
+    RestorePointer();
+}
+
+QString About1::backgroundPictureName(const QVariant &setting)
+{
+    const QString text = setting.toString();
+    if (text.left(2) == QLatin1String("WP"))
+        return text + QStringLiteral(".jpg");
+    return QStringLiteral("WP14.jpg");
+}
+
+QString About1::credits()
+{
+    const QStringList lines = {
+        QStringLiteral("Pastimo  Version 5.0"),
+        QString(),
+        QStringLiteral("Program design, programming, puzzles and texts:"),
+        QStringLiteral("the Pastimo team"),
+        QString(),
+        QStringLiteral("Pictures and sounds made for Pastimo."),
+        QStringLiteral("Built with Qt, libsndfile, ALSA and Hunspell;"),
+        QStringLiteral("text set in the Liberation and DejaVu fonts."),
+        QString(),
+        QStringLiteral("Thank you for playing!"),
+    };
+    return lines.join(QLatin1Char('\r'));
+}
+
+void About1::unloadWindow()
+{
+    mO->hide();
+    resetActivation();
+    done(QDialog::Accepted);
+}
+
+void About1::Command1_Click()
+{
+    unloadWindow();
+}
+
+void About1::mOOK_Click()
+{
+    Command1_Click();
+}
+
+void About1::reject()
+{
+    Command1_Click();
+}
+
+// F9 opens the code box; the code word, in any letter case, shows the credits.
+void About1::Command1_KeyDown(int keyCode)
+{
+    if (keyCode != KeyF9)
+        return;
+    QString answer = host().inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"),
+        QString(), QPoint(2800, 1800), this);
+    if (!answer.isEmpty() && answer.toUpper() == AppSettings::aboutCodeWord())
+        host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1,
+                              QStringLiteral("Software Information"), credits() },
+            this);
+    answer.clear();
+}
+
+void About1::Command1_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        mO->popup(globalPos);
+}
+
+void About1::Label3_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::RightButton)
+        mO->popup(globalPos);
+}
+
+void About1::Label5_Click()
+{
+    host().openUrl(AppSettings::webSiteAddress());
+}
+
+void About1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F9) {
+        Command1_KeyDown(KeyF9);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool About1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (watched == Command1)
+            Command1_MouseUp(mouse->button(), global);
+        else if (watched == Label3)
+            Label3_MouseUp(mouse->button(), global);
+        else if (watched == Label5 && mouse->button() == Qt::LeftButton)
+            Label5_Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}

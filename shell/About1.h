@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ActivationTracker.h"
+
+#include <QDialog>
+#include <QVariant>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The About window: the product name and version over the user's background picture, the
+// program's icon, a link to the maker's start page and a hidden code box for the credits.
+class About1 : public QDialog, public pastimo::ActivatableWindow
+{
+    Q_OBJECT
+public:
+    static About1 *instance();
+    // Loads the window and shows it modal; returns once the window has been unloaded.
+    static void showModal();
+
+    // Event steps.
+    void Form_Load();
+    void Form_Activate() override;
+    void Command1_Click();
+    void Command1_KeyDown(int keyCode);
+    void Command1_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void Label3_MouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    void Label5_Click();
+    void mOOK_Click();
+
+    // The picture file the window shows for a background setting: the setting's own "WP"
+    // picture, otherwise "WP14.jpg".
+    static QString backgroundPictureName(const QVariant &setting);
+    // The authoring credits of the code box, lines separated by carriage returns.
+    static QString credits();
+
+    // The picture file shown now, and whether the controls scale with the window.
+    QString pictureFile() const { return m_pictureFile; }
+    bool elasticLayout() const { return m_elastic; }
+
+    static constexpr int HelpContextId = 1000;
+    static constexpr int KeyF9 = 120;
+
+    QFrame *SSPanel1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QFrame *Line1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QMenu *mO = nullptr;
+    QAction *mOOK = nullptr;
+
+    // Esc and the close box run OK.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    About1();
+    void createControls();
+    void fitToMainWindow();
+    void applyLayout();
+    void unloadWindow();
+
+    // Each control's designed place in twips, inside its container.
+    struct Designed
+    {
+        QWidget *widget;
+        QRect twips;
+    };
+    QList<Designed> m_designed;
+    QString m_pictureFile;
+    bool m_elastic = false;
+};

@@ -1,0 +1,641 @@
+#include "Form2.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "ProgramFolder.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+#include <iterator>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const QString NoSound = QStringLiteral("99");
+const QString Beep = QStringLiteral("10");
+const QString NoneSelected = QStringLiteral("None Selected");
+
+// The designed inside of the window below its menu bar, in twips.
+constexpr int ClientWidth = 4800;
+constexpr int ClientHeight = 6420;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
+}
+
+// The window's font, "MS Sans Serif" 8.25 pt, with metric-compatible faces behind it.
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// A caption as it reads: "&" marks the access key, "&&" shows one ampersand.
+QString plainCaption(const QString &caption)
+{
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != QLatin1Char('&')) {
+                text += caption[i];
+                continue;
+            }
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+QFrame *makePanel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(rect);
+    return panel;
+}
+
+QPushButton *makeButton(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(plainCaption(caption));
+    button->setAutoDefault(false);
+    button->setGeometry(rect);
+    return button;
+}
+
+QLabel *makeFileLabel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(3);
+    label->setGeometry(rect);
+    return label;
+}
+
+QListWidget *makeFileList(
+    QWidget *parent, const QString &name, const QString &accessible, const QRect &rect)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessible);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setGeometry(rect);
+    return list;
+}
+
+} // namespace
+
+Form2 *Form2::instance()
+{
+    static Form2 *window = new Form2;
+    return window;
+}
+
+void Form2::showModal()
+{
+    Form2 *window = instance();
+    window->Form_Load();
+    window->exec();
+}
+
+Form2::Form2()
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Sound Information"));
+    setModal(true);
+    setFont(windowFont());
+    createMenus();
+    createControls();
+
+    m_correct = { Option3D1, File1, Command3, Label3, &PendingCorrectSound, &CorrectSound,
+        &CorrectSoundSelect, &CorrectSoundTest };
+    m_incorrect = { Option3D2, File2, Command4, Label1, &PendingIncorrectSound, &IncorrectSound,
+        &IncorrectSoundSelect, &ActivityMode };
+}
+
+void Form2::createMenus()
+{
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setNativeMenuBar(false);
+    mO = MenuBar->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    mOSE = mO->addAction(QStringLiteral("Save &New Settings && Exit"));
+    mOSE->setObjectName(QStringLiteral("mOSE"));
+    mOE = mO->addAction(QStringLiteral("E&xit Without Saving"));
+    mOE->setObjectName(QStringLiteral("mOE"));
+    mH = MenuBar->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mOSE, &QAction::triggered, this, [this] { mOSE_Click(); });
+    connect(mOE, &QAction::triggered, this, [this] { mOE_Click(); });
+    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+
+    // F1 opens the window's help topic.
+    auto *help = new QAction(this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this] { mH_Click(); });
+}
+
+QGroupBox *Form2::createSoundGroup(QFrame *panel, const QString &title, QRadioButton **options,
+    const QStringList &captions, const QList<QRect> &optionRects)
+{
+    auto *frame = new QGroupBox(title, panel);
+    frame->setGeometry(twips(60, 30, 4455, 2235));
+    for (int i = 0; i < int(captions.size()); ++i) {
+        options[i] = new QRadioButton(captions[i], frame);
+        options[i]->setAccessibleName(captions[i].trimmed());
+        options[i]->setGeometry(optionRects[i]);
+        watchForPopup(options[i]);
+    }
+    watchForPopup(panel);
+    watchForPopup(frame);
+    return frame;
+}
+
+void Form2::createControls()
+{
+    const int top = MenuBar->sizeHint().height();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setGeometry(0, top, twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    MenuBar->setGeometry(0, 0, client->width(), top);
+    watchForPopup(client);
+
+    // Hidden; it holds the system's control colour for the panels.
+    Frame1 = new QFrame(client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(2265, 60, 150, 255));
+    Frame1->hide();
+
+    // Correct answers.
+    Panel3D1 = makePanel(client, QStringLiteral("Panel3D1"), twips(105, 105, 4590, 2355));
+    Frame3D1 = createSoundGroup(Panel3D1, QStringLiteral("Sound When &Correct"), Option3D1,
+        { QStringLiteral("None"), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
+        { twips(240, 230, 915, 240), twips(240, 465, 855, 240), twips(240, 705, 1290, 240) });
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twips(1590, 690, 2595, 270));
+    File1 = makeFileList(Frame3D1, QStringLiteral("File1"),
+        QStringLiteral("Sound files for correct answers"), twips(480, 1095, 2415, 870));
+    Command3 = makeButton(Frame3D1, QStringLiteral("Command3"), QStringLiteral("&Test Sound"),
+        twips(3060, 1400, 1190, 375));
+
+    // Incorrect answers.
+    Panel3D2 = makePanel(client, QStringLiteral("Panel3D2"), twips(105, 2580, 4590, 2355));
+    Frame3D2 = createSoundGroup(Panel3D2, QStringLiteral("Sound When &Incorrect"), Option3D2,
+        { QStringLiteral("None "), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
+        { twips(240, 225, 870, 255), twips(240, 460, 765, 255), twips(240, 705, 1260, 255) });
+    Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
+    Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twips(1590, 700, 2600, 270));
+    File2 = makeFileList(Frame3D2, QStringLiteral("File2"),
+        QStringLiteral("Sound files for incorrect answers"), twips(480, 1115, 2415, 870));
+    Command4 = makeButton(Frame3D2, QStringLiteral("Command4"), QStringLiteral("Test &Sound"),
+        twips(3060, 1400, 1190, 375));
+
+    for (int i = 0; i < 3; ++i) {
+        Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
+        Option3D2[i]->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
+        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                Option3D1_Click(i);
+        });
+        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                Option3D2_Click(i);
+        });
+    }
+
+    // Welcome and exit sounds; these options have no right-click menu.
+    SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twips(105, 5060, 4590, 735));
+    SSFrame1 = new QGroupBox(QStringLiteral("&Welcome/Exit Program Sounds"), SSPanel1);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setGeometry(twips(60, 60, 4455, 600));
+    const char *onOff[] = { "On", "Off" };
+    for (int i = 0; i < 2; ++i) {
+        SSOption1[i] = new QRadioButton(QString::fromLatin1(onOff[i]), SSFrame1);
+        SSOption1[i]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
+        SSOption1[i]->setAccessibleName(QString::fromLatin1(onOff[i]));
+        SSOption1[i]->setGeometry(twips(i == 0 ? 240 : 1280, 255, 810, 270));
+        connect(SSOption1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                SSOption1_Click(i);
+        });
+    }
+    watchForPopup(SSPanel1);
+    watchForPopup(SSFrame1);
+
+    Command1 = makeButton(client, QStringLiteral("Command1"),
+        QStringLiteral("Save &New Settings && Exit"), twips(120, 5900, 2415, 375));
+    Command2 = makeButton(client, QStringLiteral("Command2"),
+        QStringLiteral("E&xit Without Saving"), twips(2640, 5900, 2060, 375));
+
+    for (QWidget *w : { static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label1),
+             static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+             static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command4) })
+        watchForPopup(w);
+    for (QListWidget *list : { File1, File2 }) {
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
+    connect(File2, &QListWidget::itemSelectionChanged, this, [this] { File2_Click(); });
+
+    // Exit Without Saving comes first in the tab order.
+    QWidget *order[]
+        = { Command2, Option3D1[0], Option3D1[1], Option3D1[2], File1, Command3, Option3D2[0],
+              Option3D2[1], Option3D2[2], File2, Command4, SSOption1[0], SSOption1[1], Command1 };
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    setFixedSize(client->width(), top + client->height());
+}
+
+void Form2::watchForPopup(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!File1 || !File2)
+        return QDialog::eventFilter(watched, event);
+    const bool inList1 = watched == File1->viewport();
+    const bool inList2 = watched == File2->viewport();
+    if (event->type() == QEvent::MouseButtonPress && (inList1 || inList2)) {
+        // A right click opens the menu without picking a file.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            return true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (inList1)
+            File1_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+        else if (inList2)
+            File2_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+        else if (mouse->button() == Qt::RightButton)
+            mO->popup(mouse->globalPosition().toPoint());
+    } else if (event->type() == QEvent::KeyRelease
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        if (watched == File1)
+            File1_KeyUp();
+        else if (watched == File2)
+            File2_KeyUp();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the cancel button: Exit Without Saving.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::reject()
+{
+    unloadWindow();
+}
+
+void Form2::fillFileList(QListWidget *list)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(ProgramFolder::fileNames({ QStringLiteral("*.wav") }));
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+void Form2::Form_Load()
+{
+    fillFileList(File1);
+    fillFileList(File2);
+
+    // Centred on the main window, a little below its middle.
+    const QRect main = Startfrm::instance()->geometry();
+    const double left = MainWidth / 2.0 + pixelsToTwips(main.left()) - pixelsToTwips(width()) / 2.0;
+    const double top
+        = MainHeight / 2.0 + pixelsToTwips(main.top()) - pixelsToTwips(height()) / 2.0 + 445;
+    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+
+    PendingCorrectSound = CorrectSound;
+    PendingIncorrectSound = IncorrectSound;
+    CorrectSoundSelect = 0;
+    IncorrectSoundSelect = 0;
+    CorrectSoundTest = 0;
+    ActivityMode = 0;
+    WelcomeExitSoundOnOpen = WelcomeExitSound;
+
+    auto optionFor = [](const QString &setting) {
+        return setting == NoSound ? 0 : setting == Beep ? 1 : 2;
+    };
+    chooseOption(m_correct, optionFor(CorrectSound));
+    chooseOption(m_incorrect, optionFor(IncorrectSound));
+
+    const int onOff = WelcomeExitSound.trimmed() == QLatin1String("Yes") ? 0 : 1;
+    {
+        const QScopedValueRollback guard(m_choosingByCode, true);
+        SSOption1[onOff]->setChecked(true);
+    }
+    SSOption1_Click(onOff);
+
+    const QColor control = Frame1->palette().color(QPalette::Button);
+    for (QFrame *panel : { Panel3D1, Panel3D2, SSPanel1 }) {
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, control);
+        panel->setPalette(pal);
+    }
+    Command2->setFocus();
+}
+
+void Form2::Form_Activate()
+{
+    // The window keeps its designed height: the menu bar and the designed inside.
+    setFixedSize(
+        twipsToPixels(ClientWidth), MenuBar->sizeHint().height() + twipsToPixels(ClientHeight));
+    RestorePointer();
+}
+
+void Form2::Form_Unload()
+{
+    PendingCorrectSound.clear();
+    PendingIncorrectSound.clear();
+    CorrectSoundSelect = 0;
+    IncorrectSoundSelect = 0;
+    CorrectSoundTest = 0;
+    ActivityMode = 0;
+}
+
+void Form2::unloadWindow()
+{
+    mO->hide();
+    Form_Unload();
+    resetActivation();
+    done(QDialog::Rejected);
+}
+
+// Selecting an option from code runs its click step, as the runtime did.
+void Form2::chooseOption(SoundGroup &group, int index)
+{
+    {
+        const QScopedValueRollback guard(m_choosingByCode, true);
+        group.options[index]->setChecked(true);
+    }
+    optionStep(group, index);
+}
+
+void Form2::optionStep(SoundGroup &group, int index)
+{
+    if (index == 0)
+        *group.pending = NoSound;
+    else if (index == 1)
+        *group.pending = Beep;
+    *group.select = index == 2 ? 1 : 0;
+    const bool select = index == 2;
+    if (select) {
+        const bool named = *group.stored != Beep && *group.stored != NoSound;
+        group.label->setText(named ? *group.stored : NoneSelected);
+    } else {
+        group.label->setText(NoneSelected);
+    }
+    group.list->setEnabled(select);
+    group.test->setEnabled(select);
+}
+
+void Form2::Option3D1_Click(int index)
+{
+    optionStep(m_correct, index);
+}
+
+void Form2::Option3D2_Click(int index)
+{
+    optionStep(m_incorrect, index);
+}
+
+void Form2::SSOption1_Click(int index)
+{
+    WelcomeExitSound = index == 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+QString Form2::selectedFile(const SoundGroup &group) const
+{
+    const QList<QListWidgetItem *> selected = group.list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void Form2::fileClick(SoundGroup &group)
+{
+    *group.pending = selectedFile(group);
+}
+
+// A file picked by key or mouse is what that side's test plays and what Save keeps.
+void Form2::filePicked(SoundGroup &group)
+{
+    *group.testFlag = 88;
+    group.label->setText(*group.pending);
+}
+
+void Form2::fileKeyUp(SoundGroup &group)
+{
+    // A key that merely passes through the list (Tab into it) picks nothing.
+    if (selectedFile(group).isEmpty())
+        return;
+    fileClick(group);
+    filePicked(group);
+}
+
+void Form2::fileMouseUp(SoundGroup &group, Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (button == Qt::LeftButton)
+        filePicked(group);
+    else if (button == Qt::RightButton)
+        mO->popup(globalPos);
+}
+
+void Form2::File1_Click()
+{
+    fileClick(m_correct);
+}
+
+void Form2::File1_KeyUp()
+{
+    fileKeyUp(m_correct);
+}
+
+void Form2::File1_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    fileMouseUp(m_correct, button, globalPos);
+}
+
+void Form2::File2_Click()
+{
+    fileClick(m_incorrect);
+}
+
+void Form2::File2_KeyUp()
+{
+    fileKeyUp(m_incorrect);
+}
+
+void Form2::File2_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
+{
+    fileMouseUp(m_incorrect, button, globalPos);
+}
+
+void Form2::Command3_Click()
+{
+    PlayCorrectSound();
+    File1->setFocus();
+}
+
+void Form2::Command4_Click()
+{
+    PlayIncorrectSound();
+    File2->setFocus();
+}
+
+QString Form2::describeSetting(const QString &setting)
+{
+    if (setting == NoSound)
+        return QStringLiteral("None");
+    if (setting == Beep)
+        return QStringLiteral("Beep");
+    return setting.size() > 3 ? setting : QString();
+}
+
+// Brings one side's working copy to what Save stores: "Select Sound:" without a pick keeps
+// the stored value, a picked file is the file selected in the list, and no choice at all is
+// no sound. An empty stored value stays as it is, so a first choice is not lost.
+void Form2::settleBeforeSave(SoundGroup &group)
+{
+    if (group.options[2]->isChecked() && *group.testFlag == 0)
+        *group.pending = *group.stored;
+    if (*group.select == 1 && *group.pending != *group.stored)
+        *group.pending = selectedFile(group);
+    if (group.pending->isEmpty()) {
+        *group.pending = NoSound;
+        *group.select = 0;
+    }
+}
+
+// A settings record holds 18 characters: a longer file name cannot be stored, and the user is
+// asked for a shorter one instead of being told it was saved.
+bool Form2::namesFitRecords()
+{
+    QStringList tooLong;
+    for (const QString *name : { &PendingCorrectSound, &PendingIncorrectSound })
+        if (name->size() > SettingsFiles::MaxSettingsText && !tooLong.contains(*name))
+            tooLong << *name;
+    if (tooLong.isEmpty())
+        return true;
+    const QString text = QStringLiteral("The sound file name ")
+        + tooLong.join(QStringLiteral(" and ")) + QStringLiteral(" is too long to be saved.")
+        + QLatin1Char('\r')
+        + QStringLiteral("A sound file name can have at most 18 characters, including "
+                         "\".wav\".  Please select a sound file with a shorter name.");
+    host().messageBox(
+        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Sound Settings"), text },
+        this);
+    return false;
+}
+
+QString Form2::saveQuestion() const
+{
+    const QChar cr = QLatin1Char('\r');
+    const QString onOff
+        = WelcomeExitSound == QLatin1String("Yes") ? QStringLiteral("On") : QStringLiteral("Off");
+    return QStringLiteral("Sound Settings are:") + cr + QStringLiteral("If  Correct: ")
+        + describeSetting(PendingCorrectSound) + cr + QStringLiteral("If Incorrect: ")
+        + describeSetting(PendingIncorrectSound) + cr + QStringLiteral("Welcome/Exit Sounds: ")
+        + onOff + cr + cr + QStringLiteral("Save Settings?");
+}
+
+void Form2::Command1_Click()
+{
+    settleBeforeSave(m_correct);
+    settleBeforeSave(m_incorrect);
+    if (!namesFitRecords())
+        return;
+
+    if (PendingCorrectSound != NoSound)
+        PlayCorrectSound();
+    if (PendingIncorrectSound != NoSound)
+        PlayIncorrectSound();
+    if (WelcomeExitSound == QLatin1String("Yes"))
+        PlayWelcomeSound();
+
+    const int answer = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
+                                             QStringLiteral("Sound Settings"), saveQuestion() },
+        this);
+    if (answer != vbYes)
+        return;
+
+    CorrectSound = PendingCorrectSound;
+    IncorrectSound = PendingIncorrectSound;
+    SettingsFiles::writeTexts(SettingsFiles::SWR2,
+        { { SettingsFiles::CorrectSoundRecord.number, CorrectSound },
+            { SettingsFiles::IncorrectSoundRecord.number, IncorrectSound },
+            { SettingsFiles::WelcomeExitSoundRecord.number, WelcomeExitSound } });
+    unloadWindow();
+}
+
+void Form2::Command2_Click()
+{
+    WelcomeExitSound = WelcomeExitSoundOnOpen;
+    unloadWindow();
+}
+
+void Form2::mOSE_Click()
+{
+    Command1_Click();
+}
+
+void Form2::mOE_Click()
+{
+    Command2_Click();
+}
+
+void Form2::mH_Click()
+{
+    host().showHelp(HelpContextId, this);
+}

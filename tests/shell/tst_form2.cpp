@@ -1,0 +1,374 @@
+// The sound settings window: choices made on working copies, tried, and stored on Save.
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Form2.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Cordane1;
+using pastimo::MsgButtons;
+using pastimo::MsgIcon;
+
+namespace {
+
+const QStringList WaveFiles = { QStringLiteral("Chime.wav"), QStringLiteral("Ding.WAV"),
+    QStringLiteral("Buzzer.wav"), QStringLiteral("Tada.wav") };
+
+// A program folder with four wave files (names in either case), one other file and the stored
+// sound settings; the window opened on it.
+struct OpenWindow
+{
+    TestEnvironment env;
+    Form2 *w = nullptr;
+
+    OpenWindow(const QString &correct = {}, const QString &incorrect = {},
+        const QString &welcome = {}, const QStringList &extraFiles = {})
+    {
+        for (const QString &name : WaveFiles + extraFiles)
+            env.writeFile(name, "RIFF");
+        env.writeFile(QStringLiteral("Notes.txt"), "x");
+        if (!correct.isEmpty() || !incorrect.isEmpty() || !welcome.isEmpty())
+            SettingsFiles::writeTexts(
+                SettingsFiles::SWR2, { { 3, correct }, { 4, incorrect }, { 6, welcome } });
+        CorrectSound = correct;
+        IncorrectSound = incorrect;
+        WelcomeExitSound = welcome;
+        w = Form2::instance();
+        w->Form_Load();
+        w->show();
+    }
+    ~OpenWindow()
+    {
+        if (w->isVisible())
+            w->reject();
+        Startfrm::destroyInstance();
+    }
+
+    QStringList records() const
+    {
+        return SettingsFiles::readTexts(SettingsFiles::SWR2, { 3, 4, 6 });
+    }
+};
+
+void choose(QRadioButton *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(7, option->height() / 2));
+}
+
+void pick(QListWidget *list, const QString &name)
+{
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(name));
+    list->scrollToItem(items.first());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+// Runs a list of user actions: "beep:C" (group C or I), "none:I", "select:C",
+// "pick:C:Name.wav", "key:I" (Down in the list), "on", "off".
+void perform(Form2 *w, const QStringList &actions)
+{
+    for (const QString &action : actions) {
+        const QStringList part = action.split(QLatin1Char(':'));
+        const bool correct = part.value(1) == QLatin1String("C");
+        QRadioButton **options = correct ? w->Option3D1 : w->Option3D2;
+        QListWidget *list = correct ? w->File1 : w->File2;
+        if (part[0] == QLatin1String("none"))
+            choose(options[0]);
+        else if (part[0] == QLatin1String("beep"))
+            choose(options[1]);
+        else if (part[0] == QLatin1String("select"))
+            choose(options[2]);
+        else if (part[0] == QLatin1String("pick"))
+            pick(list, part[2]);
+        else if (part[0] == QLatin1String("key"))
+            QTest::keyClick(list, Qt::Key_Down);
+        else if (part[0] == QLatin1String("on"))
+            choose(w->SSOption1[0]);
+        else if (part[0] == QLatin1String("off"))
+            choose(w->SSOption1[1]);
+    }
+}
+
+QString question(const QString &correct, const QString &incorrect, const QString &onOff)
+{
+    return QStringLiteral("Sound Settings are:\rIf  Correct: ") + correct
+        + QStringLiteral("\rIf Incorrect: ") + incorrect + QStringLiteral("\rWelcome/Exit Sounds: ")
+        + onOff + QStringLiteral("\r\rSave Settings?");
+}
+
+} // namespace
+
+class TestForm2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    // First run: both groups on "Select Sound:" with empty labels and enabled lists of the
+    // wave files only (any letter case), and "Off" chosen.
+    void firstRunOpensOnSelectSound()
+    {
+        OpenWindow open;
+        Form2 *w = open.w;
+        QVERIFY(w->Option3D1[2]->isChecked() && w->Option3D2[2]->isChecked());
+        QCOMPARE(w->Label3->text(), QString());
+        QCOMPARE(w->Label1->text(), QString());
+        QVERIFY(w->File1->isEnabled() && w->File2->isEnabled() && w->Command3->isEnabled());
+        QCOMPARE(w->File1->count(), 4);
+        QVERIFY(!w->File1->findItems(QStringLiteral("Ding.WAV"), Qt::MatchExactly).isEmpty());
+        QCOMPARE(w->File1->currentRow(), -1);
+        QVERIFY(w->SSOption1[1]->isChecked());
+        QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sound Information"));
+    }
+
+    // Stored values choose the options: "99" None, "10" Beep, a name "Select Sound:" with the
+    // name shown; Beep and None disable the list and Test.
+    void storedValuesChooseOptions()
+    {
+        OpenWindow open(QStringLiteral("99"), QStringLiteral("10"), QStringLiteral(" Yes"));
+        Form2 *w = open.w;
+        QVERIFY(w->Option3D1[0]->isChecked());
+        QVERIFY(w->Option3D2[1]->isChecked());
+        QCOMPARE(w->Label3->text(), QStringLiteral("None Selected"));
+        QVERIFY(!w->File2->isEnabled() && !w->Command4->isEnabled());
+        QVERIFY(w->SSOption1[0]->isChecked());
+        choose(w->Option3D2[2]);
+        QCOMPARE(w->Label1->text(), QStringLiteral("None Selected"));
+        QVERIFY(w->File2->isEnabled());
+    }
+
+    // Save asks with the exact question and stores records 3, 4 and 6; an empty working copy
+    // is stored as "99", while a first choice of Beep or a file is kept.
+    void saveStoresChoices_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("described");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none = { QString(), QString(), QString() };
+        QTest::newRow("first run, no picks")
+            << none << QStringList() << QStringList { "None", "None", "Off" }
+            << QStringList { "99", "99", "No" };
+        QTest::newRow("first run, Beep")
+            << none << QStringList { "beep:C" } << QStringList { "Beep", "None", "Off" }
+            << QStringList { "10", "99", "No" };
+        QTest::newRow("first run, files picked and On")
+            << none << QStringList { "pick:C:Chime.wav", "pick:I:Buzzer.wav", "on" }
+            << QStringList { "Chime.wav", "Buzzer.wav", "On" }
+            << QStringList { "Chime.wav", "Buzzer.wav", "Yes" };
+        QTest::newRow("file picked by key")
+            << none << QStringList { "key:I" } << QStringList { "None", "Buzzer.wav", "Off" }
+            << QStringList { "99", "Buzzer.wav", "No" };
+        QTest::newRow("Beep then Select Sound: keeps the stored value")
+            << QStringList { "Ding.WAV", "10", "Yes" } << QStringList { "beep:C", "select:C" }
+            << QStringList { "Ding.WAV", "Beep", "On" } << QStringList { "Ding.WAV", "10", "Yes" };
+        QTest::newRow("pick then None ") << QStringList { "Chime.wav", "Ding.WAV", "No" }
+                                         << QStringList { "pick:I:Buzzer.wav", "none:I" }
+                                         << QStringList { "Chime.wav", "None", "Off" }
+                                         << QStringList { "Chime.wav", "99", "No" };
+        QTest::newRow("pick, Beep, Select again: the pick is named and stored")
+            << QStringList { "Chime.wav", "99", "No" }
+            << QStringList { "pick:C:Tada.wav", "beep:C", "select:C" }
+            << QStringList { "Tada.wav", "None", "Off" } << QStringList { "Tada.wav", "99", "No" };
+        QTest::newRow("short stored name is not described")
+            << QStringList { "A.W", "99", "No" } << QStringList()
+            << QStringList { "", "None", "Off" } << QStringList { "A.W", "99", "No" };
+    }
+    void saveStoresChoices()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, described);
+        QFETCH(QStringList, expected);
+        OpenWindow open(stored[0], stored[1], stored[2]);
+        perform(open.w, actions);
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        QTest::mouseClick(open.w->Command1, Qt::LeftButton);
+
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        const pastimo::MessageBoxSpec box = open.env.host.boxes.last().spec;
+        QCOMPARE(box.title, QStringLiteral("Sound Settings"));
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.text, question(described[0], described[1], described[2]));
+        QCOMPARE(open.records(), expected);
+        QCOMPARE(QStringList({ CorrectSound, IncorrectSound, WelcomeExitSound }), expected);
+        QVERIFY(!open.w->isVisible());
+        QVERIFY(PendingCorrectSound.isEmpty() && PendingIncorrectSound.isEmpty());
+        QCOMPARE(CorrectSoundTest, qint16(0));
+        QCOMPARE(ActivityMode, qint16(0));
+    }
+
+    // Save plays the chosen sounds and, with "On", a welcome sound before asking.
+    void savePlaysChoicesFirst()
+    {
+        OpenWindow open({}, QStringLiteral("10"), QStringLiteral("Yes"));
+        perform(open.w, { "pick:C:Chime.wav" });
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.onMessageBox = [&](const pastimo::MessageBoxSpec &) {
+            QCOMPARE(open.env.host.soundNames(),
+                QStringList({ "Chime.wav", "<beep>", Cordane1::DefaultSoundFile }));
+        };
+        open.w->Command1_Click();
+        QCOMPARE(open.env.host.boxes.size(), 1);
+    }
+
+    // After a pick and "None " are saved, and the window has closed, wrong answers are silent.
+    void noneAfterPickIsSilentOnceClosed()
+    {
+        OpenWindow open(
+            QStringLiteral("Chime.wav"), QStringLiteral("Ding.WAV"), QStringLiteral("No"));
+        perform(open.w, { "pick:I:Buzzer.wav" });
+        QCOMPARE(ActivityMode, qint16(88));
+        perform(open.w, { "none:I" });
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.w->Command1_Click();
+        open.env.host.sounds.clear();
+        PlayIncorrectSound();
+        QVERIFY(open.env.host.sounds.isEmpty());
+    }
+
+    // Test Sound follows the working copy: Beep then "Select Sound:" beeps, a pick plays the
+    // file, and the focus goes back to the list.
+    void testSoundPlaysWorkingCopy()
+    {
+        OpenWindow open(QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"));
+        Form2 *w = open.w;
+        perform(w, { "beep:C", "select:C" });
+        QCOMPARE(w->Label3->text(), QStringLiteral("Chime.wav"));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(open.env.host.soundNames(), QStringList { "<beep>" });
+        perform(w, { "pick:C:Ding.WAV" });
+        QCOMPARE(w->Label3->text(), QStringLiteral("Ding.WAV"));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(open.env.host.soundNames().last(), QStringLiteral("Ding.WAV"));
+        QCOMPARE(w->focusWidget(), w->File1);
+    }
+
+    // Save answered No writes nothing and leaves the window open; Save asks again.
+    void saveAnsweredNo()
+    {
+        OpenWindow open;
+        open.env.host.answers << pastimo::vbNo << pastimo::vbNo;
+        open.w->Command1_Click();
+        QVERIFY(open.w->isVisible());
+        open.w->mOSE->trigger();
+        QCOMPARE(open.env.host.boxes.size(), 2);
+        QVERIFY(!QFile::exists(open.env.folder() + QStringLiteral("/SWR2.fil")));
+    }
+
+    // Exit Without Saving (button, Esc, menu) puts On/Off back as it was at opening and writes
+    // nothing; the close box only unloads, so the last On/Off choice stays for the run.
+    void exitWithoutSaving_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("welcomeAfter");
+        QTest::newRow("button") << "button"
+                                << "Yes";
+        QTest::newRow("Esc") << "esc"
+                             << "Yes";
+        QTest::newRow("menu") << "menu"
+                              << "Yes";
+        QTest::newRow("close box") << "close"
+                                   << "No";
+    }
+    void exitWithoutSaving()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, welcomeAfter);
+        OpenWindow open(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("Yes"));
+        const QByteArray before = open.env.readFile(QStringLiteral("SWR2.fil"));
+        perform(open.w, { "off", "pick:C:Chime.wav" });
+        QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
+        if (route == QLatin1String("button"))
+            QTest::mouseClick(open.w->Command2, Qt::LeftButton);
+        else if (route == QLatin1String("esc"))
+            QTest::keyClick(open.w->File1, Qt::Key_Escape);
+        else if (route == QLatin1String("menu"))
+            open.w->mOE->trigger();
+        else
+            open.w->close();
+        QVERIFY(!open.w->isVisible());
+        QCOMPARE(WelcomeExitSound, welcomeAfter);
+        QCOMPARE(open.env.readFile(QStringLiteral("SWR2.fil")), before);
+        QVERIFY(PendingCorrectSound.isEmpty());
+        QCOMPARE(CorrectSoundTest, qint16(0));
+        QVERIFY(open.env.host.boxes.isEmpty());
+    }
+
+    // A file name longer than the 18 characters of a settings record is not saved: the user is
+    // told so and the window stays open; 18 characters are stored.
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("18 characters") << "EighteenChars1.wav" << true;
+        QTest::newRow("19 characters") << "EighteenChars12.wav" << false;
+    }
+    void longNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        OpenWindow open(
+            QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"), { name });
+        perform(open.w, { "pick:C:" + name });
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.w->Command1_Click();
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        if (fits) {
+            QCOMPARE(open.records().value(0), name);
+            return;
+        }
+        const pastimo::MessageBoxSpec box = open.env.host.boxes.last().spec;
+        QCOMPARE(box.title, QStringLiteral("Sound Settings"));
+        QCOMPARE(box.icon, MsgIcon::Exclamation);
+        QVERIFY(box.text.contains(name));
+        QVERIFY(box.text.contains(QStringLiteral("shorter name")));
+        QVERIFY(open.w->isVisible());
+        QCOMPARE(open.records().value(0), QStringLiteral("Chime.wav"));
+        QCOMPARE(CorrectSound, QStringLiteral("Chime.wav"));
+
+        // A shorter name then saves as usual.
+        perform(open.w, { "pick:C:Tada.wav" });
+        open.w->Command1_Click();
+        QCOMPARE(open.records().value(0), QStringLiteral("Tada.wav"));
+    }
+
+    // Help opens topic 1010.
+    void helpTopic()
+    {
+        OpenWindow open;
+        open.w->mH->trigger();
+        QCOMPARE(open.env.host.helpTopics, QList<int> { Form2::HelpContextId });
+        QCOMPARE(Form2::HelpContextId, 1010);
+    }
+
+    // Shown modal, the window is loaded afresh and the call returns once it is unloaded.
+    void showModalReturnsWhenUnloaded()
+    {
+        TestEnvironment env;
+        CorrectSound = QStringLiteral("10");
+        bool beepChosen = false;
+        QTimer::singleShot(0, [&] {
+            beepChosen = Form2::instance()->Option3D1[1]->isChecked();
+            QVERIFY(Form2::instance()->isVisible());
+            Form2::instance()->Command2_Click();
+        });
+        Form2::showModal();
+        QVERIFY(beepChosen);
+        QVERIFY(!Form2::instance()->isVisible());
+        Startfrm::destroyInstance();
+    }
+};
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"
