@@ -19,7 +19,8 @@ QString &folderPath()
 QString ProgramFolder::path()
 {
     if (folderPath().isEmpty())
-        folderPath() = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        folderPath() = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                               .filePath(QStringLiteral("Pastimo"));
     return folderPath();
 }
 
