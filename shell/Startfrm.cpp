@@ -193,8 +193,13 @@ void Startfrm::setWindowStateFromMode()
 {
     if (DisplayMode == SmallerDisplay)
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    else
+    else {
+        // Without a window manager a maximize request is not carried out: the window then
+        // covers the screen's free area by itself.
+        if (const QScreen *screen = this->screen())
+            setGeometry(screen->availableGeometry());
         setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    }
 }
 
 void Startfrm::showSplashOnce()
