@@ -590,8 +590,8 @@ void Startfrm::Form_Activate()
 
     if (BackgroundSetting.isValid() && BackgroundSetting.typeId() != QMetaType::QString)
         setBackgroundColor(colorFromNumber(BackgroundSetting.toLongLong()));
-    MainWidth = pixelsToTwips(frameGeometry().width());
-    MainHeight = pixelsToTwips(frameGeometry().height());
+    MainWidth = pixelsToTwips(width());
+    MainHeight = pixelsToTwips(height());
     Form_GotFocus(); // shows or hides the top toolbar and places the reminder panel
     updateAvailability();
     if (ReminderPending == 1) {
