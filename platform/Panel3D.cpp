@@ -1,5 +1,6 @@
 #include "Panel3D.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 
@@ -8,7 +9,9 @@ namespace pastimo {
 Panel3D::Panel3D(QWidget *parent)
     : QFrame(parent)
 {
-    setAutoFillBackground(true);
+    // A panel has a colour of its own, the system's button face at first; a colour given to
+    // the window or to a containing panel does not reach it.
+    setBackColor(QGuiApplication::palette().color(QPalette::Button));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(m_bevelWidth);

@@ -239,7 +239,6 @@ void ChromeWindow::Show()
             return;
     }
     show();
-    raise();
     activateWindow();
     ActivationTracker::instance().windowActivated(this);
     if (m_loaded && isVisible())
@@ -598,7 +597,6 @@ void ChromeWindow::ReturnToMainWindow()
     QWidget *main = mainWindow();
     main->move(pos());
     main->show();
-    main->raise();
     main->activateWindow();
     ActivationTracker::instance().windowActivated(main);
     QCoreApplication::processEvents();

@@ -1,0 +1,712 @@
+// The window chrome: every activity and tool window takes the main window's place, hands over
+// to the next activity through its top toolbar, restores a removed toolbar from its status bar,
+// keeps its panel colours in the settings files and runs its activation step only when it
+// comes back from another of the program's own windows.
+#include "ActivationTracker.h"
+#include "ActivityRegistry.h"
+#include "AppSettings.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Panel3D.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+// A chrome window with the controls its table names, counting its event steps.
+class TestWindow : public ChromeWindow
+{
+    Q_OBJECT
+public:
+    explicit TestWindow(ChromeWindowId id)
+        : ChromeWindow(id)
+    {
+        setWindowTitle(QStringLiteral("Test Activity"));
+        auto *info = new Panel3D(params().infoPanel, face());
+        info->setGeometry(0, 0, 600, 400);
+        info->setBackColor(designed);
+        info->hide();
+        if (!params().systemColorLabel.isEmpty()) {
+            auto *label = new QLabel(info);
+            label->setObjectName(params().systemColorLabel);
+            label->setGeometry(10, 10, 50, 20);
+        }
+        for (const PanelColorSet &set : params().colorSets)
+            for (const PanelColorSlot &slot : set.colorSlots) {
+                const QStringList names = QStringList(slot.alsoPanels) << slot.storedPanel;
+                for (const QString &name : names)
+                    if (!findChild<QWidget *>(name)) {
+                        auto *panel = new Panel3D(name, info);
+                        panel->setGeometry(100, 100, 200, 100);
+                        panel->setBackColor(designed);
+                    }
+            }
+        resize(700, 500);
+    }
+
+    static inline const QColor designed = QColor(1, 2, 3);
+
+    int loads = 0;
+    int activations = 0;
+    int unloads = 0;
+    int keptField = 0; // a window field that outlives unloading
+    bool cancelExit = false; // the Exit command's own question answered Cancel
+    bool preview = false;
+    bool blocked = false;
+    QStringList commands;
+    QString statusAtExit;
+
+    void Form_Load() override
+    {
+        ++loads;
+        LoadPanelColors();
+    }
+    void Form_Activate() override
+    {
+        ++activations;
+        ChromeWindow::Form_Activate();
+    }
+    void Form_Unload() override { ++unloads; }
+    bool printPreviewShown() const override { return preview; }
+    bool sideToolbarBlocked() const override { return blocked; }
+
+    QColor colorOf(const QString &name) const { return backColor(findChild<QWidget *>(name)); }
+
+public slots:
+    void mOExit_Click()
+    {
+        commands << QStringLiteral("exit");
+        statusAtExit = statusText();
+        if (!cancelExit)
+            Unload();
+    }
+    void mOE_Click() { mOExit_Click(); }
+    void mOEx_Click() { mOExit_Click(); }
+    void mOC_Click()
+    {
+        commands << QStringLiteral("color");
+        ChoosePanelColor();
+    }
+    void mOSO_Click()
+    {
+        commands << QStringLiteral("sound");
+        ShowSoundInformation();
+    }
+};
+
+namespace {
+
+const QRect mainBounds(40, 30, 800, 600);
+
+Startfrm *shownMainWindow()
+{
+    Startfrm *main = Startfrm::instance();
+    main->setGeometry(mainBounds);
+    main->show();
+    QCoreApplication::processEvents();
+    return main;
+}
+
+QSet<int> disabledButtons(const ChromeWindow &w)
+{
+    QSet<int> off;
+    for (int i = 1; i <= ToolbarButtons::Count; ++i)
+        if (!w.Toolbar1->button(i)->isEnabled())
+            off << i;
+    return off;
+}
+
+QString record(SettingsFiles::Record r)
+{
+    return SettingsFiles::readText(r);
+}
+
+} // namespace
+
+class TestWindowChrome : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    QList<TestWindow *> windows;
+
+    TestWindow *window(ChromeWindowId id)
+    {
+        windows << new TestWindow(id);
+        return windows.last();
+    }
+    // A window registered for its toolbar code, as the activities register theirs.
+    TestWindow *registered(ChromeWindowId id, int code)
+    {
+        TestWindow *w = window(id);
+        ActivityRegistry::registerWindow(code, [w] { w->Show(); });
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        ActivityRegistry::clear();
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(16711680));
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(windows);
+        windows.clear();
+        Startfrm::destroyInstance();
+        ActivityRegistry::clear();
+        delete env;
+        env = nullptr;
+    }
+
+    // Load runs once per loading; unloading hides the window, keeps its fields and runs the
+    // unload step; the close box unloads the same way; the next show loads again.
+    void loadOncePerLoading()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form6);
+        w->Show();
+        w->Show();
+        QCOMPARE(w->loads, 1);
+        QVERIFY(w->isVisible() && w->isLoaded());
+        w->keptField = 42;
+        w->Unload();
+        QCOMPARE(w->unloads, 1);
+        QVERIFY(!w->isVisible() && !w->isLoaded());
+        QCOMPARE(w->keptField, 42);
+        w->Show();
+        QCOMPARE(w->loads, 2);
+        QCOMPARE(w->activations, 2);
+        w->close();
+        QCOMPARE(w->unloads, 2);
+        QVERIFY(!w->isVisible());
+        QVERIFY(Startfrm::instance()->isVisible());
+    }
+
+    // The window takes the main window's place and size and hides it; closed after being
+    // moved, it puts the main window back at its own place with the main window's size.
+    void takesMainWindowPlaceAndGivesItBack()
+    {
+        Startfrm *main = shownMainWindow();
+        TestWindow *w = registered(ChromeWindowId::Form6, ToolbarButtons::WordScrambler);
+        QVERIFY(ActivityRegistry::open(ToolbarButtons::WordScrambler));
+        QCOMPARE(w->pos(), main->pos());
+        QCOMPARE(w->size(), main->size());
+        QVERIFY(!main->isVisible());
+        w->move(120, 90);
+        w->Unload();
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->pos(), QPoint(120, 90));
+        QCOMPARE(main->size(), mainBounds.size());
+    }
+
+    // The activation step runs when the window comes back from another of our windows, never
+    // when a message box closes: not during a game's own box, nor by the tracker's rule.
+    void activationSkipsMessageBoxes()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form6);
+        w->Show();
+        QCOMPARE(w->activations, 1);
+
+        // A real message box takes the activation while the colour question is up.
+        env->host.onMessageBox = [w](const MessageBoxSpec &) {
+            QMessageBox box;
+            ActivationTracker::instance().windowActivated(&box);
+            ActivationTracker::instance().windowActivated(w);
+        };
+        env->host.answers.enqueue(vbCancel);
+        w->ChoosePanelColor();
+        QCOMPARE(w->activations, 1);
+
+        // An input box likewise; one of our own modal windows does count.
+        QDialog input;
+        ActivationTracker::instance().windowActivated(&input);
+        ActivationTracker::instance().windowActivated(w);
+        QCOMPARE(w->activations, 1);
+        QDialog own;
+        ActivationTracker::markOwn(&own);
+        ActivationTracker::instance().windowActivated(&own);
+        ActivationTracker::instance().windowActivated(w);
+        QCOMPARE(w->activations, 2);
+    }
+
+    // At load the window's own button and buttons 16 and 17 (unless handled in the window) are
+    // disabled; the thoughts window disables its own button at activation.
+    void buttonsDisabledAtLoad_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("matchLevel");
+        QTest::addColumn<int>("thoughtMode");
+        QTest::addColumn<QList<int>>("disabled");
+        QTest::newRow("crossword")
+            << int(ChromeWindowId::Form25) << 0 << 0 << QList<int> { 2, 16, 17 };
+        QTest::newRow("word scrambler")
+            << int(ChromeWindowId::Form6) << 0 << 0 << QList<int> { 8, 16 };
+        QTest::newRow("matching 1") << int(ChromeWindowId::Form3) << 1 << 0 << QList<int> { 6 };
+        QTest::newRow("matching 2") << int(ChromeWindowId::Form3) << 0 << 0 << QList<int> { 7 };
+        QTest::newRow("planner") << int(ChromeWindowId::Zcalandar1) << 0 << 0
+                                 << QList<int> { 12, 16, 17 };
+        QTest::newRow("general thoughts")
+            << int(ChromeWindowId::Form10) << 0 << 0 << QList<int> { 10, 16, 17 };
+        QTest::newRow("humorous thoughts")
+            << int(ChromeWindowId::Form10) << 0 << 1 << QList<int> { 11, 16, 17 };
+    }
+    void buttonsDisabledAtLoad()
+    {
+        QFETCH(int, id);
+        QFETCH(int, matchLevel);
+        QFETCH(int, thoughtMode);
+        QFETCH(QList<int>, disabled);
+        shownMainWindow();
+        MatchLevel = qint16(matchLevel);
+        ThoughtMode = qint16(thoughtMode);
+        TestWindow *w = window(ChromeWindowId(id));
+        w->Show();
+        QCOMPARE(disabledButtons(*w), QSet<int>(disabled.begin(), disabled.end()));
+    }
+
+    // Buttons 1 to 15 show "Loading", leave the code in NextActivity and close the window; the
+    // main window's activation then opens the chosen window at the closed window's place.
+    void toolbarJumpHandsOver()
+    {
+        Startfrm *main = shownMainWindow();
+        TestWindow *from = registered(ChromeWindowId::Form25, ToolbarButtons::CrosswordPuzzles);
+        TestWindow *to = registered(ChromeWindowId::Zcalandar1, ToolbarButtons::DailyPlanner);
+        from->Show();
+        from->move(100, 70);
+        from->Toolbar1->button(ToolbarButtons::DailyPlanner)->trigger();
+        QCOMPARE(from->statusAtExit, QStringLiteral("Loading"));
+        QCOMPARE(from->commands, QStringList { QStringLiteral("exit") });
+        QVERIFY(!from->isLoaded());
+        QVERIFY(to->isVisible());
+        QCOMPARE(to->pos(), QPoint(100, 70));
+        QCOMPARE(NextActivity, qint16(0));
+        QVERIFY(!main->isVisible());
+    }
+
+    // When the window's Exit question is cancelled, the jump is off: the window stays, the
+    // status text comes back and NextActivity holds nothing.
+    void cancelledJumpResetsLoadingAndNextActivity()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::ToDo1);
+        w->Show();
+        const QString before = w->statusText();
+        w->cancelExit = true;
+        w->TopToolbarButtonClick(ToolbarButtons::Hangman);
+        QVERIFY(w->isLoaded() && w->isVisible());
+        QCOMPARE(NextActivity, qint16(0));
+        QCOMPARE(w->statusText(), before);
+    }
+
+    // A jump to the window's own kind reloads it: the matching game at level 1 chooses level 2.
+    void jumpReopeningSameWindowLoadsItAgain()
+    {
+        shownMainWindow();
+        MatchLevel = 1;
+        TestWindow *w = window(ChromeWindowId::Form3);
+        ActivityRegistry::registerWindow(ToolbarButtons::MatchingGame2, [w] {
+            MatchLevel = 0;
+            w->Show();
+        });
+        w->Show();
+        w->TopToolbarButtonClick(ToolbarButtons::MatchingGame2);
+        QCOMPARE(w->loads, 2);
+        QVERIFY(w->isLoaded() && w->isVisible());
+        QCOMPARE(w->statusText(), QLatin1String(ChromeTexts::ClickStart));
+        QCOMPARE(disabledButtons(*w), QSet<int> { 7 });
+    }
+
+    // Buttons 16 and 17 handled in the window open their modal window and leave nothing
+    // pending, so closing the window later does not open it again; 17 keeps ActivityMode.
+    void familyNamesAndSoundHandledInWindow()
+    {
+        shownMainWindow();
+        int familyOpened = 0;
+        int soundOpened = 0;
+        QString statusDuring;
+        TestWindow *w = window(ChromeWindowId::Form3);
+        ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [&] {
+            ++familyOpened;
+            statusDuring = w->statusText();
+        });
+        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
+            ++soundOpened;
+            ActivityMode = 0; // the sound settings window clears it when it closes
+            WorkValue = 6;
+        });
+        w->Show();
+        w->TopToolbarButtonClick(ToolbarButtons::FamilyNamesEntry);
+        QCOMPARE(familyOpened, 1);
+        QCOMPARE(statusDuring, QLatin1String(ChromeTexts::FamilyNamesEntry));
+        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(NextActivity, qint16(0));
+
+        ActivityMode = 5;
+        w->TopToolbarButtonClick(ToolbarButtons::SoundInformation);
+        QCOMPARE(soundOpened, 1);
+        QCOMPARE(ActivityMode, qint16(5));
+        QCOMPARE(NextActivity, qint16(0));
+
+        w->mOExit_Click();
+        QCOMPARE(familyOpened, 1);
+        QCOMPARE(soundOpened, 1);
+    }
+
+    // The Sound menu command keeps ActivityMode across the sound settings window, even though
+    // that window uses WorkValue for its own questions.
+    void soundMenuKeepsActivityMode()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form6);
+        QString statusDuring;
+        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
+            statusDuring = w->statusText();
+            QCOMPARE(ActivityMode, qint16(0));
+            ActivityMode = 0;
+            WorkValue = 7;
+        });
+        w->Show();
+        ActivityMode = 3;
+        w->SideToolbarButtonClick(5); // "Sound"
+        QCOMPARE(w->commands, QStringList { QStringLiteral("sound") });
+        QCOMPARE(statusDuring, QLatin1String(ChromeTexts::SoundInformation));
+        QCOMPARE(ActivityMode, qint16(3));
+        QCOMPARE(w->statusText(), w->windowTitle());
+    }
+
+    // Buttons 18, 19 and 20: the maker's web site, the window's help topic (1014 during a print
+    // preview), and Exit; 18 and 19 leave the window open.
+    void webSiteHelpAndExitButtons()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::ToDo1);
+        w->Show();
+        w->TopToolbarButtonClick(ToolbarButtons::WebSite);
+        QCOMPARE(env->host.openedUrls, QStringList { AppSettings::webSiteAddress() });
+        QCOMPARE(w->statusText(), w->windowTitle());
+        w->TopToolbarButtonClick(ToolbarButtons::Help);
+        w->preview = true;
+        w->mH->trigger();
+        QCOMPARE(env->host.helpTopics, (QList<int> { 2009, 1014 }));
+        QVERIFY(w->isLoaded());
+        w->TopToolbarButtonClick(ToolbarButtons::Exit);
+        QVERIFY(!w->isLoaded());
+    }
+
+    // The side toolbar runs the window's menu command for its button, unless the window
+    // blocks it.
+    void sideToolbarRunsMenuCommands()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form6);
+        w->Show();
+        QCOMPARE(w->Toolbar2->button(1)->toolTip(), QStringLiteral("Panel Color"));
+        env->host.answers.enqueue(vbCancel);
+        w->Toolbar2->button(1)->trigger();
+        QCOMPARE(w->commands, QStringList { QStringLiteral("color") });
+        w->blocked = true;
+        w->SideToolbarButtonClick(1);
+        QCOMPARE(w->commands.size(), 1);
+        QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // With the top toolbar removed the window shows no Toolbar1 and offers the restore panel;
+    // a click on it shows the toolbar for the whole program and writes record 55 empty.
+    void restorePanelBringsBackTopToolbar()
+    {
+        Startfrm *main = shownMainWindow();
+        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        TopToolbarRemoved = 99;
+        TestWindow *w = window(ChromeWindowId::Form25);
+        w->Show();
+        QVERIFY(w->Toolbar1->isHidden());
+        QVERIFY(w->StatusBar1->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
+        QCOMPARE(w->StatusBar1->panelText(2), QLatin1String(ChromeTexts::RestoreTopToolbar));
+        QWidget *info = w->infoPanel();
+        const int insideTop = w->menuWidget()->height();
+        const int expectedTop
+            = twipsToPixels(pixelsToTwips(main->height()) / 2 - pixelsToTwips(400) / 2 - 300);
+        QCOMPARE(info->mapTo(w, QPoint(0, 0)).y() - insideTop, expectedTop);
+
+        QTest::mouseClick(
+            w->StatusBar1->panel(ChromeWindow::RestoreTopToolbarPanel), Qt::LeftButton);
+        QVERIFY(!w->Toolbar1->isHidden());
+        QVERIFY(!w->StatusBar1->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
+        QCOMPARE(TopToolbarRemoved, qint16(0));
+        QCOMPARE(env->readFile(QStringLiteral("GColor1.Fil")).mid(54 * 20, 2), QByteArray(2, 0));
+        QCOMPARE(record(SettingsFiles::TopToolbarRecord), QString());
+        // The InfoPanel now lies below the toolbar.
+        QVERIFY(info->mapTo(w, QPoint(0, 0)).y() >= w->Toolbar1->geometry().bottom());
+    }
+
+    // A status-bar click while the toolbar is shown moves the InfoPanel to the panel-click
+    // position: 160 twips higher than at activation.
+    void panelClickPlacesInfoPanel()
+    {
+        shownMainWindow();
+        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        TestWindow *w = window(ChromeWindowId::Form6);
+        w->Show();
+        QWidget *info = w->infoPanel();
+        QVERIFY(info->isVisible());
+        const int atActivation = info->y();
+        const int left = info->x();
+        w->StatusBar1->clickPanel(ChromeWindow::StatusTextPanel);
+        QVERIFY(qAbs(atActivation - info->y() - twipsToPixels(160)) <= 1);
+        QCOMPARE(info->x(), left);
+        QCOMPARE(record(SettingsFiles::TopToolbarRecord), QStringLiteral("OFF"));
+    }
+
+    // The toolbar layout the user customized on the main window reaches every chrome window.
+    void customizedLayoutReachesWindow_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("restores on resize and activation") << int(ChromeWindowId::Form25);
+        QTest::newRow("restores on resize") << int(ChromeWindowId::Hangman);
+        QTest::newRow("restores on activation") << int(ChromeWindowId::DateF);
+    }
+    void customizedLayoutReachesWindow()
+    {
+        QFETCH(int, id);
+        shownMainWindow();
+        QList<int> layout;
+        for (int i = 20; i >= 1; --i)
+            layout << (i == 18 ? -18 : i);
+        QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"))
+            .setValue(QStringLiteral("User1/Toolbar1"), Toolbar::encodeLayout(layout));
+        TestWindow *w = window(ChromeWindowId(id));
+        w->Show();
+        QCOMPARE(w->Toolbar1->layout(), layout);
+    }
+
+    // A colour record holding "Default" (trailing blanks allowed) gives the system colour, a
+    // number that colour, anything else the window's fallback; the word scrambler gives its
+    // fallback to Panel3D4 only.
+    void panelColorsLoad_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("expected"); // 0 system colour, -1 designed, else a colour number
+        QTest::addColumn<int>("expectedOther");
+        const int darkCyan = int(QBColor(3));
+        QTest::newRow("never written") << int(ChromeWindowId::Form6) << QString() << "Panel3D4"
+                                       << "SSPanel1" << darkCyan << -1;
+        QTest::newRow("number") << int(ChromeWindowId::Form6) << "255"
+                                << "Panel3D4"
+                                << "SSPanel1" << 255 << 255;
+        QTest::newRow("default with blanks") << int(ChromeWindowId::Form3) << "Default  "
+                                             << "Panel3D1"
+                                             << "Panel3D18" << 0 << 0;
+        QTest::newRow("default lower case") << int(ChromeWindowId::Form3) << "default"
+                                            << "Panel3D1"
+                                            << "SSPanel1" << darkCyan << darkCyan;
+        QTest::newRow("no number") << int(ChromeWindowId::Form9) << "12ab"
+                                   << "Panel3D1"
+                                   << "SSPanel5" << 0x808000 << 0x808000;
+    }
+    void panelColorsLoad()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, stored);
+        QFETCH(QString, panel);
+        QFETCH(QString, other);
+        QFETCH(int, expected);
+        QFETCH(int, expectedOther);
+        shownMainWindow();
+        const ChromeWindowParams &p = chromeWindowParams(ChromeWindowId(id));
+        if (!stored.isNull())
+            QVERIFY(SettingsFiles::writeText(p.colorSets[0].colorSlots[0].record, stored));
+        TestWindow *w = window(ChromeWindowId(id));
+        const QColor system = QColor(9, 8, 7);
+        ChromeWindow::setBackColor(w->systemColorLabel(), system);
+        w->Show();
+        auto colour = [&](int e) {
+            return e == 0 ? system : e == -1 ? TestWindow::designed : colorFromNumber(e);
+        };
+        QCOMPARE(w->colorOf(panel), colour(expected));
+        QCOMPARE(w->colorOf(other), colour(expectedOther));
+    }
+
+    // Choosing a panel colour: No takes the system colour and saves "Default"; Yes saves the
+    // chosen colour's number; a cancelled dialog or question changes nothing and asks nothing.
+    void panelColorChoice_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("dialogCancelled");
+        QTest::addColumn<QString>("saved"); // null: no question on closing
+        QTest::newRow("system colour") << QList<int> { vbNo, vbYes } << false << "Default";
+        QTest::newRow("dialog colour") << QList<int> { vbYes, vbYes } << false << "8421376";
+        QTest::newRow("not saved") << QList<int> { vbYes, vbNo } << false << "";
+        QTest::newRow("dialog cancelled") << QList<int> { vbYes } << true << QString();
+        QTest::newRow("question cancelled") << QList<int> { vbCancel } << false << QString();
+    }
+    void panelColorChoice()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, dialogCancelled);
+        QFETCH(QString, saved);
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Hangman);
+        w->Show();
+        for (int a : answers)
+            env->host.answers.enqueue(a);
+        env->host.colorAnswers.enqueue(
+            dialogCancelled ? std::nullopt : std::optional(colorFromNumber(8421376)));
+        w->ChoosePanelColor();
+        QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Panel Color"));
+        QCOMPARE(env->host.boxes[0].spec.text,
+            QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color "
+                           "Selection Panel will appear.\rNo = Current System Default Color "
+                           "will be selected."));
+        QCOMPARE(w->statusText(), w->windowTitle());
+        w->mOExit_Click();
+        if (saved.isNull()) {
+            QCOMPARE(env->host.boxes.size(), 1);
+            QCOMPARE(record(SettingsFiles::HangmanPanelColor), QString());
+            return;
+        }
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Color?"));
+        QCOMPARE(record(SettingsFiles::HangmanPanelColor), saved);
+    }
+
+    // Changed colours are offered for saving however the window closes: close box, toolbar
+    // jump or Exit; the question comes once.
+    void colorQuestionOnEveryClose_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("close box") << 0;
+        QTest::newRow("toolbar jump") << 1;
+        QTest::newRow("exit command") << 2;
+    }
+    void colorQuestionOnEveryClose()
+    {
+        QFETCH(int, route);
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Bday);
+        w->Show();
+        env->host.answers << vbNo << vbYes;
+        w->ChoosePanelColor();
+        if (route == 0)
+            w->close();
+        else if (route == 1)
+            w->TopToolbarButtonClick(ToolbarButtons::MainMenu);
+        else
+            w->mOE_Click();
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(record(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
+        QCOMPARE(w->ColorsDirty, qint16(0));
+    }
+
+    // A window with two stored panels saves each panel's own choice.
+    void twoPanelsKeepTheirOwnChoice()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form44);
+        w->Show();
+        env->host.answers << vbYes << vbNo << vbYes;
+        env->host.colorAnswers.enqueue(colorFromNumber(255));
+        w->ChoosePanelColor(0);
+        w->ChoosePanelColor(1);
+        w->mOExit_Click();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
+        QCOMPARE(record(SettingsFiles::QuotesUpperPanelColor), QStringLiteral("255"));
+        QCOMPARE(record(SettingsFiles::QuotesLowerPanelColor), QStringLiteral("Default"));
+    }
+
+    // A right-button release over an attached control pops up the Options menu; a left one
+    // does not.
+    void rightClickPopsUpOptions()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form25);
+        w->mO->addAction(QStringLiteral("&Check"));
+        w->attachOptionsPopup({ w->face(), w->infoPanel() });
+        w->Show();
+        QTest::mouseClick(w->infoPanel(), Qt::LeftButton);
+        QVERIFY(!w->mO->isVisible());
+        QTest::mouseClick(w->infoPanel(), Qt::RightButton);
+        QVERIFY(w->mO->isVisible());
+        w->mO->hide();
+    }
+
+    // A "WP" background setting shows that picture over the whole window; a colour number
+    // colours the window and hides the picture.
+    void backgroundPictureOrColor()
+    {
+        shownMainWindow();
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(env->folder() + QStringLiteral("/WP7.jpg")));
+        BackgroundSetting = QStringLiteral("WP7");
+        TestWindow *w = window(ChromeWindowId::Form25);
+        w->Show();
+        QLabel *image = w->backgroundImage();
+        QCOMPARE(image->objectName(), QStringLiteral("Image1"));
+        QVERIFY(image->isVisible());
+        QVERIFY(!image->pixmap().isNull());
+        QCOMPARE(image->size(), mainBounds.size());
+        w->Unload();
+
+        BackgroundSetting = QVariant(qint64(255));
+        w->Show();
+        QVERIFY(!image->isVisible());
+        QCOMPARE(ChromeWindow::backColor(w->face()), QColor(255, 0, 0));
+    }
+
+    // In the full screen display the controls stretch with the window; in the smaller display
+    // they keep their designed layout.
+    void elasticLayoutFollowsDisplayMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("full screen") << int(FullScreenDisplay);
+        QTest::newRow("smaller") << int(SmallerDisplay);
+    }
+    void elasticLayoutFollowsDisplayMode()
+    {
+        QFETCH(int, mode);
+        shownMainWindow();
+        DisplayMode = qint16(mode);
+        TestWindow *w = window(ChromeWindowId::Hangman);
+        QWidget *inner = w->findChild<QWidget *>(QStringLiteral("Panel3D1"));
+        w->Show();
+        const QRect before = inner->geometry();
+        const QSize face = w->face()->size();
+        w->resize(w->width() + face.width(), w->height() + face.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->vsElasticLight1->isEnabled(), mode == FullScreenDisplay);
+        if (mode == FullScreenDisplay)
+            QCOMPARE(inner->size(), before.size() * 2);
+        else
+            QCOMPARE(inner->geometry(), before);
+    }
+};
+
+QTEST_MAIN(TestWindowChrome)
+#include "tst_windowchrome.moc"
