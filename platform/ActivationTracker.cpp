@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace pastimo {
@@ -52,10 +53,25 @@ void ActivationTracker::windowActivated(QWidget *window)
 
 bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w->isWindow())
-            windowActivated(w);
+    if (!watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (!w->isWindow())
+        return false;
+    if (event->type() == QEvent::WindowActivate) {
+        windowActivated(w);
+    } else if (event->type() == QEvent::Show && isOwn(w)) {
+        // A window that is shown becomes the active one; where no window manager hands out the
+        // activation (a bare X server), the shown window takes it once events have been handled,
+        // unless another of our windows is active by then.
+        QPointer<QWidget> shown(w);
+        QTimer::singleShot(0, this, [this, shown] {
+            if (!shown || !shown->isVisible())
+                return;
+            QWidget *active = QApplication::activeWindow();
+            if (!active || active == shown || !isOwn(active))
+                windowActivated(shown);
+        });
     }
     return false;
 }

@@ -116,6 +116,8 @@ private slots:
         else
             QCOMPARE(face, QColor(255, 0, 0));
         if (smaller) {
+            QCoreApplication::processEvents();
+            QCOMPARE(w->size(), QSize(800, 600));
             QCOMPARE(MainWidth, 12000);
             QCOMPARE(MainHeight, 9000);
         }
