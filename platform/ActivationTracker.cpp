@@ -7,6 +7,11 @@
 
 namespace pastimo {
 
+ActivatableWindow::ActivatableWindow()
+{
+    ActivationTracker::instance(); // the tracker watches from the first window on
+}
+
 void ActivatableWindow::resetActivation()
 {
     if (auto *w = dynamic_cast<QWidget *>(this))
@@ -26,6 +31,7 @@ ActivationTracker &ActivationTracker::instance()
 
 void ActivationTracker::markOwn(QWidget *window)
 {
+    instance();
     window->setProperty("pastimoOwnWindow", true);
 }
 

@@ -14,6 +14,7 @@ namespace pastimo {
 class ActivatableWindow
 {
 public:
+    ActivatableWindow();
     virtual ~ActivatableWindow() = default;
     virtual void Form_Activate() = 0;
     // Forgets that this window was the active one, so that its next activation runs the step
