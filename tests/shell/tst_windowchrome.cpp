@@ -200,6 +200,9 @@ private slots:
         QCOMPARE(w->unloads, 2);
         QVERIFY(!w->isVisible());
         QVERIFY(Startfrm::instance()->isVisible());
+        // Activations the platform reports late do not reach the unloaded window.
+        QCoreApplication::processEvents();
+        QCOMPARE(w->activations, 2);
     }
 
     // The window takes the main window's place and size and hides it; closed after being
