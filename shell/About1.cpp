@@ -26,11 +26,12 @@ constexpr int ClientWidth = 4935;
 constexpr int ClientHeight = 3705;
 constexpr double BasePoints = 8.25;
 
+// "MS Sans Serif" 8.25 pt: a sans-serif face of Arial's metrics stands in.
 QFont msSansSerif(bool bold)
 {
     QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans") });
+    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(BasePoints);
     font.setBold(bold);

@@ -40,12 +40,12 @@ QRect twips(int left, int top, int width, int height)
     return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
 }
 
-// The window's font, "MS Sans Serif" 8.25 pt, with metric-compatible faces behind it.
+// The window's font, "MS Sans Serif" 8.25 pt: a sans-serif face of Arial's metrics stands in.
 QFont windowFont()
 {
     QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans") });
+    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans") });
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     return font;
@@ -100,6 +100,19 @@ QLabel *makeFileLabel(QWidget *parent, const QString &name, const QRect &rect)
     label->setIndent(3);
     label->setGeometry(rect);
     return label;
+}
+
+// An option that needs a little more room in today's fonts than designed widens, and the label
+// beside it gives way, keeping its right edge.
+void fitOptionBesideLabel(QRadioButton *option, QLabel *label)
+{
+    const int needed = option->sizeHint().width();
+    if (needed <= option->width())
+        return;
+    option->resize(needed, option->height());
+    const int right = label->geometry().right();
+    const int left = qMax(label->x(), option->geometry().right() + 3);
+    label->setGeometry(left, label->y(), right - left + 1, label->height());
 }
 
 QListWidget *makeFileList(
@@ -209,6 +222,7 @@ void Form2::createControls()
         { twips(240, 230, 915, 240), twips(240, 465, 855, 240), twips(240, 705, 1290, 240) });
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twips(1590, 690, 2595, 270));
+    fitOptionBesideLabel(Option3D1[2], Label3);
     File1 = makeFileList(Frame3D1, QStringLiteral("File1"),
         QStringLiteral("Sound files for correct answers"), twips(480, 1095, 2415, 870));
     Command3 = makeButton(Frame3D1, QStringLiteral("Command3"), QStringLiteral("&Test Sound"),
@@ -221,6 +235,7 @@ void Form2::createControls()
         { twips(240, 225, 870, 255), twips(240, 460, 765, 255), twips(240, 705, 1260, 255) });
     Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
     Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twips(1590, 700, 2600, 270));
+    fitOptionBesideLabel(Option3D2[2], Label1);
     File2 = makeFileList(Frame3D2, QStringLiteral("File2"),
         QStringLiteral("Sound files for incorrect answers"), twips(480, 1115, 2415, 870));
     Command4 = makeButton(Frame3D2, QStringLiteral("Command4"), QStringLiteral("Test &Sound"),
