@@ -81,6 +81,10 @@ void Startfrm::createControls()
     SSPanel2->setGeometry(twipsToPixels(PanelLeft), twipsToPixels(PanelGap),
                           twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));
     SSPanel2->installEventFilter(this);
+    // The panel's designed size holds its texts in a small dialog font.
+    QFont panelFont = SSPanel2->font();
+    panelFont.setPointSize(8);
+    SSPanel2->setFont(panelFont);
 
     Label5 = new QLabel(SSPanel2);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -93,33 +97,33 @@ void Startfrm::createControls()
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    caption->setGeometry(4, 3, SSPanel2->width() - 8, 16);
+    caption->setGeometry(4, 3, SSPanel2->width() - 8, 14);
 
     Label2 = new QLabel(SSPanel2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(8, 20, 110, 16);
+    Label2->setGeometry(6, 18, 118, 14);
     Label4 = new QLabel(SSPanel2);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4->setGeometry(SSPanel2->width() - 78, 20, 70, 16);
+    Label4->setGeometry(SSPanel2->width() - 66, 18, 60, 14);
     Label3 = new QLabel(QStringLiteral("Today you have an appointment or activity listed in The "
                                        "Daily Planner."),
                         SSPanel2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
-    Label3->setGeometry(8, 38, SSPanel2->width() - 16, 36);
+    Label3->setGeometry(6, 33, SSPanel2->width() - 12, 40);
 
     Command2 = new QPushButton(QStringLiteral("&View"), SSPanel2);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAccessibleName(QStringLiteral("View"));
-    Command2->setGeometry(16, SSPanel2->height() - 28, 70, 22);
+    Command2->setGeometry(16, SSPanel2->height() - 27, 70, 22);
     Command2->installEventFilter(this);
     connect(Command2, &QPushButton::clicked, this, &Startfrm::Command2_Click);
 
     Command3 = new QPushButton(QStringLiteral("&Close"), SSPanel2);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setAccessibleName(QStringLiteral("Close"));
-    Command3->setGeometry(SSPanel2->width() - 86, SSPanel2->height() - 28, 70, 22);
+    Command3->setGeometry(SSPanel2->width() - 86, SSPanel2->height() - 27, 70, 22);
     Command3->installEventFilter(this);
     connect(Command3, &QPushButton::clicked, this, &Startfrm::Command3_Click);
     SSPanel2->hide();
