@@ -1,5 +1,6 @@
 #include "Registrations.h"
 
+#include "About1.h"
 #include "ActivityRegistry.h"
 #include "Form2.h"
 #include "ToolbarButtons.h"
@@ -8,4 +9,5 @@ void registerActivityWindows()
 {
     // Each activity or tool adds its window here as it is built.
     ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
+    ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }
