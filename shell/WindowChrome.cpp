@@ -159,7 +159,7 @@ void ChromeWindow::createFrame()
     Toolbar2 = new Toolbar(QStringLiteral("Toolbar2"), this);
     QList<Toolbar::ButtonDef> side;
     for (const SideToolbarButton &b : m_params.sideButtons)
-        side.append({ b.index, b.toolTip, QIcon() });
+        side.append({ b.index, b.toolTip, sideToolbarIcon(b, m_params.exitCommand) });
     Toolbar2->setButtons(side);
     for (const SideToolbarButton &b : m_params.sideButtons) {
         QAction *action = Toolbar2->button(b.index);

@@ -18,6 +18,10 @@
 //                 Form_Unload(), hides the window and ReturnToMainWindow(). The close box does
 //                 the same. A window never calls ReturnToMainWindow itself.
 //
+// A window's widgets outlive unloading, as its fields do: Form_Load gives the controls whose
+// state the window changes while it runs their designed state again (captions, enabled and
+// visible states, check marks). The chrome does so for its own controls at every load.
+//
 // Menu commands that the table names (side-toolbar buttons, the Exit command, mH_Click) are run
 // by name, so a window declares them as slots: `public slots: void mOChk_Click();`.
 
@@ -25,6 +29,7 @@
 #include "SettingsFiles.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -123,6 +128,9 @@ struct ChromeWindowParams
     int sideStripButtons = 1; // blank buttons of Toolbar3
     bool soundShowsStatus = true; // the Sound command writes "Sound Information" to panel 1
 };
+
+// The picture of a side-toolbar button (empty for a command without one).
+QIcon sideToolbarIcon(const SideToolbarButton &button, const QString &exitCommand);
 
 // The table of the twelve windows.
 const ChromeWindowParams &chromeWindowParams(ChromeWindowId id);

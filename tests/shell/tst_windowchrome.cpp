@@ -417,6 +417,23 @@ private slots:
         QVERIFY(!w->isLoaded());
     }
 
+    // Every side-toolbar button of the twelve windows shows a picture and carries its tool-tip
+    // text as its name for screen readers.
+    void sideToolbarButtonsArePicturedAndNamed()
+    {
+        for (const ChromeWindowParams &p : allChromeWindowParams()) {
+            TestWindow *w = window(p.id);
+            QCOMPARE(w->objectName(), p.windowName);
+            for (const SideToolbarButton &b : p.sideButtons) {
+                QAction *action = w->Toolbar2->button(b.index);
+                QVERIFY2(!action->icon().isNull(), qPrintable(p.windowName + b.command));
+                const QWidget *button = w->Toolbar2->widgetForAction(action);
+                QCOMPARE(
+                    button->accessibleName(), b.toolTip.isEmpty() ? b.accessibleName : b.toolTip);
+            }
+        }
+    }
+
     // The side toolbar runs the window's menu command for its button, unless the window
     // blocks it.
     void sideToolbarRunsMenuCommands()
