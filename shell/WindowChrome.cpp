@@ -650,6 +650,11 @@ void ChromeWindow::attachOptionsPopup(QWidget *control)
         return;
     control->setProperty("pastimoOptionsPopup", true);
     control->installEventFilter(this);
+    // Lists and grids receive the mouse on their viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control)) {
+        area->viewport()->setProperty("pastimoOptionsPopup", true);
+        area->viewport()->installEventFilter(this);
+    }
 }
 
 void ChromeWindow::attachOptionsPopup(const QList<QWidget *> &controls)

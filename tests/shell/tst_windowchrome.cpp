@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -667,11 +668,19 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(ChromeWindowId::Form25);
         w->mO->addAction(QStringLiteral("&Check"));
-        w->attachOptionsPopup({ w->face(), w->infoPanel() });
+        // A list of its own, on a panel without the popup.
+        auto *plain = new QWidget(w->infoPanel());
+        plain->setGeometry(300, 0, 200, 200);
+        auto *list = new QListWidget(plain);
+        list->addItems({ QStringLiteral("1 - Across") });
+        w->attachOptionsPopup({ w->face(), w->infoPanel(), list });
         w->Show();
         QTest::mouseClick(w->infoPanel(), Qt::LeftButton);
         QVERIFY(!w->mO->isVisible());
         QTest::mouseClick(w->infoPanel(), Qt::RightButton);
+        QVERIFY(w->mO->isVisible());
+        w->mO->hide();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(w->mO->isVisible());
         w->mO->hide();
     }
