@@ -300,6 +300,8 @@ public slots:
     virtual void mH_Click();
 
 protected:
+    // The toolbars cannot be switched off by a right click on them.
+    QMenu *createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
