@@ -50,7 +50,8 @@ void ActivationTracker::forget(QWidget *window)
 
 void ActivationTracker::windowActivated(QWidget *window)
 {
-    if (!isOwn(window) || m_last == window)
+    // A window reported active after it was hidden (a late platform event) is not activated.
+    if (!isOwn(window) || m_last == window || !window->isVisible())
         return;
     m_last = window;
     if (auto *activatable = dynamic_cast<ActivatableWindow *>(window))

@@ -349,6 +349,12 @@ void Startfrm::Form_GotFocus()
         Toolbar1->hide();
         mORC->setVisible(false);
     }
+    // An activity window's status bar may have restored the toolbar meanwhile: the Remove and
+    // Restore items follow the toolbar's state.
+    if (TopToolbarRemoved == 0 || TopToolbarRemoved == 99) {
+        mORB->setVisible(TopToolbarRemoved == 0);
+        mORD->setVisible(TopToolbarRemoved == 99);
+    }
     placeReminderPanel();
 }
 

@@ -123,6 +123,20 @@ private slots:
         }
     }
 
+    // A toolbar restored from an activity window's status bar brings back the Remove item.
+    void toolbarRestoredElsewhere()
+    {
+        TestEnvironment env;
+        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        StartedWindow started;
+        QVERIFY(started.w->mORD->isVisible());
+        TopToolbarRemoved = 0;
+        started.w->Form_Activate();
+        QVERIFY(started.w->Toolbar1->isVisible());
+        QVERIFY(started.w->mORB->isVisible());
+        QVERIFY(!started.w->mORD->isVisible());
+    }
+
     // The sound settings are read from their three records at load.
     void soundSettingsRead()
     {

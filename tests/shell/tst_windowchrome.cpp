@@ -249,6 +249,7 @@ private slots:
         QCOMPARE(w->activations, 1);
         QDialog own;
         ActivationTracker::markOwn(&own);
+        own.show();
         ActivationTracker::instance().windowActivated(&own);
         ActivationTracker::instance().windowActivated(w);
         QCOMPARE(w->activations, 2);
