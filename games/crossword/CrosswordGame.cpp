@@ -1,0 +1,530 @@
+#include "CrosswordGame.h"
+
+#include "Compat.h"
+#include "Host.h"
+#if __has_include("PuzzleLoaders.h")
+#include "PuzzleLoaders.h"
+#endif
+
+#include <cmath>
+
+using namespace CrosswordColors;
+
+namespace {
+
+QString *numbers(CrosswordTables &t, int direction)
+{
+    return direction == CrosswordGame::Across ? &t.AcrossClueNumber[0] : &t.DownClueNumber[0];
+}
+
+int tableSize(int direction)
+{
+    return direction == CrosswordGame::Across ? CrosswordGame::AcrossSlots
+                                              : CrosswordGame::DownSlots;
+}
+
+CrosswordGame::PuzzleSource &puzzleSource()
+{
+    static CrosswordGame::PuzzleSource source;
+    return source;
+}
+
+bool inTable(int direction, int slot)
+{
+    return slot >= 0 && slot < tableSize(direction);
+}
+
+} // namespace
+
+void CrosswordGame::ResetPuzzleState()
+{
+    const qint16 subject = PuzzleSubject;
+    const qint16 savedList = SavedActiveList;
+    const qint16 giveUp = GiveUpMarker;
+    const float titleSize = SavedTitleFontSize;
+    const auto cells = Cells;
+
+    // The window's cells are not part of its state: they keep what they show.
+    *this = CrosswordGame();
+    Cells = cells;
+    PuzzleSubject = subject;
+    SavedActiveList = savedList;
+    GiveUpMarker = giveUp;
+    SavedTitleFontSize = titleSize;
+}
+
+void CrosswordGame::applyLevel(int level)
+{
+    PuzzleLevel = qint16(level == 1 ? 1 : 0);
+    GridColumns = PuzzleLevel == 1 ? 18 : 13;
+    LastCellIndex = PuzzleLevel == 1 ? 143 : 103;
+}
+
+void CrosswordGame::clearCellsForLevel()
+{
+    for (CrosswordCell &cell : Cells) {
+        cell.number.clear();
+        cell.back = White;
+        if (PuzzleLevel != 1)
+            cell.letter.clear();
+    }
+}
+
+bool CrosswordGame::restartCycleIfComplete()
+{
+    const int level = PuzzleLevel == 1 ? 1 : 0;
+    if (PuzzlesShownCount[level] != CycleLength)
+        return false;
+    PuzzlesShownCount[level] = 0;
+    UsedPuzzleFlags[level].fill(0);
+    return true;
+}
+
+void CrosswordGame::drawPuzzleNumber()
+{
+    const int level = PuzzleLevel == 1 ? 1 : 0;
+    auto &used = UsedPuzzleFlags[level];
+    ++PuzzlesShownCount[level];
+    // The count restarts the cycle before all twenty are used; should the flags ever hold all
+    // twenty anyway, start them over rather than draw for ever.
+    bool anyFree = false;
+    for (int p = 1; p <= CycleLength; ++p)
+        anyFree = anyFree || used[p] != 1;
+    if (!anyFree)
+        used.fill(0);
+    do {
+        PuzzleNumber = qint16(pastimo::RandomInt(CycleLength));
+    } while (used[PuzzleNumber] == 1);
+    used[PuzzleNumber] = 1;
+}
+
+void CrosswordGame::setPuzzleSource(PuzzleSource source)
+{
+    puzzleSource() = std::move(source);
+}
+
+void CrosswordGame::loadPuzzleTables()
+{
+    const bool level2 = PuzzleLevel == 1;
+    if (puzzleSource()) {
+        puzzleSource()(level2 ? 1 : 0, PuzzleNumber, Clues);
+        return;
+    }
+    if (PuzzleNumber >= 1 && PuzzleNumber <= 5)
+        level2 ? Level2Puzzles01to05() : Level1Puzzles01to05();
+    else if (PuzzleNumber >= 6 && PuzzleNumber <= 10)
+        level2 ? Level2Puzzles06to10() : Level1Puzzles06to10();
+    else if (PuzzleNumber >= 11 && PuzzleNumber <= 15)
+        level2 ? Level2Puzzles11to15() : Level1Puzzles11to15();
+    else if (PuzzleNumber >= 16 && PuzzleNumber <= 20)
+        level2 ? Puz2222() : Level1Puzzles16to20();
+}
+
+void CrosswordGame::Level1Puzzles01to05()
+{
+    ::Level1Puzzles01to05(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level1Puzzles06to10()
+{
+    ::Level1Puzzles06to10(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level1Puzzles11to15()
+{
+    ::Level1Puzzles11to15(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level1Puzzles16to20()
+{
+    ::Level1Puzzles16to20(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level2Puzzles01to05()
+{
+    ::Level2Puzzles01to05(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level2Puzzles06to10()
+{
+    ::Level2Puzzles06to10(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Level2Puzzles11to15()
+{
+    ::Level2Puzzles11to15(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::Puz2222()
+{
+    ::Puz2222(PuzzleNumber, Clues);
+}
+
+void CrosswordGame::clearAllCells()
+{
+    for (CrosswordCell &cell : Cells) {
+        cell.number.clear();
+        cell.letter.clear();
+        cell.back = White;
+    }
+}
+
+QString CrosswordGame::clueNumber(int direction, int slot) const
+{
+    if (!inTable(direction, slot))
+        return {};
+    return direction == Across ? Clues.AcrossClueNumber[slot] : Clues.DownClueNumber[slot];
+}
+
+QString CrosswordGame::clueAnswer(int direction, int slot) const
+{
+    if (!inTable(direction, slot))
+        return {};
+    return direction == Across ? Clues.AcrossClueAnswer[slot] : Clues.DownClueAnswer[slot];
+}
+
+QString CrosswordGame::clueText(int direction, int slot) const
+{
+    if (!inTable(direction, slot))
+        return {};
+    return direction == Across ? Clues.AcrossClueText[slot] : Clues.DownClueText[slot];
+}
+
+QString CrosswordGame::startCell(int direction, int slot) const
+{
+    if (!inTable(direction, slot))
+        return {};
+    return direction == Across ? Clues.AcrossStartCell[slot] : Clues.DownStartCell[slot];
+}
+
+int CrosswordGame::endSlot(int direction) const
+{
+    const int size = tableSize(direction);
+    const QString *number = numbers(const_cast<CrosswordTables &>(Clues), direction);
+    for (int slot = 0; slot < size; ++slot) {
+        if (number[slot] == QLatin1String("End"))
+            return slot;
+    }
+    return size;
+}
+
+QStringList CrosswordGame::listItems(int direction) const
+{
+    QStringList items;
+    const int end = endSlot(direction);
+    for (int slot = 1; slot < end; ++slot)
+        items << clueNumber(direction, slot) + QStringLiteral(" - ") + clueText(direction, slot);
+    return items;
+}
+
+void CrosswordGame::numberAndShade()
+{
+    GridPatternText = Clues.DownClueNumber[0];
+    PuzzleWordCount = qint16(endSlot(Down) + endSlot(Across) - 2);
+    int counter = 0;
+    for (int i = 0; i <= LastCellIndex && i < CellCount && i < GridPatternText.size(); ++i) {
+        const QChar c = GridPatternText.at(i);
+        if (c == QLatin1Char('1'))
+            Cells[i].number = QString::number(++counter);
+        else if (c == QLatin1Char('*'))
+            Cells[i].back = Block;
+    }
+}
+
+QList<int> CrosswordGame::wordCells(int direction, int slot) const
+{
+    QList<int> cells;
+    const int start = leadingNumber(startCell(direction, slot));
+    const int length = int(clueAnswer(direction, slot).size());
+    const int step = direction == Across ? 1 : GridColumns;
+    for (int k = 0; k < length; ++k) {
+        const int cell = start + k * step;
+        if (cell >= 0 && cell < CellCount)
+            cells << cell;
+    }
+    return cells;
+}
+
+void CrosswordGame::paintCells(int direction, int first, int last, qint64 color)
+{
+    const int step = direction == Across ? 1 : GridColumns;
+    if (step <= 0)
+        return;
+    for (int cell = first; cell <= last; cell += step) {
+        if (cell >= 0 && cell < CellCount)
+            Cells[cell].back = color;
+    }
+}
+
+void CrosswordGame::HighlightSelectedWord()
+{
+    if (HighlightDirection == Across || HighlightDirection == Down)
+        paintCells(HighlightDirection, HighlightStart, HighlightEnd, White);
+
+    const int direction = SelectedDirection == Across ? Across : Down;
+    const int start = leadingNumber(startCell(direction, SelectedClueIndex));
+    const int length = int(clueAnswer(direction, SelectedClueIndex).size());
+    const int last = direction == Across ? start + length - 1 : start + (length - 1) * GridColumns;
+    HighlightDirection = qint16(direction);
+    HighlightStart = qint16(start);
+    HighlightEnd = qint16(last);
+    paintCells(direction, start, last, LightCyan);
+}
+
+CrosswordGame::CellChoice CrosswordGame::chooseWordAtNumber(int n)
+{
+    if (!(StartCellToggle == 9 && n == LastClickedNumber)) {
+        LastClickedNumber = qint16(n);
+        for (int p = 1; p < DownSlots; ++p) {
+            if (p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n)
+                StartCellToggle = 7;
+            if (leadingNumber(Clues.DownClueNumber[p]) == n)
+                ++StartCellToggle;
+        }
+    }
+
+    CellChoice choice;
+    for (int p = 1; p < DownSlots && choice.direction == 0; ++p) {
+        if (p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n
+            && StartCellToggle < 9) {
+            choice = { Across, p };
+            if (StartCellToggle == 8)
+                StartCellToggle = 9;
+        } else if (leadingNumber(Clues.DownClueNumber[p]) == n) {
+            choice = { Down, p };
+            if (StartCellToggle == 9)
+                StartCellToggle = 10;
+        }
+    }
+    if (StartCellToggle == 10)
+        StartCellToggle = 0;
+    return choice;
+}
+
+bool CrosswordGame::EnterWordKey(int key, int selectedListPosition)
+{
+    EntryListPosition = qint16(selectedListPosition);
+    // Digits, the blank and punctuation typed on the entry itself are ignored.
+    if (key >= 14 && key <= 64)
+        return false;
+    if (CheckShown == 9)
+        ClearCheckDisplay();
+    if (PendingKey > 0)
+        key = PendingKey;
+    if (PendingKey == 13) {
+        // Enter in a clue list only brings the focus here.
+        PendingKey = 0;
+        return false;
+    }
+
+    bool changed = false;
+    if (key == 8) {
+        if (!EntryWord.isEmpty()) {
+            EntryWord.chop(1);
+            changed = true;
+        }
+    } else if (EntryLength >= SelectedAnswer.size()) {
+        if (key != 32)
+            pastimo::host().beep();
+    } else {
+        EntryWord += QChar(key).toUpper();
+        changed = true;
+    }
+    if (changed)
+        EntryLength = qint16(EntryWord.size());
+    PendingKey = 0;
+    return changed;
+}
+
+void CrosswordGame::ClearCheckDisplay()
+{
+    if (CheckShown == 9)
+        CheckShown = 1;
+}
+
+void CrosswordGame::placeWordCells(const QString &word)
+{
+    const int direction = SelectedDirection == Across ? Across : Down;
+    const int start = leadingNumber(startCell(direction, SelectedClueIndex));
+    const int length = int(clueAnswer(direction, SelectedClueIndex).size());
+    const int step = direction == Across ? 1 : GridColumns;
+    for (int k = 0; k < length; ++k) {
+        const int cell = start + k * step;
+        if (cell < 0 || cell >= CellCount)
+            continue;
+        Cells[cell].letterColor = Blue;
+        Cells[cell].letter = k < word.size() ? QString(word.at(k)) : QString();
+        if (ActiveList == 3)
+            Cells[cell].back = White;
+    }
+}
+
+bool CrosswordGame::cellIsEmpty(int cell) const
+{
+    return Cells[cell].letter.isEmpty();
+}
+
+CrosswordGame::CheckOutcome CrosswordGame::checkGrid()
+{
+    CheckOutcome out;
+    // Fresh colours: nothing of an earlier check survives.
+    for (int i = 0; i <= LastCellIndex && i < CellCount; ++i) {
+        if (Cells[i].back != Block)
+            Cells[i].back = White;
+        if (!Cells[i].letter.isEmpty())
+            Cells[i].letterColor = Blue;
+    }
+    AcrossBlankMarks.fill(0);
+    DownBlankMarks.fill(0);
+    CorrectCount = WrongCount = BlankCount = 0;
+    ShownBlankPercent = 0;
+
+    // Blank pass: a word with an empty cell counts once as Blank.
+    for (int direction : { Across, Down }) {
+        const int end = endSlot(direction);
+        for (int k = 1; k < end; ++k) {
+            bool blank = false;
+            const QList<int> cells = wordCells(direction, k);
+            for (int c : cells) {
+                const bool empty = cellIsEmpty(c);
+                if (empty && !blank) {
+                    ++BlankCount;
+                    (direction == Across ? AcrossBlankMarks[k] : DownBlankMarks[k]) = 1;
+                    Cells[c].back = LightMagenta;
+                    blank = true;
+                }
+                if (PuzzleWordCount > 0) {
+                    const int p = percentage(BlankCount, PuzzleWordCount);
+                    if (p != ShownBlankPercent) {
+                        out.blankBar = p;
+                        ShownBlankPercent = qint16(p);
+                    }
+                }
+                if (empty && blank)
+                    Cells[c].back = LightMagenta;
+            }
+            if (blank) {
+                for (int c : cells) {
+                    if (!cellIsEmpty(c))
+                        Cells[c].letterColor = LightMagenta;
+                }
+            }
+        }
+    }
+
+    // Word pass: every word without an empty cell is Correct or Wrong.
+    for (int direction : { Across, Down }) {
+        const int end = endSlot(direction);
+        for (int k = 1; k < end; ++k) {
+            const qint16 mark = direction == Across ? AcrossBlankMarks[k] : DownBlankMarks[k];
+            if (mark == 1)
+                continue;
+            const QList<int> cells = wordCells(direction, k);
+            QString word;
+            for (int c : cells)
+                word += Cells[c].letter;
+            if (word == clueAnswer(direction, k)) {
+                ++CorrectCount;
+                if (PuzzleWordCount > 0) {
+                    const int q = percentage(CorrectCount, PuzzleWordCount);
+                    out.correctFigureSet = true;
+                    out.correctFigureWhite = q > 50;
+                    out.correctBar = q;
+                }
+                for (int c : cells) {
+                    if (Cells[c].letterColor != LightRed)
+                        Cells[c].letterColor = Blue;
+                }
+            } else {
+                ++WrongCount;
+                if (PuzzleWordCount > 0)
+                    out.wrongBar = percentage(WrongCount, PuzzleWordCount);
+                for (int c : cells)
+                    Cells[c].letterColor = LightRed;
+            }
+        }
+    }
+    return out;
+}
+
+void CrosswordGame::increaseWordHelpLimit()
+{
+    ++WordHelpLimit;
+    if (WordHelpLimit > 6)
+        WordHelpLimit = 0;
+    WordHelpsLeft = WordHelpLimit;
+}
+
+void CrosswordGame::decreaseWordHelpLimit()
+{
+    --WordHelpLimit;
+    if (WordHelpLimit < 0)
+        WordHelpLimit = 6;
+    WordHelpsLeft = WordHelpLimit;
+}
+
+int CrosswordGame::percentage(int count, int total)
+{
+    if (total == 0)
+        return 0;
+    return int(std::floor((double(count) / double(total) + 0.005) * 100.0));
+}
+
+int CrosswordGame::leadingNumber(const QString &text)
+{
+    qint64 value = 0;
+    bool negative = false;
+    bool signSeen = false;
+    bool digits = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r'))
+            continue;
+        if (!digits && !signSeen && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            signSeen = true;
+            negative = c == QLatin1Char('-');
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        digits = true;
+        if (value < 1000000000)
+            value = value * 10 + (c.unicode() - '0');
+    }
+    return int(negative ? -value : value);
+}
+
+QString CrosswordGame::clueTitle(const QString &item, int direction)
+{
+    qsizetype first = 0;
+    while (first < item.size() && item.at(first) == QLatin1Char(' '))
+        ++first;
+    return item.mid(first, 2)
+        + (direction == Across ? QStringLiteral(" - Across") : QStringLiteral(" - Down"));
+}
+
+QString CrosswordGame::clueCaption(const QString &item)
+{
+    // From the second character after the first "-", the clue text.
+    return QLatin1Char(' ') + item.mid(item.indexOf(QLatin1Char('-')) + 2) + QLatin1Char(':')
+        + QString(30, QLatin1Char(' '));
+}
+
+int CrosswordGame::entryButtonWidth(const QString &answer, int direction, int displayMode)
+{
+    qsizetype first = 0;
+    while (first < answer.size() && answer.at(first) == QLatin1Char(' '))
+        ++first;
+    int width = int(answer.size() - first) * (direction == Across ? 190 : 200);
+    if (width < 600)
+        width = 700;
+    if (displayMode == 0)
+        width += 300;
+    return width;
+}
+
+QString CrosswordGame::helpsLeftLine(int helpsLeft)
+{
+    return QStringLiteral("You have ") + QString::number(helpsLeft)
+        + (helpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!"));
+}

@@ -1,0 +1,1797 @@
+#include "Form25.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "CrosswordGrid.h"
+#include "Host.h"
+#include "Panel3D.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace pastimo;
+using namespace Cordane1;
+using namespace CrosswordColors;
+
+namespace {
+
+Form25 *theInstance = nullptr;
+
+const QString Caption = QStringLiteral("Crossword Puzzles");
+const QString StartCaption = QStringLiteral("&Start");
+const QString NextCaption = QStringLiteral("&Next");
+const QString WordHelpOptionCaption = QStringLiteral("&Word Help Op");
+const QString WordHelpCaption = QStringLiteral("&Word Help");
+const QString InformationPanel = QStringLiteral("Information Panel");
+const QString NoticeKind = QStringLiteral("Puzzles for this Subject and Level");
+const QString WordHelpText1 = QStringLiteral(
+    "This Option gives you the ability to view the correct word, if you give up and want to "
+    "see the answer for the currently selected clue.");
+const QString WordHelpText2 = QStringLiteral(
+    "To provide some challenge to this activity, there is a limit on the number of times the "
+    "Word Help can be used within a puzzle.  The default is set at 3 times when you enter "
+    "this activity, but you can select from 0 to 6 times:");
+
+// The panels' designed colour, which the load step copies from the Puzzle Level frame.
+const qint64 DesignPanelColor = 0xE0C8A8;
+
+QColor color(qint64 number)
+{
+    return colorFromNumber(number);
+}
+
+// Places a control by twips, relative to its container.
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+int twipsOf(int pixels)
+{
+    return pixelsToTwips(pixels);
+}
+
+Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *p = new Panel3D(name, parent);
+    place(p, l, t, w, h);
+    return p;
+}
+
+QPushButton *button(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    place(b, l, t, w, h);
+    return b;
+}
+
+void setTabStop(QWidget *w, bool on)
+{
+    w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void setForeColor(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+QFont fontOf(const QString &family, qreal points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// The runtime's key code of a typed key: the ANSI character, or Enter, Backspace, Tab, Escape.
+int keyAsciiOf(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Escape:
+        return 0; // Escape types nothing
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() < 256
+        && text.at(0).unicode() != 127)
+        return text.at(0).unicode();
+    return 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The smiling face's shapes
+
+CrosswordShape::CrosswordShape(
+    const QString &objectName, qint64 fillColor, int borderWidth, bool circle, QWidget *parent)
+    : QWidget(parent)
+    , m_fill(colorFromNumber(fillColor))
+    , m_border(borderWidth)
+    , m_circle(circle)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CrosswordShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF box = rect();
+    if (m_circle) {
+        const qreal side = qMin(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    if (m_border > 0) {
+        p.setPen(QPen(Qt::black, m_border));
+        box.adjust(m_border / 2.0, m_border / 2.0, -m_border / 2.0, -m_border / 2.0);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(m_fill);
+    p.drawEllipse(box);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Form25 *Form25::instance()
+{
+    if (!theInstance)
+        theInstance = new Form25;
+    return theInstance;
+}
+
+void Form25::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Form25::Form25()
+    : ChromeWindow(ChromeWindowId::Form25)
+{
+    setWindowTitle(Caption);
+    createControls();
+    createMenus();
+    applyTabOrder();
+    connectControls();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            m_focusHandled = now;
+    });
+}
+
+void Form25::createControls()
+{
+    SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 0, 0, 10890, 7316);
+    Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel1, 195, 208, 10500, 6900);
+
+    // The clue text and the word entry.
+    Panel3D2 = panel(QStringLiteral("Panel3D2"), Panel3D1, 90, 80, 7330, 497);
+    Label5 = new QLabel(Panel3D2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label9 = new QLabel(Panel3D2);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    for (QLabel *l : { Label5, Label9 }) {
+        l->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->move(twipsToPixels(60), twipsToPixels(90));
+    }
+    Label5->hide();
+    place(Label9, 60, 60, 7200, 375);
+    Command3D1 = button(QStringLiteral("Command3D1"), QString(), Panel3D2, 1000, 60, 700, 375);
+    Command3D1->setAccessibleName(QStringLiteral("Word entry"));
+    Command3D1->setFont(fontOf(QStringLiteral("Arial"), 10, true));
+    Command3D1->setAutoDefault(true); // Enter presses it
+    Command3D1->raise();
+
+    // The grid frame, the celebration panel behind the container, and the container.
+    Panel3D7[1] = panel(QStringLiteral("Panel3D7_1"), Panel3D1, 90, 544, 7335, 4561);
+    Panel3D7[1]->setBevelOuter(Panel3D::Bevel::Inset);
+    createFace(Panel3D7[1]);
+    Panel3D7[0] = panel(QStringLiteral("Panel3D7_0"), Panel3D7[1], 150, 200, 7035, 4161);
+    Panel3D7[0]->setBevelOuter(Panel3D::Bevel::None);
+    Panel3D7[0]->setBackColor(color(Black));
+    createGrid(Panel3D7[0]);
+
+    // The clue lists.
+    Panel3D3[2] = panel(QStringLiteral("Panel3D3_2"), Panel3D1, 90, 5121, 5175, 1730);
+    Panel3D3[3] = panel(QStringLiteral("Panel3D3_3"), Panel3D1, 5245, 5121, 5175, 1730);
+    const QStringList listCaptions { QStringLiteral("Across"), QStringLiteral("Down") };
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = new QLabel(listCaptions[i], Panel3D3[2 + i]);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
+        place(Label1[i], 75, 95, 2000, 330);
+        auto *list = new QListWidget(Panel3D3[2 + i]);
+        list->setObjectName(i == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
+        list->setAccessibleName(listCaptions[i]);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+        place(list, 75, 465, 5010, 1200);
+        (i == 0 ? List1 : List2) = list;
+    }
+
+    Panel3D3[0] = panel(QStringLiteral("Panel3D3_0"), Panel3D1, 7410, 80, 3015, 5014);
+    createRightColumn(Panel3D3[0]);
+
+    for (int i = 0; i < 7; ++i) {
+        if (!Panel3D3[i])
+            Panel3D3[i] = panel(QStringLiteral("Panel3D3_%1").arg(i), Panel3D1, 0, 0, 0, 0);
+    }
+    setBackColor(Frame1, color(DesignPanelColor));
+}
+
+void Form25::createFace(QWidget *parent)
+{
+    Panel3D27 = panel(QStringLiteral("Panel3D27"), parent, 810, 576, 6060, 3489);
+    Panel3D27->setBackColor(color(0xFF0000));
+    Panel3D27->setBevelOuter(Panel3D::Bevel::None);
+    struct ShapeDef
+    {
+        qint64 fill;
+        int border;
+        bool circle;
+        int l, t, w, h;
+    };
+    const ShapeDef defs[6] = { { 0x00FFFF, 2, true, 150, 144, 5595, 3204 },
+        { 0x000000, 1, false, 2050, 937, 575, 385 }, { 0x000000, 1, false, 3195, 924, 575, 385 },
+        { 0x000000, 1, false, 1755, 1400, 2340, 1586 },
+        { 0x00FFFF, 0, false, 1620, 1400, 2685, 548 },
+        { 0x00FFFF, 0, false, 1845, 1487, 2160, 1240 } };
+    for (int i = 0; i < 6; ++i) {
+        Shapes[i] = new CrosswordShape(QStringLiteral("Shape%1").arg(i + 1), defs[i].fill,
+            defs[i].border, defs[i].circle, Panel3D27);
+        place(Shapes[i], defs[i].l, defs[i].t, defs[i].w, defs[i].h);
+    }
+}
+
+void Form25::createGrid(QWidget *parent)
+{
+    for (int i = 0; i < CellCount; ++i) {
+        auto *cell = new Panel3D(QStringLiteral("Panel3D14_%1").arg(i), parent);
+        cell->setProperty("cellIndex", i);
+        cell->setFont(fontOf(QStringLiteral("Arial"), 6.75, false));
+        cell->setCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell->setWordWrap(false);
+        cell->setBackColor(color(White));
+        auto *letter = new QLabel(cell);
+        letter->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        letter->setFont(fontOf(QStringLiteral("Arial"), 12, true));
+        letter->setTextFormat(Qt::PlainText);
+        // The letter lies on its cell: a click on it is a click on the cell.
+        letter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Panel3D14[i] = cell;
+        Label3[i] = letter;
+    }
+}
+
+void Form25::createRightColumn(QWidget *column)
+{
+    Panel3D11 = panel(QStringLiteral("Panel3D11"), column, 90, 176, 2820, 1041);
+    Frame3D1 = new QGroupBox(QStringLiteral("&Puzzle Subjects"), Panel3D11);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    place(Frame3D1, 60, 40, 2700, 960);
+    Option3D1[0] = new QRadioButton(QStringLiteral("Gospel Related"), Frame3D1);
+    Option3D1[1] = new QRadioButton(QStringLiteral("Puzzles on Any Subject"), Frame3D1);
+    for (int i = 0; i < 2; ++i) {
+        Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
+        place(Option3D1[i], 150, 300 + i * 300, 2500, 285);
+    }
+
+    Panel3D4 = panel(QStringLiteral("Panel3D4"), column, 90, 1264, 2820, 943);
+    Frame1 = new QGroupBox(QStringLiteral("Puzzle &Level"), Panel3D4);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 60, 40, 2700, 860);
+    Option3D2[0] = new QRadioButton(QStringLiteral("Level 1"), Frame1);
+    Option3D2[1] = new QRadioButton(QStringLiteral("Level 2"), Frame1);
+    for (int i = 0; i < 2; ++i) {
+        Option3D2[i]->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
+        place(Option3D2[i], 200 + i * 1250, 420, 1150, 285);
+    }
+
+    createInfoPanel(column);
+
+    Panel3D8 = panel(QStringLiteral("Panel3D8"), column, 90, 3660, 2820, 1212);
+    Command3 = button(
+        QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 115, 101, 1090, 995);
+    Command4
+        = button(QStringLiteral("Command4"), WordHelpOptionCaption, Panel3D8, 1260, 101, 1415, 288);
+    Command1 = button(QStringLiteral("Command1"), StartCaption, Panel3D8, 1260, 414, 675, 678);
+    Command2 = button(
+        QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 2000, 414, 675, 678);
+
+    createMessagePanel(column);
+    createWordHelpPanel(column);
+}
+
+void Form25::createInfoPanel(QWidget *column)
+{
+    Panel3D12 = panel(QStringLiteral("Panel3D12"), column, 90, 2305, 2820, 1254);
+    Panel3D12->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
+    const qint64 barColors[3] = { 0x8000, 0xFF, 0xFF00FF };
+    const int barLefts[3] = { 465, 1215, 1920 };
+    for (int i = 0; i < 3; ++i) {
+        Panel3D15[i]
+            = panel(QStringLiteral("Panel3D15_%1").arg(i), Panel3D12, barLefts[i], 144, 495, 780);
+        Panel3D15[i]->setBevelOuter(Panel3D::Bevel::Inset);
+        Panel3D15[i]->setFloodType(Panel3D::Flood::BottomToTop);
+        Panel3D15[i]->setFloodColor(color(barColors[i]));
+        Panel3D15[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    }
+    const int tops[3] = { 30, 404, 793 };
+    Panel3D *results[3];
+    for (int i = 0; i < 3; ++i) {
+        results[i]
+            = panel(QStringLiteral("Panel3D%1").arg(19 + i), Panel3D12, 130, tops[i], 2545, 390);
+        results[i]->setBevelOuter(Panel3D::Bevel::None);
+        results[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
+        results[i]->setWordWrap(false);
+    }
+    Panel3D19 = results[0];
+    Panel3D20 = results[1];
+    Panel3D21 = results[2];
+}
+
+void Form25::createMessagePanel(QWidget *column)
+{
+    Panel3D16 = panel(QStringLiteral("Panel3D16"), column, 75, 85, 2850, 4864);
+    Panel3D16->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D16->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Panel3D3[4] = panel(QStringLiteral("Panel3D3_4"), Panel3D16, 90, 2830, 2670, 660);
+    Panel3D3[5] = panel(QStringLiteral("Panel3D3_5"), Panel3D16, 90, 3560, 2670, 660);
+    Command5 = button(
+        QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 165, 2900, 1230, 510);
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 1455,
+        2900, 1230, 510);
+    Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16,
+        165, 3630, 1230, 510);
+    Command11 = button(QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), Panel3D16,
+        1455, 3630, 1230, 510);
+}
+
+void Form25::createWordHelpPanel(QWidget *column)
+{
+    Panel3D23 = panel(QStringLiteral("Panel3D23"), column, 75, 81, 2865, 4869);
+    Panel3D23->setCaption(QStringLiteral("Word Help Option"));
+    Panel3D23->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D23->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
+    const QString texts[2] = { WordHelpText1, WordHelpText2 };
+    const int tops[2] = { 420, 1700 };
+    const int heights[2] = { 1200, 1650 };
+    for (int i = 0; i < 2; ++i) {
+        Label1[2 + i] = new QLabel(texts[i], Panel3D23);
+        Label1[2 + i]->setObjectName(QStringLiteral("Label1_%1").arg(2 + i));
+        Label1[2 + i]->setWordWrap(true);
+        Label1[2 + i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, false));
+        Label1[2 + i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        place(Label1[2 + i], 150, tops[i], 2565, heights[i]);
+    }
+    Panel3D3[1] = panel(QStringLiteral("Panel3D3_1"), Panel3D23, 90, 3420, 2685, 600);
+    Panel3D3[6] = panel(QStringLiteral("Panel3D3_6"), Panel3D23, 90, 4110, 2685, 600);
+    Command9 = button(
+        QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 165, 3510, 930, 420);
+    Panel3D24 = panel(QStringLiteral("Panel3D24"), Panel3D23, 1140, 3510, 585, 420);
+    Panel3D24->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D24->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
+    Command8 = button(
+        QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 1770, 3510, 930, 420);
+    Command7 = button(
+        QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 915, 4185, 1035, 450);
+}
+
+void Form25::createMenus()
+{
+    auto action = [this](const QString &name, const QString &caption) {
+        QAction *a = mO->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mOBP = action(QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
+    mOBP->setCheckable(true);
+    mOBPSeparator = mO->addSeparator();
+    mOPLMenu = mO->addMenu(QStringLiteral("Puzzle &Level"));
+    mOPLMenu->setObjectName(QStringLiteral("mOPLMenu"));
+    mOPL = mOPLMenu->menuAction();
+    mOPL->setObjectName(QStringLiteral("mOPL"));
+    mOPL1 = mOPLMenu->addAction(QStringLiteral("Level &1"));
+    mOPL1->setObjectName(QStringLiteral("mOPL1"));
+    mOPL2 = mOPLMenu->addAction(QStringLiteral("Level &2"));
+    mOPL2->setObjectName(QStringLiteral("mOPL2"));
+    mOPL1->setCheckable(true);
+    mOPL2->setCheckable(true);
+    mO->addSeparator();
+    mOChk = action(QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOW = action(QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
+    mOW->setCheckable(true);
+    mOWH = action(QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
+    mO->addSeparator();
+    mOUse = action(QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
+    mONew = action(QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
+    mO->addSeparator();
+    mOS = action(QStringLiteral("mOS"), StartCaption);
+    mON = action(QStringLiteral("mON"), NextCaption);
+    mOEnd = action(QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
+    mO->addSeparator();
+    mOExit = action(QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    // A check mark changes only through the steps that set it, never by the choice itself.
+    for (QAction *a : { mOPL1, mOPL2, mOW })
+        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
+    connect(mOPL1, &QAction::triggered, this, &Form25::mOPL1_Click);
+    connect(mOPL2, &QAction::triggered, this, &Form25::mOPL2_Click);
+    connect(mOChk, &QAction::triggered, this, &Form25::mOChk_Click);
+    connect(mOW, &QAction::triggered, this, &Form25::mOW_Click);
+    connect(mOWH, &QAction::triggered, this, &Form25::mOWH_Click);
+    connect(mOUse, &QAction::triggered, this, &Form25::mOUse_Click);
+    connect(mONew, &QAction::triggered, this, &Form25::mONew_Click);
+    connect(mOS, &QAction::triggered, this, &Form25::mOS_Click);
+    connect(mON, &QAction::triggered, this, &Form25::mON_Click);
+    connect(mOEnd, &QAction::triggered, this, &Form25::mOEnd_Click);
+    connect(mOExit, &QAction::triggered, this, &Form25::mOExit_Click);
+}
+
+void Form25::applyTabOrder()
+{
+    const QList<QWidget *> order { Command2, Command1, Command3, Command4, Command5, Command6,
+        Command7, Command8, Command9, Command10, Command11, List2, List1, Option3D2[1],
+        Option3D2[0], Option3D1[1], Option3D1[0], Command3D1 };
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void Form25::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form25::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form25::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form25::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form25::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form25::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form25::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form25::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form25::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form25::Command9_Click);
+    connect(Command10, &QPushButton::clicked, this, &Form25::Command10_Click);
+    connect(Command11, &QPushButton::clicked, this, &Form25::Command11_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &Form25::Command3D1_Click);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form25::List1_Click);
+    connect(List2, &QListWidget::itemSelectionChanged, this, &Form25::List2_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option3D1_Click(i);
+        });
+        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option3D2_Click(i);
+        });
+    }
+
+    // Focus, keys and cell clicks come through the window's event filter.
+    const QList<QWidget *> watched { Command1, Command2, Command3, Command4, Command5, Command7,
+        List1, List2, Command3D1, Option3D1[0], Option3D1[1], Option3D2[0], Option3D2[1] };
+    for (QWidget *w : watched)
+        w->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);
+    List2->viewport()->installEventFilter(this);
+    for (Panel3D *cell : Panel3D14)
+        cell->installEventFilter(this);
+
+    // A right click anywhere offers the Options menu.
+    QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
+        Command7, Command8, Command9, Command10, Command11, Command3D1, Frame1, Frame3D1,
+        backgroundImage(), Label5, Label9, List1, List2, Option3D1[0], Option3D1[1], Option3D2[0],
+        Option3D2[1], Panel3D1, Panel3D2, Panel3D4, Panel3D7[0], Panel3D7[1], Panel3D8, Panel3D11,
+        Panel3D12, Panel3D16, Panel3D19, Panel3D20, Panel3D21, Panel3D23, Panel3D24, Panel3D27,
+        SSPanel1 };
+    for (QLabel *l : Label1)
+        popup << l;
+    for (Panel3D *p : Panel3D3)
+        popup << p;
+    for (Panel3D *p : Panel3D14)
+        popup << p;
+    for (Panel3D *p : Panel3D15)
+        popup << p;
+    attachOptionsPopup(popup);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form25::applyDesignState()
+{
+    // Unloading removed what the window showed: a new loading starts from the design.
+    Command1->setText(StartCaption);
+    Command4->setText(WordHelpOptionCaption);
+    for (QPushButton *b : { Command1, Command2, Command4, Command5, Command6, Command7, Command8,
+             Command9, Command10, Command11, Command3D1 })
+        b->setEnabled(true);
+    for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
+             Command8, Command9, Command10, Command11, Command3D1 })
+        setTabStop(b, true);
+    Command3->setEnabled(false);
+    Command3D1->setText(QString());
+    Command3D1->hide();
+    for (QListWidget *list : { List1, List2 }) {
+        clearList(list);
+        list->setEnabled(true);
+        setTabStop(list, true);
+    }
+    Frame1->setEnabled(true);
+    Frame3D1->setEnabled(true);
+    {
+        const QSignalBlocker b0(Option3D2[0]), b1(Option3D2[1]);
+        Option3D2[0]->setChecked(true);
+    }
+    Label9->setText(QString());
+    Label9->show();
+    Label5->setText(QString());
+    Panel3D12->setCaption(InformationPanel);
+    Panel3D12->setCaptionAlignment(Qt::AlignCenter);
+    Panel3D12->setForeColor(color(Blue));
+    Panel3D16->hide();
+    Panel3D23->hide();
+    Panel3D24->setCaption(QStringLiteral("3"));
+    Panel3D27->hide();
+    Panel3D27->setCaption(QString());
+    Panel3D7[0]->show();
+    SSPanel1->hide();
+
+    mOBP->setVisible(false);
+    mOBPSeparator->setVisible(false);
+    for (QAction *a :
+        { mOPL, mOPL1, mOPL2, mOChk, mOW, mOWH, mOUse, mONew, mOS, mON, mOEnd, mOExit }) {
+        a->setEnabled(true);
+        a->setVisible(true);
+    }
+    for (QAction *a : { mOChk, mOUse, mONew, mOEnd })
+        a->setEnabled(false);
+    mOWH->setVisible(false);
+    mON->setVisible(false);
+    mOPL1->setChecked(true);
+    mOPL2->setChecked(false);
+    mOW->setChecked(false);
+    // Check and View Puzzle Words wait for a puzzle in use, as their menu items do.
+    Toolbar2->button(1)->setEnabled(false);
+    Toolbar2->button(2)->setEnabled(true);
+    Toolbar2->button(3)->setEnabled(false);
+}
+
+void Form25::Form_Load()
+{
+    applyDesignState();
+    Option3D1[1]->setChecked(true);
+    PuzzleSubject = 1;
+    ResetPuzzleState();
+    WordHelpLimit = 3;
+    WorkValue = 0;
+    SetResultPanelsVisible();
+    for (Panel3D *bar : Panel3D15)
+        bar->hide();
+    PlayState = 1;
+    PuzzleNumber = 0;
+    for (int i = 0; i < CellCount; ++i) {
+        Label3[i]->setAlignment(Qt::AlignCenter);
+        setForeColor(Label3[i], color(Blue));
+        Label3[i]->setAutoFillBackground(false);
+        Label3[i]->move(Label3[i]->x(), twipsToPixels(130));
+        if (i > 103)
+            Panel3D14[i]->hide();
+    }
+    ActiveList = 0;
+    Panel3D16->setCaption(QStringLiteral("\r\rThere are several\rdiferent puzzles available\r"
+                                         "for the Subject and\rLevel currently selected.\r"
+                                         "Please select the\rAppropriate Command\rButton Below\r"
+                                         "to Continue."));
+    const QColor frameColor = backColor(Frame1);
+    QList<QWidget *> panels { Panel3D1, Panel3D2, SSPanel1, Panel3D4, Panel3D8, Panel3D11,
+        Panel3D16, Panel3D23, Panel3D12, Panel3D19, Panel3D20, Panel3D21, Panel3D24 };
+    for (Panel3D *p : Panel3D3)
+        panels << p;
+    for (QWidget *p : panels)
+        setBackColor(p, frameColor);
+    m_focusHandled = nullptr;
+}
+
+void Form25::Form_Activate()
+{
+    ActivateChromeLayout();
+    SetPuzzleLevel(0);
+    Panel3D27->move(Panel3D7[1]->width() / 2 - Panel3D27->width() / 2,
+        Panel3D7[1]->height() / 2 - Panel3D27->height() / 2);
+    ActivateChromeShow();
+    if (shown(Command1))
+        giveFocus(Command1);
+    RestorePointer();
+}
+
+void Form25::Form_Unload()
+{
+    ResetPuzzleState();
+    PrintFontColor.clear();
+}
+
+void Form25::ResetPuzzleState()
+{
+    ActivityMode = 0;
+    WorkValue = 0;
+    CrosswordGame::ResetPuzzleState();
+}
+
+void Form25::Command2_Click()
+{
+    Unload();
+}
+
+void Form25::Command11_Click()
+{
+    ResetPuzzleState();
+    Unload();
+}
+
+void Form25::mOExit_Click()
+{
+    Unload();
+}
+
+void Form25::Command2_GotFocus()
+{
+    if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
+        deselectRow(List2, DownListIndex);
+        for (int i = 0; i <= LastCellIndex && i < CellCount; ++i) {
+            if (Cells[i].back == LightCyan)
+                Cells[i].back = White;
+        }
+        showCells();
+        DownListIndex = NoDownClue;
+        SelectedDirection = 0;
+        releaseFocusFrom(Command4);
+        Command4->setEnabled(false);
+        mOWH->setEnabled(false);
+    }
+    Panel3D12->setCaption(QStringLiteral("Exit Button"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus, options and focus texts
+
+void Form25::mOPL1_Click()
+{
+    Option3D2[0]->setChecked(true);
+}
+
+void Form25::mOPL2_Click()
+{
+    Option3D2[1]->setChecked(true);
+}
+
+void Form25::mOChk_Click()
+{
+    Command3_Click();
+}
+
+void Form25::mOW_Click()
+{
+    Command10_Click();
+}
+
+void Form25::mOWH_Click()
+{
+    Command4_Click();
+}
+
+void Form25::mOUse_Click()
+{
+    mONew->setEnabled(false);
+    mOUse->setEnabled(false);
+    Command5_Click();
+}
+
+void Form25::mONew_Click()
+{
+    Command6_Click();
+}
+
+void Form25::mOS_Click()
+{
+    Command1_Click();
+}
+
+void Form25::mON_Click()
+{
+    Command1_Click();
+}
+
+void Form25::ToggleWordHelpOptionCheck()
+{
+    mOW->setChecked(!mOW->isChecked());
+}
+
+void Form25::Option3D1_Click(int)
+{
+    // Every puzzle comes from the one built-in set, whatever the subject shown.
+}
+
+void Form25::Option3D2_Click(int index)
+{
+    SetPuzzleLevel(index);
+}
+
+void Form25::Command3_GotFocus()
+{
+    Panel3D12->setCaption(QStringLiteral("Check Button"));
+}
+
+void Form25::Command4_GotFocus()
+{
+    Panel3D12->setCaption(Command4->text() == WordHelpOptionCaption
+            ? QStringLiteral("Word Help Option")
+            : QStringLiteral("Word Help"));
+}
+
+void Form25::DisableAllTabStops()
+{
+    for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
+             Command8, Command9, Command10, Command11 })
+        setTabStop(b, false);
+    if (PlayState != 2) {
+        releaseFocusFrom(Frame3D1);
+        releaseFocusFrom(Frame1);
+        Frame3D1->setEnabled(false);
+        Frame1->setEnabled(false);
+    }
+    setTabStop(List1, false);
+    setTabStop(List2, false);
+}
+
+void Form25::SetListTabStops()
+{
+    for (QWidget *w : { static_cast<QWidget *>(List1), static_cast<QWidget *>(List2),
+             static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3) })
+        setTabStop(w, true);
+}
+
+void Form25::SetCommandTabStops()
+{
+    for (QPushButton *b : { Command1, Command2, Command3, Command4 })
+        setTabStop(b, true);
+}
+
+void Form25::SetResultPanelsVisible()
+{
+    for (Panel3D *p : { Panel3D19, Panel3D20, Panel3D21 })
+        p->setVisible(WorkValue != 0);
+}
+
+void Form25::ClearCheckDisplay()
+{
+    if (CheckShown != 9)
+        return;
+    WorkValue = 0;
+    SetResultPanelsVisible();
+    CheckShown = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid layout
+
+void Form25::SetPuzzleLevel(const QVariant &level)
+{
+    ShowHourglass();
+    const int frameWidth = twipsOf(Panel3D7[1]->width());
+    const int frameHeight = twipsOf(Panel3D7[1]->height());
+    Panel3D7[0]->resize(twipsToPixels(frameWidth - 300), twipsToPixels(frameHeight - 400));
+    const int chosen = level.toInt() == 1 ? 1 : 0;
+    applyLevel(chosen);
+    clearList(List1);
+    clearList(List2);
+    Panel3D7[0]->hide();
+    Panel3D7[1]->hide();
+
+    const CrosswordGrid::Layout layout = CrosswordGrid::layOut(chosen, frameWidth, frameHeight);
+    mOPL2->setChecked(chosen == 1);
+    mOPL1->setChecked(chosen != 1);
+    clearCellsForLevel();
+    for (int i = 0; i < CellCount; ++i) {
+        if (i > 103)
+            Panel3D14[i]->setEnabled(chosen == 1);
+        if (chosen == 1)
+            Panel3D14[i]->show();
+        const CrosswordGrid::Rect &c = layout.cells[i];
+        place(Panel3D14[i], c.left, c.top, c.width, c.height);
+        const CrosswordGrid::Rect &l = layout.labels[i];
+        place(Label3[i], l.left, l.top, l.width, l.height);
+    }
+    showCells();
+    // Only the level's columns and eight rows lie inside the container.
+    place(Panel3D7[0], layout.container.left, layout.container.top, layout.container.width,
+        layout.container.height);
+    SelectedClueIndex = 0;
+    SelectedDirection = 0;
+    HighlightDirection = 0;
+    Panel3D7[1]->show();
+    Panel3D7[0]->show();
+    RestorePointer();
+}
+
+void Form25::showCells()
+{
+    for (int i = 0; i < CellCount; ++i) {
+        const CrosswordCell &cell = Cells[i];
+        CrosswordCell &was = m_shownCells[i];
+        const bool first = !m_cellShownOnce[i];
+        if (first || cell.number != was.number)
+            Panel3D14[i]->setCaption(cell.number);
+        if (first || cell.back != was.back) {
+            Panel3D14[i]->setBackColor(color(cell.back));
+            QPalette pal = Label3[i]->palette();
+            pal.setColor(QPalette::Window, color(cell.back));
+            Label3[i]->setPalette(pal);
+        }
+        if (first || cell.letter != was.letter)
+            Label3[i]->setText(cell.letter);
+        if (first || cell.letterColor != was.letterColor)
+            setForeColor(Label3[i], color(cell.letterColor));
+        was = cell;
+        m_cellShownOnce[i] = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzle selection and loading
+
+void Form25::LoadRandomPuzzle()
+{
+    ShowHourglass();
+    PuzzleSubject = 1;
+    clearList(List1);
+    clearList(List2);
+    Clues.clear();
+    Randomize();
+    clearAllCells();
+    showCells();
+    EntryWord = NoticeKind;
+    if (restartCycleIfComplete())
+        ShowAllDisplayedNotice(EntryWord);
+    drawPuzzleNumber();
+    loadPuzzleTables();
+    List2->addItems(listItems(Down));
+    List1->addItems(listItems(Across));
+    numberAndShade();
+    showCells();
+    // The notice's words are no typed letters: the entry starts empty.
+    EntryWord.clear();
+    RestorePointer();
+}
+
+void Form25::FocusUsePuzzle()
+{
+    Panel3D16->show();
+    giveFocus(Command5);
+}
+
+void Form25::Command1_Click()
+{
+    showCaptionInStatus();
+    PrintFontColor = QStringLiteral("S");
+    mOPL->setEnabled(false);
+    mONew->setEnabled(true);
+    mOUse->setEnabled(true);
+    for (QListWidget *list : { List1, List2 }) {
+        list->setEnabled(true);
+        clearList(list);
+    }
+    Command4->setEnabled(false);
+    mOWH->setEnabled(false);
+    Label9->hide();
+    FocusUsePuzzle();
+    SelectedClueIndex = 0;
+    SelectedDirection = 0;
+    HighlightDirection = 0;
+    LoadRandomPuzzle();
+    CheckShown = 1;
+    ActiveList = 0;
+    Command1->setText(NextCaption);
+    mOS->setVisible(false);
+    mON->setVisible(true);
+    releaseFocusFrom(Command1);
+    Command1->setEnabled(false);
+    mON->setEnabled(false);
+    releaseFocusFrom(Command3);
+    Command3->setEnabled(false);
+    mOChk->setEnabled(false);
+    Toolbar2->button(1)->setEnabled(false);
+    Frame3D1->setEnabled(false);
+    Frame1->setEnabled(false);
+    Panel3D12->setCaption(InformationPanel);
+    WorkValue = 0;
+    SetResultPanelsVisible();
+}
+
+void Form25::Command6_Click()
+{
+    LoadRandomPuzzle();
+    RestorePointer();
+}
+
+void Form25::Command5_Click()
+{
+    mOEnd->setEnabled(true);
+    Toolbar2->button(3)->setEnabled(true);
+    mONew->setEnabled(false);
+    mOUse->setEnabled(false);
+    mON->setEnabled(false);
+    mOW->setVisible(false);
+    mOWH->setVisible(true);
+    Command4->setText(WordHelpCaption);
+    if (WordHelpLimit > 0) {
+        WordHelpsLeft = WordHelpLimit;
+        Command4->setEnabled(true);
+        mOWH->setEnabled(true);
+    }
+    releaseFocusFrom(Panel3D16);
+    Panel3D16->hide();
+    Command3->setEnabled(true);
+    mOChk->setEnabled(true);
+    Toolbar2->button(1)->setEnabled(true);
+    Panel3D12->setCaption(QStringLiteral("Start"));
+    PlayState = 0;
+    Label9->show();
+    for (QWidget *w : { static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3),
+             static_cast<QWidget *>(List1), static_cast<QWidget *>(List2) })
+        setTabStop(w, true);
+    giveFocus(List1);
+    DownListIndex = NoDownClue;
+}
+
+void Form25::Command1_GotFocus()
+{
+    Panel3D12->setCaption(
+        Command1->text() == StartCaption ? InformationPanel : QStringLiteral("Next Puzzle Button"));
+    if (PlayState == 2)
+        PlayState = 1;
+}
+
+void Form25::Command1_LostFocus()
+{
+    for (Panel3D *p : { Panel3D19, Panel3D20, Panel3D21 })
+        p->hide();
+}
+
+void Form25::Command5_GotFocus()
+{
+    DisableAllTabStops();
+    for (QPushButton *b : { Command5, Command6, Command10, Command11 })
+        setTabStop(b, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clue lists
+
+int Form25::selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+QListWidget *Form25::listOf(int direction) const
+{
+    return direction == Across ? List1 : List2;
+}
+
+void Form25::selectRow(QListWidget *list, int row)
+{
+    // A position outside the list cannot be selected; the same position selects nothing new.
+    if (row < 0 || row >= list->count() || selectedRow(list) == row)
+        return;
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+void Form25::deselectRow(QListWidget *list, int row)
+{
+    if (QListWidgetItem *item = list->item(row); item && item->isSelected())
+        item->setSelected(false);
+}
+
+void Form25::clearList(QListWidget *list)
+{
+    // Emptying a list is no change of its selection.
+    const QSignalBlocker block(list);
+    list->clear();
+}
+
+void Form25::List1_Click()
+{
+    ListClick(Across);
+}
+
+void Form25::List2_Click()
+{
+    ListClick(Down);
+}
+
+void Form25::ListClick(int direction)
+{
+    QListWidget *list = listOf(direction);
+    if (CheckShown == 9)
+        ClearCheckDisplay();
+    Command3D1->show();
+    Command3D1->setText(QString());
+    const int row = selectedRow(list);
+    const QString item = row >= 0 ? list->item(row)->text() : QString();
+    if (!(leadingNumber(item) > 0)) {
+        Panel3D12->setCaption(QString());
+        Label9->setText(QString());
+        return;
+    }
+    Panel3D12->setCaption(clueTitle(item, direction));
+    EntryWord.clear();
+    EntryLength = 0;
+    const QString caption = clueCaption(item);
+    Label9->setText(caption);
+    // The hidden copy sizes itself to the caption, trailing blanks included; the entry then
+    // stands just after the colon.
+    Label5->setText(caption);
+    Label5->resize(Label5->fontMetrics().horizontalAdvance(caption), Label5->height());
+    const int left = twipsOf(Label5->width()) + 100 - 1770;
+    const QString answer = clueAnswer(direction, row + 1);
+    const int width = entryButtonWidth(answer, direction, DisplayMode);
+    Command3D1->setGeometry(
+        twipsToPixels(left), Command3D1->y(), twipsToPixels(width), Command3D1->height());
+    Command3D1->show();
+    SelectedClueIndex = qint16(row + 1);
+    (direction == Across ? AcrossListIndex : DownListIndex) = qint16(row);
+    SelectedAnswer = answer;
+    SelectedDirection = qint16(direction);
+    HighlightSelectedWord();
+    ActiveList = qint16(direction);
+}
+
+void Form25::List1_GotFocus()
+{
+    ListGotFocus(Across);
+}
+
+void Form25::List2_GotFocus()
+{
+    ListGotFocus(Down);
+}
+
+void Form25::ListGotFocus(int direction)
+{
+    QListWidget *list = listOf(direction);
+    ActiveList = qint16(direction);
+    if (direction == Across)
+        deselectRow(List2, DownListIndex);
+    else
+        deselectRow(List1, AcrossListIndex);
+    if (PlayState == 1) {
+        WarnNotStarted();
+        return;
+    }
+    ListClick(direction);
+    if (direction == Across) {
+        if (DownListIndex == NoDownClue) {
+            selectRow(List1, 0);
+            AcrossListIndex = 0;
+            DownListIndex = 0;
+            sendKeysLater(Qt::Key_Return);
+        }
+    } else if (FocusMoveFlag == 99) {
+        FocusMoveFlag = 0;
+        selectRow(List2, 0);
+    }
+    SelectedDirection = qint16(direction);
+    if (direction == Across)
+        DisableAllTabStops();
+    else
+        SetListTabStops();
+    if (WordHelpsLeft > 0) {
+        Command4->setEnabled(true);
+        mOWH->setEnabled(true);
+    }
+    (void)list;
+}
+
+void Form25::List1_KeyPress(int keyAscii)
+{
+    if (keyAscii == 9) {
+        SetListTabStops();
+        FocusMoveFlag = 99;
+        giveFocus(List2);
+        return;
+    }
+    PendingKey = qint16(keyAscii);
+    FocusWordEntry();
+}
+
+void Form25::List2_KeyPress(int keyAscii)
+{
+    PendingKey = qint16(keyAscii);
+    FocusWordEntry();
+}
+
+void Form25::FocusWordEntry()
+{
+    if (shown(Command3D1))
+        giveFocus(Command3D1);
+}
+
+void Form25::Panel3D14_Click(int index)
+{
+    if (PlayState == 1) {
+        WarnNotStarted();
+        return;
+    }
+    if (index >= 0 && index < CellCount && leadingNumber(Panel3D14[index]->caption()) >= 1)
+        SelectWordAtCell(index);
+}
+
+void Form25::SelectWordAtCell(int index)
+{
+    if (CheckShown == 9)
+        ClearCheckDisplay();
+    SelectedDirection = 0;
+    Command3D1->show();
+    Command3D1->setText(QString());
+    EntryWord.clear();
+    EntryLength = 0;
+    const int n = leadingNumber(Panel3D14[index]->caption());
+    const CellChoice choice = chooseWordAtNumber(n);
+    if (choice.direction == 0)
+        return; // a number that starts no clue selects nothing
+    QListWidget *list = listOf(choice.direction);
+    SelectedAnswer = clueAnswer(choice.direction, choice.slot);
+    if (selectedRow(list) == choice.slot - 1)
+        ListClick(choice.direction); // the clue was selected already: show it again
+    else
+        selectRow(list, choice.slot - 1);
+    HighlightSelectedWord();
+    giveFocus(list);
+    PendingKey = 0;
+}
+
+void Form25::HighlightSelectedWord()
+{
+    CrosswordGame::HighlightSelectedWord();
+    showCells();
+}
+
+void Form25::WarnNotStarted()
+{
+    host().beep();
+    host().messageBox(
+        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Cross Word Activity"),
+            QStringLiteral("Please click appropriate\rButton to begin the Activity.") },
+        this);
+    PlayState = 1;
+    if (shown(Command7)) {
+        giveFocus(Command7);
+        DeselectClueLists();
+    } else if (Command5->isEnabled() && shown(Command5)) {
+        giveFocus(Command5);
+        DeselectClueLists();
+    } else if (Command1->isEnabled()) {
+        giveFocus(Command1);
+    }
+}
+
+void Form25::DeselectClueLists()
+{
+    if (List1->count() == 0)
+        return;
+    for (int i = 0; i < List1->count(); ++i)
+        deselectRow(List1, i);
+    for (int i = 0; i < List2->count(); ++i)
+        deselectRow(List2, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Word entry and placement
+
+void Form25::EnterWordKey(int key)
+{
+    const int position = selectedRow(SelectedDirection == Across ? List1 : List2);
+    if (CrosswordGame::EnterWordKey(key, position)) {
+        Command3D1->setText(EntryWord);
+        EntryLength = qint16(EntryWord.size());
+    }
+}
+
+void Form25::Command3D1_GotFocus()
+{
+    // A key typed in a clue list is handled now; without one the entry stays as it is.
+    if (PendingKey > 0)
+        EnterWordKey(0);
+    else
+        EntryListPosition = qint16(selectedRow(SelectedDirection == Across ? List1 : List2));
+}
+
+void Form25::Command3D1_KeyPress(int keyAscii)
+{
+    EnterWordKey(keyAscii);
+}
+
+void Form25::Command3D1_KeyDown(int keyCode, int shift)
+{
+    if (shift != 1 || (keyCode != 40 && keyCode != 38))
+        return;
+    QListWidget *list = SelectedDirection == Across ? List1 : List2;
+    giveFocus(list);
+    const int target = keyCode == 40 ? EntryListPosition + 1 : EntryListPosition - 1;
+    if (target < list->count() && target >= 0)
+        selectRow(list, target);
+}
+
+void Form25::Command3D1_Click()
+{
+    if (!Command3D1->text().isEmpty()) {
+        PlaceWordInGrid();
+        return;
+    }
+    giveFocus(SelectedDirection == Across ? List1 : List2);
+    EntryWord.clear();
+    EntryLength = 0;
+}
+
+void Form25::PlaceWordInGrid()
+{
+    const QString word = Command3D1->text();
+    placeWordCells(word);
+    showCells();
+    if (GiveUpMarker != 98) {
+        if (SelectedDirection == Across) {
+            const int row = selectedRow(List1);
+            if (row + 1 < List1->count()) {
+                selectRow(List1, row + 1);
+                giveFocus(List1);
+            } else {
+                FocusMoveFlag = 99;
+                giveFocus(List2);
+            }
+        } else {
+            const int row = selectedRow(List2);
+            if (row + 1 < List2->count()) {
+                selectRow(List2, row + 1);
+                giveFocus(List2);
+            } else {
+                selectRow(List1, 0);
+                giveFocus(List1);
+            }
+        }
+    }
+    EntryWord.clear();
+    EntryLength = 0;
+    Command3D1->setText(QString());
+    PendingKey = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking
+
+void Form25::Command3_Click()
+{
+    SavedTitleFontSize = float(Panel3D12->font().pointSizeF());
+    if (CheckShown != 0) {
+        setStatusText(QStringLiteral("Checking Puzzle"));
+        ShowHourglass();
+        WorkValue = 0;
+        SetResultPanelsVisible();
+        QFont title = Panel3D12->font();
+        title.setPointSizeF(DisplayMode == FullScreenDisplay ? 14 : 11);
+        Panel3D12->setFont(title);
+        Panel3D12->setForeColor(color(Black));
+        Panel3D12->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        Panel3D12->setCaption(QStringLiteral("Correct Wrong Blank"));
+        for (Panel3D *bar : Panel3D15) {
+            bar->show();
+            bar->setFloodPercent(0);
+        }
+        showCheckResults(checkGrid());
+    }
+    showCaptionInStatus();
+}
+
+void Form25::showCheckResults(const CheckOutcome &outcome)
+{
+    showCells();
+    Panel3D15[0]->setFloodPercent(outcome.correctBar);
+    Panel3D15[1]->setFloodPercent(outcome.wrongBar);
+    Panel3D15[2]->setFloodPercent(outcome.blankBar);
+    if (outcome.correctFigureSet)
+        Panel3D15[0]->setForeColor(color(outcome.correctFigureWhite ? White : Black));
+    // The bars stand on screen during the sound and the pause, which process no events.
+    Panel3D12->repaint();
+
+    if (WrongCount > 0)
+        PlayIncorrectSound();
+    if (WrongCount == 0 && BlankCount == 0)
+        WaitOneSecond();
+    else
+        WaitTwoSeconds();
+    for (Panel3D *bar : Panel3D15)
+        bar->hide();
+    if (DisplayMode == SmallerDisplay) {
+        QFont title = Panel3D12->font();
+        title.setPointSizeF(SavedTitleFontSize);
+        Panel3D12->setFont(title);
+    }
+    Panel3D12->setForeColor(color(Blue));
+    Panel3D12->setCaptionAlignment(Qt::AlignCenter);
+    Panel3D12->setCaption(QString());
+    QCoreApplication::processEvents();
+    Panel3D19->setCaption(QString());
+    Panel3D19->show();
+    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(CorrectCount));
+
+    if (checkSolvedPath())
+        return;
+
+    Panel3D20->setForeColor(color(LightRed));
+    Panel3D21->setForeColor(color(LightMagenta));
+    Panel3D20->setCaption(QString());
+    Panel3D20->show();
+    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(WrongCount));
+    Panel3D21->setCaption(QString());
+    Panel3D21->show();
+    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(BlankCount));
+    SSPanel1->repaint();
+    WaitTwoSeconds();
+    RestorePointer();
+    WorkValue = -1;
+    SetResultPanelsVisible();
+    CheckShown = 9;
+    PendingKey = 0;
+    EntryWord.clear();
+    EntryLength = 0;
+    if (SelectedDirection == 0)
+        return;
+    HighlightSelectedWord();
+    if (SelectedDirection == Down) {
+        giveFocus(List2);
+        sendKeysLater(Qt::Key_Down);
+        if (DownListIndex >= 0 && DownListIndex <= 49)
+            selectRow(List2, DownListIndex);
+    } else if (SelectedDirection == Across) {
+        giveFocus(List1);
+        if (AcrossListIndex >= 0)
+            selectRow(List1, AcrossListIndex);
+    }
+    RestorePointer();
+}
+
+bool Form25::checkSolvedPath()
+{
+    if (WrongCount != 0 || BlankCount != 0)
+        return false;
+    Label9->setText(QString());
+    Panel3D20->setForeColor(color(BrightBlue));
+    Panel3D21->setForeColor(color(BrightBlue));
+    Panel3D20->setCaption(QString());
+    Panel3D20->show();
+    Panel3D20->setCaption(QStringLiteral("Puzzle Is Correct"));
+    Panel3D21->setCaption(QString());
+    Panel3D21->show();
+    Panel3D21->setCaption(QStringLiteral("Very Well Done"));
+    PrintFontColor.clear();
+    SSPanel1->repaint();
+    PlayCorrectSound();
+    Panel3D27->show();
+    Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
+    Panel3D7[0]->hide();
+    QCoreApplication::processEvents();
+    Panel3D7[1]->repaint();
+    WaitTwoSeconds();
+    WaitOneSecond();
+    QCoreApplication::processEvents();
+    Panel3D7[0]->show();
+    ResetAfterPuzzle();
+    PlayState = 1;
+    for (QWidget *w : { static_cast<QWidget *>(Panel3D19), static_cast<QWidget *>(Panel3D20),
+             static_cast<QWidget *>(Panel3D21), static_cast<QWidget *>(Panel3D27) })
+        w->hide();
+    QCoreApplication::processEvents();
+    RestorePointer();
+    giveFocus(Command1);
+    PendingKey = 0;
+    EntryWord.clear();
+    EntryLength = 0;
+    return true;
+}
+
+void Form25::ResetAfterPuzzle()
+{
+    Command1->setEnabled(true);
+    mOEnd->setEnabled(false);
+    Toolbar2->button(3)->setEnabled(false);
+    mOW->setVisible(true);
+    mOWH->setVisible(false);
+    mON->setEnabled(true);
+    giveFocus(Command1);
+    Frame3D1->setEnabled(true);
+    Frame1->setEnabled(true);
+    Command4->setText(WordHelpOptionCaption);
+    Command4->setEnabled(true);
+    mOWH->setEnabled(true);
+    mOPL->setEnabled(true);
+    mOW->setEnabled(true);
+    WorkValue = -1;
+    SetResultPanelsVisible();
+    ActiveList = 0;
+    SetCommandTabStops();
+    setTabStop(List1, false);
+    setTabStop(List2, false);
+    releaseFocusFrom(Command3);
+    Command3->setEnabled(false);
+    mOChk->setEnabled(false);
+    Toolbar2->button(1)->setEnabled(false);
+    mONew->setEnabled(false);
+    mOUse->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Word help and giving up
+
+void Form25::Command10_Click()
+{
+    if (!Panel3D23->isHidden()) {
+        Command7_Click();
+        return;
+    }
+    ToggleWordHelpOptionCheck();
+    DisableAllTabStops();
+    for (QAction *a : { mOPL, mON, mOS, mONew, mOUse })
+        a->setEnabled(false);
+    Command3->setEnabled(false);
+    mOChk->setEnabled(false);
+    Toolbar2->button(1)->setEnabled(false);
+    Panel3D23->show();
+    for (QPushButton *b : { Command7, Command8, Command9 })
+        setTabStop(b, true);
+    giveFocus(Command7);
+}
+
+void Form25::Command4_Click()
+{
+    if (Command4->text() == WordHelpOptionCaption) {
+        ToggleWordHelpOptionCheck();
+        DisableAllTabStops();
+        for (QAction *a : { mON, mOS, mONew, mOUse })
+            a->setEnabled(false);
+        for (QPushButton *b : { Command7, Command8, Command9 })
+            setTabStop(b, true);
+        Command3->setEnabled(false);
+        mOChk->setEnabled(false);
+        Toolbar2->button(1)->setEnabled(false);
+        Panel3D23->show();
+        giveFocus(Command7);
+        showCaptionInStatus();
+        return;
+    }
+
+    WordHelpShown = 1;
+    if (WordHelpsLeft < 1) {
+        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Word Help"),
+                              QStringLiteral("Sorry!  All of your Word Helps\r"
+                                             "have been used for this puzzle!") },
+            this);
+        giveFocus(ActiveList == 1 ? List1 : List2);
+        releaseFocusFrom(Command4);
+        Command4->setEnabled(false);
+        mOWH->setEnabled(false);
+        return;
+    }
+    setStatusText(QStringLiteral("Word Help"));
+    const QString text = QStringLiteral("Are you sure you really\rwant to see this word?\r")
+        + helpsLeftLine(WordHelpsLeft);
+    const int answer = host().messageBox(
+        { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
+    if (answer != vbYes) {
+        if (ActiveList == 1) {
+            giveFocus(List1);
+        } else {
+            giveFocus(List2);
+            sendKeysLater(Qt::Key_Down);
+        }
+        showCaptionInStatus();
+        return;
+    }
+    --WordHelpsLeft;
+    Command3D1->setText(QString());
+    const QString word
+        = clueAnswer(SelectedDirection == Across ? Across : Down, SelectedClueIndex).toUpper();
+    Command3D1->setText(word);
+    PlaceWordInGrid();
+    if (SelectedDirection == Down)
+        sendKeysLater(Qt::Key_Down);
+    showCaptionInStatus();
+}
+
+void Form25::Command7_Click()
+{
+    ToggleWordHelpOptionCheck();
+    SetCommandTabStops();
+    if (PrintFontColor.isEmpty()) {
+        mOS->setEnabled(true);
+        mON->setEnabled(true);
+        mOPL->setEnabled(true);
+    } else {
+        mONew->setEnabled(true);
+        mOUse->setEnabled(true);
+    }
+    setTabStop(Command5, true);
+    setTabStop(Command6, true);
+    Frame3D1->setEnabled(true);
+    Frame1->setEnabled(true);
+    releaseFocusFrom(Panel3D23);
+    Panel3D23->hide();
+    giveFocus(!Panel3D16->isHidden() ? Command5 : Command4);
+}
+
+void Form25::Command7_GotFocus()
+{
+    DisableAllTabStops();
+    for (QPushButton *b : { Command7, Command8, Command9 })
+        setTabStop(b, true);
+}
+
+void Form25::Command8_Click()
+{
+    increaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(WordHelpLimit));
+}
+
+void Form25::Command9_Click()
+{
+    decreaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(WordHelpLimit));
+}
+
+void Form25::mOEnd_Click()
+{
+    Command3_Click();
+    SavedActiveList = ActiveList;
+    ActiveList = 3;
+    if (WrongCount == 0 && BlankCount == 0)
+        return;
+    PlayIncorrectSound();
+    WorkValue = host().messageBox(
+        { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("View Puzzle Words"),
+            QStringLiteral("Are you giving up and\rdo you really want to "
+                           "see\rall of the puzzle words?") },
+        this);
+    if (WorkValue != vbYes) {
+        giveFocus(SavedActiveList == 1 ? List1 : List2);
+        return;
+    }
+    ShowHourglass();
+    PrintFontColor.clear();
+    SelectedDirection = 1;
+    SelectedClueIndex = 1;
+    PlayState = 2;
+    GiveUpMarker = 98;
+    releaseFocusFrom(Command3D1);
+    Command3D1->hide();
+    Label9->hide();
+    for (int direction : { Across, Down }) {
+        SelectedDirection = qint16(direction);
+        SelectedClueIndex = 1;
+        const int last = direction == Across ? 20 : 30;
+        while (SelectedClueIndex <= last && !clueAnswer(direction, SelectedClueIndex).isEmpty()) {
+            Command3D1->setText(clueAnswer(direction, SelectedClueIndex).toUpper());
+            PlaceWordInGrid();
+            ++SelectedClueIndex;
+        }
+    }
+    Command3D1->show();
+    Command3D1->setText(QString());
+    Command3D1->hide();
+    QCoreApplication::processEvents();
+    ResetAfterPuzzle();
+    for (Panel3D *p : { Panel3D19, Panel3D20, Panel3D21 })
+        p->hide();
+    GiveUpMarker = 0;
+    SelectedClueIndex = 0;
+    SelectedDirection = 0;
+    RestorePointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus, keys and clicks
+
+void Form25::releaseFocusFrom(QWidget *control)
+{
+    // Qt would pass the focus of a control that is hidden or disabled on to the next control,
+    // running that control's focus handling; here the focus only leaves it.
+    QWidget *focused = focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+bool Form25::shown(const QWidget *control) const
+{
+    return control && control->isVisibleTo(this);
+}
+
+void Form25::giveFocus(QWidget *control)
+{
+    if (!control || !control->isEnabled() || !shown(control) || control->hasFocus())
+        return;
+    m_focusFromCode = true;
+    control->setFocus(Qt::OtherFocusReason);
+    m_focusFromCode = false;
+}
+
+void Form25::later(std::function<void()> step)
+{
+    QPointer<Form25> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, step = std::move(step)] {
+            if (self && self->isLoaded() && self->isVisible())
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+void Form25::sendKeysLater(int key)
+{
+    later([this, key] {
+        QWidget *target = focusWidget();
+        if (!target)
+            return;
+        const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &release);
+    });
+}
+
+void Form25::runGotFocus(QObject *control)
+{
+    if (control == Command1)
+        Command1_GotFocus();
+    else if (control == Command2)
+        Command2_GotFocus();
+    else if (control == Command3)
+        Command3_GotFocus();
+    else if (control == Command4)
+        Command4_GotFocus();
+    else if (control == Command5)
+        Command5_GotFocus();
+    else if (control == Command7)
+        Command7_GotFocus();
+    else if (control == List1)
+        List1_GotFocus();
+    else if (control == List2)
+        List2_GotFocus();
+    else if (control == Command3D1)
+        Command3D1_GotFocus();
+    else if (control == Option3D1[0] || control == Option3D1[1])
+        Panel3D12->setCaption(QStringLiteral("Puzzle Subjects"));
+    else if (control == Option3D2[0] || control == Option3D2[1])
+        Panel3D12->setCaption(QStringLiteral("Puzzle Level"));
+}
+
+bool Form25::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Coming back from a message box or another program is no new focus. Focus given by
+        // a step of the window is handled once that step is over, as the runtime did.
+        auto *w = static_cast<QWidget *>(watched);
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && w != m_focusHandled) {
+            m_focusHandled = w;
+            if (m_focusFromCode)
+                later([this, w] { runGotFocus(w); });
+            else
+                runGotFocus(w);
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == Command1 && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason) {
+            if (m_focusFromCode)
+                later([this] { Command1_LostFocus(); });
+            else
+                Command1_LostFocus();
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == List1 || watched == List2) {
+            auto *list = static_cast<QListWidget *>(watched);
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+                // An arrow moves the selection from the selected clue (the first without one).
+                const int row = selectedRow(list);
+                if (key->modifiers() == Qt::NoModifier)
+                    selectRow(list, key->key() == Qt::Key_Down ? row + 1 : qMax(0, row - 1));
+                return true;
+            }
+            if (watched == List2 && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+                break; // Tab moves on among the tab stops
+            const int code = keyAsciiOf(key);
+            if (code == 0 || key->key() == Qt::Key_Backtab)
+                break;
+            watched == List1 ? List1_KeyPress(code) : List2_KeyPress(code);
+            return true;
+        }
+        if (watched == Command3D1) {
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                break; // presses the button
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+                Command3D1_KeyDown(key->key() == Qt::Key_Down ? 40 : 38,
+                    key->modifiers() == Qt::ShiftModifier ? 1 : 0);
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                break;
+            if (const int code = keyAsciiOf(key))
+                Command3D1_KeyPress(code);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (watched == Command3D1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+            return true; // the blank types, it does not press the entry
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press whose focus handling sent the focus elsewhere (the warning before a puzzle
+        // is in use) selects nothing in the list.
+        if ((watched == List1->viewport() && !List1->hasFocus())
+            || (watched == List2->viewport() && !List2->hasFocus()))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QVariant index = watched->property("cellIndex");
+        if (mouse->button() == Qt::LeftButton && index.isValid()) {
+            Panel3D14_Click(index.toInt());
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return ChromeWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "CrosswordGame.h"
+#include "WindowChrome.h"
+
+#include <QPointer>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace pastimo {
+class Panel3D;
+}
+
+// One of the shapes that draw the smiling face: a filled oval, with or without a border.
+class CrosswordShape : public QWidget
+{
+    Q_OBJECT
+public:
+    CrosswordShape(
+        const QString &objectName, qint64 fillColor, int borderWidth, bool circle, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+    int m_border;
+    bool m_circle;
+};
+
+// The crossword puzzle window.
+class Form25 : public ChromeWindow, public CrosswordGame
+{
+    Q_OBJECT
+public:
+    // The one instance, created on first use and kept.
+    static Form25 *instance();
+    // Drops the one instance (tests start each case with a new window).
+    static void destroyInstance();
+
+    // --- Event steps of the window --------------------------------------------------------
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+    // Clears the window state and the shared words the window uses.
+    void ResetPuzzleState();
+
+    void Command1_Click();
+    void Command1_GotFocus();
+    void Command1_LostFocus();
+    void Command2_Click();
+    void Command2_GotFocus();
+    void Command3_Click();
+    void Command3_GotFocus();
+    void Command4_Click();
+    void Command4_GotFocus();
+    void Command5_Click();
+    void Command5_GotFocus();
+    void Command6_Click();
+    void Command7_Click();
+    void Command7_GotFocus();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Option3D1_Click(int index);
+    void Option3D2_Click(int index);
+
+    void List1_Click();
+    void List2_Click();
+    void List1_GotFocus();
+    void List2_GotFocus();
+    void List1_KeyPress(int keyAscii);
+    void List2_KeyPress(int keyAscii);
+    // A click on a cell or on its letter.
+    void Panel3D14_Click(int index);
+    void Label3_Click(int index) { Panel3D14_Click(index); }
+
+    void Command3D1_Click();
+    void Command3D1_GotFocus();
+    void Command3D1_KeyPress(int keyAscii);
+    void Command3D1_KeyDown(int keyCode, int shift);
+
+    // --- Procedures -----------------------------------------------------------------------
+    // Lays the grid out for a level: 1 is Level 2, any other value Level 1.
+    void SetPuzzleLevel(const QVariant &level);
+    void LoadRandomPuzzle();
+    void SelectWordAtCell(int index);
+    void HighlightSelectedWord();
+    void WarnNotStarted();
+    void DeselectClueLists();
+    void FocusWordEntry();
+    void FocusUsePuzzle();
+    void EnterWordKey(int key);
+    void PlaceWordInGrid();
+    void ResetAfterPuzzle();
+    void DisableAllTabStops();
+    void SetListTabStops();
+    void SetCommandTabStops();
+    void SetResultPanelsVisible();
+    void ClearCheckDisplay() override;
+    void ToggleWordHelpOptionCheck();
+
+    // --- Controls -------------------------------------------------------------------------
+    pastimo::Panel3D *SSPanel1 = nullptr;
+    pastimo::Panel3D *Panel3D1 = nullptr;
+    pastimo::Panel3D *Panel3D2 = nullptr;
+    std::array<pastimo::Panel3D *, 7> Panel3D3 {};
+    pastimo::Panel3D *Panel3D4 = nullptr;
+    std::array<pastimo::Panel3D *, 2> Panel3D7 {};
+    pastimo::Panel3D *Panel3D8 = nullptr;
+    pastimo::Panel3D *Panel3D11 = nullptr;
+    pastimo::Panel3D *Panel3D12 = nullptr;
+    std::array<pastimo::Panel3D *, CellCount> Panel3D14 {};
+    std::array<pastimo::Panel3D *, 3> Panel3D15 {};
+    pastimo::Panel3D *Panel3D16 = nullptr;
+    pastimo::Panel3D *Panel3D19 = nullptr;
+    pastimo::Panel3D *Panel3D20 = nullptr;
+    pastimo::Panel3D *Panel3D21 = nullptr;
+    pastimo::Panel3D *Panel3D23 = nullptr;
+    pastimo::Panel3D *Panel3D24 = nullptr;
+    pastimo::Panel3D *Panel3D27 = nullptr;
+    std::array<CrosswordShape *, 6> Shapes {}; // Shape1 to Shape6
+    std::array<QLabel *, CellCount> Label3 {};
+    std::array<QLabel *, 4> Label1 {};
+    QLabel *Label5 = nullptr;
+    QLabel *Label9 = nullptr;
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QPushButton *Command3D1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command10 = nullptr;
+    QPushButton *Command11 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    std::array<QRadioButton *, 2> Option3D1 {};
+    std::array<QRadioButton *, 2> Option3D2 {};
+
+    QAction *mOBP = nullptr;
+    QAction *mOBPSeparator = nullptr;
+    QMenu *mOPLMenu = nullptr;
+    QAction *mOPL = nullptr; // the "Puzzle &Level" submenu's item
+    QAction *mOPL1 = nullptr;
+    QAction *mOPL2 = nullptr;
+    QAction *mOChk = nullptr;
+    QAction *mOW = nullptr;
+    QAction *mOWH = nullptr;
+    QAction *mOUse = nullptr;
+    QAction *mONew = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mON = nullptr;
+    QAction *mOEnd = nullptr;
+    QAction *mOExit = nullptr;
+
+    // The selected row of a clue list, or -1.
+    static int selectedRow(const QListWidget *list);
+
+public slots:
+    void mOPL1_Click();
+    void mOPL2_Click();
+    void mOChk_Click();
+    void mOW_Click();
+    void mOWH_Click();
+    void mOUse_Click();
+    void mONew_Click();
+    void mOS_Click();
+    void mON_Click();
+    void mOEnd_Click();
+    void mOExit_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Form25();
+    void createControls();
+    void createRightColumn(QWidget *parent);
+    void createMessagePanel(QWidget *parent);
+    void createWordHelpPanel(QWidget *parent);
+    void createInfoPanel(QWidget *parent);
+    void createGrid(QWidget *parent);
+    void createFace(QWidget *parent);
+    void createMenus();
+    void applyTabOrder();
+    void connectControls();
+    void applyDesignState();
+
+    // Shows the cells of the game in the cell panels and letter labels.
+    void showCells();
+    void ListClick(int direction);
+    void ListGotFocus(int direction);
+    QListWidget *listOf(int direction) const;
+    void selectRow(QListWidget *list, int row);
+    void deselectRow(QListWidget *list, int row);
+    void clearList(QListWidget *list);
+    // Gives a control the focus as the runtime does: a hidden or disabled control cannot
+    // take it, and the control that has it already gets no second focus handling.
+    void giveFocus(QWidget *control);
+    bool shown(const QWidget *control) const;
+    void releaseFocusFrom(QWidget *control);
+    // Queues a keystroke for the control that has the focus once the current step is over.
+    void sendKeysLater(int key);
+    // Runs a step once the current one is over, while the window is still open.
+    void later(std::function<void()> step);
+    void runGotFocus(QObject *control);
+    void showCheckResults(const CheckOutcome &outcome);
+    bool checkSolvedPath();
+
+    QPointer<QWidget> m_focusHandled;
+    bool m_focusFromCode = false;
+    std::array<CrosswordCell, CellCount> m_shownCells;
+    std::array<bool, CellCount> m_cellShownOnce {};
+};

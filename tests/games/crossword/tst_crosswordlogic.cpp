@@ -1,0 +1,474 @@
+// The crossword's rules without widgets: grid layout, the cycle of puzzles, the choice of a word
+// by a cell, word entry, placement, checking and the word help limit.
+#include "Compat.h"
+#include "CrosswordGame.h"
+#include "CrosswordGrid.h"
+#include "FakeHost.h"
+#include "tst_crosswordfixture.h"
+
+#include <QtTest>
+
+using namespace CrosswordColors;
+
+namespace {
+
+void loadFixture(CrosswordGame &g)
+{
+    g.applyLevel(0);
+    g.Clues.clear();
+    writeFixturePuzzle(0, 1, g.Clues);
+    g.clearAllCells();
+    g.numberAndShade();
+}
+
+void fill(CrosswordGame &g, const QString &rows)
+{
+    // Three rows of three letters, "." for an empty cell and "#" for a block.
+    const QStringList r = rows.split(QLatin1Char('/'));
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QChar c = r[row][col];
+            if (c != QLatin1Char('#'))
+                g.Cells[row * 13 + col].letter = c == QLatin1Char('.') ? QString() : QString(c);
+        }
+    }
+}
+
+int exactTwips(double twips)
+{
+    return int(std::lround(twips));
+}
+
+} // namespace
+
+class TestCrosswordLogic : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Cells advance by their size less the 15-twip overlap; the container is exactly columns x
+    // (w - 15) by 8 x (h - 15) and centred in the frame; Level 1 cells are square.
+    void gridLayout_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("pixels");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cellWidth");
+        QTest::addColumn<int>("cellHeight");
+        QTest::addColumn<int>("secondLeft");
+        QTest::addColumn<int>("secondRowTop");
+        QTest::addColumn<QList<int>>("container"); // left, top, width, height
+        QTest::addColumn<QList<int>>("label"); // left, top, width, height
+        // Frame 7335 x 4561: computed container 7035 x 4161.
+        QTest::newRow("level 1, whole pixels")
+            << 0 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 255, 180, 6825, 4200 }
+            << QList<int> { 105, 165, 435, 435 };
+        QTest::newRow("level 2, whole pixels")
+            << 1 << true << 18 << 390 << 525 << 375 << 510 << QList<int> { 292, 240, 6750, 4080 }
+            << QList<int> { 75, 165, 270, 420 };
+        QTest::newRow("level 2, whole twips")
+            << 1 << false << 18 << 391 << 520 << 376 << 505 << QList<int> { 284, 260, 6768, 4040 }
+            << QList<int> { 78, 156, 260, 416 };
+        QTest::newRow("any other level is level 1")
+            << 7 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 255, 180, 6825, 4200 }
+            << QList<int> { 105, 165, 435, 435 };
+    }
+    void gridLayout()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, pixels);
+        QFETCH(int, columns);
+        QFETCH(int, cellWidth);
+        QFETCH(int, cellHeight);
+        QFETCH(int, secondLeft);
+        QFETCH(int, secondRowTop);
+        QFETCH(QList<int>, container);
+        QFETCH(QList<int>, label);
+
+        const auto l = pixels ? CrosswordGrid::layOut(level, 7335, 4561)
+                              : CrosswordGrid::layOut(level, 7335, 4561, exactTwips);
+        QCOMPARE(l.columns, columns);
+        QCOMPARE(l.lastCellIndex, columns == 13 ? 103 : 143);
+        QCOMPARE(l.computeWidth, 7035);
+        QCOMPARE(l.computeHeight, 4161);
+        QCOMPARE(l.cells[0], (CrosswordGrid::Rect { 0, 0, cellWidth, cellHeight }));
+        QCOMPARE(l.cells[1].left, secondLeft);
+        QCOMPARE(l.cells[columns].left, 0);
+        QCOMPARE(l.cells[columns].top, secondRowTop);
+        QCOMPARE(l.cells[columns - 1].left, (columns - 1) * secondLeft);
+        QCOMPARE(l.container,
+            (CrosswordGrid::Rect { container[0], container[1], container[2], container[3] }));
+        QCOMPARE(l.labels[0], (CrosswordGrid::Rect { label[0], label[1], label[2], label[3] }));
+        // The last row inside the container is the eighth; Level 1 cells 104 on lie below it.
+        QCOMPARE(l.cells[7 * columns].top + cellHeight - 15, container[3]);
+        if (columns == 13) {
+            QCOMPARE(l.cells[104].top, 8 * secondRowTop);
+            QVERIFY(l.cells[104].top >= l.container.height);
+            QCOMPARE(l.cells[143].top, 11 * secondRowTop);
+        }
+    }
+
+    // Twenty loads at a level give twenty different puzzles; the twenty-first starts a new
+    // cycle. The two levels keep separate cycles.
+    void cycleOfTwentyWithoutRepeats()
+    {
+        FakeHost host;
+        pastimo::Randomize(12345.0);
+        CrosswordGame g;
+        QSet<int> level1;
+        g.applyLevel(0);
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(!g.restartCycleIfComplete());
+            g.drawPuzzleNumber();
+            QVERIFY(g.PuzzleNumber >= 1 && g.PuzzleNumber <= 20);
+            level1.insert(g.PuzzleNumber);
+            if (i == 9) {
+                // Half way through Level 1, a Level 2 puzzle counts for Level 2 only.
+                g.applyLevel(1);
+                QVERIFY(!g.restartCycleIfComplete());
+                g.drawPuzzleNumber();
+                QCOMPARE(g.PuzzlesShownCount[1], qint16(1));
+                g.applyLevel(0);
+            }
+        }
+        QCOMPARE(level1.size(), 20);
+        QCOMPARE(g.PuzzlesShownCount[0], qint16(20));
+        QVERIFY(g.restartCycleIfComplete());
+        QCOMPARE(g.PuzzlesShownCount[0], qint16(0));
+        for (int p = 1; p <= 20; ++p)
+            QCOMPARE(g.UsedPuzzleFlags[0][p], qint16(0));
+        QCOMPARE(g.PuzzlesShownCount[1], qint16(1));
+        g.drawPuzzleNumber();
+        QCOMPARE(g.PuzzlesShownCount[0], qint16(1));
+    }
+
+    // Numbering follows the pattern's "1" cells in order; blocks are dark grey; the lists hold
+    // the entries up to "End" with the numbers as stored; the word count is both ends less 2.
+    void loadingNumbersAndLists()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
+        QCOMPARE(g.Cells[2].number, QStringLiteral("2"));
+        QCOMPARE(g.Cells[26].number, QStringLiteral("3"));
+        QCOMPARE(g.Cells[1].number, QString());
+        QCOMPARE(g.Cells[14].back, Block);
+        QCOMPARE(g.Cells[1].back, White);
+        QCOMPARE(g.PuzzleWordCount, qint16(4));
+        QCOMPARE(g.listItems(CrosswordGame::Down),
+            QStringList(
+                { QStringLiteral("  1 - DAIRY ANIMAL"), QStringLiteral("  2 - FOOT DIGIT") }));
+        QCOMPARE(g.listItems(CrosswordGame::Across).last(), QStringLiteral("  3 - SORROW"));
+    }
+
+    // The first and second scan of a cell click: a cell starting both words toggles Across,
+    // Down, Across while the Down word's slot is not lower; with a lower Down slot it is always
+    // Down; another cell in between starts again with Across.
+    void cellClickToggle()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        using C = CrosswordGame::CellChoice;
+        auto pick = [&](int n) {
+            const C c = g.chooseWordAtNumber(n);
+            return QPair<int, int>(c.direction, c.slot);
+        };
+        QCOMPARE(pick(1), qMakePair(1, 1));
+        QCOMPARE(pick(1), qMakePair(2, 1));
+        QCOMPARE(pick(1), qMakePair(1, 1));
+        QCOMPARE(pick(3), qMakePair(1, 2));
+        QCOMPARE(pick(1), qMakePair(1, 1));
+        QCOMPARE(pick(2), qMakePair(2, 2));
+        QCOMPARE(pick(1), qMakePair(1, 1));
+        QCOMPARE(pick(5), qMakePair(0, 0));
+
+        // Number 2 starts Across slot 2 and Down slot 1: the Down word every time.
+        g.Clues.clear();
+        g.Clues.AcrossClueNumber[1] = QStringLiteral("  1");
+        g.Clues.AcrossClueNumber[2] = QStringLiteral("  2");
+        g.Clues.AcrossClueNumber[3] = QStringLiteral("End");
+        g.Clues.DownClueNumber[1] = QStringLiteral("  2");
+        g.Clues.DownClueNumber[2] = QStringLiteral("End");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(pick(2), qMakePair(2, 1));
+    }
+
+    // Highlighting repaints the previous word white first, so a shared cell ends light cyan.
+    void highlightMovesWithSelection()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        g.SelectedDirection = 1;
+        g.SelectedClueIndex = 1;
+        g.HighlightSelectedWord();
+        for (int c : { 0, 1, 2 })
+            QCOMPARE(g.Cells[c].back, LightCyan);
+        g.SelectedDirection = 2;
+        g.SelectedClueIndex = 2;
+        g.HighlightSelectedWord();
+        QCOMPARE(g.Cells[0].back, White);
+        QCOMPARE(g.Cells[1].back, White);
+        for (int c : { 2, 15, 28 })
+            QCOMPARE(g.Cells[c].back, LightCyan);
+        QCOMPARE(g.HighlightStart, qint16(2));
+        QCOMPARE(g.HighlightEnd, qint16(28));
+    }
+
+    // Typing fills the entry in capitals up to the answer's length; a further letter beeps
+    // (not the blank); Backspace removes; digits on the entry itself are ignored, but a digit
+    // passed on from a clue list is appended; Enter from a list adds nothing.
+    void wordEntryKeys()
+    {
+        FakeHost host;
+        CrosswordGame g;
+        g.SelectedAnswer = QStringLiteral("HABIT");
+        for (char c : QByteArray("habit"))
+            QVERIFY(g.EnterWordKey(c, 0));
+        QCOMPARE(g.EntryWord, QStringLiteral("HABIT"));
+        QVERIFY(!g.EnterWordKey('s', 0));
+        QCOMPARE(host.sounds, QStringList { QStringLiteral("<beep>") });
+        QVERIFY(!g.EnterWordKey(' ', 0));
+        g.PendingKey = 32;
+        QVERIFY(!g.EnterWordKey(0, 0));
+        QCOMPARE(host.sounds.size(), 1);
+        QVERIFY(g.EnterWordKey(8, 0));
+        QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
+        QCOMPARE(g.EntryLength, qint16(4));
+        QVERIFY(!g.EnterWordKey('7', 0));
+        QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
+        g.PendingKey = '7';
+        QVERIFY(g.EnterWordKey(3, 2));
+        QCOMPARE(g.EntryWord, QStringLiteral("HABI7"));
+        QCOMPARE(g.PendingKey, qint16(0));
+        QCOMPARE(g.EntryListPosition, qint16(2));
+        for (int i = 0; i < 6; ++i)
+            g.EnterWordKey(8, 0);
+        QCOMPARE(g.EntryWord, QString());
+        QCOMPARE(host.sounds.size(), 1);
+        g.PendingKey = 13;
+        QVERIFY(!g.EnterWordKey(0, 0));
+        QCOMPARE(g.EntryWord, QString());
+        QCOMPARE(g.PendingKey, qint16(0));
+        QVERIFY(g.EnterWordKey('[', 0));
+        QCOMPARE(g.EntryWord, QStringLiteral("["));
+    }
+
+    // A short word fills the first cells in blue and empties the rest, whatever a crossing
+    // word had put there; while the words are shown the cells also turn white.
+    void placementOverwritesCells()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        fill(g, QStringLiteral("XYZ/.#./..."));
+        g.Cells[2].letterColor = LightRed;
+        g.Cells[1].back = LightCyan;
+        g.SelectedDirection = 1;
+        g.SelectedClueIndex = 1;
+        g.placeWordCells(QStringLiteral("CA"));
+        QCOMPARE(g.Cells[0].letter, QStringLiteral("C"));
+        QCOMPARE(g.Cells[1].letter, QStringLiteral("A"));
+        QCOMPARE(g.Cells[2].letter, QString());
+        QCOMPARE(g.Cells[2].letterColor, Blue);
+        QCOMPARE(g.Cells[1].back, LightCyan);
+        g.ActiveList = 3;
+        g.SelectedDirection = 2;
+        g.SelectedClueIndex = 2;
+        g.placeWordCells(QStringLiteral("TOE"));
+        QCOMPARE(g.Cells[15].letter, QStringLiteral("O"));
+        QCOMPARE(g.Cells[28].letter, QStringLiteral("E"));
+        QCOMPARE(g.Cells[15].back, White);
+    }
+
+    // Each word counts once as Correct, Wrong or Blank; a word with an empty cell is only
+    // Blank; letters are red where any of their words is wrong.
+    void checkScores_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QList<int>>("counts"); // correct, wrong, blank
+        QTest::addColumn<QList<int>>("bars"); // correct, wrong, blank
+        QTest::newRow("empty grid")
+            << QStringLiteral("...|.#.|...") << QList<int> { 0, 0, 4 } << QList<int> { 0, 0, 100 };
+        QTest::newRow("solved") << QStringLiteral("CAT|O#O|WOE") << QList<int> { 4, 0, 0 }
+                                << QList<int> { 100, 0, 0 };
+        QTest::newRow("wrong crossing letter")
+            << QStringLiteral("KAT|O#O|WOE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+        QTest::newRow("empty crossing cell")
+            << QStringLiteral(".AT|O#O|WOE") << QList<int> { 2, 0, 2 } << QList<int> { 50, 0, 50 };
+        QTest::newRow("blank and wrong in one word is blank")
+            << QStringLiteral("CAT|.#O|XOE") << QList<int> { 2, 1, 1 } << QList<int> { 50, 25, 25 };
+        QTest::newRow("lower case is wrong")
+            << QStringLiteral("CAT|O#O|WOe") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+        QTest::newRow("a blank character is a letter")
+            << QStringLiteral("CAT|O#O| OE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+    }
+    void checkScores()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QList<int>, counts);
+        QFETCH(QList<int>, bars);
+        CrosswordGame g;
+        loadFixture(g);
+        fill(g, grid.replace(QLatin1Char('|'), QLatin1Char('/')));
+        const auto out = g.checkGrid();
+        QCOMPARE((QList<int> { g.CorrectCount, g.WrongCount, g.BlankCount }), counts);
+        QCOMPARE((QList<int> { out.correctBar, out.wrongBar, out.blankBar }), bars);
+        QCOMPARE(g.CorrectCount + g.WrongCount + g.BlankCount, int(g.PuzzleWordCount));
+        QCOMPARE(g.Cells[14].back, Block);
+    }
+
+    // The colours a check leaves: a shared letter stays red when one of its words is wrong,
+    // a correct word's other letters are blue, blank words show magenta cells and letters.
+    void checkColours()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        fill(g, QStringLiteral("KAT/O#O/W.E"));
+        g.Cells[1].back = LightCyan;
+        g.checkGrid();
+        // CAT and COW are wrong through K; TOE is correct; WOE is blank.
+        QCOMPARE(g.Cells[0].letterColor, LightRed);
+        QCOMPARE(g.Cells[1].letterColor, LightRed);
+        QCOMPARE(g.Cells[2].letterColor, LightRed); // shared with the correct TOE
+        QCOMPARE(g.Cells[15].letterColor, Blue);
+        QCOMPARE(g.Cells[28].letterColor, Blue); // blank WOE, then correct TOE
+        QCOMPARE(g.Cells[27].back, LightMagenta);
+        QCOMPARE(g.Cells[26].letterColor, LightRed); // blank WOE, then wrong COW
+        QCOMPARE(g.Cells[1].back, White);
+        QCOMPARE(g.AcrossBlankMarks[2], qint16(1));
+        // A second check without changes gives the same result.
+        const auto before = g.Cells;
+        g.checkGrid();
+        for (int i = 0; i < 104; ++i)
+            QCOMPARE(g.Cells[i].letterColor, before[i].letterColor);
+        QCOMPARE(g.BlankCount, qint16(1));
+    }
+
+    // Percentages round halves up: 1 of 3 is 33, 2 of 3 is 67, 1 of 8 is 13, 5 of 10 is 50.
+    void percentages_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("1/3") << 1 << 3 << 33;
+        QTest::newRow("2/3") << 2 << 3 << 67;
+        QTest::newRow("1/8") << 1 << 8 << 13;
+        QTest::newRow("1/2") << 1 << 2 << 50;
+        QTest::newRow("5/10") << 5 << 10 << 50;
+        QTest::newRow("6/11") << 6 << 11 << 55;
+        QTest::newRow("37/37") << 37 << 37 << 100;
+    }
+    void percentages()
+    {
+        QFETCH(int, count);
+        QFETCH(int, total);
+        QFETCH(int, percent);
+        QCOMPARE(CrosswordGame::percentage(count, total), percent);
+    }
+
+    // The limit cycles 0..6 both ways and the helps left follow it; the count line says
+    // "Help" for one and "Helps" otherwise.
+    void wordHelpLimit()
+    {
+        CrosswordGame g;
+        g.WordHelpLimit = 6;
+        g.increaseWordHelpLimit();
+        QCOMPARE(g.WordHelpLimit, qint16(0));
+        QCOMPARE(g.WordHelpsLeft, qint16(0));
+        g.decreaseWordHelpLimit();
+        QCOMPARE(g.WordHelpLimit, qint16(6));
+        QCOMPARE(g.WordHelpsLeft, qint16(6));
+        g.decreaseWordHelpLimit();
+        QCOMPARE(g.WordHelpsLeft, qint16(5));
+        QCOMPARE(CrosswordGame::helpsLeftLine(1), QStringLiteral("You have 1 Help left!"));
+        QCOMPARE(CrosswordGame::helpsLeftLine(2), QStringLiteral("You have 2 Helps left!"));
+        QCOMPARE(CrosswordGame::helpsLeftLine(0), QStringLiteral("You have 0 Helps left!"));
+    }
+
+    // Clue texts and the entry button's width from a list item and its answer.
+    void clueDisplay_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("single digit")
+            << QStringLiteral("  7 - A TENDENCY, A FIXATION") << 1 << QStringLiteral("7  - Across")
+            << QStringLiteral(" A TENDENCY, A FIXATION:");
+        QTest::newRow("two digits, dash in clue")
+            << QStringLiteral("12 - WELL-KNOWN") << 2 << QStringLiteral("12 - Down")
+            << QStringLiteral(" WELL-KNOWN:");
+    }
+    void clueDisplay()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, direction);
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QCOMPARE(CrosswordGame::clueTitle(item, direction), title);
+        QCOMPARE(CrosswordGame::clueCaption(item), caption + QString(30, QLatin1Char(' ')));
+        QCOMPARE(CrosswordGame::leadingNumber(item), item.trimmed().left(2).trimmed().toInt());
+    }
+
+    void entryWidth_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<int>("width");
+        QTest::newRow("3 across") << 3 << 1 << 9 << 700;
+        QTest::newRow("3 across, full screen") << 3 << 1 << 0 << 1000;
+        QTest::newRow("5 across") << 5 << 1 << 9 << 950;
+        QTest::newRow("5 down") << 5 << 2 << 9 << 1000;
+        QTest::newRow("10 down, full screen") << 10 << 2 << 0 << 2300;
+    }
+    void entryWidth()
+    {
+        QFETCH(int, letters);
+        QFETCH(int, direction);
+        QFETCH(int, displayMode);
+        QFETCH(int, width);
+        QCOMPARE(CrosswordGame::entryButtonWidth(
+                     QString(letters, QLatin1Char('A')), direction, displayMode),
+            width);
+    }
+
+    // The runtime's Val: leading blanks skipped, "End" and empty text are 0.
+    void leadingNumbers()
+    {
+        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("  1")), 1);
+        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("26 - X")), 26);
+        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("End")), 0);
+        QCOMPARE(CrosswordGame::leadingNumber(QString()), 0);
+        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("139")), 139);
+    }
+
+    // The reset clears everything but the subject, the saved list, the give-up marker and
+    // the saved title size; the cells keep what they show.
+    void resetKeepsFourFields()
+    {
+        CrosswordGame g;
+        loadFixture(g);
+        g.PuzzleSubject = 1;
+        g.SavedActiveList = 2;
+        g.GiveUpMarker = 98;
+        g.SavedTitleFontSize = 13.5f;
+        g.WordHelpLimit = 3;
+        g.PuzzlesShownCount = { 5, 6 };
+        g.UsedPuzzleFlags[1][4] = 1;
+        g.EntryWord = QStringLiteral("AB");
+        g.ResetPuzzleState();
+        QCOMPARE(g.PuzzleSubject, qint16(1));
+        QCOMPARE(g.SavedActiveList, qint16(2));
+        QCOMPARE(g.GiveUpMarker, qint16(98));
+        QCOMPARE(g.SavedTitleFontSize, 13.5f);
+        QCOMPARE(g.WordHelpLimit, qint16(0));
+        QCOMPARE(g.PuzzlesShownCount[0], qint16(0));
+        QCOMPARE(g.UsedPuzzleFlags[1][4], qint16(0));
+        QCOMPARE(g.EntryWord, QString());
+        QCOMPARE(g.Clues.DownClueNumber[1], QString());
+        QCOMPARE(g.LastCellIndex, qint16(0));
+        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrosswordLogic)
+#include "tst_crosswordlogic.moc"

@@ -1,0 +1,682 @@
+// The crossword window: its load and level layouts, puzzle browsing with Start, Next Puzzle and
+// Use Puzzle in cycles of twenty, clue selection from the lists and the grid, typed words,
+// checking, word help and giving up.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "CrosswordGrid.h"
+#include "FakeHost.h"
+#include "Form25.h"
+#include "Panel3D.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "tst_crosswordfixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+using namespace CrosswordColors;
+
+namespace {
+
+const QString WarningText
+    = QStringLiteral("Please click appropriate\rButton to begin the Activity.");
+
+QColor colorOf(qint64 number)
+{
+    return colorFromNumber(number);
+}
+
+// Lets queued keystrokes reach their control.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestForm25 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form25 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Form25::instance();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        settle();
+    }
+
+    // Typing on whichever control has the focus, as the keyboard does.
+    void type(const QString &keys)
+    {
+        for (const QChar c : keys) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClick(target, c.toLatin1());
+            settle();
+        }
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key, mods);
+        settle();
+    }
+    void clickCell(int index)
+    {
+        QTest::mouseClick(w->Panel3D14[index], Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+    }
+    void clickItem(QListWidget *list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        settle();
+    }
+    // Start, then Use Puzzle: the fixture puzzle in use.
+    void startAndUse()
+    {
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        settle();
+    }
+    QColor cellBack(int i) const { return w->Panel3D14[i]->backColor(); }
+    QString letters(std::initializer_list<int> cells) const
+    {
+        QString s;
+        for (int c : cells)
+            s += w->Label3[c]->text().isEmpty() ? QStringLiteral(".") : w->Label3[c]->text();
+        return s;
+    }
+    void fillGrid(const QString &rows)
+    {
+        // "CAT|O#O|WOE": the fixture's three rows; "." leaves a cell empty.
+        const QStringList r = rows.split(QLatin1Char('|'));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const QChar c = r[row][col];
+                if (c == QLatin1Char('#'))
+                    continue;
+                w->Cells[row * 13 + col].letter = c == QLatin1Char('.') ? QString() : QString(c);
+                w->Label3[row * 13 + col]->setText(w->Cells[row * 13 + col].letter);
+            }
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+        CrosswordGame::setPuzzleSource(writeFixturePuzzle);
+        Randomize(7.0);
+    }
+
+    void cleanup()
+    {
+        Form25::destroyInstance();
+        Startfrm::destroyInstance();
+        CrosswordGame::setPuzzleSource({});
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // After loading and the first activation: Level 1, empty lists, the start message ready,
+    // the focus on Start, the menus and buttons of the stage between puzzles.
+    void loadsAtLevelOne()
+    {
+        NextActivity = 5;
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(NextActivity, qint16(0));
+        QCOMPARE(w->PlayState, qint16(1));
+        QCOMPARE(w->WordHelpLimit, qint16(3));
+        QCOMPARE(w->PuzzleLevel, qint16(0));
+        QCOMPARE(w->GridColumns, qint16(13));
+        QCOMPARE(w->LastCellIndex, qint16(103));
+        QCOMPARE(w->PuzzleSubject, qint16(1));
+        QVERIFY(w->Option3D1[1]->isChecked());
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Information Panel"));
+        QCOMPARE(w->Panel3D16->caption(),
+            QStringLiteral("\r\rThere are several\rdiferent puzzles available\rfor the "
+                           "Subject and\rLevel currently selected.\rPlease select the\r"
+                           "Appropriate Command\rButton Below\rto Continue."));
+        QVERIFY(w->SSPanel1->isVisible());
+        QVERIFY(!w->Panel3D16->isVisible());
+        QVERIFY(!w->Panel3D23->isVisible());
+        QVERIFY(!w->Command3D1->isVisible());
+        QVERIFY(!w->Command3->isEnabled());
+        for (QAction *a : { w->mOChk, w->mOUse, w->mONew, w->mOEnd })
+            QVERIFY(!a->isEnabled());
+        QVERIFY(!w->mOWH->isVisible());
+        QVERIFY(!w->mON->isVisible());
+        QVERIFY(!w->mOBP->isVisible());
+        QVERIFY(w->mOPL1->isChecked() && !w->mOPL2->isChecked());
+        QVERIFY(!w->Toolbar1->button(2)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(16)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(17)->isEnabled());
+        QCOMPARE(w->List1->count() + w->List2->count(), 0);
+        for (int i = 104; i < 144; ++i)
+            QVERIFY(!w->Panel3D14[i]->isVisible() && !w->Panel3D14[i]->isEnabled());
+        QVERIFY(!Startfrm::instance()->isVisible());
+    }
+
+    // Each level lays the cells out by the layout arithmetic: Level 2 shows all 144 cells in
+    // 18 columns; back at Level 1 cells 104 on stay visible but disabled below the eighth row,
+    // outside the container.
+    void levelLayouts()
+    {
+        open();
+        const int frameW = pixelsToTwips(w->Panel3D7[1]->width());
+        const int frameH = pixelsToTwips(w->Panel3D7[1]->height());
+        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
+        QCOMPARE(w->PuzzleLevel, qint16(1));
+        QCOMPARE(w->GridColumns, qint16(18));
+        QVERIFY(w->mOPL2->isChecked() && !w->mOPL1->isChecked());
+        auto layout = CrosswordGrid::layOut(1, frameW, frameH);
+        QCOMPARE(w->Panel3D7[0]->geometry(),
+            QRect(layout.container.left / 15, layout.container.top / 15,
+                layout.container.width / 15, layout.container.height / 15));
+        QCOMPARE(w->Panel3D14[19]->geometry(),
+            QRect(layout.cells[19].left / 15, layout.cells[19].top / 15,
+                layout.cells[19].width / 15, layout.cells[19].height / 15));
+        for (int i = 0; i < 144; ++i)
+            QVERIFY(w->Panel3D14[i]->isVisible() && w->Panel3D14[i]->isEnabled());
+
+        w->mOPL1->trigger();
+        QCOMPARE(w->PuzzleLevel, qint16(0));
+        QVERIFY(w->Option3D2[0]->isChecked());
+        QVERIFY(w->mOPL1->isChecked() && !w->mOPL2->isChecked());
+        layout = CrosswordGrid::layOut(0, frameW, frameH);
+        QCOMPARE(w->Panel3D7[0]->width() * 15, layout.container.width);
+        QCOMPARE(w->Panel3D14[1]->width(), w->Panel3D14[1]->height());
+        for (int i = 104; i < 144; ++i) {
+            QVERIFY(w->Panel3D14[i]->isVisibleTo(w) && !w->Panel3D14[i]->isEnabled());
+            QVERIFY(w->Panel3D14[i]->y() >= w->Panel3D7[0]->height());
+        }
+    }
+
+    // Start shows a numbered, shaded puzzle with both lists and the message panel, the focus
+    // on Use Puzzle; Next Puzzle browses; Use Puzzle takes the puzzle into use.
+    void startNextUseStates()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(PrintFontColor, QStringLiteral("S"));
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(!w->mOS->isVisible());
+        QVERIFY(w->mON->isVisible() && !w->mON->isEnabled());
+        QVERIFY(w->Panel3D16->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->Command5);
+        QVERIFY(!w->Frame1->isEnabled() && !w->Frame3D1->isEnabled());
+        QVERIFY(!w->mOPL->isEnabled());
+        QVERIFY(w->mONew->isEnabled() && w->mOUse->isEnabled());
+        QVERIFY(!w->Command3->isEnabled() && !w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(!w->Command4->isEnabled());
+        QCOMPARE(w->CheckShown, qint16(1));
+        QCOMPARE(w->List2->item(0)->text(), QStringLiteral("  1 - DAIRY ANIMAL"));
+        QCOMPARE(w->List1->item(1)->text(), QStringLiteral("  3 - SORROW"));
+        QCOMPARE(w->PuzzleWordCount, qint16(4));
+        QCOMPARE(w->Panel3D14[26]->caption(), QStringLiteral("3"));
+        QCOMPARE(cellBack(14), colorOf(Block));
+        QCOMPARE(cellBack(1), colorOf(White));
+        QCOMPARE(w->PlayState, qint16(1));
+
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->PuzzlesShownCount[0], qint16(2));
+        QCOMPARE(w->List1->count(), 2);
+
+        w->WordHelpLimit = 2;
+        w->Command5_Click();
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        QCOMPARE(w->DownListIndex, qint16(1111));
+        QVERIFY(!w->Panel3D16->isVisible());
+        QCOMPARE(w->PlayState, qint16(0));
+        QVERIFY(w->Command3->isEnabled() && w->mOChk->isEnabled());
+        QVERIFY(w->Toolbar2->button(1)->isEnabled() && w->Toolbar2->button(3)->isEnabled());
+        QVERIFY(w->mOEnd->isEnabled());
+        QVERIFY(!w->mONew->isEnabled() && !w->mOUse->isEnabled() && !w->mON->isEnabled());
+        QCOMPARE(w->Command4->text(), QStringLiteral("&Word Help"));
+        QVERIFY(w->Command4->isEnabled() && w->mOWH->isEnabled());
+        QVERIFY(w->mOWH->isVisible() && !w->mOW->isVisible());
+        QCOMPARE(w->WordHelpsLeft, qint16(2));
+        QVERIFY(w->Label9->isVisible());
+        // The Across list's focus handling then selects the first clue, and its Enter brings
+        // the focus to the entry, ready for typing.
+        settle();
+        QCOMPARE(Form25::selectedRow(w->List1), 0);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("1  - Across"));
+        QCOMPARE(w->DownListIndex, qint16(0));
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+        QCOMPARE(w->Command3D1->text(), QString());
+        for (int c : { 0, 1, 2 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+    }
+
+    // With the limit at 0, Use Puzzle leaves Word Help disabled.
+    void useWithoutWordHelp()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->WordHelpLimit = 0;
+        w->mOUse->trigger();
+        settle();
+        QVERIFY(!w->Command4->isEnabled() && !w->mOWH->isEnabled());
+        QCOMPARE(w->WordHelpsLeft, qint16(0));
+    }
+
+    // Twenty loads at a level show twenty different puzzles; the twenty-first tells the user
+    // first and starts a new cycle; reopening the window starts afresh.
+    void cycleOfTwentyAndNotice()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QSet<int> seen { w->PuzzleNumber };
+        for (int i = 0; i < 19; ++i) {
+            w->Command6_Click();
+            seen.insert(w->PuzzleNumber);
+        }
+        QCOMPARE(seen.size(), 20);
+        QVERIFY(env->host.boxes.isEmpty());
+        w->Command6_Click();
+        QCOMPARE(env->host.boxes.size(), 1);
+        const MessageBoxSpec box = env->host.boxes.first().spec;
+        QCOMPARE(box.icon, MsgIcon::Information);
+        QCOMPARE(box.title, QStringLiteral("Activity Information"));
+        QCOMPARE(box.text,
+            QStringLiteral("All Puzzles for this Subject and Level have been "
+                           "displayed!\rProgram will begin randomly selecting \r"
+                           "from all Puzzles for this Subject and Level again."));
+        QCOMPARE(w->PuzzlesShownCount[0], qint16(1));
+        QCOMPARE(w->EntryWord, QString());
+        QCOMPARE(env->host.pointers.last(), Pointer::Default);
+
+        QTest::mouseClick(w->Command11, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(PrintFontColor, QString());
+        QCOMPARE(w->PuzzlesShownCount[0], qint16(0));
+        w->Show();
+        QCOMPARE(w->WordHelpLimit, qint16(3));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+        QCOMPARE(w->PuzzleLevel, qint16(0));
+    }
+
+    // Before Use Puzzle a click on the grid or on a list only warns: one beep, the two-line
+    // box, the focus to Use Puzzle, and no clue selected.
+    void warnsBeforeUse()
+    {
+        open();
+        clickCell(0);
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("<beep>") });
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Cross Word Activity"));
+        QCOMPARE(env->host.lastText(), WarningText);
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        clickItem(w->List1, 1);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), w->Command5);
+        QVERIFY(w->List1->selectedItems().isEmpty());
+        QCOMPARE(w->SelectedDirection, qint16(0));
+        QCOMPARE(cellBack(26), colorOf(White));
+    }
+
+    // A clue chosen in a list is shown with its number and text, the entry button sized to
+    // its answer beside it, and its word highlighted.
+    void clueFromListIsShownAndHighlighted()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List1, 1);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("3  - Across"));
+        QCOMPARE(w->Label9->text(), QStringLiteral(" SORROW:") + QString(30, QLatin1Char(' ')));
+        QVERIFY(w->Command3D1->isVisible());
+        QCOMPARE(w->Command3D1->width(), 700 / 15);
+        QCOMPARE(w->SelectedDirection, qint16(1));
+        QCOMPARE(w->SelectedClueIndex, qint16(2));
+        QCOMPARE(w->SelectedAnswer, QStringLiteral("WOE"));
+        for (int c : { 26, 27, 28 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        QCOMPARE(cellBack(0), colorOf(White));
+
+        clickItem(w->List2, 1);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("2  - Down"));
+        QCOMPARE(w->Command3D1->width(), 600 / 15);
+        for (int c : { 2, 15, 28 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        QCOMPARE(cellBack(26), colorOf(White));
+        QVERIFY(w->List1->selectedItems().isEmpty());
+    }
+
+    // A numbered cell selects its word: the Across word, then the Down word on a second click,
+    // then Across again; an unnumbered cell selects nothing.
+    void cellClicksToggleAcrossAndDown()
+    {
+        open();
+        startAndUse();
+        clickCell(0);
+        QCOMPARE(w->SelectedDirection, qint16(1));
+        QCOMPARE(Form25::selectedRow(w->List1), 0);
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        for (int c : { 0, 1, 2 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        clickCell(0);
+        QCOMPARE(w->SelectedDirection, qint16(2));
+        QCOMPARE(Form25::selectedRow(w->List2), 0);
+        QCOMPARE(QApplication::focusWidget(), w->List2);
+        for (int c : { 0, 13, 26 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        QCOMPARE(cellBack(1), colorOf(White));
+        clickCell(0);
+        QCOMPARE(w->SelectedDirection, qint16(1));
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("1  - Across"));
+        clickCell(26);
+        QCOMPARE(w->SelectedClueIndex, qint16(2));
+        // The same word again, its clue already selected: still shown as selected.
+        clickCell(26);
+        QCOMPARE(w->SelectedDirection, qint16(1));
+        QCOMPARE(w->SelectedClueIndex, qint16(2));
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("3  - Across"));
+        clickCell(27);
+        QCOMPARE(w->SelectedClueIndex, qint16(2));
+        QCOMPARE(cellBack(27), colorOf(LightCyan));
+    }
+
+    // Typing fills the entry up to the answer's length; pressing the entry places the word in
+    // blue and moves on to the next clue, from the last Across clue to the first Down clue.
+    void typedWordIsPlaced()
+    {
+        open();
+        startAndUse();
+        type(QStringLiteral("cat"));
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+        QCOMPARE(w->Command3D1->text(), QStringLiteral("CAT"));
+        type(QStringLiteral("s"));
+        QCOMPARE(w->Command3D1->text(), QStringLiteral("CAT"));
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("<beep>") });
+        type(QStringLiteral("1 "));
+        QCOMPARE(w->Command3D1->text(), QStringLiteral("CAT"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(w->Command3D1->text(), QStringLiteral("CA"));
+        press(Qt::Key_Return);
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CA."));
+        QCOMPARE(w->Label3[0]->palette().color(QPalette::WindowText), colorOf(Blue));
+        QCOMPARE(Form25::selectedRow(w->List1), 1);
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        QCOMPARE(w->Command3D1->text(), QString());
+
+        type(QStringLiteral("woe"));
+        QTest::mouseClick(w->Command3D1, Qt::LeftButton);
+        settle();
+        QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("WOE"));
+        QCOMPARE(QApplication::focusWidget(), w->List2);
+        QCOMPARE(Form25::selectedRow(w->List2), 0);
+        QCOMPARE(w->SelectedDirection, qint16(2));
+
+        // Enter in a list brings the focus to the entry and types nothing.
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+        QCOMPARE(w->Command3D1->text(), QString());
+        // Shift+Down goes back to the list's next clue.
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->List2);
+        QCOMPARE(Form25::selectedRow(w->List2), 1);
+    }
+
+    // The check counts every word once and shows the counts; wrong words play the incorrect
+    // sound. The results go as soon as a list gets the focus back or a key is typed; the
+    // colours stay.
+    void checkShowsCounts()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List1, 1);
+        fillGrid(QStringLiteral("CAT|.#O|XOE"));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->CorrectCount, qint16(2));
+        QCOMPARE(w->WrongCount, qint16(1));
+        QCOMPARE(w->BlankCount, qint16(1));
+        QCOMPARE(w->Panel3D19->caption(), QStringLiteral("Correct = 2"));
+        QCOMPARE(w->Panel3D20->caption(), QStringLiteral("Wrong = 1"));
+        QCOMPARE(w->Panel3D21->caption(), QStringLiteral("Blank = 1"));
+        QCOMPARE(w->Panel3D20->foreColor(), colorOf(LightRed));
+        QCOMPARE(w->Panel3D21->foreColor(), colorOf(LightMagenta));
+        QCOMPARE(w->Panel3D15[0]->floodPercent(), 50);
+        QCOMPARE(w->Panel3D15[1]->floodPercent(), 25);
+        QVERIFY(!w->Panel3D15[0]->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QCOMPARE(w->Label3[26]->palette().color(QPalette::WindowText), colorOf(LightRed));
+        QCOMPARE(cellBack(13), colorOf(LightMagenta));
+        // The selected word has its highlight back and its list the focus, which clears the
+        // result panels.
+        QCOMPARE(cellBack(27), colorOf(LightCyan));
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        QCOMPARE(w->CheckShown, qint16(1));
+        QVERIFY(!w->Panel3D19->isVisible());
+
+        // Checked from the menu while the list keeps the focus, the results stay up until a
+        // key is typed.
+        w->mOChk->trigger();
+        settle();
+        QCOMPARE(w->CheckShown, qint16(9));
+        QVERIFY(w->Panel3D19->isVisible());
+        type(QStringLiteral("w"));
+        QCOMPARE(w->CheckShown, qint16(1));
+        QVERIFY(!w->Panel3D19->isVisible());
+        QCOMPARE(w->Label3[26]->palette().color(QPalette::WindowText), colorOf(LightRed));
+    }
+
+    // A solved puzzle is celebrated and ends the game: the texts in bright blue, the correct
+    // sound, the face for two to three seconds, then the buttons of the stage between puzzles.
+    void solvedPuzzleEndsGame()
+    {
+        open();
+        startAndUse();
+        fillGrid(QStringLiteral("CAT|O#O|WOE"));
+        const QDateTime before = env->host.now();
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        settle();
+        QVERIFY(before.secsTo(env->host.now()) >= 3);
+        QCOMPARE(w->Panel3D20->caption(), QStringLiteral("Puzzle Is Correct"));
+        QCOMPARE(w->Panel3D21->caption(), QStringLiteral("Very Well Done"));
+        QCOMPARE(w->Panel3D20->foreColor(), colorOf(BrightBlue));
+        QCOMPARE(w->Panel3D15[0]->floodPercent(), 100);
+        QCOMPARE(w->Panel3D15[0]->foreColor(), colorOf(White));
+        QCOMPARE(PrintFontColor, QString());
+        QCOMPARE(w->PlayState, qint16(1));
+        QVERIFY(!w->Panel3D19->isVisible() && !w->Panel3D27->isVisible());
+        QVERIFY(w->Panel3D7[0]->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QVERIFY(w->Command1->isEnabled() && w->mON->isEnabled());
+        QVERIFY(!w->Command3->isEnabled() && !w->mOEnd->isEnabled());
+        QCOMPARE(w->Command4->text(), QStringLiteral("&Word Help Op"));
+        QVERIFY(w->Frame1->isEnabled() && w->mOPL->isEnabled());
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Next Puzzle Button"));
+    }
+
+    // Check before any puzzle only sets the status text.
+    void checkWithoutPuzzle()
+    {
+        open();
+        w->setStatusText(QStringLiteral("x"));
+        w->Command3_Click();
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QVERIFY(env->host.sounds.isEmpty());
+        QVERIFY(!w->Panel3D19->isVisible());
+    }
+
+    // The Word Help Option panel sets the limit from 0 to 6 in a cycle; OK closes it.
+    void wordHelpOptionPanel()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QVERIFY(w->Panel3D23->isVisible());
+        QVERIFY(w->mOW->isChecked());
+        QVERIFY(!w->mOPL->isEnabled() && !w->mOUse->isEnabled() && !w->Command3->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command7);
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(w->WordHelpLimit, qint16(0));
+        QCOMPARE(w->Panel3D24->caption(), QStringLiteral("0"));
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QCOMPARE(w->WordHelpLimit, qint16(6));
+        QCOMPARE(w->WordHelpsLeft, qint16(6));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QVERIFY(!w->Panel3D23->isVisible());
+        QVERIFY(!w->mOW->isChecked());
+        QVERIFY(w->mOUse->isEnabled() && !w->mOPL->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command5);
+    }
+
+    // Word Help asks with the helps left, writes the selected answer and moves on; with none
+    // left it says so and disables itself.
+    void wordHelpWithinLimit()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->WordHelpLimit = 1;
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        settle();
+        clickItem(w->List1, 0);
+        env->host.answers.enqueue(vbYes);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        settle();
+        const MessageBoxSpec ask = env->host.boxes.last().spec;
+        QCOMPARE(ask.title, QStringLiteral("Word Help"));
+        QCOMPARE(ask.text,
+            QStringLiteral("Are you sure you really\rwant to see this word?\r"
+                           "You have 1 Help left!"));
+        QCOMPARE(ask.buttons, MsgButtons::YesNo);
+        QCOMPARE(ask.icon, MsgIcon::Critical);
+        QCOMPARE(ask.defaultButton, 2);
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
+        QCOMPARE(w->WordHelpsLeft, qint16(0));
+        QCOMPARE(Form25::selectedRow(w->List1), 1);
+
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        settle();
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"));
+        QVERIFY(!w->Command4->isEnabled() && !w->mOWH->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("..."));
+    }
+
+    // No to Word Help on a Down clue writes nothing and moves the Down list on.
+    void wordHelpNoOnDownClue()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List2, 0);
+        env->host.answers.enqueue(vbNo);
+        w->mOWH->trigger();
+        settle();
+        QCOMPARE(letters({ 0, 13, 26 }), QStringLiteral("..."));
+        QCOMPARE(w->WordHelpsLeft, qint16(3));
+        QCOMPARE(Form25::selectedRow(w->List2), 1);
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+    }
+
+    // Giving up checks first, asks, and on Yes fills every answer in blue on white cells and
+    // ends the puzzle; on No nothing is written.
+    void giveUpFillsEveryAnswer()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List1, 0);
+        fillGrid(QStringLiteral("CXT|.#.|..."));
+        env->host.answers.enqueue(vbNo);
+        w->mOEnd_Click();
+        settle();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("View Puzzle Words"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Are you giving up and\rdo you really want "
+                           "to see\rall of the puzzle words?"));
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CXT"));
+        QCOMPARE(w->PlayState, qint16(0));
+
+        env->host.answers.enqueue(vbYes);
+        w->Toolbar2->buttonClicked(3);
+        QCOMPARE(w->PlayState, qint16(2));
+        settle();
+        QCOMPARE(letters({ 0, 1, 2, 13, 15, 26, 27, 28 }), QStringLiteral("CATOOWOE"));
+        for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 }) {
+            QCOMPARE(cellBack(c), colorOf(White));
+            QCOMPARE(w->Label3[c]->palette().color(QPalette::WindowText), colorOf(Blue));
+        }
+        QCOMPARE(cellBack(14), colorOf(Block));
+        QCOMPARE(PrintFontColor, QString());
+        QVERIFY(!w->Command3D1->isVisible() && !w->Label9->isVisible());
+        QVERIFY(!w->Panel3D19->isVisible());
+        QCOMPARE(w->GiveUpMarker, qint16(0));
+        QCOMPARE(w->ActiveList, qint16(0));
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QCOMPARE(w->PlayState, qint16(1)); // given up (2), then Start/Next got the focus
+        QVERIFY(!w->mOEnd->isEnabled() && w->mON->isEnabled());
+    }
+
+    // Moving to Exit while a Down clue is selected drops its selection and highlight and
+    // disables Word Help.
+    void exitFocusDropsDownSelection()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List2, 1);
+        w->Command2->setFocus();
+        settle();
+        QVERIFY(w->List2->selectedItems().isEmpty());
+        QCOMPARE(cellBack(15), colorOf(White));
+        QCOMPARE(w->DownListIndex, qint16(1111));
+        QVERIFY(!w->Command4->isEnabled());
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Exit Button"));
+    }
+
+    // Help opens topic 2002; Exit unloads and gives the main window back.
+    void helpAndExit()
+    {
+        open();
+        w->mH->trigger();
+        QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
+        PrintFontColor = QStringLiteral("S");
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(PrintFontColor, QString());
+    }
+};
+
+QTEST_MAIN(TestForm25)
+#include "tst_form25.moc"
