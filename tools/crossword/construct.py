@@ -224,8 +224,10 @@ def random_pattern(level, rng, params):
     for c in range(0, cols, 2):
         r = 0
         while r < ROWS - 1:
-            if rng.random() < params["down"] and ROWS - r >= 3:
+            if rng.random() < params["down"] and ROWS - r >= 2:
                 length = rng.choice((3, 3, 4, 4, 5, 5, 5, 6, 6, 7, 8))
+                if rng.random() < params["short"]:
+                    length = 2
                 length = min(length, ROWS - r)
                 for k in range(length):
                     grid[(r + k) * cols + c] = "."
@@ -271,8 +273,11 @@ def cmd_generate(args):
     found = 0
     for _ in range(args.tries):
         params = dict(across=rng.uniform(0.6, 1.0), down=rng.uniform(0.3, 0.9),
-                      maxacross=rng.randint(5, 10))
+                      maxacross=rng.randint(5, 10), short=args.short)
         grid = random_pattern(args.level, rng, params)
+        if args.template:
+            template = "".join(args.template.split("/"))
+            grid = [t if t != "?" else g for g, t in zip(grid, template)]
         lay = Layout(grid, COLUMNS[args.level])
         if not acceptable(lay, args.level, args.where):
             continue
@@ -284,6 +289,64 @@ def cmd_generate(args):
         print()
         if found >= args.count:
             break
+
+
+def base_cost(layout, level):
+    """How far a pattern is from being usable: 0 when it meets the rules and the guide."""
+    st = layout.stats()
+    cost = 10 * len(layout.uncovered)
+    cost += 10 * sum(max(0, ln - 10) for _, ln in layout.across)
+    cost += 2 * sum(1 for _, ln in layout.across + layout.down if ln == 2)
+    if not connected(layout.grid, layout.cols):
+        cost += 20
+    g, cols = layout.grid, layout.cols
+    cost += 3 * sum(1 for r in range(ROWS - 1) for c in range(cols - 1)
+                    if "#" not in (g[r * cols + c], g[r * cols + c + 1], g[(r + 1) * cols + c],
+                                   g[(r + 1) * cols + c + 1]))
+    for key, (lo, hi) in GUIDE[level].items():
+        cost += max(0, lo - st[key]) + max(0, st[key] - hi)
+    return cost
+
+
+def cmd_anneal(args):
+    """Searches a pattern by flipping cells until base_cost plus the --cost expression is 0."""
+    rng = random.Random(args.seed)
+    cols = COLUMNS[args.level]
+    template = "".join(args.template.split("/")) if args.template else "?" * (cols * ROWS)
+    free = [i for i, t in enumerate(template) if t == "?"]
+
+    def cost_of(grid):
+        lay = Layout(grid, cols)
+        extra = eval(args.cost, {"abs": abs}, dict(st=lay.stats(), L=lay)) if args.cost else 0
+        return base_cost(lay, args.level) + extra
+
+    found = 0
+    for restart in range(args.restarts):
+        params = dict(across=0.9, down=0.7, maxacross=7, short=args.short)
+        grid = random_pattern(args.level, rng, params)
+        grid = [t if t != "?" else g for g, t in zip(grid, template)]
+        cost = cost_of(grid)
+        temp = 2.0
+        for step in range(args.steps):
+            if cost == 0:
+                break
+            i = rng.choice(free)
+            old = grid[i]
+            grid[i] = "." if old == "#" else "#"
+            new = cost_of(grid)
+            if new <= cost or rng.random() < pow(2.718, (cost - new) / temp):
+                cost = new
+            else:
+                grid[i] = old
+            temp = max(0.05, temp * 0.9995)
+        if cost == 0:
+            found += 1
+            print("; %s" % Layout(grid, cols).stats())
+            for r in range(ROWS):
+                print("".join(grid[r * cols:(r + 1) * cols]))
+            print()
+            if found >= args.count:
+                return
 
 
 # ---------------------------------------------------------------- fill
@@ -569,6 +632,17 @@ def main():
     g.add_argument("--count", type=int, default=5)
     g.add_argument("--tries", type=int, default=200000)
     g.add_argument("--where", help="Python condition on st (counts) and L (layout)")
+    g.add_argument("--template", help="rows joined by '/': '#' block, '.' letter, '?' free")
+    g.add_argument("--short", type=float, default=0.0, help="share of two-letter Down words")
+    a = sub.add_parser("anneal", help="search a pattern that meets a cost expression")
+    a.add_argument("--level", type=int, choices=(1, 2), required=True)
+    a.add_argument("--seed", type=int, default=1)
+    a.add_argument("--count", type=int, default=1)
+    a.add_argument("--restarts", type=int, default=50)
+    a.add_argument("--steps", type=int, default=20000)
+    a.add_argument("--cost", help="Python expression on st and L, 0 when met")
+    a.add_argument("--template", help="rows joined by '/': '#' block, '.' letter, '?' free")
+    a.add_argument("--short", type=float, default=0.0)
     f = sub.add_parser("fill", help="fill the open cells of puzzles.txt")
     f.add_argument("--seed", type=int, default=1)
     f.add_argument("--attempts", type=int, default=20)
@@ -581,7 +655,7 @@ def main():
     s = sub.add_parser("show", help="print puzzles with their clues")
     s.add_argument("--only", nargs="*")
     args = ap.parse_args()
-    return {"generate": cmd_generate, "fill": cmd_fill, "check": cmd_check, "emit": cmd_emit,
+    return {"generate": cmd_generate, "anneal": cmd_anneal, "fill": cmd_fill, "check": cmd_check, "emit": cmd_emit,
             "show": cmd_show}[args.cmd](args) or 0
 
 
