@@ -202,7 +202,8 @@ int CrosswordGame::endSlot(int direction) const
     const int size = tableSize(direction);
     const QString *number = numbers(const_cast<CrosswordTables &>(Clues), direction);
     for (int slot = 0; slot < size; ++slot) {
-        if (number[slot] == QLatin1String("End"))
+        // A slot that holds no entry ends a table that lacks its "End".
+        if (number[slot] == QLatin1String("End") || (slot > 0 && number[slot].isEmpty()))
             return slot;
     }
     return size;

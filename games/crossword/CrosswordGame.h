@@ -116,7 +116,7 @@ public:
     void clearAllCells();
     // The clue list items ("  7 - CLUE TEXT") of a direction, up to its "End" slot.
     QStringList listItems(int direction) const;
-    // The slot holding "End" in a direction's table; the table's size when there is none.
+    // The slot holding "End" in a direction's table (or the first empty slot after slot 0).
     int endSlot(int direction) const;
     // Copies the grid pattern, counts the words, numbers the start cells and shades blocks.
     void numberAndShade();

@@ -195,6 +195,7 @@ Form25::Form25()
 void Form25::createControls()
 {
     SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 0, 0, 10890, 7316);
+    SSPanel1->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, false));
     Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel1, 195, 208, 10500, 6900);
 
     // The clue text and the word entry.
@@ -287,6 +288,12 @@ void Form25::createGrid(QWidget *parent)
         cell->setCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setWordWrap(false);
         cell->setBackColor(color(White));
+        // A plain one-pixel border: with the cells overlapping by a border, the borders of
+        // neighbours fall on one line and draw the grid.
+        cell->setFrameShape(QFrame::Box);
+        cell->setFrameShadow(QFrame::Plain);
+        cell->setLineWidth(1);
+        cell->setForeColor(Qt::black);
         auto *letter = new QLabel(cell);
         letter->setObjectName(QStringLiteral("Label3_%1").arg(i));
         letter->setFont(fontOf(QStringLiteral("Arial"), 12, true));
@@ -369,17 +376,18 @@ void Form25::createMessagePanel(QWidget *column)
 {
     Panel3D16 = panel(QStringLiteral("Panel3D16"), column, 75, 85, 2850, 4864);
     Panel3D16->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D16->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Panel3D3[4] = panel(QStringLiteral("Panel3D3_4"), Panel3D16, 90, 2830, 2670, 660);
-    Panel3D3[5] = panel(QStringLiteral("Panel3D3_5"), Panel3D16, 90, 3560, 2670, 660);
+    Panel3D16->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Panel3D16->setWordWrap(false);
+    Panel3D3[4] = panel(QStringLiteral("Panel3D3_4"), Panel3D16, 15, 2830, 2820, 660);
+    Panel3D3[5] = panel(QStringLiteral("Panel3D3_5"), Panel3D16, 15, 3560, 2820, 660);
     Command5 = button(
-        QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 165, 2900, 1230, 510);
-    Command6 = button(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 1455,
-        2900, 1230, 510);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16,
-        165, 3630, 1230, 510);
+        QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 45, 2900, 1365, 510);
+    Command6 = button(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 1440,
+        2900, 1365, 510);
+    Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16, 45,
+        3630, 1365, 510);
     Command11 = button(QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), Panel3D16,
-        1455, 3630, 1230, 510);
+        1440, 3630, 1365, 510);
 }
 
 void Form25::createWordHelpPanel(QWidget *column)
@@ -399,15 +407,15 @@ void Form25::createWordHelpPanel(QWidget *column)
         Label1[2 + i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(Label1[2 + i], 150, tops[i], 2565, heights[i]);
     }
-    Panel3D3[1] = panel(QStringLiteral("Panel3D3_1"), Panel3D23, 90, 3420, 2685, 600);
-    Panel3D3[6] = panel(QStringLiteral("Panel3D3_6"), Panel3D23, 90, 4110, 2685, 600);
+    Panel3D3[1] = panel(QStringLiteral("Panel3D3_1"), Panel3D23, 45, 3420, 2775, 600);
+    Panel3D3[6] = panel(QStringLiteral("Panel3D3_6"), Panel3D23, 45, 4110, 2775, 600);
     Command9 = button(
-        QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 165, 3510, 930, 420);
+        QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 90, 3510, 1005, 420);
     Panel3D24 = panel(QStringLiteral("Panel3D24"), Panel3D23, 1140, 3510, 585, 420);
     Panel3D24->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D24->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
     Command8 = button(
-        QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 1770, 3510, 930, 420);
+        QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 1770, 3510, 1005, 420);
     Command7 = button(
         QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 915, 4185, 1035, 450);
 }
@@ -639,6 +647,7 @@ void Form25::Form_Activate()
 
 void Form25::Form_Unload()
 {
+    m_focusSteps.clear();
     ResetPuzzleState();
     PrintFontColor.clear();
 }
@@ -1582,6 +1591,8 @@ void Form25::Command9_Click()
 void Form25::mOEnd_Click()
 {
     Command3_Click();
+    // The check is a step of its own: the focus it gave back is handled before the question.
+    runFocusSteps();
     SavedActiveList = ActiveList;
     ActiveList = 3;
     if (WrongCount == 0 && BlankCount == 0)
@@ -1666,6 +1677,18 @@ void Form25::later(std::function<void()> step)
         Qt::QueuedConnection);
 }
 
+void Form25::queueFocusStep(std::function<void()> step)
+{
+    m_focusSteps.append(std::move(step));
+    later([this] { runFocusSteps(); });
+}
+
+void Form25::runFocusSteps()
+{
+    while (!m_focusSteps.isEmpty())
+        m_focusSteps.takeFirst()();
+}
+
 void Form25::sendKeysLater(int key)
 {
     later([this, key] {
@@ -1717,7 +1740,7 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::PopupFocusReason && w != m_focusHandled) {
             m_focusHandled = w;
             if (m_focusFromCode)
-                later([this, w] { runGotFocus(w); });
+                queueFocusStep([this, w] { runGotFocus(w); });
             else
                 runGotFocus(w);
         }
@@ -1728,7 +1751,7 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
         if (watched == Command1 && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason) {
             if (m_focusFromCode)
-                later([this] { Command1_LostFocus(); });
+                queueFocusStep([this] { Command1_LostFocus(); });
             else
                 Command1_LostFocus();
         }

@@ -211,7 +211,8 @@ private:
     void deselectRow(QListWidget *list, int row);
     void clearList(QListWidget *list);
     // Gives a control the focus as the runtime does: a hidden or disabled control cannot
-    // take it, and the control that has it already gets no second focus handling.
+    // take it, the control that has it already gets no second focus handling, and the focus
+    // handling runs once the current step is over.
     void giveFocus(QWidget *control);
     bool shown(const QWidget *control) const;
     void releaseFocusFrom(QWidget *control);
@@ -219,12 +220,16 @@ private:
     void sendKeysLater(int key);
     // Runs a step once the current one is over, while the window is still open.
     void later(std::function<void()> step);
+    // The focus handling of controls given the focus by a step, run once the step is over.
+    void queueFocusStep(std::function<void()> step);
+    void runFocusSteps();
     void runGotFocus(QObject *control);
     void showCheckResults(const CheckOutcome &outcome);
     bool checkSolvedPath();
 
     QPointer<QWidget> m_focusHandled;
     bool m_focusFromCode = false;
+    QList<std::function<void()>> m_focusSteps;
     std::array<CrosswordCell, CellCount> m_shownCells;
     std::array<bool, CellCount> m_cellShownOnce {};
 };

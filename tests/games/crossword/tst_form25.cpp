@@ -627,7 +627,11 @@ private slots:
                            "to see\rall of the puzzle words?"));
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CXT"));
         QCOMPARE(w->PlayState, qint16(0));
+        QVERIFY(w->Panel3D19->isVisible());
 
+        // Given up from the side toolbar while the entry has the focus.
+        type(QStringLiteral("c"));
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
         env->host.answers.enqueue(vbYes);
         w->Toolbar2->buttonClicked(3);
         QCOMPARE(w->PlayState, qint16(2));
@@ -646,6 +650,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Command1);
         QCOMPARE(w->PlayState, qint16(1)); // given up (2), then Start/Next got the focus
         QVERIFY(!w->mOEnd->isEnabled() && w->mON->isEnabled());
+    }
+
+    // Tab in the Across list moves to the Down list and selects its first clue.
+    void tabFromAcrossToDown()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List1, 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->List2);
+        QCOMPARE(Form25::selectedRow(w->List2), 0);
+        QCOMPARE(w->SelectedDirection, qint16(2));
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("1  - Down"));
+        QVERIFY(w->List1->selectedItems().isEmpty());
     }
 
     // Moving to Exit while a Down clue is selected drops its selection and highlight and
