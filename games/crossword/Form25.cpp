@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -186,6 +187,9 @@ Form25::Form25()
     createMenus();
     applyTabOrder();
     connectControls();
+    // The designed size: an inside of 11910 by 8340 twips below the menu bar. The elastic
+    // layout stretches the controls from it in the full screen display.
+    resize(twipsToPixels(11910), twipsToPixels(8340) + menuBar()->sizeHint().height());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() == this)
             m_focusHandled = now;
