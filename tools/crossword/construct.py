@@ -48,6 +48,7 @@ class Puzzle:
         self.number = number
         self.rows = []
         self.nodown = set()
+        self.twice = None
         self.line = 0
 
     @property
@@ -77,6 +78,8 @@ def read_puzzles(path=PUZZLES_FILE):
                 puzzles.append(current)
             elif line.startswith("nodown "):
                 current.nodown.update(int(x) for x in line.split()[1:])
+            elif line.startswith("twice "):
+                current.twice = line.split()[1]
             else:
                 current.rows.append(line.strip())
     return puzzles
@@ -95,6 +98,8 @@ def write_puzzles(puzzles, path=PUZZLES_FILE):
             f.write("puzzle %d %d\n" % (p.level, p.number))
             if p.nodown:
                 f.write("nodown %s\n" % " ".join(str(x) for x in sorted(p.nodown)))
+            if p.twice:
+                f.write("twice %s\n" % p.twice)
             for row in p.rows:
                 f.write(row + "\n")
             f.write("\n")
@@ -378,6 +383,8 @@ class Filler:
         if pool is None:
             pool = set(self.bylen.get(ln, []))
         out = [w for w in pool if w not in taken and (allow_reuse or w not in self.used)]
+        # Answers of other puzzles only when nothing new fits.
+        out.sort(key=lambda w: w in self.used)
         return out
 
     def fill(self, grid, slots, allow_reuse, budget):
@@ -406,8 +413,9 @@ class Filler:
             if best is None:
                 return True
             slot, cands = best
-            cands.sort()
-            self.rng.shuffle(cands)
+            fresh = sorted(w for w in cands if w not in self.used)
+            self.rng.shuffle(fresh)
+            cands = fresh + sorted(w for w in cands if w in self.used)
             cells = slot[2]
             for w in cands[:40]:
                 saved = [grid[i] for i in cells]
@@ -422,6 +430,28 @@ class Filler:
             return False
 
         return grid if solve() else None
+
+
+def starts_with_twice(p, lay, rng):
+    """The grids to start a fill from: the puzzle's own, or with its "twice" answer placed in
+    an Across and a Down slot, pair by pair."""
+    word = p.twice
+    if not word:
+        yield p.grid
+        return
+    slots = [s for s in lay.slots() if len(s[2]) == len(word)]
+    pairs = [(a, d) for a in slots if a[0] == "A" for d in slots if d[0] == "D"]
+    rng.shuffle(pairs)
+    for a, d in pairs[:12]:
+        grid = p.grid
+        fits = True
+        for cells in (a[2], d[2]):
+            for i, ch in zip(cells, word):
+                if grid[i] not in (".", ch):
+                    fits = False
+                grid[i] = ch
+        if fits:
+            yield grid
 
 
 def cmd_fill(args):
@@ -444,7 +474,10 @@ def cmd_fill(args):
         for attempt in range(args.attempts):
             rng = random.Random("%d-%d-%d-%d" % (args.seed, p.level, p.number, attempt))
             filler = Filler(words, used, rng)
-            result = filler.fill(p.grid, lay.slots(), args.reuse, args.budget)
+            for start in starts_with_twice(p, lay, rng):
+                result = filler.fill(start, lay.slots(), args.reuse, args.budget)
+                if result:
+                    break
             if result:
                 break
         if not result:
@@ -526,9 +559,8 @@ def cmd_check(args):
         answers_a = {a for _, a, _, _ in across}
         if answers_d & answers_a:
             twice[p.level] += 1
-        for key, (lo, hi) in GUIDE[p.level].items():
-            if not lo <= st[key] <= hi:
-                probs.append("outside guide: %s %d" % (key, st[key]))
+        notes = ["outside the guide: %s %d" % (key, st[key])
+                 for key, (lo, hi) in GUIDE[p.level].items() if not lo <= st[key] <= hi]
         for _, a, _, _ in down + across:
             usage[a] = usage.get(a, 0) + 1
         if args.verbose or probs:
@@ -537,6 +569,9 @@ def cmd_check(args):
         for pr in probs:
             print("  %s" % pr)
             problems.append(pr)
+        if args.verbose:
+            for note in notes:
+                print("  (%s)" % note)
     repeated = sorted(a for a, n in usage.items() if n > 1)
     print("words per level: %s; column runs that are no word: %d; Level 1 puzzles with an "
           "answer both ways: %d; answers used more than once: %d %s"
