@@ -1803,10 +1803,12 @@ bool Form25::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A press whose focus handling sent the focus elsewhere (the warning before a puzzle
-        // is in use) selects nothing in the list.
-        if ((watched == List1->viewport() && !List1->hasFocus())
-            || (watched == List2->viewport() && !List2->hasFocus()))
-            return true;
+        // is in use) selects nothing in the list; the right button only opens the menu.
+        if (watched == List1->viewport() || watched == List2->viewport()) {
+            const auto *list = watched == List1->viewport() ? List1 : List2;
+            if (!list->hasFocus() || static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;
+        }
         break;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -680,6 +681,32 @@ private slots:
         QCOMPARE(w->DownListIndex, qint16(1111));
         QVERIFY(!w->Command4->isEnabled());
         QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Exit Button"));
+    }
+
+    // A right click on a cell, a button or a list opens the Options menu there and selects or
+    // warns of nothing.
+    void rightClickOpensOptions()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        auto rightClick = [this](QWidget *target, QPoint at) {
+            QTest::mouseClick(target, Qt::RightButton, {}, at);
+            settle();
+            QVERIFY(w->mO->isVisible());
+            w->mO->hide();
+        };
+        rightClick(w->Panel3D14[0], QPoint(4, 4));
+        rightClick(w->Command6, QPoint(4, 4));
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(w->PuzzlesShownCount[0], qint16(1));
+
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        settle();
+        QCOMPARE(Form25::selectedRow(w->List1), 0);
+        rightClick(w->List1->viewport(), w->List1->visualItemRect(w->List1->item(1)).center());
+        QCOMPARE(Form25::selectedRow(w->List1), 0);
+        QVERIFY(env->host.boxes.isEmpty());
     }
 
     // Help opens topic 2002; Exit unloads and gives the main window back.
