@@ -5,9 +5,16 @@ The puzzles are kept as solution grids in puzzles.txt; the clues are kept in wor
 (one "ANSWER|CLUE" per line, an answer may have several clues). From these the tool
 
   generate  prints random block patterns of a level that meet the set's counts,
+  anneal    searches a pattern with given counts by flipping cells (for puzzles whose counts
+            the window's behaviour is described with),
   fill      fills the open cells ('.') of the grids in puzzles.txt with words of words.txt,
+            preferring answers that no other puzzle uses,
   check     checks every puzzle against the rules of the set and prints its counts,
-  emit      writes the two table sources of games/crossword/.
+  show      prints the puzzles with their clues, for proofreading,
+  emit      writes the two table sources of games/crossword/ (after a clean check).
+
+A new or changed puzzle: paste a pattern from generate or anneal into puzzles.txt, run fill,
+proofread with show, then emit and run the crossword tests.
 
 Grid characters: '#' a block, '.' an open letter cell, 'A'-'Z' a placed letter. Every run of
 two or more letter cells in a row is an Across word; every such run in a column is a Down
