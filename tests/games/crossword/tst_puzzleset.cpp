@@ -73,7 +73,7 @@ QHash<int, int> cellNumbers(const QString &pattern)
     return numbers;
 }
 
-// Columns runs of two or more letter cells whose top cell carries no number: (top, length).
+// Column runs of two or more letter cells whose top cell carries no number: (top, length).
 QList<QPair<int, int>> unnumberedColumnRuns(const QString &pattern, int columns)
 {
     QList<QPair<int, int>> runs;
