@@ -2,9 +2,7 @@
 
 #include "Compat.h"
 #include "Host.h"
-#if __has_include("PuzzleLoaders.h")
 #include "PuzzleLoaders.h"
-#endif
 
 #include <cmath>
 

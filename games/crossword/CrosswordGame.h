@@ -1,10 +1,6 @@
 #pragma once
 
-#if __has_include("CrosswordPuzzle.h")
 #include "CrosswordPuzzle.h"
-#else
-#include "CrosswordTablesFallback.h"
-#endif
 
 #include <QList>
 #include <QString>

@@ -709,6 +709,43 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // Every built-in puzzle of both levels loads through the window: its lists hold its
+    // entries, each entry starts on a cell showing its number, and its answers solve it.
+    void builtInPuzzlesLoadAndSolve()
+    {
+        CrosswordGame::setPuzzleSource({});
+        open();
+        for (int level : { 0, 1 }) {
+            w->Option3D2[level]->setChecked(true);
+            QCOMPARE(w->PuzzleLevel, qint16(level));
+            w->Command1_Click();
+            QSet<int> seen;
+            for (int load = 0; load < 20; ++load) {
+                if (load > 0)
+                    w->Command6_Click();
+                seen.insert(w->PuzzleNumber);
+                for (int direction : { 1, 2 }) {
+                    QListWidget *list = direction == 1 ? w->List1 : w->List2;
+                    QCOMPARE(list->count(), w->endSlot(direction) - 1);
+                    for (int slot = 1; slot < w->endSlot(direction); ++slot) {
+                        const int start = w->startCell(direction, slot).toInt();
+                        QCOMPARE(w->Panel3D14[start]->caption().toInt(),
+                            CrosswordGame::leadingNumber(w->clueNumber(direction, slot)));
+                        w->SelectedDirection = qint16(direction);
+                        w->SelectedClueIndex = qint16(slot);
+                        w->placeWordCells(w->clueAnswer(direction, slot));
+                    }
+                }
+                w->checkGrid();
+                QCOMPARE(w->CorrectCount, w->PuzzleWordCount);
+                QVERIFY(w->PuzzleWordCount >= 16);
+            }
+            QCOMPARE(seen.size(), 20);
+            w->ResetAfterPuzzle();
+        }
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
     // Help opens topic 2002; Exit unloads and gives the main window back.
     void helpAndExit()
     {
