@@ -609,22 +609,22 @@ def emit_level(level, puzzles, words, clue_use):
         for name, lst in (("Down", down), ("Across", across)):
             out.append("constexpr PuzzleClue %s%s[] = {" % (tag, name))
             for num, answer, clue, start in lst:
-                out.append("    {%d, %s, %s, %d}," % (num, cpp_string(answer), cpp_string(clue),
-                                                     start))
+                out.append("    { %d, %s, %s, %d }," % (num, cpp_string(answer), cpp_string(clue),
+                                                       start))
             out.append("};")
         out.append("")
         rows = [lay.pattern[r * cols:(r + 1) * cols] for r in range(ROWS)]
         refs.append((rows, tag))
     out.append("} // namespace")
     out.append("")
-    out.append("const std::array<CrosswordPuzzle, 20> Level%dPuzzleSet = {{" % level)
+    out.append("const std::array<CrosswordPuzzle, 20> Level%dPuzzleSet = { {" % level)
     for rows, tag in refs:
-        out.append("    {%s" % cpp_string(rows[0]))
+        out.append("    { %s" % cpp_string(rows[0]))
         for row in rows[1:]:
-            out.append("     %s" % cpp_string(row))
+            out.append("      %s" % cpp_string(row))
         out[-1] += ","
-        out.append("     %sDown, %sAcross}," % (tag, tag))
-    out.append("}};")
+        out.append("        %sDown, %sAcross }," % (tag, tag))
+    out.append("} };")
     return "\n".join(out) + "\n"
 
 
