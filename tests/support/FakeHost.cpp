@@ -128,6 +128,11 @@ TestEnvironment::TestEnvironment()
     QStandardPaths::setTestModeEnabled(true);
     ProgramFolder::setPath(d->dir.path());
     QDir::setCurrent(d->dir.path());
+    // Each case keeps its per-user settings in its own folder, so test programs running side by
+    // side never share the toolbar layout or the program settings.
+    const QString settings = QDir(d->dir.path()).filePath(QStringLiteral(".settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
     Cordane1::ResetGlobals();
 }
