@@ -32,6 +32,12 @@ QString WorkString;
 QString WorkText;
 qint16 BackupCategory = 0;
 qint16 BackupMode = 0;
+QString PrintFontName;
+double PrintFontSize = 0;
+bool PrintFontBold = false;
+bool PrintFontItalic = false;
+bool PrintFontUnderline = false;
+bool PrintFontStrikethru = false;
 QString PrintFontColor;
 
 void ResetGlobals()
@@ -53,6 +59,9 @@ void ResetGlobals()
     WorkString.clear();
     WorkText.clear();
     BackupCategory = BackupMode = 0;
+    PrintFontName.clear();
+    PrintFontSize = 0;
+    PrintFontBold = PrintFontItalic = PrintFontUnderline = PrintFontStrikethru = false;
     PrintFontColor.clear();
 }
 

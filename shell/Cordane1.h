@@ -33,6 +33,13 @@ extern QString WorkString;
 extern QString WorkText;
 extern qint16 BackupCategory;
 extern qint16 BackupMode;
+// The shared font choice of printouts; the colour member also serves some games as a scratch text.
+extern QString PrintFontName;
+extern double PrintFontSize;
+extern bool PrintFontBold;
+extern bool PrintFontItalic;
+extern bool PrintFontUnderline;
+extern bool PrintFontStrikethru;
 extern QString PrintFontColor;
 
 // The application-wide pointer.

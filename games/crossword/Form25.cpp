@@ -634,6 +634,8 @@ void Form25::Form_Load()
         panels << p;
     for (QWidget *p : panels)
         setBackColor(p, frameColor);
+    PrintFontUnderline = false;
+    PrintFontStrikethru = false;
     m_focusHandled = nullptr;
 }
 
