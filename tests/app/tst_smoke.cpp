@@ -1,0 +1,63 @@
+// The whole program: the main window opens and closes every window it has through the toolbar.
+#include "ActivityRegistry.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Registrations.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+class TestSmoke : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each registered window opens from its toolbar button and closes again, giving the main
+    // window back; modal windows return when closed.
+    void everyWindowThroughTheToolbar()
+    {
+        TestEnvironment env;
+        registerActivityWindows();
+        Startfrm *main = Startfrm::instance();
+        main->loadAndShow();
+        QCoreApplication::processEvents();
+        int opened = 0;
+        for (int index = ToolbarButtons::CrosswordPuzzles; index <= ToolbarButtons::SoundInformation;
+             ++index) {
+            QAction *button = main->Toolbar1->button(index);
+            if (!ActivityRegistry::isRegistered(index)) {
+                QVERIFY2(!button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
+                continue;
+            }
+            QVERIFY2(button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
+            // A modal window is closed as soon as it is up; a modeless one after it shows.
+            QTimer::singleShot(0, [] {
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            button->trigger();
+            QCoreApplication::processEvents();
+            ++opened;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *chrome = qobject_cast<ChromeWindow *>(w);
+                if (chrome && chrome->isVisible()) {
+                    QVERIFY(!main->isVisible());
+                    chrome->Unload();
+                    QCoreApplication::processEvents();
+                }
+            }
+            QVERIFY2(main->isVisible(), qPrintable(ToolbarButtons::toolTip(index)));
+        }
+        QVERIFY(opened >= 2);
+        Startfrm::destroyInstance();
+        ActivityRegistry::clear();
+    }
+};
+
+QTEST_MAIN(TestSmoke)
+#include "tst_smoke.moc"
