@@ -7,23 +7,13 @@
 
 namespace ToolbarIcons {
 
-namespace {
-
-const QColor Outline(40, 40, 40);
-const QColor Paper(250, 250, 245);
-const QColor Wood(150, 95, 45);
-const QColor Sky(40, 110, 200);
-const QColor Red(205, 40, 40);
-const QColor Yellow(250, 205, 40);
-const QColor Green(40, 150, 60);
-
-void setPen(QPainter &p, const QColor &color, qreal width = 1.5)
+void Paint::setPen(QPainter &p, const QColor &color, qreal width)
 {
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void drawText(QPainter &p, const QRectF &box, const QString &text, qreal pixelSize,
-    const QColor &color, bool bold = true)
+void Paint::drawText(QPainter &p, const QRectF &box, const QString &text, qreal pixelSize,
+    const QColor &color, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qMax(1, qRound(pixelSize)));
@@ -32,6 +22,10 @@ void drawText(QPainter &p, const QRectF &box, const QString &text, qreal pixelSi
     p.setPen(color);
     p.drawText(box, Qt::AlignCenter, text);
 }
+
+namespace {
+
+using namespace Paint;
 
 // A sheet of paper with a coloured band at the top, the face of the organizer pictures.
 void drawPage(QPainter &p, const QRectF &r, const QColor &band)

@@ -11,12 +11,7 @@
 
 namespace {
 
-const QColor Outline(40, 40, 40);
-const QColor Paper(250, 250, 245);
-const QColor Sky(40, 110, 200);
-const QColor Red(205, 40, 40);
-const QColor Yellow(250, 205, 40);
-const QColor Green(40, 150, 60);
+using namespace ToolbarIcons::Paint;
 
 enum class Picture {
     None,
@@ -37,32 +32,16 @@ enum class Picture {
     Dot
 };
 
-void pen(QPainter &p, const QColor &color, qreal width = 1.5)
-{
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
-
-void letters(
-    QPainter &p, const QRectF &box, const QString &text, int pixelSize, const QColor &color)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(color);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
 void page(QPainter &p, const QRectF &r)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Paper);
     p.drawRoundedRect(r, 2, 2);
 }
 
 void palette(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(QColor(235, 205, 160));
     QPainterPath board;
     board.addEllipse(QRectF(3, 5, 26, 22));
@@ -79,18 +58,18 @@ void palette(QPainter &p)
 
 void textColor(QPainter &p)
 {
-    letters(p, QRectF(4, 1, 24, 22), QStringLiteral("A"), 20, Outline);
-    pen(p, Outline, 1);
+    drawText(p, QRectF(4, 1, 24, 22), QStringLiteral("A"), 20, Outline);
+    setPen(p, Outline, 1);
     p.setBrush(Red);
     p.drawRect(QRectF(5, 24, 22, 5));
 }
 
 void grid(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(QColor(170, 210, 240));
     p.drawRect(QRectF(4, 4, 24, 24));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     for (int i = 1; i < 4; ++i) {
         p.drawLine(QPointF(4 + 6 * i, 4), QPointF(4 + 6 * i, 28));
         p.drawLine(QPointF(4, 4 + 6 * i), QPointF(28, 4 + 6 * i));
@@ -99,13 +78,13 @@ void grid(QPainter &p)
 
 void check(QPainter &p)
 {
-    pen(p, Green, 4);
+    setPen(p, Green, 4);
     p.drawPolyline(QPolygonF({ QPointF(5, 17), QPointF(12, 25), QPointF(27, 7) }));
 }
 
 void eye(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Paper);
     QPainterPath lid;
     lid.moveTo(3, 16);
@@ -120,19 +99,19 @@ void eye(QPainter &p)
 
 void bulb(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Yellow);
     p.drawEllipse(QRectF(8, 3, 16, 16));
     p.setBrush(QColor(170, 170, 170));
     p.drawRect(QRectF(12, 19, 8, 8));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     p.drawLine(QPointF(12, 22), QPointF(20, 22));
     p.drawLine(QPointF(12, 25), QPointF(20, 25));
 }
 
 void eraser(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(QColor(240, 150, 170));
     p.drawPolygon(QPolygonF({ QPointF(4, 20), QPointF(16, 8), QPointF(28, 16), QPointF(16, 28) }));
     p.setBrush(Sky);
@@ -143,7 +122,7 @@ void copy(QPainter &p)
 {
     page(p, QRectF(4, 3, 16, 20));
     page(p, QRectF(12, 9, 16, 20));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     for (int y = 14; y <= 24; y += 4)
         p.drawLine(QPointF(15, y), QPointF(25, y));
 }
@@ -151,7 +130,7 @@ void copy(QPainter &p)
 void printer(QPainter &p)
 {
     page(p, QRectF(9, 3, 14, 10));
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(QColor(150, 150, 160));
     p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
     page(p, QRectF(9, 19, 14, 10));
@@ -162,7 +141,7 @@ void printer(QPainter &p)
 void worksheet(QPainter &p)
 {
     page(p, QRectF(6, 3, 20, 26));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     for (int y = 9; y <= 25; y += 4) {
         p.drawRect(QRectF(9, y - 2, 3, 3));
         p.drawLine(QPointF(14, y), QPointF(23, y));
@@ -171,26 +150,26 @@ void worksheet(QPainter &p)
 
 void magnifier(QPainter &p)
 {
-    pen(p, Outline, 3);
+    setPen(p, Outline, 3);
     p.drawLine(QPointF(19, 19), QPointF(28, 28));
-    pen(p, Outline, 2);
+    setPen(p, Outline, 2);
     p.setBrush(QColor(200, 230, 250));
     p.drawEllipse(QPointF(13, 13), 8, 8);
 }
 
 void font(QPainter &p)
 {
-    letters(p, QRectF(0, 2, 20, 26), QStringLiteral("A"), 22, Outline);
-    letters(p, QRectF(14, 8, 18, 22), QStringLiteral("a"), 16, Sky);
+    drawText(p, QRectF(0, 2, 20, 26), QStringLiteral("A"), 22, Outline);
+    drawText(p, QRectF(14, 8, 18, 22), QStringLiteral("a"), 16, Sky);
 }
 
 void calendar(QPainter &p)
 {
     page(p, QRectF(4, 5, 24, 23));
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Red);
     p.drawRect(QRectF(4, 5, 24, 6));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             p.drawRect(QRectF(7 + 5.5 * c, 14 + 4.5 * r, 2.5, 2.5));
@@ -198,20 +177,20 @@ void calendar(QPainter &p)
 
 void insertRow(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Paper);
     p.drawRect(QRectF(3, 4, 18, 24));
-    pen(p, Outline, 1);
+    setPen(p, Outline, 1);
     for (int y = 10; y <= 22; y += 6)
         p.drawLine(QPointF(3, y), QPointF(21, y));
-    pen(p, Green, 3);
+    setPen(p, Green, 3);
     p.drawLine(QPointF(25, 10), QPointF(25, 22));
     p.drawLine(QPointF(19, 16), QPointF(31, 16));
 }
 
 void dot(QPainter &p)
 {
-    pen(p, Outline);
+    setPen(p, Outline);
     p.setBrush(Sky);
     p.drawEllipse(QPointF(16, 16), 8, 8);
 }
