@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Pastimo builds and runs with, where they are missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6svg6-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev
           libhunspell-dev hunspell-en-us libsndfile1-dev libasound2-dev
           fonts-liberation fonts-dejavu-core)
 missing=()
