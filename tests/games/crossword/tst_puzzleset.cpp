@@ -44,7 +44,10 @@ struct Loaded
 Loaded load(int level, int number)
 {
     Loaded l;
-    (level == 1 ? Level2Loaders : Level1Loaders)[(number - 1) / 5](number, l.tables);
+    // (The loader table is picked first: GCC's bounds sanitizer miscompiles indexing a
+    // conditional expression of two arrays.)
+    const Loader *loaders = level == 1 ? Level2Loaders : Level1Loaders;
+    loaders[(number - 1) / 5](number, l.tables);
     l.pattern = l.tables.DownClueNumber[0];
     auto read
         = [](const auto &num, const auto &ans, const auto &start, QList<Entry> &out, int &end) {
@@ -362,7 +365,8 @@ void TestPuzzleSet::loaderOutsideItsFive()
 {
     QFETCH(int, level);
     QFETCH(int, loader);
-    const Loader load = (level == 1 ? Level2Loaders : Level1Loaders)[loader];
+    const Loader *loaders = level == 1 ? Level2Loaders : Level1Loaders;
+    const Loader load = loaders[loader];
     const int first = loader * 5 + 1;
     CrosswordTables tables;
     for (int number : { 0, -1, 21, first - 1, first + 5 })
