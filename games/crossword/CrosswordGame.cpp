@@ -4,8 +4,6 @@
 #include "Host.h"
 #include "PuzzleLoaders.h"
 
-#include <cmath>
-
 using namespace CrosswordColors;
 
 namespace {
@@ -272,28 +270,36 @@ void CrosswordGame::HighlightSelectedWord()
 
 CrosswordGame::CellChoice CrosswordGame::chooseWordAtNumber(int n)
 {
+    // The Across and the Down word starting at the cell, wherever they stand in their tables.
+    int acrossSlot = 0;
+    int downSlot = 0;
+    for (int p = 1; p < DownSlots; ++p) {
+        if (acrossSlot == 0 && p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n)
+            acrossSlot = p;
+        if (downSlot == 0 && leadingNumber(Clues.DownClueNumber[p]) == n)
+            downSlot = p;
+    }
+
+    // A cell starting both words: 8 once found, 9 after its Across word, 10 (then 0) after
+    // its Down word. A second click on the same cell takes the Down word, a third the Across
+    // word again; another cell in between starts again with Across.
     if (!(StartCellToggle == 9 && n == LastClickedNumber)) {
         LastClickedNumber = qint16(n);
-        for (int p = 1; p < DownSlots; ++p) {
-            if (p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n)
-                StartCellToggle = 7;
-            if (leadingNumber(Clues.DownClueNumber[p]) == n)
-                ++StartCellToggle;
-        }
+        if (acrossSlot > 0)
+            StartCellToggle = qint16(downSlot > 0 ? 8 : 7);
+        else if (downSlot > 0)
+            ++StartCellToggle;
     }
 
     CellChoice choice;
-    for (int p = 1; p < DownSlots && choice.direction == 0; ++p) {
-        if (p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n
-            && StartCellToggle < 9) {
-            choice = { Across, p };
-            if (StartCellToggle == 8)
-                StartCellToggle = 9;
-        } else if (leadingNumber(Clues.DownClueNumber[p]) == n) {
-            choice = { Down, p };
-            if (StartCellToggle == 9)
-                StartCellToggle = 10;
-        }
+    if (acrossSlot > 0 && StartCellToggle < 9) {
+        choice = { Across, acrossSlot };
+        if (StartCellToggle == 8)
+            StartCellToggle = 9;
+    } else if (downSlot > 0) {
+        choice = { Down, downSlot };
+        if (StartCellToggle == 9)
+            StartCellToggle = 10;
     }
     if (StartCellToggle == 10)
         StartCellToggle = 0;
@@ -464,9 +470,11 @@ void CrosswordGame::decreaseWordHelpLimit()
 
 int CrosswordGame::percentage(int count, int total)
 {
-    if (total == 0)
+    if (total <= 0)
         return 0;
-    return int(std::floor((double(count) / double(total) + 0.005) * 100.0));
+    // The share to the nearest whole percent, halves going up, in whole numbers:
+    // floor(100 * count / total + 1/2). Floating point would make 23 of 40 (57.5) come out 57.
+    return int((200 * qint64(count) + total) / (2 * qint64(total)));
 }
 
 int CrosswordGame::leadingNumber(const QString &text)

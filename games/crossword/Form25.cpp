@@ -5,6 +5,7 @@
 #include "CrosswordGrid.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "SendKeys.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -1122,7 +1124,7 @@ void Form25::ListGotFocus(int direction)
             selectRow(List1, 0);
             AcrossListIndex = 0;
             DownListIndex = 0;
-            sendKeysLater(Qt::Key_Return);
+            SendKeys(QStringLiteral("{Enter}"));
         }
     } else if (FocusMoveFlag == 99) {
         FocusMoveFlag = 0;
@@ -1318,6 +1320,12 @@ void Form25::PlaceWordInGrid()
 
 void Form25::Command3_Click()
 {
+    // The check lets pending events through while it runs; a check asked for meanwhile (by the
+    // button, the menu, the side toolbar or View Puzzle Words) does not start inside it.
+    if (m_checkRunning)
+        return;
+    m_checkRunning = true;
+    const auto checkDone = qScopeGuard([this] { m_checkRunning = false; });
     SavedTitleFontSize = float(Panel3D12->font().pointSizeF());
     if (CheckShown != 0) {
         setStatusText(QStringLiteral("Checking Puzzle"));
@@ -1395,8 +1403,8 @@ void Form25::showCheckResults(const CheckOutcome &outcome)
         return;
     HighlightSelectedWord();
     if (SelectedDirection == Down) {
+        // The Down clue stays selected, as an Across clue does: the check moves nothing on.
         giveFocus(List2);
-        sendKeysLater(Qt::Key_Down);
         if (DownListIndex >= 0 && DownListIndex <= 49)
             selectRow(List2, DownListIndex);
     } else if (SelectedDirection == Across) {
@@ -1534,12 +1542,8 @@ void Form25::Command4_Click()
     const int answer = host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
     if (answer != vbYes) {
-        if (ActiveList == 1) {
-            giveFocus(List1);
-        } else {
-            giveFocus(List2);
-            sendKeysLater(Qt::Key_Down);
-        }
+        // No leaves the selection where it was, in either list.
+        giveFocus(ActiveList == 1 ? List1 : List2);
         showCaptionInStatus();
         return;
     }
@@ -1548,9 +1552,8 @@ void Form25::Command4_Click()
     const QString word
         = clueAnswer(SelectedDirection == Across ? Across : Down, SelectedClueIndex).toUpper();
     Command3D1->setText(word);
+    // Placing the word moves on to the next clue, once, in either direction.
     PlaceWordInGrid();
-    if (SelectedDirection == Down)
-        sendKeysLater(Qt::Key_Down);
     showCaptionInStatus();
 }
 
@@ -1596,6 +1599,8 @@ void Form25::Command9_Click()
 
 void Form25::mOEnd_Click()
 {
+    if (m_checkRunning)
+        return;
     Command3_Click();
     // The check is a step of its own: the focus it gave back is handled before the question.
     runFocusSteps();
@@ -1693,20 +1698,6 @@ void Form25::runFocusSteps()
 {
     while (!m_focusSteps.isEmpty())
         m_focusSteps.takeFirst()();
-}
-
-void Form25::sendKeysLater(int key)
-{
-    later([this, key] {
-        QWidget *target = focusWidget();
-        if (!target)
-            return;
-        const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &release);
-    });
 }
 
 void Form25::runGotFocus(QObject *control)

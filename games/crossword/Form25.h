@@ -216,8 +216,6 @@ private:
     void giveFocus(QWidget *control);
     bool shown(const QWidget *control) const;
     void releaseFocusFrom(QWidget *control);
-    // Queues a keystroke for the control that has the focus once the current step is over.
-    void sendKeysLater(int key);
     // Runs a step once the current one is over, while the window is still open.
     void later(std::function<void()> step);
     // The focus handling of controls given the focus by a step, run once the step is over.
@@ -229,6 +227,7 @@ private:
 
     QPointer<QWidget> m_focusHandled;
     bool m_focusFromCode = false;
+    bool m_checkRunning = false;
     QList<std::function<void()>> m_focusSteps;
     std::array<CrosswordCell, CellCount> m_shownCells;
     std::array<bool, CellCount> m_cellShownOnce {};

@@ -160,9 +160,40 @@ private slots:
         QCOMPARE(g.listItems(CrosswordGame::Across).last(), QStringLiteral("  3 - SORROW"));
     }
 
-    // The first and second scan of a cell click: a cell starting both words toggles Across,
-    // Down, Across while the Down word's slot is not lower; with a lower Down slot it is always
-    // Down; another cell in between starts again with Across.
+    // At Level 1 only cells 0 to 103 are numbered and shaded, whatever the pattern holds beyond
+    // them; loading clears all 144 cells first.
+    void levelOneNumbersNoCellBeyond103()
+    {
+        CrosswordGame g;
+        g.applyLevel(0);
+        for (CrosswordCell &cell : g.Cells) {
+            cell.number = QStringLiteral("9");
+            cell.back = LightCyan;
+            cell.letter = QStringLiteral("Q");
+        }
+        g.clearAllCells();
+        g.Clues.DownClueNumber[0]
+            = QString(104, QLatin1Char(' ')) + QStringLiteral("1*").repeated(20);
+        g.Clues.DownClueNumber[0][0] = QLatin1Char('1');
+        g.Clues.DownClueNumber[0][103] = QLatin1Char('*');
+        g.numberAndShade();
+        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
+        QCOMPARE(g.Cells[103].back, Block);
+        for (int i = 104; i < 144; ++i) {
+            QCOMPARE(g.Cells[i].number, QString());
+            QCOMPARE(g.Cells[i].back, White);
+            QCOMPARE(g.Cells[i].letter, QString());
+        }
+        // The same pattern at Level 2 numbers and shades them.
+        g.applyLevel(1);
+        g.clearAllCells();
+        g.numberAndShade();
+        QCOMPARE(g.Cells[104].number, QStringLiteral("2"));
+        QCOMPARE(g.Cells[105].back, Block);
+    }
+
+    // A cell starting both words toggles Across, Down, Across on repeated clicks, whichever
+    // word stands first in its table; another cell in between starts again with Across.
     void cellClickToggle()
     {
         CrosswordGame g;
@@ -181,15 +212,49 @@ private slots:
         QCOMPARE(pick(1), qMakePair(1, 1));
         QCOMPARE(pick(5), qMakePair(0, 0));
 
-        // Number 2 starts Across slot 2 and Down slot 1: the Down word every time.
+        // Number 2 starts Across slot 2 and Down slot 1: the Across word is still reached.
         g.Clues.clear();
         g.Clues.AcrossClueNumber[1] = QStringLiteral("  1");
         g.Clues.AcrossClueNumber[2] = QStringLiteral("  2");
         g.Clues.AcrossClueNumber[3] = QStringLiteral("End");
         g.Clues.DownClueNumber[1] = QStringLiteral("  2");
         g.Clues.DownClueNumber[2] = QStringLiteral("End");
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(pick(2), qMakePair(2, 1));
+        QCOMPARE(pick(2), qMakePair(1, 2));
+        QCOMPARE(pick(2), qMakePair(2, 1));
+        QCOMPARE(pick(2), qMakePair(1, 2));
+        QCOMPARE(pick(1), qMakePair(1, 1));
+        QCOMPARE(pick(2), qMakePair(1, 2));
+    }
+
+    // In the built-in set, clicks on a cell starting both words alternate Across, Down, Across,
+    // also where the Down word stands before the Across word in the tables.
+    void bothWordsAlternateInBuiltInPuzzles_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("cellNumber");
+        QTest::addColumn<int>("acrossSlot");
+        QTest::addColumn<int>("downSlot");
+        QTest::newRow("level 1 puzzle 3, Down slot lower") << 0 << 3 << 15 << 10 << 9;
+        QTest::newRow("level 2 puzzle 16, Down slot higher") << 1 << 16 << 26 << 11 << 21;
+    }
+    void bothWordsAlternateInBuiltInPuzzles()
+    {
+        QFETCH(int, level);
+        QFETCH(int, number);
+        QFETCH(int, cellNumber);
+        QFETCH(int, acrossSlot);
+        QFETCH(int, downSlot);
+        CrosswordGame g;
+        g.applyLevel(level);
+        g.PuzzleNumber = qint16(number);
+        g.loadPuzzleTables();
+        const QList<QPair<int, int>> expected { { 1, acrossSlot }, { 2, downSlot },
+            { 1, acrossSlot }, { 2, downSlot } };
+        for (const auto &want : expected) {
+            const auto c = g.chooseWordAtNumber(cellNumber);
+            QCOMPARE(qMakePair(c.direction, c.slot), want);
+        }
     }
 
     // Highlighting repaints the previous word white first, so a shared cell ends light cyan.
@@ -279,32 +344,43 @@ private slots:
     }
 
     // Each word counts once as Correct, Wrong or Blank; a word with an empty cell is only
-    // Blank; letters are red where any of their words is wrong.
+    // Blank, and every empty cell turns light magenta. The Correct bar's figure is white above
+    // 50 % and black up to 50 %; "none" when no word was correct.
     void checkScores_data()
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QList<int>>("counts"); // correct, wrong, blank
         QTest::addColumn<QList<int>>("bars"); // correct, wrong, blank
-        QTest::newRow("empty grid")
-            << QStringLiteral("...|.#.|...") << QList<int> { 0, 0, 4 } << QList<int> { 0, 0, 100 };
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("empty grid") << QStringLiteral("...|.#.|...") << QList<int> { 0, 0, 4 }
+                                    << QList<int> { 0, 0, 100 } << QStringLiteral("none");
         QTest::newRow("solved") << QStringLiteral("CAT|O#O|WOE") << QList<int> { 4, 0, 0 }
-                                << QList<int> { 100, 0, 0 };
+                                << QList<int> { 100, 0, 0 } << QStringLiteral("white");
         QTest::newRow("wrong crossing letter")
-            << QStringLiteral("KAT|O#O|WOE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+            << QStringLiteral("KAT|O#O|WOE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 }
+            << QStringLiteral("black");
         QTest::newRow("empty crossing cell")
-            << QStringLiteral(".AT|O#O|WOE") << QList<int> { 2, 0, 2 } << QList<int> { 50, 0, 50 };
+            << QStringLiteral(".AT|O#O|WOE") << QList<int> { 2, 0, 2 } << QList<int> { 50, 0, 50 }
+            << QStringLiteral("black");
         QTest::newRow("blank and wrong in one word is blank")
-            << QStringLiteral("CAT|.#O|XOE") << QList<int> { 2, 1, 1 } << QList<int> { 50, 25, 25 };
+            << QStringLiteral("CAT|.#O|XOE") << QList<int> { 2, 1, 1 } << QList<int> { 50, 25, 25 }
+            << QStringLiteral("black");
         QTest::newRow("lower case is wrong")
-            << QStringLiteral("CAT|O#O|WOe") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+            << QStringLiteral("CAT|O#O|WOe") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 }
+            << QStringLiteral("black");
         QTest::newRow("a blank character is a letter")
-            << QStringLiteral("CAT|O#O| OE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 };
+            << QStringLiteral("CAT|O#O| OE") << QList<int> { 2, 2, 0 } << QList<int> { 50, 50, 0 }
+            << QStringLiteral("black");
+        QTest::newRow("three correct of four")
+            << QStringLiteral("CAT|O#X|WOE") << QList<int> { 3, 1, 0 } << QList<int> { 75, 25, 0 }
+            << QStringLiteral("white");
     }
     void checkScores()
     {
         QFETCH(QString, grid);
         QFETCH(QList<int>, counts);
         QFETCH(QList<int>, bars);
+        QFETCH(QString, figure);
         CrosswordGame g;
         loadFixture(g);
         fill(g, grid.replace(QLatin1Char('|'), QLatin1Char('/')));
@@ -313,6 +389,11 @@ private slots:
         QCOMPARE((QList<int> { out.correctBar, out.wrongBar, out.blankBar }), bars);
         QCOMPARE(g.CorrectCount + g.WrongCount + g.BlankCount, int(g.PuzzleWordCount));
         QCOMPARE(g.Cells[14].back, Block);
+        QCOMPARE(out.correctFigureSet, figure != QLatin1String("none"));
+        if (out.correctFigureSet)
+            QCOMPARE(out.correctFigureWhite, figure == QLatin1String("white"));
+        for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 })
+            QCOMPARE(g.Cells[c].back, g.Cells[c].letter.isEmpty() ? LightMagenta : White);
     }
 
     // The colours a check leaves: a shared letter stays red when one of its words is wrong,
@@ -342,7 +423,8 @@ private slots:
         QCOMPARE(g.BlankCount, qint16(1));
     }
 
-    // Percentages round halves up: 1 of 3 is 33, 2 of 3 is 67, 1 of 8 is 13, 5 of 10 is 50.
+    // Percentages round halves up, computed in whole numbers: 1 of 3 is 33, 2 of 3 is 67, 1 of
+    // 8 is 13, 5 of 10 is 50, 23 of 40 is 58.
     void percentages_data()
     {
         QTest::addColumn<int>("count");
@@ -355,6 +437,10 @@ private slots:
         QTest::newRow("5/10") << 5 << 10 << 50;
         QTest::newRow("6/11") << 6 << 11 << 55;
         QTest::newRow("37/37") << 37 << 37 << 100;
+        // 57.5 in whole numbers; floating point gives 57.
+        QTest::newRow("23/40") << 23 << 40 << 58;
+        QTest::newRow("0/48") << 0 << 48 << 0;
+        QTest::newRow("48/48") << 48 << 48 << 100;
     }
     void percentages()
     {

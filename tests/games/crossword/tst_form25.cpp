@@ -35,6 +35,35 @@ QColor colorOf(qint64 number)
     return colorFromNumber(number);
 }
 
+// Records when the grid container is hidden and shown again, and whether the face was up.
+class GridWatcher : public QObject
+{
+public:
+    GridWatcher(FakeHost *host, QWidget *face)
+        : m_host(host)
+        , m_face(face)
+    {
+    }
+    QDateTime hiddenAt, shownAt;
+    bool faceUpWhileHidden = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide) {
+            hiddenAt = m_host->now();
+            faceUpWhileHidden = m_face->isVisible();
+        } else if (e->type() == QEvent::Show && hiddenAt.isValid()) {
+            shownAt = m_host->now();
+        }
+        return false;
+    }
+
+private:
+    FakeHost *m_host;
+    QWidget *m_face;
+};
+
 // Lets queued keystrokes reach their control.
 void settle()
 {
@@ -99,6 +128,14 @@ private:
         settle();
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         settle();
+    }
+    // The puzzle that fills both clue tables, at Level 2, taken into use.
+    void startAndUseFullTables()
+    {
+        CrosswordGame::setPuzzleSource(writeFullTablesPuzzle);
+        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
+        QCOMPARE(w->PuzzleLevel, qint16(1));
+        startAndUse();
     }
     QColor cellBack(int i) const { return w->Panel3D14[i]->backColor(); }
     QString letters(std::initializer_list<int> cells) const
@@ -506,9 +543,16 @@ private slots:
         startAndUse();
         fillGrid(QStringLiteral("CAT|O#O|WOE"));
         const QDateTime before = env->host.now();
+        GridWatcher watcher(&env->host, w->Panel3D27);
+        w->Panel3D7[0]->installEventFilter(&watcher);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         settle();
+        w->Panel3D7[0]->removeEventFilter(&watcher);
         QVERIFY(before.secsTo(env->host.now()) >= 3);
+        // The face stands in place of the grid for two to three seconds on the clock.
+        QVERIFY(watcher.faceUpWhileHidden);
+        const qint64 faceMs = watcher.hiddenAt.msecsTo(watcher.shownAt);
+        QVERIFY2(faceMs >= 2000 && faceMs <= 3000, qPrintable(QString::number(faceMs)));
         QCOMPARE(w->Panel3D20->caption(), QStringLiteral("Puzzle Is Correct"));
         QCOMPARE(w->Panel3D21->caption(), QStringLiteral("Very Well Done"));
         QCOMPARE(w->Panel3D20->foreColor(), colorOf(BrightBlue));
@@ -596,18 +640,30 @@ private slots:
         QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("..."));
     }
 
-    // No to Word Help on a Down clue writes nothing and moves the Down list on.
-    void wordHelpNoOnDownClue()
+    // Word Help on a Down clue: Yes writes the answer and moves the Down list on by one clue;
+    // No writes nothing and leaves the selection where it was.
+    void wordHelpOnDownClue_data()
     {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("row");
+        QTest::newRow("yes") << int(vbYes) << 2;
+        QTest::newRow("no") << int(vbNo) << 1;
+    }
+    void wordHelpOnDownClue()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, row);
         open();
-        startAndUse();
-        clickItem(w->List2, 0);
-        env->host.answers.enqueue(vbNo);
-        w->mOWH->trigger();
+        startAndUseFullTables();
+        clickItem(w->List2, 1); // Down word 2 in cells 1 and 19
+        env->host.answers.enqueue(answer);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         settle();
-        QCOMPARE(letters({ 0, 13, 26 }), QStringLiteral("..."));
-        QCOMPARE(w->WordHelpsLeft, qint16(3));
-        QCOMPARE(Form25::selectedRow(w->List2), 1);
+        QCOMPARE(letters({ 1, 19 }), answer == vbYes ? fullTablesAnswer(2) : QStringLiteral(".."));
+        QCOMPARE(w->WordHelpsLeft, qint16(answer == vbYes ? 2 : 3));
+        QCOMPARE(Form25::selectedRow(w->List2), row);
+        QCOMPARE(w->SelectedClueIndex, qint16(row + 1));
+        QCOMPARE(QApplication::focusWidget(), w->List2);
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
     }
 
@@ -744,6 +800,178 @@ private slots:
             w->ResetAfterPuzzle();
         }
         QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // A check with a Down clue selected gives the Down list the focus back with that clue still
+    // selected and highlighted, whether the focus had left the list or not.
+    void checkKeepsDownSelection_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Check button") << false;
+        QTest::newRow("Check menu item") << true;
+    }
+    void checkKeepsDownSelection()
+    {
+        QFETCH(bool, fromMenu);
+        open();
+        startAndUse();
+        clickItem(w->List2, 0);
+        fillGrid(QStringLiteral("CA.|O#.|W.."));
+        if (fromMenu)
+            w->mOChk->trigger();
+        else
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->BlankCount, qint16(3));
+        QCOMPARE(QApplication::focusWidget(), w->List2);
+        QCOMPARE(Form25::selectedRow(w->List2), 0);
+        QCOMPARE(w->SelectedDirection, qint16(2));
+        QCOMPARE(w->SelectedClueIndex, qint16(1));
+        for (int c : { 0, 13, 26 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        QCOMPARE(cellBack(15), colorOf(LightMagenta));
+    }
+
+    // A check, or View Puzzle Words, asked for while a check lets events through does not run
+    // inside it: one check, one incorrect sound, no question.
+    void noCheckInsideARunningCheck_data()
+    {
+        QTest::addColumn<bool>("giveUp");
+        QTest::newRow("check") << false;
+        QTest::newRow("view puzzle words") << true;
+    }
+    void noCheckInsideARunningCheck()
+    {
+        QFETCH(bool, giveUp);
+        open();
+        startAndUse();
+        fillGrid(QStringLiteral("KAT|O#O|WOE"));
+        // Waiting in the queue, it runs when the check processes pending events.
+        QMetaObject::invokeMethod(
+            w,
+            [this, giveUp] {
+                if (giveUp)
+                    w->mOEnd_Click();
+                else
+                    w->Command3_Click();
+            },
+            Qt::QueuedConnection);
+        const QDateTime before = env->host.now();
+        w->Command3_Click();
+        settle();
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(before.secsTo(env->host.now()) <= 4);
+        QCOMPARE(w->WrongCount, qint16(2));
+        QCOMPARE(w->PlayState, qint16(0));
+        QCOMPARE(w->Panel3D20->caption(), QStringLiteral("Wrong = 2"));
+        // Once the check is over, the next one runs in full.
+        w->Command3_Click();
+        QCOMPARE(env->host.soundNames().size(), 2);
+    }
+
+    // The entry button getting the focus with no key pending adds nothing to the word, also
+    // after Word Help has been used.
+    void entryFocusWithoutPendingKeyAddsNothing()
+    {
+        open();
+        startAndUse();
+        type(QStringLiteral("ca"));
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+        for (int helpShown : { 0, 1 }) {
+            w->WordHelpShown = qint16(helpShown);
+            w->Command3->setFocus(Qt::TabFocusReason);
+            settle();
+            w->Command3D1->setFocus(Qt::MouseFocusReason);
+            settle();
+            QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+            QCOMPARE(w->Command3D1->text(), QStringLiteral("CA"));
+            QCOMPARE(w->EntryWord, QStringLiteral("CA"));
+            QCOMPARE(w->EntryLength, qint16(2));
+        }
+        QVERIFY(env->host.sounds.isEmpty());
+    }
+
+    // Placing the last Down word moves on to the first Across clue with the Across list focused.
+    void lastDownWordWrapsToFirstAcross()
+    {
+        open();
+        startAndUse();
+        clickItem(w->List2, 1);
+        type(QStringLiteral("toe"));
+        press(Qt::Key_Return);
+        QCOMPARE(letters({ 2, 15, 28 }), QStringLiteral("TOE"));
+        QCOMPARE(QApplication::focusWidget(), w->List1);
+        QCOMPARE(Form25::selectedRow(w->List1), 0);
+        QVERIFY(w->List2->selectedItems().isEmpty());
+        QCOMPARE(w->SelectedDirection, qint16(1));
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("1  - Across"));
+    }
+
+    // A puzzle with 29 Down and 19 Across words fills both tables to their last slots and is
+    // loaded, numbered and listed completely; its last Down word is chosen by its cell, and
+    // giving up writes every one of its 48 answers.
+    void fullTablesLoadAndList()
+    {
+        open();
+        startAndUseFullTables();
+        QCOMPARE(w->List2->count(), 29);
+        QCOMPARE(w->List1->count(), 19);
+        QCOMPARE(w->Clues.DownClueNumber[30], QStringLiteral("End"));
+        QCOMPARE(w->Clues.AcrossClueNumber[20], QStringLiteral("End"));
+        QCOMPARE(w->PuzzleWordCount, qint16(48));
+        QCOMPARE(w->List2->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
+        QCOMPARE(w->List2->item(8)->text(), QStringLiteral("  9 - DOWN WORD 9"));
+        QCOMPARE(w->List2->item(9)->text(), QStringLiteral("10 - DOWN WORD 10"));
+        QCOMPARE(w->List2->item(28)->text(), QStringLiteral("29 - DOWN WORD 29"));
+        QCOMPARE(w->List1->item(0)->text(), QStringLiteral("30 - ACROSS WORD 30"));
+        QCOMPARE(w->List1->item(18)->text(), QStringLiteral("48 - ACROSS WORD 48"));
+        const QList<FullTablesWord> words = fullTablesWords();
+        for (int k = 0; k < words.size(); ++k)
+            QCOMPARE(w->Panel3D14[words[k].start]->caption(), QString::number(k + 1));
+
+        clickCell(64); // Down word 29, in the last Down slot
+        QCOMPARE(w->SelectedDirection, qint16(2));
+        QCOMPARE(w->SelectedClueIndex, qint16(29));
+        QCOMPARE(Form25::selectedRow(w->List2), 28);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("29 - Down"));
+
+        env->host.answers.enqueue(vbYes);
+        w->mOEnd_Click();
+        settle();
+        QCOMPARE(w->BlankCount, qint16(48));
+        for (int k = 0; k < words.size(); ++k) {
+            const int step = words[k].across ? 1 : 18;
+            QCOMPARE(letters({ words[k].start, words[k].start + step }), fullTablesAnswer(k + 1));
+        }
+        QCOMPARE(w->PlayState, qint16(1));
+        QCOMPARE(PrintFontColor, QString());
+    }
+
+    // Every opening starts at Level 1 with the Word Help limit 3, whatever the last one chose.
+    void everyOpeningStartsAtLevelOneWithLimitThree()
+    {
+        open();
+        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(w->WordHelpLimit, qint16(5));
+        QCOMPARE(w->PuzzleLevel, qint16(1));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        settle();
+        QCOMPARE(w->PuzzleLevel, qint16(0));
+        QCOMPARE(w->GridColumns, qint16(13));
+        QVERIFY(w->Option3D2[0]->isChecked());
+        QVERIFY(w->mOPL1->isChecked() && !w->mOPL2->isChecked());
+        QCOMPARE(w->WordHelpLimit, qint16(3));
+        QCOMPARE(w->Panel3D24->caption(), QStringLiteral("3"));
+        QCOMPARE(w->Panel3D14[0]->width(), w->Panel3D14[0]->height());
     }
 
     // Help opens topic 2002; Exit unloads and gives the main window back.
