@@ -24,8 +24,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
-#include <cmath>
-
 using namespace pastimo;
 using namespace Cordane1;
 using namespace CrosswordColors;
