@@ -8,6 +8,17 @@
 
 namespace pastimo {
 
+QFont msSansSerifFont(qreal points, bool bold)
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans") });
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 QColor colorFromNumber(qint64 number)
 {
     const auto n = static_cast<quint32>(number);
@@ -21,12 +32,10 @@ qint64 numberFromColor(const QColor &color)
 
 qint64 QBColor(int index)
 {
-    static constexpr int rgb[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},
-                                       {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-                                       {128, 128, 0},   {192, 192, 192}, {128, 128, 128},
-                                       {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-                                       {255, 0, 0},     {255, 0, 255},   {255, 255, 0},
-                                       {255, 255, 255}};
+    static constexpr int rgb[16][3] = { { 0, 0, 0 }, { 0, 0, 128 }, { 0, 128, 0 }, { 0, 128, 128 },
+        { 128, 0, 0 }, { 128, 0, 128 }, { 128, 128, 0 }, { 192, 192, 192 }, { 128, 128, 128 },
+        { 0, 0, 255 }, { 0, 255, 0 }, { 0, 255, 255 }, { 255, 0, 0 }, { 255, 0, 255 },
+        { 255, 255, 0 }, { 255, 255, 255 } };
     const auto &c = rgb[qBound(0, index, 15)];
     return numberFromColor(QColor(c[0], c[1], c[2]));
 }
@@ -94,12 +103,14 @@ QString displayText(const QString &text)
 
 QString formatLongDate(const QDate &date)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(date, QStringLiteral("MMMM d, yyyy"));
 }
 
 QString formatClockTime(const QTime &time)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("h:mm AP"));
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(time, QStringLiteral("h:mm AP"));
 }
 
 } // namespace pastimo

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QTime>
 
@@ -9,8 +11,24 @@ namespace pastimo {
 
 // Twips (1/1440 inch) to screen pixels at 96 dpi, 15 twips a pixel, and back.
 constexpr int twipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return twips / twipsPerPixel; }
-constexpr int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / twipsPerPixel;
+}
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
+
+// A rectangle given in twips, in pixels.
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
+}
+
+// The dialog face "MS Sans Serif": a sans-serif face of Arial's metrics stands in, so text
+// measured in the original face fits as designed.
+QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
 
 // Colour numbers are 0x00BBGGRR.
 QColor colorFromNumber(qint64 number);

@@ -26,18 +26,6 @@ constexpr int ClientWidth = 4935;
 constexpr int ClientHeight = 3705;
 constexpr double BasePoints = 8.25;
 
-// "MS Sans Serif" 8.25 pt: a sans-serif face of Arial's metrics stands in.
-QFont msSansSerif(bool bold)
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(BasePoints);
-    font.setBold(bold);
-    return font;
-}
-
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette pal = widget->palette();
@@ -78,7 +66,7 @@ About1::About1()
     setObjectName(QStringLiteral("About1"));
     setWindowTitle(QStringLiteral("About Pastimo"));
     setModal(true);
-    setFont(msSansSerif(true));
+    setFont(msSansSerifFont(BasePoints, true));
     createControls();
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     applyLayout();
@@ -116,7 +104,7 @@ void About1::createControls()
     Label1 = new QLabel(SSPanel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->setFont(msSansSerif(false));
+    Label1->setFont(msSansSerifFont(BasePoints, false));
 
     Command1 = new QPushButton(QStringLiteral("OK"), SSPanel1);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -136,7 +124,7 @@ void About1::createControls()
     Label5->setAutoFillBackground(true);
     setColor(Label5, QPalette::Window, control);
     setColor(Label5, QPalette::WindowText, colorFromNumber(0xFF0000));
-    QFont link = msSansSerif(true);
+    QFont link = msSansSerifFont(BasePoints, true);
     link.setUnderline(true);
     Label5->setFont(link);
     Label5->setCursor(Qt::PointingHandCursor);

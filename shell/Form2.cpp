@@ -35,22 +35,6 @@ const QString NoneSelected = QStringLiteral("None Selected");
 constexpr int ClientWidth = 4800;
 constexpr int ClientHeight = 6420;
 
-QRect twips(int left, int top, int width, int height)
-{
-    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
-}
-
-// The window's font, "MS Sans Serif" 8.25 pt: a sans-serif face of Arial's metrics stands in.
-QFont windowFont()
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 // A caption as it reads: "&" marks the access key, "&&" shows one ampersand.
 QString plainCaption(const QString &caption)
 {
@@ -149,7 +133,7 @@ Form2::Form2()
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Sound Information"));
     setModal(true);
-    setFont(windowFont());
+    setFont(msSansSerifFont());
     createMenus();
     createControls();
 
@@ -188,7 +172,7 @@ QGroupBox *Form2::createSoundGroup(QFrame *panel, const QString &title, QRadioBu
     const QStringList &captions, const QList<QRect> &optionRects)
 {
     auto *frame = new QGroupBox(title, panel);
-    frame->setGeometry(twips(60, 30, 4455, 2235));
+    frame->setGeometry(twipsRect(60, 30, 4455, 2235));
     for (int i = 0; i < int(captions.size()); ++i) {
         options[i] = new QRadioButton(captions[i], frame);
         options[i]->setAccessibleName(captions[i].trimmed());
@@ -212,34 +196,34 @@ void Form2::createControls()
     // Hidden; it holds the system's control colour for the panels.
     Frame1 = new QFrame(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(2265, 60, 150, 255));
+    Frame1->setGeometry(twipsRect(2265, 60, 150, 255));
     Frame1->hide();
 
     // Correct answers.
-    Panel3D1 = makePanel(client, QStringLiteral("Panel3D1"), twips(105, 105, 4590, 2355));
+    Panel3D1 = makePanel(client, QStringLiteral("Panel3D1"), twipsRect(105, 105, 4590, 2355));
     Frame3D1 = createSoundGroup(Panel3D1, QStringLiteral("Sound When &Correct"), Option3D1,
         { QStringLiteral("None"), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twips(240, 230, 915, 240), twips(240, 465, 855, 240), twips(240, 705, 1290, 240) });
+        { twipsRect(240, 230, 915, 240), twipsRect(240, 465, 855, 240), twipsRect(240, 705, 1290, 240) });
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twips(1590, 690, 2595, 270));
+    Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twipsRect(1590, 690, 2595, 270));
     fitOptionBesideLabel(Option3D1[2], Label3);
     File1 = makeFileList(Frame3D1, QStringLiteral("File1"),
-        QStringLiteral("Sound files for correct answers"), twips(480, 1095, 2415, 870));
+        QStringLiteral("Sound files for correct answers"), twipsRect(480, 1095, 2415, 870));
     Command3 = makeButton(Frame3D1, QStringLiteral("Command3"), QStringLiteral("&Test Sound"),
-        twips(3060, 1400, 1190, 375));
+        twipsRect(3060, 1400, 1190, 375));
 
     // Incorrect answers.
-    Panel3D2 = makePanel(client, QStringLiteral("Panel3D2"), twips(105, 2580, 4590, 2355));
+    Panel3D2 = makePanel(client, QStringLiteral("Panel3D2"), twipsRect(105, 2580, 4590, 2355));
     Frame3D2 = createSoundGroup(Panel3D2, QStringLiteral("Sound When &Incorrect"), Option3D2,
         { QStringLiteral("None "), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twips(240, 225, 870, 255), twips(240, 460, 765, 255), twips(240, 705, 1260, 255) });
+        { twipsRect(240, 225, 870, 255), twipsRect(240, 460, 765, 255), twipsRect(240, 705, 1260, 255) });
     Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
-    Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twips(1590, 700, 2600, 270));
+    Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twipsRect(1590, 700, 2600, 270));
     fitOptionBesideLabel(Option3D2[2], Label1);
     File2 = makeFileList(Frame3D2, QStringLiteral("File2"),
-        QStringLiteral("Sound files for incorrect answers"), twips(480, 1115, 2415, 870));
+        QStringLiteral("Sound files for incorrect answers"), twipsRect(480, 1115, 2415, 870));
     Command4 = makeButton(Frame3D2, QStringLiteral("Command4"), QStringLiteral("Test &Sound"),
-        twips(3060, 1400, 1190, 375));
+        twipsRect(3060, 1400, 1190, 375));
 
     for (int i = 0; i < 3; ++i) {
         Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
@@ -255,16 +239,16 @@ void Form2::createControls()
     }
 
     // Welcome and exit sounds; these options have no right-click menu.
-    SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twips(105, 5060, 4590, 735));
+    SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twipsRect(105, 5060, 4590, 735));
     SSFrame1 = new QGroupBox(QStringLiteral("&Welcome/Exit Program Sounds"), SSPanel1);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(twips(60, 60, 4455, 600));
+    SSFrame1->setGeometry(twipsRect(60, 60, 4455, 600));
     const char *onOff[] = { "On", "Off" };
     for (int i = 0; i < 2; ++i) {
         SSOption1[i] = new QRadioButton(QString::fromLatin1(onOff[i]), SSFrame1);
         SSOption1[i]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
         SSOption1[i]->setAccessibleName(QString::fromLatin1(onOff[i]));
-        SSOption1[i]->setGeometry(twips(i == 0 ? 240 : 1280, 255, 810, 270));
+        SSOption1[i]->setGeometry(twipsRect(i == 0 ? 240 : 1280, 255, 810, 270));
         connect(SSOption1[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !m_choosingByCode)
                 SSOption1_Click(i);
@@ -274,9 +258,9 @@ void Form2::createControls()
     watchForPopup(SSFrame1);
 
     Command1 = makeButton(client, QStringLiteral("Command1"),
-        QStringLiteral("Save &New Settings && Exit"), twips(120, 5900, 2415, 375));
+        QStringLiteral("Save &New Settings && Exit"), twipsRect(120, 5900, 2415, 375));
     Command2 = makeButton(client, QStringLiteral("Command2"),
-        QStringLiteral("E&xit Without Saving"), twips(2640, 5900, 2060, 375));
+        QStringLiteral("E&xit Without Saving"), twipsRect(2640, 5900, 2060, 375));
 
     for (QWidget *w : { static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label1),
              static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),

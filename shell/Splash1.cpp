@@ -18,11 +18,6 @@ using namespace pastimo;
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
-}
-
 QFont timesNewRoman(double points, bool italic)
 {
     QFont font;
@@ -156,7 +151,7 @@ void Splash1::createControls()
     Panel3D7->setFrameShadow(QFrame::Raised);
     Panel3D7->setLineWidth(2);
     Panel3D7->setAutoFillBackground(true);
-    Panel3D7->setGeometry(twips(0, 0, 4545, 3090));
+    Panel3D7->setGeometry(twipsRect(0, 0, 4545, 3090));
 
     SSPanel1 = new QFrame(Panel3D7);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
@@ -167,16 +162,16 @@ void Splash1::createControls()
     QPalette white = SSPanel1->palette();
     white.setColor(QPalette::Window, colorFromNumber(0xFFFFFF));
     SSPanel1->setPalette(white);
-    SSPanel1->setGeometry(twips(75, 75, 4390, 2945));
+    SSPanel1->setGeometry(twipsRect(75, 75, 4390, 2945));
 
     Label6 = makeCaption(SSPanel1, QStringLiteral("Label6"), QStringLiteral("Pastimo"),
-        timesNewRoman(27.75, true), twips(0, 60, 4365, 975));
+        timesNewRoman(27.75, true), twipsRect(0, 60, 4365, 975));
     Image1 = new QLabel(SSPanel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(300, 645, 3990, 1770));
+    Image1->setGeometry(twipsRect(300, 645, 3990, 1770));
     Image1->setPixmap(artwork(Image1->size()));
     Label7 = makeCaption(SSPanel1, QStringLiteral("Label7"), QStringLiteral("Version 5.0"),
-        timesNewRoman(21.75, false), twips(0, 2340, 4365, 600));
+        timesNewRoman(21.75, false), twipsRect(0, 2340, 4365, 600));
 
     const QRect lines[]
         = { QRect(twipsToPixels(90), twipsToPixels(2830), twipsToPixels(4300 - 90), 1),

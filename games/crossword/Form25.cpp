@@ -58,8 +58,7 @@ QColor color(qint64 number)
 // Places a control by twips, relative to its container.
 void place(QWidget *w, int left, int top, int width, int height)
 {
-    w->setGeometry(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    w->setGeometry(twipsRect(left, top, width, height));
 }
 
 int twipsOf(int pixels)
