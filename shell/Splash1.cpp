@@ -191,13 +191,17 @@ void Splash1::Form_Load()
 {
     QCoreApplication::processEvents();
     const QString setting = Cordane1::BackgroundSetting.toString();
-    QPixmap picture;
-    m_pictureFile.clear();
-    if (setting.left(2).toUpper() == QLatin1String("WP")) {
-        m_pictureFile = setting + QStringLiteral(".jpg");
-        picture.load(ProgramFolder::resolve(m_pictureFile));
+    const QString file = setting.left(2).toUpper() == QLatin1String("WP")
+            ? setting + QStringLiteral(".jpg")
+            : QString();
+    // The artwork is drawn again only when its background picture changes.
+    if (file != m_pictureFile) {
+        m_pictureFile = file;
+        QPixmap picture;
+        if (!file.isEmpty())
+            picture.load(ProgramFolder::resolve(file));
+        Image1->setPixmap(artwork(Image1->size(), picture));
     }
-    Image1->setPixmap(artwork(Image1->size(), picture));
     QCoreApplication::processEvents();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
