@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QWidget>
 #include <cstring>
 
 namespace pastimo {
@@ -17,6 +18,31 @@ QFont msSansSerifFont(qreal points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QColor backColor(const QWidget *control)
+{
+    return control ? control->palette().color(QPalette::Window) : QColor();
+}
+
+void setBackColor(QWidget *control, const QColor &color)
+{
+    if (!control)
+        return;
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, color);
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget *control, const QColor &color)
+{
+    if (!control)
+        return;
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    control->setPalette(pal);
 }
 
 QColor colorFromNumber(qint64 number)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+class QWidget;
+
 namespace pastimo {
 
 // Twips (1/1440 inch) to screen pixels at 96 dpi, 15 twips a pixel, and back.
@@ -29,6 +31,12 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 // The dialog face "MS Sans Serif": a sans-serif face of Arial's metrics stands in, so text
 // measured in the original face fits as designed.
 QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
+
+// A control's background colour (filled in) and its text colour, as the runtime's BackColor
+// and ForeColor properties set them.
+QColor backColor(const QWidget *control);
+void setBackColor(QWidget *control, const QColor &color);
+void setForeColor(QWidget *control, const QColor &color);
 
 // Colour numbers are 0x00BBGGRR.
 QColor colorFromNumber(qint64 number);

@@ -141,9 +141,7 @@ QColor Startfrm::systemColor() const
 
 void Startfrm::setBackgroundColor(const QColor &color)
 {
-    QPalette pal = centralWidget()->palette();
-    pal.setColor(QPalette::Window, color);
-    centralWidget()->setPalette(pal);
+    setBackColor(centralWidget(), color);
 }
 
 void Startfrm::loadAndShow()

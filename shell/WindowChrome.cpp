@@ -679,21 +679,6 @@ bool ChromeWindow::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Panel colours
 
-QColor ChromeWindow::backColor(const QWidget *control)
-{
-    return control ? control->palette().color(QPalette::Window) : QColor();
-}
-
-void ChromeWindow::setBackColor(QWidget *control, const QColor &color)
-{
-    if (!control)
-        return;
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::Window, color);
-    control->setPalette(pal);
-    control->setAutoFillBackground(true);
-}
-
 QColor ChromeWindow::systemColor() const
 {
     if (const QWidget *label = systemColorLabel())

@@ -247,9 +247,6 @@ public:
     virtual void applyPanelColor(int slot, const QColor &color, bool fallback = false);
     // The system colour: the background of the SystemColorLabel.
     QColor systemColor() const;
-    // The background colour of a control, and setting it (palette and auto fill).
-    static QColor backColor(const QWidget *control);
-    static void setBackColor(QWidget *control, const QColor &color);
 
     // The Sound menu command: the sound settings window, modal; ActivityMode is kept.
     void ShowSoundInformation();

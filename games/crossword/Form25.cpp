@@ -88,14 +88,6 @@ void setTabStop(QWidget *w, bool on)
     w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void setForeColor(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    w->setPalette(pal);
-}
-
 QFont fontOf(const QString &family, qreal points, bool bold)
 {
     QFont f(family);

@@ -563,7 +563,7 @@ private slots:
             QVERIFY(SettingsFiles::writeText(p.colorSets[0].colorSlots[0].record, stored));
         TestWindow *w = window(ChromeWindowId(id));
         const QColor system = QColor(9, 8, 7);
-        ChromeWindow::setBackColor(w->systemColorLabel(), system);
+        pastimo::setBackColor(w->systemColorLabel(), system);
         w->Show();
         auto colour = [&](int e) {
             return e == 0 ? system : e == -1 ? TestWindow::designed : colorFromNumber(e);
@@ -707,7 +707,7 @@ private slots:
         BackgroundSetting = QVariant(qint64(255));
         w->Show();
         QVERIFY(!image->isVisible());
-        QCOMPARE(ChromeWindow::backColor(w->face()), QColor(255, 0, 0));
+        QCOMPARE(pastimo::backColor(w->face()), QColor(255, 0, 0));
     }
 
     // In the full screen display the controls stretch with the window; in the smaller display
