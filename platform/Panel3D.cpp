@@ -1,5 +1,7 @@
 #include "Panel3D.h"
 
+#include "Compat.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -46,15 +48,12 @@ void Panel3D::setWordWrap(bool wrap)
 
 QColor Panel3D::backColor() const
 {
-    return palette().color(QPalette::Window);
+    return pastimo::backColor(this);
 }
 
 void Panel3D::setBackColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    pastimo::setBackColor(this, color);
 }
 
 QColor Panel3D::foreColor() const

@@ -84,13 +84,9 @@ void About1::createControls()
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->installEventFilter(this);
 
-    SSPanel1 = new QFrame(this);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFrameShape(QFrame::Panel);
-    SSPanel1->setFrameShadow(QFrame::Raised);
-    SSPanel1->setLineWidth(1);
-    SSPanel1->setAutoFillBackground(true);
-    setColor(SSPanel1, QPalette::Window, colorFromNumber(0xE0E0E0));
+    SSPanel1 = new Panel3D(QStringLiteral("SSPanel1"), this);
+    SSPanel1->setBevelWidth(1);
+    SSPanel1->setBackColor(colorFromNumber(0xE0E0E0));
 
     Image2 = new QLabel(SSPanel1);
     Image2->setObjectName(QStringLiteral("Image2"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivationTracker.h"
+#include "Panel3D.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -44,7 +45,7 @@ public:
     static constexpr int HelpContextId = 1000;
     static constexpr int KeyF9 = 120;
 
-    QFrame *SSPanel1 = nullptr;
+    pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

@@ -145,23 +145,14 @@ void Splash1::createControls()
 {
     setFixedSize(twipsToPixels(4545), twipsToPixels(3090));
 
-    Panel3D7 = new QFrame(this);
-    Panel3D7->setObjectName(QStringLiteral("Panel3D7"));
-    Panel3D7->setFrameShape(QFrame::Panel);
-    Panel3D7->setFrameShadow(QFrame::Raised);
-    Panel3D7->setLineWidth(2);
-    Panel3D7->setAutoFillBackground(true);
+    Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), this);
+    Panel3D7->setBackColor(palette().color(QPalette::Window));
     Panel3D7->setGeometry(twipsRect(0, 0, 4545, 3090));
 
-    SSPanel1 = new QFrame(Panel3D7);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFrameShape(QFrame::Panel);
-    SSPanel1->setFrameShadow(QFrame::Sunken);
-    SSPanel1->setLineWidth(1);
-    SSPanel1->setAutoFillBackground(true);
-    QPalette white = SSPanel1->palette();
-    white.setColor(QPalette::Window, colorFromNumber(0xFFFFFF));
-    SSPanel1->setPalette(white);
+    SSPanel1 = new Panel3D(QStringLiteral("SSPanel1"), Panel3D7);
+    SSPanel1->setBevelOuter(Panel3D::Bevel::Inset);
+    SSPanel1->setBevelWidth(1);
+    SSPanel1->setBackColor(colorFromNumber(0xFFFFFF));
     SSPanel1->setGeometry(twipsRect(75, 75, 4390, 2945));
 
     Label6 = makeCaption(SSPanel1, QStringLiteral("Label6"), QStringLiteral("Pastimo"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Panel3D.h"
 #include <QWidget>
 
 class QFrame;
@@ -25,8 +26,8 @@ public:
     // The product's artwork, drawn over a picture or over white.
     static QPixmap artwork(const QSize &size, const QPixmap &background = {});
 
-    QFrame *Panel3D7 = nullptr;
-    QFrame *SSPanel1 = nullptr;
+    pastimo::Panel3D *Panel3D7 = nullptr;
+    pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label7 = nullptr;

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -71,12 +70,7 @@ void Startfrm::createControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
 
-    SSPanel2 = new QFrame(face);
-    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    SSPanel2->setFrameShape(QFrame::Panel);
-    SSPanel2->setFrameShadow(QFrame::Raised);
-    SSPanel2->setLineWidth(2);
-    SSPanel2->setAutoFillBackground(true);
+    SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), face);
     SSPanel2->setAccessibleName(QStringLiteral("Daily Planner Reminder"));
     SSPanel2->setGeometry(twipsToPixels(PanelLeft), twipsToPixels(PanelGap),
                           twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivationTracker.h"
+#include "Panel3D.h"
 #include "PlannerFiles.h"
 
 #include <QMainWindow>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -94,7 +94,7 @@ public:
     PlannerFiles::PlannerDayRecord TodaysDayRecord;
 
     pastimo::Toolbar *Toolbar1 = nullptr;
-    QFrame *SSPanel2 = nullptr;
+    pastimo::Panel3D *SSPanel2 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
