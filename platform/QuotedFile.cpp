@@ -1,0 +1,92 @@
+#include "QuotedFile.h"
+
+#include "Ansi.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace pastimo {
+
+QuotedFieldReader::QuotedFieldReader(const QByteArray &bytes)
+    : m_bytes(bytes)
+{
+}
+
+std::optional<QuotedFieldReader> QuotedFieldReader::open(const QString &bareName)
+{
+    QFile file(ProgramFolder::resolve(bareName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QuotedFieldReader(file.readAll());
+}
+
+QString QuotedFieldReader::readField()
+{
+    const qsizetype size = m_bytes.size();
+    while (m_pos < size && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+        ++m_pos;
+    if (m_pos >= size) {
+        m_pastEnd = true;
+        return {};
+    }
+    QByteArray field;
+    auto isBreak = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    if (m_bytes[m_pos] == '"') {
+        const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
+        const qsizetype end = close < 0 ? size : close;
+        field = m_bytes.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? size : close + 1;
+        while (m_pos < size && !isBreak(m_bytes[m_pos]))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < size && !isBreak(m_bytes[m_pos]))
+            ++m_pos;
+        field = m_bytes.mid(start, m_pos - start);
+        while (!field.isEmpty() && (field.endsWith(' ') || field.endsWith('\t')))
+            field.chop(1);
+    }
+    // Consume the separator: a comma, or a line break (CR LF counts as one).
+    if (m_pos < size) {
+        const char c = m_bytes[m_pos++];
+        if (c == '\r' && m_pos < size && m_bytes[m_pos] == '\n')
+            ++m_pos;
+    }
+    return fromAnsi(field);
+}
+
+QStringList QuotedFieldReader::readFields(int n)
+{
+    QStringList fields;
+    for (int i = 0; i < n; ++i)
+        fields << readField();
+    return fields;
+}
+
+QByteArray quotedLine(const QStringList &fields)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        QString text = fields[i];
+        text.replace(QLatin1Char('"'), QLatin1Char('\''));
+        line += '"' + toAnsi(text) + '"';
+    }
+    return line + "\r\n";
+}
+
+bool writeWholeFile(const QString &bareName, const QByteArray &content)
+{
+    QSaveFile out(ProgramFolder::resolve(bareName));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(content) != content.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace pastimo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pastimo {
+
+// Sequential text files of quoted fields, as the runtime's Input # reads them and Write #
+// writes them: Windows-1252 text, fields separated by commas or line breaks, CR LF line ends.
+//
+// Reading: blanks before a field are skipped; a field that begins with a double quote runs
+// to the next double quote (commas and blanks inside it are kept, the quotes are not) and
+// the rest up to the next comma or line break is skipped; an unquoted field runs to the
+// next comma or line break, without its trailing blanks.
+class QuotedFieldReader
+{
+public:
+    explicit QuotedFieldReader(const QByteArray &bytes);
+
+    // Opens a file of the program folder by bare name; no value when it cannot be read.
+    static std::optional<QuotedFieldReader> open(const QString &bareName);
+
+    // EOF(): nothing left to read.
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    // The next field. Reading at the end gives an empty text and sets pastEnd() (the
+    // runtime's "Input past end of file"), so a caller can stop instead of looping.
+    QString readField();
+    // Reads n fields in a row (one record); fields past the end are empty.
+    QStringList readFields(int n);
+    bool pastEnd() const { return m_pastEnd; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+    bool m_pastEnd = false;
+};
+
+// One Write # line: each text in double quotes, separated by commas, ended by CR LF.
+// A double quote cannot be written inside a field (the format has no escape for it); it is
+// replaced by an apostrophe so the line always reads back as the same number of fields.
+QByteArray quotedLine(const QStringList &fields);
+
+// Writes a whole file of lines (each already ended) by bare name; the old file is replaced
+// only when the new one is safely written, so a failed save leaves it as it was.
+bool writeWholeFile(const QString &bareName, const QByteArray &content);
+
+} // namespace pastimo
