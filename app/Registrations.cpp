@@ -4,13 +4,16 @@
 #include "ActivityRegistry.h"
 #include "Form2.h"
 #include "Form25.h"
+#include "Form6.h"
 #include "ToolbarButtons.h"
 
 void registerActivityWindows()
 {
     // Each activity or tool adds its window here as it is built.
     ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
-    ActivityRegistry::registerWindow(ToolbarButtons::CrosswordPuzzles,
-                                     [] { Form25::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::CrosswordPuzzles, [] { Form25::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

@@ -1,0 +1,1332 @@
+#include "Form6.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "Panel3D.h"
+#include "ProgramFolder.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+Form6 *theInstance = nullptr;
+
+const QString Caption = QStringLiteral("Word Scrambler");
+const QString StartCaption = QStringLiteral("&Start");
+const QString NextCaption = QStringLiteral("&Next");
+const QString FirstAttemptCaption = QStringLiteral("First Attempt");
+const QString SecondAttemptCaption = QStringLiteral("Second Attempt");
+const QString ScrambledWordCaption = QStringLiteral("Scrambled Word");
+const QString InformationPanel = QStringLiteral("Information Panel");
+const QString OptionClickGuard = QStringLiteral("1");
+const QString SecondsPrompt
+    = QStringLiteral("Timer will count down to Zero(0) and then check your Word, please enter "
+                     "number of Seconds (Between 3 and 30).");
+
+// ActivityMode while the word file could not be read: the window closes at its activation.
+constexpr qint16 LoadErrorFlag = 19;
+
+// Palette colours of the attempt boxes and the information line.
+constexpr int Black = 0;
+constexpr int Blue = 1;
+constexpr int Red = 4;
+constexpr int LightGreen = 10;
+constexpr int LightRed = 12;
+constexpr int Yellow = 14;
+
+// Designed colours: the frames and small panels, the two text lines, the attempt frames.
+const qint64 DesignFrameColor = 0xE6D8AD;
+const qint64 DesignLineColor = 0x800000;
+const qint64 OpenAttemptFrame = 0xFFFFFF;
+const qint64 ClosedAttemptFrame = 0xC0C0C0;
+
+QColor color(qint64 number)
+{
+    return colorFromNumber(number);
+}
+
+QColor paletteColor(int index)
+{
+    return colorFromNumber(QBColor(index));
+}
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QFont fontOf(const QString &family, qreal points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *p = new Panel3D(name, parent);
+    place(p, l, t, w, h);
+    return p;
+}
+
+QPushButton *button(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    place(b, l, t, w, h);
+    return b;
+}
+
+QRadioButton *option(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    place(o, l, t, w, h);
+    return o;
+}
+
+QGroupBox *frame(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    place(f, l, t, w, h);
+    return f;
+}
+
+void setTabStop(QWidget *w, bool on)
+{
+    w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void placeTop(QWidget *w, double twips)
+{
+    w->move(w->x(), twipsToPixels(int(std::lround(twips))));
+}
+
+// The picture shown when a word is solved: a smiling face.
+QPixmap smilingFace(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(size.width(), size.height()) * 0.86;
+    const QRectF face((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    p.setPen(QPen(QColor(120, 90, 0), side / 30));
+    p.setBrush(QColor(255, 214, 0));
+    p.drawEllipse(face);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    const qreal eye = side / 11;
+    p.drawEllipse(QPointF(face.left() + side * 0.34, face.top() + side * 0.37), eye, eye * 1.3);
+    p.drawEllipse(QPointF(face.left() + side * 0.66, face.top() + side * 0.37), eye, eye * 1.3);
+    QPainterPath smile;
+    smile.moveTo(face.left() + side * 0.25, face.top() + side * 0.6);
+    smile.quadTo(face.center().x(), face.top() + side * 0.92, face.left() + side * 0.75,
+        face.top() + side * 0.6);
+    p.setPen(QPen(Qt::black, side / 18, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smile);
+    return pixmap;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The attempt boxes
+
+AttemptButton::AttemptButton(const QString &objectName, const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(objectName);
+    // Enter clicks the box that has the focus.
+    setAutoDefault(true);
+    applyLook();
+}
+
+void AttemptButton::setHighlighted(bool on)
+{
+    m_highlight = on;
+    applyLook();
+}
+
+void AttemptButton::setSpent(bool on)
+{
+    m_spent = on;
+    applyLook();
+}
+
+void AttemptButton::setTextColor(const QColor &color)
+{
+    m_text = color;
+    applyLook();
+}
+
+void AttemptButton::applyLook()
+{
+    QPalette pal = QApplication::palette(this);
+    if (m_highlight)
+        pal.setColor(QPalette::Button, QColor(255, 255, 200));
+    pal.setColor(QPalette::ButtonText, m_text);
+    setPalette(pal);
+    QFont f = font();
+    f.setStrikeOut(m_spent);
+    setFont(f);
+}
+
+void AttemptButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        QPushButton::keyPressEvent(event);
+        return;
+    case Qt::Key_Backspace:
+        emit keyTyped(8);
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() < 256
+        && text.at(0).unicode() != 127 && !(event->modifiers() & Qt::ControlModifier)) {
+        emit keyTyped(text.at(0).unicode());
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void AttemptButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // Space is a typed character here, not a press of the button.
+    if (event->key() == Qt::Key_Space)
+        return;
+    QPushButton::keyReleaseEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Form6 *Form6::instance()
+{
+    if (!theInstance)
+        theInstance = new Form6;
+    return theInstance;
+}
+
+void Form6::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Form6::Form6()
+    : ChromeWindow(ChromeWindowId::Form6)
+{
+    setWindowTitle(QStringLiteral("Word Scrambler Activity"));
+    createControls();
+    createMenus();
+    connectControls();
+    applyTabOrder();
+    // The designed inside: 11910 by 8205 twips below the menu bar.
+    resize(twipsToPixels(11910), twipsToPixels(8205) + menuBar()->sizeHint().height());
+}
+
+void Form6::createControls()
+{
+    Image3 = new QLabel(face());
+    Image3->setObjectName(QStringLiteral("Image3"));
+    place(Image3, 1665, 1057, 1320, 1110);
+
+    SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 0, 0, 9870, 7305);
+    SSPanel1->setFont(msSansSerifFont());
+    Panel3D4 = panel(QStringLiteral("Panel3D4"), SSPanel1, 175, 115, 9510, 7075);
+    Panel3D4->setBevelOuter(Panel3D::Bevel::Inset);
+    Image2 = new QLabel(Panel3D4);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setScaledContents(true);
+    place(Image2, 60, 70, 9390, 6945);
+    Label1 = new QLabel(Panel3D4);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    place(Label1, 270, 264, 495, 476);
+    setBackColor(Label1, QApplication::palette().color(QPalette::Window));
+    Label1->hide();
+
+    createPlayArea(Panel3D4);
+    Panel3D5 = panel(QStringLiteral("Panel3D5"), Panel3D4, 765, 4860, 8010, 2179);
+    createOptionsArea(Panel3D5);
+    createScoreBoard(Panel3D5);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void Form6::createPlayArea(QWidget *parent)
+{
+    Panel3D1 = panel(QStringLiteral("Panel3D1"), parent, 2295, 100, 4950, 975);
+    Panel3D1->setFont(fontOf(QStringLiteral("Arial"), 20, true));
+    Panel3D1->setWordWrap(false);
+
+    Panel3D15 = panel(QStringLiteral("Panel3D15"), parent, 2310, 1115, 4905, 863);
+    Command3D1 = new AttemptButton(QStringLiteral("Command3D1"), FirstAttemptCaption, Panel3D15);
+    place(Command3D1, 90, 117, 4715, 623);
+    Panel3D16 = panel(QStringLiteral("Panel3D16"), parent, 2310, 1960, 4905, 863);
+    Command3D2 = new AttemptButton(QStringLiteral("Command3D2"), SecondAttemptCaption, Panel3D16);
+    place(Command3D2, 90, 117, 4715, 623);
+    Command3D1->setAccessibleName(FirstAttemptCaption);
+    Command3D2->setAccessibleName(SecondAttemptCaption);
+    for (AttemptButton *b : { Command3D1, Command3D2 })
+        b->setFont(fontOf(QStringLiteral("Arial"), 18, true));
+
+    Panel3D2 = panel(QStringLiteral("Panel3D2"), parent, 765, 2860, 8010, 969);
+    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 765, 3860, 8010, 969);
+    for (Panel3D *line : { Panel3D2, Panel3D3 }) {
+        line->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
+        line->setBackColor(color(DesignLineColor));
+        line->setBevelOuter(Panel3D::Bevel::Inset);
+    }
+    Panel3D2->setForeColor(Qt::white);
+
+    Panel3D19 = panel(QStringLiteral("Panel3D19"), parent, 765, 1115, 1560, 1708);
+    Panel3D7 = panel(QStringLiteral("Panel3D7"), Panel3D19, 90, 106, 1380, 1497);
+    Panel3D7->setBackColor(Qt::white);
+    Image1 = new QLabel(Panel3D7);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Correct"));
+    place(Image1, 60, 60, 1260, 1377);
+    Image1->setPixmap(smilingFace(Image1->size()));
+    Image1->setScaledContents(true);
+    Panel3D20 = panel(QStringLiteral("Panel3D20"), Panel3D19, 120, 180, 1365, 450);
+    Panel3D20->setCaption(QStringLiteral("Type=>"));
+    Panel3D20->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
+    Panel3D20->setBevelOuter(Panel3D::Bevel::None);
+
+    Panel3D17 = panel(QStringLiteral("Panel3D17"), parent, 7200, 1115, 1560, 1708);
+    Panel3D17->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D17->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Gauge1 = panel(QStringLiteral("Gauge1"), Panel3D17, 300, 531, 975, 788);
+    Gauge1->setAccessibleName(QStringLiteral("Words used"));
+    Gauge1->setBevelOuter(Panel3D::Bevel::Inset);
+    Gauge1->setFloodType(Panel3D::Flood::BottomToTop);
+    Gauge1->setFloodShowPercent(false);
+    Gauge1->setFloodColor(paletteColor(Blue));
+    Gauge1->setBackColor(Qt::white);
+    Label2 = new QLabel(QStringLiteral("0%"), Panel3D17);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    place(Label2, 330, 1352, 900, 274);
+}
+
+void Form6::createOptionsArea(QWidget *parent)
+{
+    Panel3D6[1] = panel(QStringLiteral("Panel3D6_1"), parent, 90, 81, 2625, 1127);
+    Panel3D6[2] = panel(QStringLiteral("Panel3D6_2"), parent, 90, 1197, 2625, 906);
+
+    Frame3D1[1] = frame(
+        QStringLiteral("Frame3D1_1"), QStringLiteral("&Timer"), parent, 180, 195, 2445, 933);
+    Option3D2[0] = option(
+        QStringLiteral("Option3D2_0"), QStringLiteral("Off"), Frame3D1[1], 90, 282, 555, 259);
+    Option3D2[1] = option(
+        QStringLiteral("Option3D2_1"), QStringLiteral("On"), Frame3D1[1], 90, 587, 555, 259);
+    Panel3D13 = panel(QStringLiteral("Panel3D13"), Frame3D1[1], 930, 195, 1245, 652);
+    Panel3D13->setAccessibleName(QStringLiteral("Time left"));
+    Panel3D13->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D13->setFloodType(Panel3D::Flood::LeftToRight);
+    Panel3D13->setFloodShowPercent(false);
+    Panel3D13->setFloodColor(paletteColor(LightGreen));
+    Label3 = new QLabel(Panel3D13);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
+    place(Label3, 150, 123, 960, 370);
+
+    Frame3D1[2] = frame(QStringLiteral("Frame3D1_2"), QStringLiteral("&Difficulty Level"), parent,
+        180, 1303, 2460, 722);
+    const int lefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
+    const int widths[6] = { 375, 375, 375, 360, 360, 360 };
+    for (int i = 0; i < 6; ++i) {
+        Option3D3[i] = option(QStringLiteral("Option3D3_%1").arg(i), QString::number(i + 1),
+            Frame3D1[2], lefts[i], 317, widths[i], 259);
+        Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+    }
+
+    Panel3D6[0] = panel(QStringLiteral("Panel3D6_0"), parent, 2700, 81, 1530, 2012);
+    Command1 = button(
+        QStringLiteral("Command1"), QStringLiteral("&Check"), Panel3D6[0], 115, 141, 1290, 476);
+    Command2 = button(QStringLiteral("Command2"), StartCaption, Panel3D6[0], 115, 669, 615, 599);
+    Command3 = button(
+        QStringLiteral("Command3"), QStringLiteral("E&xit"), Panel3D6[0], 790, 669, 615, 599);
+    Check3D1 = new QCheckBox(QStringLiteral("H&elp Display"), Panel3D6[0]);
+    Check3D1->setObjectName(QStringLiteral("Check3D1"));
+    place(Check3D1, 130, 1320, 1300, 290);
+    Check3D2 = new QCheckBox(QStringLiteral("&View Panels"), Panel3D6[0]);
+    Check3D2->setObjectName(QStringLiteral("Check3D2"));
+    place(Check3D2, 130, 1614, 1305, 295);
+
+    Panel3D6[3] = panel(QStringLiteral("Panel3D6_3"), parent, 4215, 81, 1635, 2012);
+    Frame3D1[0] = frame(
+        QStringLiteral("Frame3D1_0"), QStringLiteral("&Players"), Panel3D6[3], 105, 106, 1425, 933);
+    const int playerRects[4][4] = { { 200, 282, 405, 311 }, { 800, 282, 420, 311 },
+        { 200, 587, 435, 311 }, { 800, 587, 405, 311 } };
+    for (int i = 0; i < 4; ++i) {
+        const int *r = playerRects[i];
+        Option3D1[i] = option(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
+            Frame3D1[0], r[0], r[1], r[2], r[3]);
+        Option3D1[i]->setAccessibleName(
+            i == 0 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(i + 1));
+    }
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("P&layer Option "), Panel3D6[3], 105,
+        1074, 1425, 845);
+    setBackColor(Frame1, color(DesignFrameColor));
+    Option3D4[0] = option(
+        QStringLiteral("Option3D4_0"), QStringLiteral("Until Wrong"), Frame1, 60, 270, 1290, 264);
+    Option3D4[1] = option(
+        QStringLiteral("Option3D4_1"), QStringLiteral("Next Player"), Frame1, 60, 523, 1320, 264);
+    for (QGroupBox *f : { Frame3D1[0], Frame3D1[1], Frame3D1[2], Frame1 })
+        f->setFont(msSansSerifFont(8.25, true));
+}
+
+void Form6::createScoreBoard(QWidget *parent)
+{
+    Panel3D6[4] = panel(QStringLiteral("Panel3D6_4"), parent, 5830, 81, 2085, 2012);
+    Panel3D6[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D6[4]->setFont(msSansSerifFont(8.25, true));
+    Panel3D6[4]->setWordWrap(false);
+    const int rects[4][2] = { { 90, 493 }, { 1035, 493 }, { 90, 1198 }, { 1035, 1198 } };
+    const QString captions[4] = { QStringLiteral("Score"), QStringLiteral("Accuracy"),
+        QStringLiteral("Player 3"), QStringLiteral("Player 4") };
+    for (int i = 0; i < 4; ++i) {
+        Panel3D10[i] = panel(
+            QStringLiteral("Panel3D10_%1").arg(i), Panel3D6[4], rects[i][0], rects[i][1], 960, 722);
+        Panel3D10[i]->setCaption(captions[i]);
+        Panel3D10[i]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Panel3D10[i]->setWordWrap(false);
+        Panel3D8[i] = panel(QStringLiteral("Panel3D8_%1").arg(i), Panel3D10[i], 210, 370, 495, 229);
+        Panel3D8[i]->setBevelOuter(Panel3D::Bevel::Inset);
+        Panel3D8[i]->setWordWrap(false);
+    }
+    Panel3D18 = panel(QStringLiteral("Panel3D18"), Panel3D10[1], 105, 352, 750, 264);
+    Panel3D18->setAccessibleName(QStringLiteral("Accuracy"));
+    Panel3D18->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D18->setFloodType(Panel3D::Flood::LeftToRight);
+    Panel3D18->setFloodColor(paletteColor(Blue));
+    Panel3D18->raise();
+}
+
+void Form6::createMenus()
+{
+    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto submenu = [this](const QString &name, const QString &caption) {
+        QMenu *menu = mO->addMenu(caption);
+        menu->setObjectName(name + QStringLiteral("Menu"));
+        menu->menuAction()->setObjectName(name);
+        return menu;
+    };
+    mOC = action(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mO->addSeparator();
+    QMenu *players = submenu(QStringLiteral("mOPl"), QStringLiteral("&Players"));
+    mOPl = players->menuAction();
+    for (int i = 0; i < 4; ++i)
+        mOPlN[i] = action(
+            players, QStringLiteral("mOPl%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+    QMenu *playerOption = submenu(QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
+    mOPO = playerOption->menuAction();
+    mOPOUntil = action(playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"));
+    mOPONext = action(playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"));
+    QMenu *levels = submenu(QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
+    mOL = levels->menuAction();
+    for (int i = 0; i < 6; ++i)
+        mOLN[i]
+            = action(levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+    mO->addSeparator();
+    mOChk = action(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOT = action(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mO->addSeparator();
+    mOHD = action(mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"));
+    mOV = action(mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"));
+    mO->addSeparator();
+    mOS = action(mO, QStringLiteral("mOS"), StartCaption);
+    mON = action(mO, QStringLiteral("mON"), NextCaption);
+    mO->addSeparator();
+    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mO->addSeparator();
+    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    QList<QAction *> checked { mOPOUntil, mOPONext, mOT, mOHD, mOV };
+    for (QAction *a : mOPlN)
+        checked << a;
+    for (QAction *a : mOLN)
+        checked << a;
+    // A check mark changes only through the steps that set it, never by the choice itself.
+    for (QAction *a : checked) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
+    }
+    for (int i = 0; i < 4; ++i)
+        connect(mOPlN[i], &QAction::triggered, this,
+            [this, i] { mirrorOption(Option3D1[i], [this, i] { SetPlayers(i); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(mOLN[i], &QAction::triggered, this,
+            [this, i] { mirrorOption(Option3D3[i], [this, i] { SetLevel(i); }); });
+    connect(mOPOUntil, &QAction::triggered, this,
+        [this] { mirrorOption(Option3D4[0], [this] { SetPlayerOption(0); }); });
+    connect(mOPONext, &QAction::triggered, this,
+        [this] { mirrorOption(Option3D4[1], [this] { SetPlayerOption(1); }); });
+    connect(mOC, &QAction::triggered, this, &Form6::mOC_Click);
+    connect(mOChk, &QAction::triggered, this, &Form6::mOChk_Click);
+    connect(mOT, &QAction::triggered, this, &Form6::mOT_Click);
+    connect(mOHD, &QAction::triggered, this, &Form6::mOHD_Click);
+    connect(mOV, &QAction::triggered, this, &Form6::mOV_Click);
+    connect(mOS, &QAction::triggered, this, &Form6::mOS_Click);
+    connect(mON, &QAction::triggered, this, &Form6::mON_Click);
+    connect(mOSO, &QAction::triggered, this, &Form6::mOSO_Click);
+    connect(mOExit, &QAction::triggered, this, &Form6::mOExit_Click);
+}
+
+void Form6::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
+    connect(Command3D1, &QPushButton::clicked, this, &Form6::Command3D1_Click);
+    connect(Command3D2, &QPushButton::clicked, this, &Form6::Command3D2_Click);
+    connect(Command3D1, &AttemptButton::keyTyped, this, &Form6::Command3D1_KeyPress);
+    connect(Command3D2, &AttemptButton::keyTyped, this, &Form6::Command3D2_KeyPress);
+    connect(Check3D1, &QCheckBox::toggled, this, &Form6::Check3D1_Click);
+    connect(Check3D2, &QCheckBox::toggled, this, &Form6::Check3D2_Click);
+    auto onSelect = [this](QRadioButton *b, std::function<void()> click) {
+        connect(b, &QRadioButton::toggled, this, [click](bool on) {
+            if (on)
+                click();
+        });
+    };
+    for (int i = 0; i < 4; ++i)
+        onSelect(Option3D1[i], [this, i] { Option3D1_Click(i); });
+    for (int i = 0; i < 2; ++i) {
+        onSelect(Option3D2[i], [this, i] { Option3D2_Click(i); });
+        onSelect(Option3D4[i], [this, i] { Option3D4_Click(i); });
+    }
+    for (int i = 0; i < 6; ++i)
+        onSelect(Option3D3[i], [this, i] { Option3D3_Click(i); });
+    connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
+    // Exit is the window's cancel button.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, Command3, &QPushButton::click);
+
+    QList<QWidget *> popup { face(), Frame1, Gauge1, Label3, Image1, Image2, Image3,
+        backgroundImage(), Command1, Command2, Command3, Command3D1, Command3D2, Check3D1, Check3D2,
+        SSPanel1, Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D7, Panel3D13, Panel3D15,
+        Panel3D16, Panel3D17, Panel3D18, Panel3D19, Panel3D20 };
+    for (QWidget *w : Frame3D1)
+        popup << w;
+    for (QWidget *w : Option3D1)
+        popup << w;
+    for (QWidget *w : Option3D2)
+        popup << w;
+    for (QWidget *w : Option3D3)
+        popup << w;
+    for (QWidget *w : Option3D4)
+        popup << w;
+    for (QWidget *w : Panel3D6)
+        popup << w;
+    for (QWidget *w : Panel3D8)
+        popup << w;
+    for (QWidget *w : Panel3D10)
+        popup << w;
+    attachOptionsPopup(popup);
+}
+
+void Form6::applyTabOrder()
+{
+    QList<QWidget *> order { Command2, Command1, Command3, Check3D1, Check3D2, Command3D1,
+        Command3D2 };
+    for (QRadioButton *o : Option3D1)
+        order << o;
+    order << Option3D4[0] << Option3D4[1] << Option3D2[0] << Option3D2[1];
+    for (QRadioButton *o : Option3D3)
+        order << o;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form6::applyDesignState()
+{
+    // Unloading left the controls as the last game did: a new loading starts from the design.
+    const QSignalBlocker b1(Check3D1), b2(Check3D2);
+    Check3D1->setChecked(false);
+    Check3D2->setChecked(true);
+    mOHD->setChecked(false);
+    mOV->setChecked(true);
+    Panel3D2->setCaption(QString());
+    Panel3D13->hide();
+    Panel3D17->show();
+    Panel3D19->show();
+    Panel3D20->show();
+    placeTop(Panel3D20, 180);
+    for (QPushButton *b : { Command1, Command2, Command3 })
+        setTabStop(b, true);
+    for (QCheckBox *c : { Check3D1, Check3D2 })
+        setTabStop(c, true);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    for (QGroupBox *f : Frame3D1)
+        f->setEnabled(true);
+    for (QAction *a : { mOC, mOPl, mOL, mOT, mOHD, mOV, mOS, mON, mOSO, mOExit })
+        a->setEnabled(true);
+    mOPO->setEnabled(false);
+    mOChk->setEnabled(false);
+    Panel3D15->setBackColor(color(ClosedAttemptFrame));
+    Panel3D16->setBackColor(color(ClosedAttemptFrame));
+}
+
+void Form6::Form_Load()
+{
+    applyDesignState();
+    setWindowTitle(Caption);
+    ResetToStart();
+    InitActivity();
+    HelpDisplayOn = 0;
+    PanelsHidden = 0;
+    Check3D2->setChecked(true);
+    LoadPanelPicture();
+    LoadPanelColors();
+    applyColorGroups();
+    PrintFontUnderline = false;
+    PrintFontStrikethru = false;
+}
+
+void Form6::applyColorGroups()
+{
+    const QColor frameColor = backColor(Frame1);
+    for (Panel3D *p : Panel3D6)
+        p->setBackColor(frameColor);
+    const QColor system = systemColor();
+    Panel3D1->setBackColor(system);
+    Panel3D5->setBackColor(system);
+    for (Panel3D *p : { Panel3D13, Panel3D17, Panel3D18, Panel3D19, Panel3D20 })
+        p->setBackColor(frameColor);
+    setBackColor(Label2, frameColor);
+    for (int i = 0; i < 4; ++i) {
+        Panel3D8[i]->setBackColor(frameColor);
+        Panel3D10[i]->setBackColor(frameColor);
+    }
+}
+
+void Form6::Form_Activate()
+{
+    ActivateChromeLayout();
+    const double gaugeLeft
+        = pixelsToTwips(Panel3D17->width()) / 2.0 - pixelsToTwips(Gauge1->width()) / 2.0 + 30;
+    Gauge1->move(twipsToPixels(int(std::lround(gaugeLeft))), Gauge1->y());
+    Label2->setGeometry(Gauge1->x(),
+        twipsToPixels(
+            int(std::lround(pixelsToTwips(Gauge1->y()) + 0.965 * pixelsToTwips(Gauge1->height())))),
+        Gauge1->width(), Label2->height());
+    placeScorePanels();
+    Frame1->setEnabled(PlayerCount > 1 && WordOut == 0);
+    ActivateChromeShow();
+    FocusStartButton();
+    RestorePointer();
+    if (ActivityMode == LoadErrorFlag)
+        Unload();
+}
+
+void Form6::Form_Unload()
+{
+    stopTimer();
+    ClearGameState();
+    ActivityMode = 0;
+    HelpDisplayOn = 0;
+    PanelsHidden = 0;
+}
+
+void Form6::Command3_Click()
+{
+    Unload();
+}
+
+void Form6::mOExit_Click()
+{
+    Unload();
+}
+
+void Form6::mOC_Click()
+{
+    ChoosePanelColor();
+}
+
+void Form6::mOSO_Click()
+{
+    ShowSoundInformation();
+}
+
+void Form6::ResetToStart()
+{
+    mON->setVisible(false);
+    mOS->setVisible(true);
+    Command2->setText(StartCaption);
+    mOChk->setEnabled(false);
+    Toolbar2->button(2)->setEnabled(false);
+    Panel3D7->hide();
+}
+
+void Form6::ClearGameState()
+{
+    ScramblerGame::ClearGameState();
+    PrintFontColor.clear();
+    WorkString.clear();
+    WorkValue = 0;
+}
+
+void Form6::InitActivity()
+{
+    ClearGameState();
+    PrintFontColor = OptionClickGuard;
+    selectOption(Option3D1[0]);
+    SetPlayers(0);
+    PrintFontColor = OptionClickGuard;
+    selectOption(Option3D2[0]);
+    SetTimerOption(0);
+    PrintFontColor = OptionClickGuard;
+    selectOption(Option3D3[0]);
+    SetLevel(0);
+    PrintFontColor = OptionClickGuard;
+    selectOption(Option3D4[0]);
+    SetPlayerOption(0);
+    stopTimer();
+    PrintFontColor.clear();
+    StartRoundState();
+
+    // A file that cannot be opened, or that holds no word a round can play, cannot be played.
+    if (!ReadWordFile() || totalWordCount() == 0) {
+        ScramblerGame::ClearGameState();
+        StartRoundState();
+        ShowLoadingError();
+        ActivityMode = LoadErrorFlag;
+        return;
+    }
+    CurrentWordCount = LevelWordCount[0];
+}
+
+void Form6::LoadPanelPicture()
+{
+    QString name;
+    if (WorkString.isEmpty()) {
+        Randomize();
+        WorkValue = RandomInt(2);
+        name = WorkValue == 1 ? QStringLiteral("hmm") : QStringLiteral("Ap1");
+    } else {
+        name = WorkString == QLatin1String("Ap1") ? QStringLiteral("Hmm") : QStringLiteral("Ap1");
+    }
+    PrintFontColor = name;
+    const QString file = PrintFontColor + QStringLiteral(".bmp");
+    QPixmap picture;
+    if (!ProgramFolder::exists(file) || !picture.load(ProgramFolder::resolve(file))) {
+        Image2->setPixmap(QPixmap());
+        return;
+    }
+    Image2->setPixmap(picture);
+    PrintFontColor.clear();
+    WorkString.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+void Form6::selectOption(QRadioButton *button)
+{
+    PrintFontColor = OptionClickGuard;
+    // A button that is on already raises no click, so none would consume the guard.
+    if (button->isChecked())
+        PrintFontColor.clear();
+    else
+        button->setChecked(true);
+}
+
+void Form6::mirrorOption(QRadioButton *button, const std::function<void()> &setter)
+{
+    selectOption(button);
+    setter();
+}
+
+void Form6::Option3D1_Click(int index)
+{
+    if (PrintFontColor == OptionClickGuard) {
+        PrintFontColor.clear();
+        return;
+    }
+    SetPlayers(index);
+}
+
+void Form6::Option3D2_Click(int index)
+{
+    if (PrintFontColor == OptionClickGuard) {
+        PrintFontColor.clear();
+        return;
+    }
+    SetTimerOption(index);
+}
+
+void Form6::Option3D3_Click(int index)
+{
+    if (PrintFontColor == OptionClickGuard) {
+        PrintFontColor.clear();
+        return;
+    }
+    SetLevel(index);
+}
+
+void Form6::Option3D4_Click(int index)
+{
+    if (PrintFontColor == OptionClickGuard) {
+        PrintFontColor.clear();
+        return;
+    }
+    SetPlayerOption(index);
+}
+
+void Form6::mOT_Click()
+{
+    SetTimerOption(mOT->isChecked() ? 0 : 1);
+}
+
+void Form6::SetTimerOption(int index)
+{
+    ScramblerGame::SetTimerOption(index);
+    Panel3D13->setVisible(TimerOption == 2);
+    Label3->clear();
+    mOT->setChecked(index == 1);
+    // Selecting the button runs this once more with the same index, which selects nothing new.
+    Option3D2[index == 1 ? 1 : 0]->setChecked(true);
+}
+
+void Form6::SetLevel(int index)
+{
+    ScramblerGame::SetLevel(index);
+    Panel3D1->setCaption(ScrambledWordCaption);
+    Panel3D2->setCaption(QString());
+    AttemptColorCode = LightGreen;
+    ColorInfoLine();
+    Panel3D3->setCaption(InformationPanel);
+    for (AttemptButton *b : { Command3D1, Command3D2 }) {
+        b->setSpent(false);
+        b->setHighlighted(false);
+    }
+    AttemptColorCode = Black;
+    ColorFirstAttempt();
+    ColorSecondAttempt();
+    Command3D1->setText(FirstAttemptCaption);
+    Command3D2->setText(SecondAttemptCaption);
+    Panel3D7->hide();
+    ClearLevelMenuChecks();
+    mOLN[index]->setChecked(true);
+    ShowWordsUsed();
+    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(CurrentLevel));
+}
+
+void Form6::SetPlayerOption(int index)
+{
+    ScramblerGame::SetPlayerOption(index);
+    mOPOUntil->setChecked(index != 1);
+    mOPONext->setChecked(index == 1);
+    FocusStartButton();
+}
+
+void Form6::ClearPlayerMenuChecks()
+{
+    for (QAction *a : mOPlN)
+        a->setChecked(false);
+}
+
+void Form6::ClearLevelMenuChecks()
+{
+    for (QAction *a : mOLN)
+        a->setChecked(false);
+}
+
+void Form6::SetPlayers(int index)
+{
+    ScramblerGame::SetPlayers(index);
+    Panel3D7->hide();
+    ClearPlayerMenuChecks();
+    Panel3D18->setFloodPercent(0);
+    Command2->setText(StartCaption);
+    mON->setVisible(false);
+    mOS->setVisible(true);
+    Panel3D1->setCaption(ScrambledWordCaption);
+    for (AttemptButton *b : { Command3D1, Command3D2 }) {
+        b->setTextColor(paletteColor(Black));
+        b->setSpent(false);
+        b->setHighlighted(false);
+    }
+    Command3D1->setText(FirstAttemptCaption);
+    Command3D2->setText(SecondAttemptCaption);
+    Panel3D2->setCaption(QString());
+    Panel3D3->setCaption(QString());
+
+    Panel3D10[0]->setEnabled(true);
+    for (int i : { 2, 3 }) {
+        Panel3D10[i]->hide();
+        Panel3D8[i]->hide();
+    }
+    Panel3D8[0]->setCaption(QString());
+    Panel3D8[1]->setCaption(QString());
+    placeScorePanels();
+    Frame1->setEnabled(PlayerCount > 1);
+    Option3D4[0]->setEnabled(PlayerCount > 1);
+    Option3D4[1]->setEnabled(PlayerCount > 1);
+    if (PlayerCount == 1) {
+        Panel3D10[0]->setCaption(QStringLiteral("Score"));
+        Panel3D10[1]->setCaption(QStringLiteral("Accuracy"));
+        Panel3D10[0]->show();
+        Panel3D10[1]->show();
+        Panel3D10[1]->setEnabled(true);
+        Panel3D18->show();
+        mOPlN[0]->setChecked(true);
+        mOPO->setEnabled(false);
+    } else {
+        mOPO->setEnabled(true);
+        for (int i = 0; i < PlayerCount; ++i)
+            Panel3D10[i]->show();
+        mOPlN[PlayerCount - 1]->setChecked(true);
+        Panel3D10[1]->setEnabled(false);
+        Panel3D10[0]->setCaption(QStringLiteral("Player 1"));
+        Panel3D10[1]->setCaption(QStringLiteral("Player 2"));
+        Panel3D18->hide();
+    }
+    Panel3D10[2]->setEnabled(false);
+    Panel3D10[3]->setEnabled(false);
+    setTurnLine(PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+}
+
+void Form6::placeScorePanels()
+{
+    const double pw = pixelsToTwips(Panel3D6[4]->width());
+    const double ph = pixelsToTwips(Panel3D6[4]->height());
+    const double aw = pixelsToTwips(Panel3D10[0]->width());
+    const double ah = pixelsToTwips(Panel3D10[0]->height());
+    auto at = [](Panel3D *p, double left, double top) {
+        p->move(twipsToPixels(int(std::lround(left))), twipsToPixels(int(std::lround(top))));
+    };
+    if (PlayerCount <= 1) {
+        const double left = 0.27 * pw;
+        const double top = 0.14 * ph;
+        at(Panel3D10[0], left, top);
+        at(Panel3D10[1], left, top + ah + 15);
+        return;
+    }
+    const double left = 0.045 * pw;
+    const double top = 0.2 * pw;
+    at(Panel3D10[0], left, top);
+    at(Panel3D10[1], left + aw - 15, top);
+    at(Panel3D10[2], left, top + ah - 15);
+    at(Panel3D10[3], left + aw - 15, top + ah - 15);
+}
+
+void Form6::setTurnLine(const QString &text)
+{
+    Panel3D6[4]->setCaption(text);
+}
+
+void Form6::SetOptionTabStops(bool on)
+{
+    for (QWidget *w : { static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command3),
+             static_cast<QWidget *>(Check3D1), static_cast<QWidget *>(Check3D2) })
+        setTabStop(w, on);
+}
+
+void Form6::FocusStartButton()
+{
+    if (Command2->isVisible() && Command2->isEnabled())
+        Command2->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help Display and View Panels
+
+void Form6::Check3D1_Click()
+{
+    if (Check3D1->isChecked()) {
+        mOHD->setChecked(true);
+        Panel3D2->setCaption(CurrentAttempt == 2
+                ? PickedHelpText
+                : QStringLiteral("Help Information will be Displayed Here."));
+        HelpDisplayOn = 1;
+    } else {
+        mOHD->setChecked(false);
+        Panel3D2->setCaption(QStringLiteral("Help Not Selected"));
+        HelpDisplayOn = 0;
+    }
+    returnFocus();
+}
+
+void Form6::Check3D2_Click()
+{
+    if (Check3D2->isChecked()) {
+        mOV->setChecked(true);
+        Panel3D17->show();
+        Panel3D19->show();
+        PanelsHidden = 0;
+    } else {
+        mOV->setChecked(false);
+        Panel3D17->hide();
+        Panel3D19->hide();
+        Panel3D7->hide();
+        PanelsHidden = 1;
+    }
+    returnFocus();
+}
+
+void Form6::mOHD_Click()
+{
+    Check3D1->setChecked(!mOHD->isChecked());
+}
+
+void Form6::mOV_Click()
+{
+    Check3D2->setChecked(!mOV->isChecked());
+}
+
+void Form6::returnFocus()
+{
+    if (CurrentAttempt == 1)
+        Command3D1->setFocus(Qt::OtherFocusReason);
+    else if (CurrentAttempt == 2)
+        Command3D2->setFocus(Qt::OtherFocusReason);
+    else
+        FocusStartButton();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A word: Start/Next, typing, checking, the countdown
+
+void Form6::mOS_Click()
+{
+    Command2_Click();
+}
+
+void Form6::mON_Click()
+{
+    Command2_Click();
+}
+
+void Form6::mOChk_Click()
+{
+    Command1_Click();
+}
+
+void Form6::enableOptions(bool on)
+{
+    for (QGroupBox *f : Frame3D1)
+        f->setEnabled(on);
+    for (QAction *a : { mOT, mOPl, mOL })
+        a->setEnabled(on);
+}
+
+void Form6::Command2_Click()
+{
+    if (WordOut == 1 || !Command2->isEnabled())
+        return;
+    showCaptionInStatus();
+    Panel3D20->show();
+    if (PanelsHidden == 0)
+        Panel3D7->hide();
+    placeTop(Panel3D20, 0.11 * pixelsToTwips(Panel3D19->height()));
+    Frame1->setEnabled(false);
+    Toolbar2->button(2)->setEnabled(true);
+    if (PlayerCount > 1)
+        setTurnLine(QStringLiteral("Player %1").arg(CurrentPlayer));
+    enableOptions(false);
+    mOPO->setEnabled(false);
+    mOS->setVisible(false);
+    mON->setVisible(true);
+    PickAndShowWord();
+}
+
+void Form6::PickAndShowWord()
+{
+    for (AttemptButton *b : { Command3D1, Command3D2 }) {
+        b->setSpent(false);
+        b->setTextColor(paletteColor(Black));
+    }
+    AttemptColorCode = Black;
+    Command3D1->setHighlighted(true);
+    Command3D2->setHighlighted(false);
+    Command3D1->setText(QString());
+    Panel3D1->setCaption(QString());
+    Panel3D3->setCaption(QString());
+    Panel3D2->setCaption(QString());
+    Command3D2->setText(SecondAttemptCaption);
+
+    Randomize();
+    const StartOutcome outcome = StartWord();
+    if (outcome.levelChanged) {
+        ShowWordsUsed();
+        selectOption(Option3D3[CurrentLevel - 1]);
+        SetLevel(CurrentLevel - 1);
+        // The level's fresh display leaves the first attempt box as a new word needs it.
+        Command3D1->setHighlighted(true);
+    }
+    Panel3D1->setCaption(ScrambledWord);
+    Panel3D15->setBackColor(color(OpenAttemptFrame));
+    Panel3D16->setBackColor(color(ClosedAttemptFrame));
+    Command2->setEnabled(false);
+    mON->setEnabled(false);
+    Command1->setEnabled(true);
+    mOChk->setEnabled(true);
+    Toolbar2->button(2)->setEnabled(true);
+    Command3D1->setText(QString());
+    if (outcome.askSeconds)
+        askTimerSeconds();
+    Command3D1->setFocus(Qt::OtherFocusReason);
+    if (TimerActive > 0) {
+        StartCountdown();
+        Timer1->start(1000);
+        Panel3D13->setFloodPercent(100);
+        Label3->clear();
+    } else {
+        Panel3D13->setCaption(QString());
+    }
+    AttemptColorCode = LightGreen;
+    ColorInfoLine();
+    Panel3D3->setCaption(PlayerCount > 1
+            ? QStringLiteral("Player %1 Please Type First Attempt").arg(CurrentPlayer)
+            : QStringLiteral("Please Type First Attempt"));
+    Command2->setText(NextCaption);
+    ShowWordsUsed();
+    SetOptionTabStops(false);
+}
+
+void Form6::askTimerSeconds()
+{
+    const QString answer = host().inputBox(
+        SecondsPrompt, QStringLiteral("Timer Option"), QString(), { -1, -1 }, this);
+    if (!TakeSecondsAnswer(answer)) {
+        selectOption(Option3D2[0]);
+        SetTimerOption(0);
+        return;
+    }
+    host().beep();
+    Panel3D13->setFloodPercent(100);
+}
+
+void Form6::Timer1_Timer()
+{
+    if (WordOut != 1 || TimerActive <= 0) {
+        stopTimer();
+        return;
+    }
+    const Tick tick = CountdownTick();
+    Label3->setText(tick.secondsText);
+    if (tick.gaugePercent >= 0)
+        Panel3D13->setFloodPercent(tick.gaugePercent);
+    if (tick.checkDue)
+        CheckWord(CurrentPlayer);
+}
+
+void Form6::stopTimer()
+{
+    Timer1->stop();
+}
+
+void Form6::Command3D1_KeyPress(int keyAscii)
+{
+    // Letters go to an attempt only while a word is out.
+    if (keyAscii == 9 || WordOut != 1)
+        return;
+    const TypeResult result = TypeLetter(keyAscii);
+    if (result == TypeResult::Nothing)
+        return;
+    if (CurrentAttempt == 2)
+        Panel3D3->setCaption(QString());
+    if (result == TypeResult::Beep)
+        host().beep();
+    if (result != TypeResult::Changed)
+        return;
+    (CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(TypedAttempt);
+}
+
+void Form6::Command3D1_Click()
+{
+    if (WordOut != 1)
+        return;
+    Command3D1->setText(TypedAttempt);
+    CheckWord(CurrentPlayer);
+}
+
+void Form6::Command3D2_Click()
+{
+    if (WordOut != 1)
+        return;
+    Command3D2->setText(TypedAttempt);
+    CheckWord(CurrentPlayer);
+}
+
+void Form6::Command1_Click()
+{
+    if (WordOut != 1)
+        return;
+    CheckWord(CurrentPlayer);
+}
+
+void Form6::showScore(int player)
+{
+    Panel3D8[player - 1]->show();
+    Panel3D8[player - 1]->setCaption(Str(PlayerScores[player - 1]));
+}
+
+void Form6::CheckWord(int player)
+{
+    const qint16 attempt = CurrentAttempt;
+    const CheckOutcome outcome = ScramblerGame::CheckWord(Command3D1->text(), Command3D2->text());
+    AttemptButton *open = attempt == 1 ? Command3D1 : Command3D2;
+
+    if (outcome.result == CheckResult::Correct) {
+        AttemptColorCode = Blue;
+        attempt == 1 ? ColorFirstAttempt() : ColorSecondAttempt();
+        AttemptColorCode = Yellow;
+        ColorInfoLine();
+        if (PanelsHidden == 0) {
+            Panel3D7->setCaption(QString());
+            Panel3D7->show();
+        }
+        Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));
+        Panel3D20->hide();
+        mOChk->setEnabled(false);
+        Toolbar2->button(2)->setEnabled(false);
+        if (PlayerCount > 1 && PlayerOption == 0)
+            setTurnLine(QStringLiteral("Player %1 Again").arg(player));
+        Command1->setEnabled(false);
+        stopTimer();
+        Command2->setEnabled(true);
+        SetOptionTabStops(true);
+        mON->setEnabled(true);
+        FocusStartButton();
+        enableOptions(true);
+        if (PlayerCount == 1 && PossiblePoints > 0)
+            Panel3D18->setFloodPercent(accuracyPercent());
+        showScore(player);
+        repaint();
+        PlayCorrectSound();
+        if (PlayerOption == 1)
+            passTurnShown();
+        else if (PlayerCount > 1) {
+            Frame1->setEnabled(true);
+            mOPO->setEnabled(true);
+        }
+        return;
+    }
+
+    AttemptColorCode = LightRed;
+    ColorInfoLine();
+    if (outcome.result == CheckResult::WrongFirst) {
+        AttemptColorCode = Red;
+        ColorFirstAttempt();
+        Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
+        Panel3D15->setBackColor(color(ClosedAttemptFrame));
+        Panel3D16->setBackColor(color(OpenAttemptFrame));
+        Command3D1->setSpent(true);
+        repaint();
+        PlayIncorrectSound();
+        Command3D1->setHighlighted(false);
+        if (HelpDisplayOn == 1)
+            Panel3D2->setCaption(PickedHelpText);
+        if (TimerActive > 0)
+            Panel3D13->setFloodPercent(100);
+        Command3D2->setHighlighted(true);
+        Command3D2->setText(QString());
+        placeTop(Panel3D20, 0.62 * pixelsToTwips(Panel3D19->height()));
+        Command3D2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    if (PlayerCount == 1 && PossiblePoints > 0)
+        Panel3D18->setFloodPercent(accuracyPercent());
+    AttemptColorCode = Red;
+    ColorSecondAttempt();
+    open->setHighlighted(false);
+    Command3D2->setSpent(true);
+    Panel3D16->setBackColor(color(ClosedAttemptFrame));
+    Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
+    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + PickedWord);
+    Panel3D20->hide();
+    repaint();
+    PlayIncorrectSound();
+    stopTimer();
+    Command1->setEnabled(false);
+    mOChk->setEnabled(false);
+    Toolbar2->button(2)->setEnabled(false);
+    enableOptions(true);
+    Command2->setEnabled(true);
+    mON->setEnabled(true);
+    SetOptionTabStops(true);
+    FocusStartButton();
+    passTurnShown();
+}
+
+void Form6::passTurnShown()
+{
+    if (PlayerCount <= 1)
+        return;
+    Frame1->setEnabled(true);
+    mOPO->setEnabled(true);
+    setTurnLine(QStringLiteral("Player %1").arg(CurrentPlayer));
+    for (int i = 0; i < 4; ++i)
+        Panel3D10[i]->setEnabled(i + 1 == CurrentPlayer);
+    Panel3D8[CurrentPlayer - 1]->setEnabled(true);
+}
+
+void Form6::ShowWordsUsed()
+{
+    Label2->setText(QStringLiteral("%1%").arg(wordsUsedPercent()));
+    Gauge1->setFloodPercent(int(leadingNumber(Label2->text())));
+}
+
+void Form6::ColorFirstAttempt()
+{
+    Command3D1->setTextColor(paletteColor(AttemptColorCode));
+}
+
+void Form6::ColorSecondAttempt()
+{
+    Command3D2->setTextColor(paletteColor(AttemptColorCode));
+}
+
+void Form6::ColorInfoLine()
+{
+    Panel3D3->setForeColor(paletteColor(AttemptColorCode));
+}

@@ -1,0 +1,417 @@
+// The word scrambler's rounds: a word of the current level is picked without repeats in its
+// cycle and scrambled; two attempts score 5 or 3 points; the turn passes by the player option;
+// the levels follow each other from 1 to 6 and round again; the countdown asks its seconds.
+#include "Compat.h"
+#include "FakeHost.h"
+#include "QuotedFile.h"
+#include "ScramblerGame.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace pastimo;
+
+namespace {
+
+const QString SecondAttemptCaption = QStringLiteral("Second Attempt");
+
+// A game over a word file with the given number of words per level ("L1A", "L1B", ...).
+ScramblerGame gameWith(const QList<int> &counts, int players = 1, int playerOption = 0)
+{
+    QByteArray bytes;
+    for (int level = 1; level <= 6; ++level) {
+        for (int i = 0; i < counts.value(level - 1); ++i) {
+            const QString word = QStringLiteral("L%1%2").arg(level).arg(QChar('A' + i));
+            bytes += quotedLine({ word, QStringLiteral("Help for ") + word.toLower() });
+        }
+        if (level < 6)
+            bytes += quotedLine({ QStringLiteral("END"), QString() });
+    }
+    ScramblerGame game;
+    game.ClearGameState();
+    QuotedFieldReader reader(bytes);
+    game.ReadWords(reader);
+    game.SetPlayers(players - 1);
+    game.SetTimerOption(0);
+    game.SetLevel(0);
+    game.SetPlayerOption(playerOption);
+    game.StartRoundState();
+    game.SetLevel(0);
+    return game;
+}
+
+void type(ScramblerGame &game, const QString &text)
+{
+    for (QChar c : text)
+        game.TypeLetter(c.unicode());
+}
+
+// The open attempt checked as the Check button does it.
+ScramblerGame::CheckOutcome check(ScramblerGame &game)
+{
+    return game.CheckWord(game.CurrentAttempt == 1 ? game.TypedAttempt : QStringLiteral("WRONG"),
+        game.CurrentAttempt == 1 ? SecondAttemptCaption : game.TypedAttempt);
+}
+
+// Plays one word: solved at the given attempt (1 or 2), or missed twice (0).
+void playWord(ScramblerGame &game, int solvedAt)
+{
+    game.StartWord();
+    type(game, solvedAt == 1 ? game.PickedWord : QStringLiteral("NOPE"));
+    check(game);
+    if (solvedAt == 1)
+        return;
+    type(game, solvedAt == 2 ? game.PickedWord : QStringLiteral("NOPE"));
+    check(game);
+}
+
+} // namespace
+
+class TestScramblerRounds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Randomize(7.0); }
+
+    // A word solved at once scores 5, one solved at the second attempt 3 more: the score panel
+    // shows " 5" then " 8" and the accuracy is 100 then 80 percent of the points possible.
+    void scoresAndAccuracy()
+    {
+        ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
+        playWord(game, 1);
+        QCOMPARE(Str(game.PlayerScores[0]), QStringLiteral(" 5"));
+        QCOMPARE(game.accuracyPercent(), 100);
+        QCOMPARE(game.CurrentAttempt, qint16(3));
+        playWord(game, 2);
+        QCOMPARE(Str(game.PlayerScores[0]), QStringLiteral(" 8"));
+        QCOMPARE(game.PossiblePoints, qint16(10));
+        QCOMPARE(game.accuracyPercent(), 80);
+    }
+
+    // Accuracy after a few words, as a whole percent rounded half up.
+    void accuracyAfterWords_data()
+    {
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<int>("accuracy");
+        QTest::newRow("second attempt") << QList<int> { 2 } << 60;
+        QTest::newRow("solved, then missed") << QList<int> { 1, 0 } << 50;
+        QTest::newRow("missed") << QList<int> { 0 } << 0;
+        QTest::newRow("three of each") << QList<int> { 1, 2, 2 } << 73;
+    }
+    void accuracyAfterWords()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(int, accuracy);
+        ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
+        for (int w : words)
+            playWord(game, w);
+        QCOMPARE(game.accuracyPercent(), accuracy);
+    }
+
+    // Both attempts wrong: no points, the word is over and a new one may be started; an empty
+    // or partial attempt is a wrong one.
+    void bothAttemptsWrong()
+    {
+        ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
+        game.StartWord();
+        QCOMPARE(game.WordOut, qint16(1));
+        QCOMPARE(game.CheckWord(QString(), SecondAttemptCaption).result,
+            ScramblerGame::CheckResult::WrongFirst);
+        QCOMPARE(game.CurrentAttempt, qint16(2));
+        QCOMPARE(game.WordOut, qint16(1));
+        type(game, game.PickedWord.left(2));
+        const ScramblerGame::CheckOutcome outcome = check(game);
+        QCOMPARE(outcome.result, ScramblerGame::CheckResult::WrongSecond);
+        QCOMPARE(game.PlayerScores[0], qint16(0));
+        QCOMPARE(game.WordOut, qint16(0));
+        QCOMPARE(game.NewWordAllowed, qint16(1));
+        QCOMPARE(game.CurrentAttempt, qint16(4));
+        QVERIFY(game.TypedAttempt.isEmpty());
+    }
+
+    // Until Wrong: a player keeps the turn while solving words; a missed word passes it.
+    void untilWrongPassesOnAMiss()
+    {
+        ScramblerGame game = gameWith({ 9, 9, 9, 9, 9, 9 }, 2, 0);
+        playWord(game, 1);
+        QCOMPARE(game.CurrentPlayer, qint16(1));
+        playWord(game, 2);
+        QCOMPARE(game.CurrentPlayer, qint16(1));
+        QCOMPARE(game.PlayerScores[0], qint16(8));
+        playWord(game, 0);
+        QCOMPARE(game.CurrentPlayer, qint16(2));
+        playWord(game, 1);
+        QCOMPARE(game.PlayerScores[1], qint16(5));
+        QCOMPARE(game.CurrentPlayer, qint16(2));
+        playWord(game, 0);
+        QCOMPARE(game.CurrentPlayer, qint16(1));
+    }
+
+    // Next Player: the turn goes 1, 2, 3, 4, 1 after every word, solved or missed; each score
+    // goes to the player who solved the word.
+    void nextPlayerTakesTurns()
+    {
+        ScramblerGame game = gameWith({ 9, 9, 9, 9, 9, 9 }, 4, 1);
+        QList<int> order;
+        const int results[5] = { 1, 0, 2, 1, 1 };
+        for (int r : results) {
+            order << game.CurrentPlayer;
+            playWord(game, r);
+        }
+        order << game.CurrentPlayer;
+        QCOMPARE(order, QList<int>({ 1, 2, 3, 4, 1, 2 }));
+        QCOMPARE(QList<int>({ game.PlayerScores[0], game.PlayerScores[1], game.PlayerScores[2],
+                     game.PlayerScores[3] }),
+            QList<int>({ 10, 0, 3, 5 }));
+    }
+
+    // Changing the number of players clears every score, the points possible and the turn.
+    void setPlayersStartsAgain()
+    {
+        ScramblerGame game = gameWith({ 9, 9, 9, 9, 9, 9 }, 3, 1);
+        playWord(game, 1);
+        playWord(game, 1);
+        game.SetPlayers(1);
+        QCOMPARE(game.PlayerCount, qint16(2));
+        QCOMPARE(game.CurrentPlayer, qint16(1));
+        QCOMPARE(game.PossiblePoints, qint16(0));
+        QCOMPARE(game.PlayerScores[0] + game.PlayerScores[1], 0);
+    }
+
+    // Within one cycle of a level no word is given twice; once all are out, the next word comes
+    // from the next level, after level 6 from level 1, whose cycle starts afresh.
+    void levelsCycleWithoutRepeats()
+    {
+        ScramblerGame game = gameWith({ 3, 4, 2, 3, 2, 5 });
+        QList<int> levels;
+        for (int level = 1; level <= 6; ++level) {
+            QSet<QString> words;
+            for (int i = 0; i < game.LevelWordCount[level - 1]; ++i) {
+                const ScramblerGame::StartOutcome outcome = game.StartWord();
+                QCOMPARE(outcome.levelChanged, i == 0 && level > 1);
+                QCOMPARE(game.CurrentLevel, qint16(level));
+                QVERIFY(game.PickedWord.startsWith(QStringLiteral("L%1").arg(level)));
+                QCOMPARE(
+                    game.PickedHelpText, QStringLiteral("Help for ") + game.PickedWord.toLower());
+                words.insert(game.PickedWord);
+                type(game, game.PickedWord);
+                check(game);
+            }
+            QCOMPARE(words.size(), int(game.LevelWordCount[level - 1]));
+            QCOMPARE(game.wordsUsedPercent(), 100);
+        }
+        QVERIFY(game.StartWord().levelChanged);
+        QCOMPARE(game.CurrentLevel, qint16(1));
+        QCOMPARE(game.CurrentUsedCount, qint16(1));
+    }
+
+    // A level chosen by the user keeps its own cycle: the words already given out there are
+    // not given again when the level is chosen later.
+    void levelCycleSurvivesLevelChanges()
+    {
+        ScramblerGame game = gameWith({ 3, 3, 3, 3, 3, 3 });
+        playWord(game, 1);
+        const QString first = game.PickedWord;
+        game.SetLevel(3);
+        playWord(game, 1);
+        QCOMPARE(game.CurrentLevel, qint16(4));
+        game.SetLevel(0);
+        QCOMPARE(game.CurrentUsedCount, qint16(1));
+        playWord(game, 1);
+        QVERIFY(game.PickedWord != first);
+        playWord(game, 1);
+        QVERIFY(game.PickedWord != first);
+        QCOMPARE(game.wordsUsedPercent(), 100);
+    }
+
+    // Levels without words are passed over, also from level 6 round to level 1, and a chosen
+    // empty level gives the next level's word at once.
+    void emptyLevelsAreSkipped()
+    {
+        ScramblerGame game = gameWith({ 1, 0, 0, 1, 0, 0 });
+        game.StartWord();
+        QCOMPARE(game.CurrentLevel, qint16(1));
+        type(game, game.PickedWord);
+        check(game);
+        game.StartWord();
+        QCOMPARE(game.CurrentLevel, qint16(4));
+        type(game, game.PickedWord);
+        check(game);
+        game.StartWord();
+        QCOMPARE(game.CurrentLevel, qint16(1));
+        QCOMPARE(game.PickedWord, QStringLiteral("L1A"));
+        check(game);
+        check(game);
+        game.SetLevel(2);
+        QCOMPARE(game.wordsUsedPercent(), 0);
+        game.StartWord();
+        QCOMPARE(game.CurrentLevel, qint16(4));
+    }
+
+    // The words-used share of the level: 0% at its start, 3% after 1 of 39, 100% at the last.
+    void wordsUsedShare()
+    {
+        ScramblerGame game = gameWith({ 39, 1, 1, 1, 1, 1 });
+        QCOMPARE(game.wordsUsedPercent(), 0);
+        playWord(game, 1);
+        QCOMPARE(game.wordsUsedPercent(), 3);
+        for (int i = 1; i < 39; ++i)
+            playWord(game, 0);
+        QCOMPARE(game.wordsUsedPercent(), 100);
+    }
+
+    // The scrambled word is always another order of the same characters, also for words of
+    // repeated letters and of two letters.
+    void scrambleNeverGivesTheWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("LETTER") << QStringLiteral("LETTER");
+        QTest::newRow("AB") << QStringLiteral("AB");
+        QTest::newRow("AAB") << QStringLiteral("AAB");
+        QTest::newRow("BANANA") << QStringLiteral("BANANA");
+        QTest::newRow("30 letters") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD");
+    }
+    void scrambleNeverGivesTheWord()
+    {
+        QFETCH(QString, word);
+        ScramblerGame game;
+        game.PickedWord = word;
+        QString sorted = word;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < 200; ++i) {
+            Randomize(double(i));
+            game.Scramble();
+            QVERIFY(game.ScrambledWord != word);
+            QString letters = game.ScrambledWord;
+            std::sort(letters.begin(), letters.end());
+            QCOMPARE(letters, sorted);
+        }
+    }
+
+    // Typing: letters in upper case, Backspace removes the last one and does nothing on an
+    // empty attempt; a full attempt ignores a space and beeps at any other key.
+    void typing()
+    {
+        ScramblerGame game;
+        game.PickedWord = QStringLiteral("CAB");
+        using R = ScramblerGame::TypeResult;
+        QCOMPARE(game.TypeLetter(8), R::Nothing);
+        for (char c : { 'a', 'b', 'c' })
+            QCOMPARE(game.TypeLetter(c), R::Changed);
+        QCOMPARE(game.TypedAttempt, QStringLiteral("ABC"));
+        QCOMPARE(game.TypeLetter(' '), R::Ignored);
+        QCOMPARE(game.TypeLetter('d'), R::Beep);
+        QCOMPARE(game.TypedAttempt, QStringLiteral("ABC"));
+        QCOMPARE(game.TypeLetter(8), R::Changed);
+        QCOMPARE(game.TypedAttempt, QStringLiteral("AB"));
+        QCOMPARE(game.TypedLength, qint16(2));
+        QCOMPARE(game.TypeLetter('1'), R::Changed);
+        QCOMPARE(game.TypedAttempt, QStringLiteral("AB1"));
+    }
+
+    // The seconds question's answers: below 3, empty (also Cancel) or no number switch the
+    // timer off; otherwise the countdown shows each second with the timer gauge, whose scale
+    // is the answer up to 10 seconds; an answer above 30 counts as 30.
+    void secondsAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("gauges");
+        QTest::newRow("2") << QStringLiteral("2") << false << QStringList() << QList<int>();
+        QTest::newRow("empty or Cancel") << QString() << false << QStringList() << QList<int>();
+        QTest::newRow("no number")
+            << QStringLiteral("ten") << false << QStringList() << QList<int>();
+        QTest::newRow("2.5 rounds to 2")
+            << QStringLiteral("2.5") << false << QStringList() << QList<int>();
+        QTest::newRow("5") << QStringLiteral("5") << true
+                           << QStringList { "05", "04", "03", "02", "01", "00" }
+                           << QList<int> { 100, 80, 60, 40, 20, 0 };
+        QTest::newRow("12") << QStringLiteral(" 12 seconds") << true
+                            << QStringList { "12", "11", "10", "09", "08", "07", "06", "05", "04",
+                                   "03", "02", "01", "00" }
+                            << QList<int> { -1, -1, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0 };
+        QStringList thirty;
+        QList<int> thirtyGauges;
+        for (int s = 30; s >= 0; --s) {
+            thirty << QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+            thirtyGauges << (s > 10 ? -1 : s * 10);
+        }
+        QTest::newRow("45") << QStringLiteral("45") << true << thirty << thirtyGauges;
+        QTest::newRow("huge") << QStringLiteral("99999999") << true << thirty << thirtyGauges;
+    }
+    void secondsAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, on);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, gauges);
+        ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
+        game.SetTimerOption(1);
+        QVERIFY(game.StartWord().askSeconds);
+        QCOMPARE(game.TakeSecondsAnswer(answer), on);
+        if (!on) {
+            QCOMPARE(game.TimerActive, qint16(0));
+            QCOMPARE(game.TimerOption, qint16(1));
+            return;
+        }
+        game.StartCountdown();
+        QStringList shown;
+        QList<int> shownGauges;
+        ScramblerGame::Tick tick;
+        do {
+            tick = game.CountdownTick();
+            shown << tick.secondsText;
+            shownGauges << tick.gaugePercent;
+        } while (!tick.checkDue);
+        QCOMPARE(shown, texts);
+        QCOMPARE(shownGauges, gauges);
+    }
+
+    // The question is asked once per switching on: the next words reuse the answer, and the
+    // time running out in the first attempt opens the second with a fresh countdown.
+    void countdownOverTwoAttempts()
+    {
+        ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
+        game.SetTimerOption(1);
+        QVERIFY(game.StartWord().askSeconds);
+        QVERIFY(game.TakeSecondsAnswer(QStringLiteral("3")));
+        game.StartCountdown();
+        while (!game.CountdownTick().checkDue) { }
+        QCOMPARE(check(game).result, ScramblerGame::CheckResult::WrongFirst);
+        QCOMPARE(game.SecondsLeft, qint16(4));
+        QCOMPARE(game.CountdownTick().secondsText, QStringLiteral("03"));
+        type(game, game.PickedWord);
+        QCOMPARE(check(game).result, ScramblerGame::CheckResult::Correct);
+        QCOMPARE(game.PlayerScores[0], qint16(3));
+        QVERIFY(!game.StartWord().askSeconds);
+        QVERIFY(game.TimerActive > 1);
+        type(game, game.PickedWord);
+        check(game);
+        game.SetTimerOption(0);
+        game.SetTimerOption(1);
+        QVERIFY(game.StartWord().askSeconds);
+    }
+
+    // The leading number of a text, as typed into an input box.
+    void leadingNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << QStringLiteral("15") << 15.0;
+        QTest::newRow("blanks and words") << QStringLiteral("  7 sec") << 7.0;
+        QTest::newRow("fraction") << QStringLiteral("3.5") << 3.5;
+        QTest::newRow("negative") << QStringLiteral("-4") << -4.0;
+        QTest::newRow("none") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+    }
+    void leadingNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(ScramblerGame::leadingNumber(text), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScramblerRounds)
+#include "tst_scramblerrounds.moc"

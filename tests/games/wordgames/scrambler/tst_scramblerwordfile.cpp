@@ -1,0 +1,281 @@
+// The word scrambler's word file: six sections read into the six level lists, each of the first
+// five closed by its "END" record, within the lists' capacities; damaged files read as far as
+// they make sense; and the word file the program ships follows every rule of the game.
+#include "FakeHost.h"
+#include "QuotedFile.h"
+#include "ScramblerGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace pastimo;
+
+namespace {
+
+// One record as the file holds it: the word and its help text, quoted, on one line.
+QByteArray record(const QString &word, const QString &help = QStringLiteral("A help text"))
+{
+    return quotedLine({ word, help });
+}
+
+QString wordFor(int level, int i)
+{
+    return QStringLiteral("W%1X%2").arg(level).arg(i);
+}
+
+// A word file with the given number of words in each level; the first five sections are
+// closed by their "END" record.
+QByteArray wordFile(const QList<int> &counts)
+{
+    QByteArray bytes;
+    for (int level = 1; level <= counts.size(); ++level) {
+        for (int i = 1; i <= counts[level - 1]; ++i)
+            bytes += record(wordFor(level, i));
+        if (level < 6)
+            bytes += record(QStringLiteral("END"), QStringLiteral("End of level"));
+    }
+    return bytes;
+}
+
+ScramblerGame read(const QByteArray &bytes)
+{
+    ScramblerGame game;
+    QuotedFieldReader reader(bytes);
+    game.ReadWords(reader);
+    return game;
+}
+
+QList<int> counts(const ScramblerGame &game)
+{
+    QList<int> list;
+    for (qint16 c : game.LevelWordCount)
+        list << c;
+    return list;
+}
+
+QDir contentDir()
+{
+    return QDir(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
+}
+
+} // namespace
+
+class TestScramblerWordFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each section's words land in its level, in file order, with their help texts; the used
+    // flags cover every slot of the list and start at 0.
+    void sectionsGoToTheirLevels()
+    {
+        const ScramblerGame game = read(wordFile({ 2, 3, 1, 4, 2, 3 }));
+        QCOMPARE(counts(game), QList<int>({ 2, 3, 1, 4, 2, 3 }));
+        QCOMPARE(game.ScramblerLevelList[1][2].ScramblerWord, QStringLiteral("W2X3"));
+        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerWord, QStringLiteral("W6X1"));
+        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerHelpText, QStringLiteral("A help text"));
+        QCOMPARE(game.UsedFlags[0].size(), 40);
+        QCOMPARE(game.UsedFlags[2].size(), 42);
+        QVERIFY(!game.UsedFlags[2].contains(1));
+        QCOMPARE(game.totalWordCount(), 15);
+    }
+
+    // Sections filled to capacity (39 words; 41 in level 3; 40 in the last) are read whole.
+    void fullSectionsAreReadCompletely()
+    {
+        const ScramblerGame game = read(wordFile({ 39, 39, 41, 39, 39, 40 }));
+        QCOMPARE(counts(game), QList<int>({ 39, 39, 41, 39, 39, 40 }));
+        QCOMPARE(game.ScramblerLevelList[2].last().ScramblerWord, QStringLiteral("W3X41"));
+        QCOMPARE(game.ScramblerLevelList[5].last().ScramblerWord, QStringLiteral("W6X40"));
+    }
+
+    // A section of its "END" record alone gives an empty level and the next section is intact.
+    void endOnlySectionIsAnEmptyLevel()
+    {
+        const ScramblerGame game = read(wordFile({ 3, 0, 2, 1, 1, 1 }));
+        QCOMPARE(counts(game), QList<int>({ 3, 0, 2, 1, 1, 1 }));
+        QCOMPARE(game.ScramblerLevelList[2][0].ScramblerWord, QStringLiteral("W3X1"));
+    }
+
+    // "END" closes a section only in upper case, and in the last section it is a word.
+    void endIsComparedExactlyAndIsAWordInTheLastSection()
+    {
+        QByteArray bytes = record(QStringLiteral("End")) + record(QStringLiteral("end"))
+            + record(QStringLiteral("END"));
+        for (int level = 2; level <= 5; ++level)
+            bytes += record(wordFor(level, 1)) + record(QStringLiteral("END"));
+        bytes
+            += record(QStringLiteral("END"), QStringLiteral("a word here")) + record(wordFor(6, 2));
+        const ScramblerGame game = read(bytes);
+        QCOMPARE(counts(game), QList<int>({ 2, 1, 1, 1, 1, 2 }));
+        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerWord, QStringLiteral("End"));
+        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerWord, QStringLiteral("END"));
+    }
+
+    // A quoted help text keeps its commas; a record may also span two lines, unquoted.
+    void helpTextWithCommasAndRecordsOverTwoLines()
+    {
+        QByteArray bytes = "\"CAT\",\"A pet that purrs, naps, and chases mice\"\r\n"
+                           "  DOG\r\n"
+                           "Barks at the door\r\n";
+        bytes += record(QStringLiteral("END"));
+        const ScramblerGame game = read(bytes);
+        QCOMPARE(game.LevelWordCount[0], qint16(2));
+        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerHelpText,
+            QStringLiteral("A pet that purrs, naps, and chases mice"));
+        QCOMPARE(game.ScramblerLevelList[0][1].ScramblerWord, QStringLiteral("DOG"));
+        QCOMPARE(
+            game.ScramblerLevelList[0][1].ScramblerHelpText, QStringLiteral("Barks at the door"));
+    }
+
+    // A section with more words than its list keeps the first ones (a full list of 40, 42 in
+    // level 3) and skips the rest up to its "END": the later levels are not shifted.
+    void overfullSectionKeepsLaterLevelsInPlace_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("level 1, 40 words") << 1 << 40 << 40;
+        QTest::newRow("level 2, 55 words") << 2 << 55 << 40;
+        QTest::newRow("level 3, 42 words") << 3 << 42 << 42;
+        QTest::newRow("level 3, 50 words") << 3 << 50 << 42;
+        QTest::newRow("level 5, 41 words") << 5 << 41 << 40;
+        QTest::newRow("level 6, 45 words") << 6 << 45 << 40;
+    }
+    void overfullSectionKeepsLaterLevelsInPlace()
+    {
+        QFETCH(int, level);
+        QFETCH(int, words);
+        QFETCH(int, kept);
+        QList<int> sizes { 2, 3, 4, 5, 6, 7 };
+        sizes[level - 1] = words;
+        const ScramblerGame game = read(wordFile(sizes));
+        QList<int> expected = sizes;
+        expected[level - 1] = kept;
+        QCOMPARE(counts(game), expected);
+        QCOMPARE(game.ScramblerLevelList[level - 1].last().ScramblerWord, wordFor(level, kept));
+        if (level < 6)
+            QCOMPARE(game.ScramblerLevelList[level].first().ScramblerWord, wordFor(level + 1, 1));
+    }
+
+    // A file that ends early keeps what it held; the levels it never reached stay empty.
+    void truncatedFileStopsAtItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("expected");
+        const QByteArray whole = wordFile({ 2, 2, 2, 2, 2, 2 });
+        // Cut after level 2's second word: level 2's "END" and everything after are missing.
+        const QByteArray cut
+            = whole.left(whole.indexOf("\"W2X2\"")) + record(QStringLiteral("W2X2"));
+        QTest::newRow("cut inside level 2") << cut << QList<int>({ 2, 2, 0, 0, 0, 0 });
+        QTest::newRow("cut inside a record")
+            << QByteArray("\"AB\",\"help\"\r\n\"CD\"") << QList<int>({ 2, 0, 0, 0, 0, 0 });
+        QTest::newRow("empty file") << QByteArray() << QList<int>({ 0, 0, 0, 0, 0, 0 });
+        QTest::newRow("no last section")
+            << wordFile({ 1, 1, 1, 1, 1, 0 }) << QList<int>({ 1, 1, 1, 1, 1, 0 });
+    }
+    void truncatedFileStopsAtItsEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(counts(read(bytes)), expected);
+    }
+
+    // Words no round can play are left out at loading: empty, one character, one repeated
+    // character, longer than 30 characters. Blank lines at the end add no word.
+    void unplayableWordsAreLeftOut()
+    {
+        QByteArray bytes = record(QString()) + record(QStringLiteral("A"))
+            + record(QStringLiteral("AAAA")) + record(QStringLiteral("AAB"))
+            + record(QString(31, QLatin1Char('Q')) + QLatin1Char('Z'))
+            + record(QString(29, QLatin1Char('Q')) + QLatin1Char('Z'))
+            + record(QStringLiteral("END"));
+        for (int level = 2; level <= 5; ++level)
+            bytes += record(wordFor(level, 1)) + record(QStringLiteral("END"));
+        bytes += "\r\n\r\n";
+        const ScramblerGame game = read(bytes);
+        QCOMPARE(game.LevelWordCount[0], qint16(2));
+        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerWord, QStringLiteral("AAB"));
+        QCOMPARE(game.ScramblerLevelList[0][1].ScramblerWord.size(), 30);
+        QCOMPARE(game.LevelWordCount[5], qint16(0));
+        QVERIFY(!ScramblerGame::isPlayableWord(QStringLiteral("ZZ")));
+        QVERIFY(ScramblerGame::isPlayableWord(QStringLiteral("ZA")));
+    }
+
+    // The file is opened by bare name from the program folder, whatever the letter case;
+    // a missing file reads nothing.
+    void readsFromTheProgramFolder()
+    {
+        TestEnvironment env;
+        ScramblerGame game;
+        QVERIFY(!game.ReadWordFile());
+        QCOMPARE(game.totalWordCount(), 0);
+        env.writeFile(QStringLiteral("wscotxt.fil"), wordFile({ 1, 2, 3, 4, 5, 6 }));
+        QVERIFY(game.ReadWordFile());
+        QCOMPARE(counts(game), QList<int>({ 1, 2, 3, 4, 5, 6 }));
+    }
+
+    // The shipped word file: Windows-1252 text with CR LF line ends, one quoted record a line,
+    // every section full and closed as the format says.
+    void shippedFileLoadsToCapacity()
+    {
+        QFile file(contentDir().filePath(QString::fromLatin1(ScramblerGame::WordFileName)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.contains("\n\r"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        const QList<QByteArray> lines = bytes.left(bytes.size() - 1).split('\n');
+        static const QRegularExpression line(QStringLiteral("^\"[^\"]+\",\"[^\"]+\"\r$"));
+        for (const QByteArray &l : lines)
+            QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
+        QCOMPARE(lines.size(), 39 + 39 + 41 + 39 + 39 + 40 + 5);
+
+        const ScramblerGame game = read(bytes);
+        QCOMPARE(counts(game), QList<int>({ 39, 39, 41, 39, 39, 40 }));
+    }
+
+    // Every shipped word can be typed and matched (upper-case letters A to Z), can be scrambled,
+    // appears once, and has a help text; the levels grow from short words to long ones.
+    void shippedWordsFollowTheRules()
+    {
+        QFile file(contentDir().filePath(QString::fromLatin1(ScramblerGame::WordFileName)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ScramblerGame game = read(file.readAll());
+        static const QRegularExpression upper(QStringLiteral("^[A-Z]+$"));
+        QSet<QString> seen;
+        double previousAverage = 0;
+        int previousLongest = 0;
+        for (int level = 1; level <= 6; ++level) {
+            int letters = 0;
+            int longest = 0;
+            int shortest = 99;
+            for (const ScramblerWordEntry &e : game.ScramblerLevelList[level - 1]) {
+                const QString &w = e.ScramblerWord;
+                QVERIFY2(upper.match(w).hasMatch(), qPrintable(w));
+                QVERIFY2(ScramblerGame::isPlayableWord(w), qPrintable(w));
+                QVERIFY2(!seen.contains(w), qPrintable(w));
+                seen.insert(w);
+                const QString help = e.ScramblerHelpText.trimmed();
+                QVERIFY2(help.size() >= 10 && help.size() <= 80, qPrintable(w + ": " + help));
+                // The help text must not give the word away.
+                const QRegularExpression giveaway(QStringLiteral("\\b%1\\b").arg(w));
+                QVERIFY2(!giveaway.match(help.toUpper()).hasMatch(), qPrintable(w + ": " + help));
+                letters += int(w.size());
+                longest = std::max(longest, int(w.size()));
+                shortest = std::min(shortest, int(w.size()));
+            }
+            const double average = double(letters) / game.LevelWordCount[level - 1];
+            QVERIFY2(average > previousAverage, qPrintable(QString::number(level)));
+            QVERIFY2(longest >= previousLongest, qPrintable(QString::number(level)));
+            QVERIFY2(shortest >= level + 2, qPrintable(QString::number(level)));
+            previousAverage = average;
+            previousLongest = longest;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScramblerWordFile)
+#include "tst_scramblerwordfile.moc"
