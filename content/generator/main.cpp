@@ -1,8 +1,10 @@
-// Makes the program's generated content at build time: the sound files, the background pictures
-// and the icon. Usage: pastimo_contentgen <content folder> [<icon folder>]
+// Makes the program's generated content at build time: the sound files, the background pictures,
+// the word scrambler's panel pictures and the icon.
+// Usage: pastimo_contentgen <content folder> [<icon folder>]
 // The icon folder receives the icon in the sizes the desktop needs ("Pastimo48.png" ...).
 
 #include "icon.h"
+#include "panelpictures.h"
 #include "pictures.h"
 #include "sounds.h"
 
@@ -68,6 +70,10 @@ int main(int argc, char **argv)
         ok &= writeImage(content.filePath(QStringLiteral("WP%1.jpg").arg(n)),
             contentgen::backgroundPicture(n), "jpg", 85);
     }
+    ok &= writeImage(
+        content.filePath(QStringLiteral("Ap1.bmp")), contentgen::letterTilesPicture(), "bmp");
+    ok &= writeImage(
+        content.filePath(QStringLiteral("Hmm.bmp")), contentgen::thinkingFacePicture(), "bmp");
     ok &= writeImage(
         content.filePath(QStringLiteral("Pastimo.png")), contentgen::programIcon(256), "png");
 

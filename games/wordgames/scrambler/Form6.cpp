@@ -756,7 +756,9 @@ void Form6::LoadPanelPicture()
     const QString file = PrintFontColor + QStringLiteral(".bmp");
     QPixmap picture;
     if (!ProgramFolder::exists(file) || !picture.load(ProgramFolder::resolve(file))) {
+        // The shared print font colour must not keep the picture's name.
         Image2->setPixmap(QPixmap());
+        PrintFontColor.clear();
         return;
     }
     Image2->setPixmap(picture);

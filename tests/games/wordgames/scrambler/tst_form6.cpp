@@ -1,0 +1,513 @@
+// The word scrambler window: its start state, a word typed and checked at the keyboard, scores
+// and accuracy, two players with the timer on, the options offered as buttons and menu items
+// kept in step, Help Display and View Panels, the panel picture and colour, and closing.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Form6.h"
+#include "Panel3D.h"
+#include "QuotedFile.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const QString LoadingErrorText = QStringLiteral(
+    "The files used by this activity cannot be loaded.  Either the files are missing or "
+    "corrupted.  Please re-install the program, if error continues, you may have a bad install "
+    "disk(s), please write us and tell us what has occurred and we will send you a new disk(s).");
+
+// A word file: level 1 holds the given words, levels 2 to 6 one word each.
+QByteArray wordFile(const QStringList &levelOne)
+{
+    QByteArray bytes;
+    for (const QString &w : levelOne)
+        bytes += quotedLine({ w, QStringLiteral("Hint for ") + w.toLower() });
+    const QStringList others { QStringLiteral("HORSE"), QStringLiteral("CASTLE"),
+        QStringLiteral("BLANKET"), QStringLiteral("ELEPHANT"), QStringLiteral("ASTRONAUT") };
+    for (const QString &w : others)
+        bytes += quotedLine({ QStringLiteral("END"), QString() })
+            + quotedLine({ w, QStringLiteral("Hint for ") + w.toLower() });
+    return bytes;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestForm6 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form6 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Form6::instance();
+        w->Show();
+        settle();
+    }
+
+    // Types on whichever control has the focus, as the keyboard does.
+    void type(const QString &keys)
+    {
+        for (const QChar c : keys) {
+            QWidget *target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClick(target, c.toLatin1());
+        }
+        settle();
+    }
+    void press(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key);
+        settle();
+    }
+    void start()
+    {
+        QVERIFY(w->Command2->isEnabled());
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        settle();
+    }
+    // Runs the countdown tick by tick until the attempt is checked; returns the seconds shown.
+    QStringList runCountdown()
+    {
+        QStringList shown;
+        const qint16 attempt = w->CurrentAttempt;
+        for (int i = 0; i < 40 && w->CurrentAttempt == attempt && w->Timer1->isActive(); ++i) {
+            w->Timer1_Timer();
+            shown << w->Label3->text();
+        }
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+        env->writeFile(QStringLiteral("WscOtxt.Fil"),
+            wordFile({ QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("SUN"),
+                QStringLiteral("HAT") }));
+    }
+
+    void cleanup()
+    {
+        Form6::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // After loading: one player, timer off, level 1, Until Wrong; Start has the focus, Check is
+    // off, the captions of the empty board are shown and the main window is hidden.
+    void opensInItsStartState()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Word Scrambler"));
+        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QVERIFY(w->isVisible());
+        QVERIFY(!Startfrm::instance()->isVisible());
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), w->Command2);
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(!w->mOChk->isEnabled());
+        QVERIFY(!w->Toolbar2->button(2)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(8)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(16)->isEnabled());
+        QVERIFY(w->Toolbar1->button(17)->isEnabled());
+        QVERIFY(w->mOS->isVisible());
+        QVERIFY(!w->mON->isVisible());
+        QVERIFY(w->Option3D1[0]->isChecked() && w->mOPlN[0]->isChecked());
+        QVERIFY(w->Option3D2[0]->isChecked() && !w->mOT->isChecked());
+        QVERIFY(w->Option3D3[0]->isChecked() && w->mOLN[0]->isChecked());
+        QVERIFY(w->Option3D4[0]->isChecked() && w->mOPOUntil->isChecked());
+        QVERIFY(!w->Frame1->isEnabled());
+        QVERIFY(!w->mOPO->isEnabled());
+        QVERIFY(!w->Panel3D13->isVisible());
+        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(w->Panel3D17->isVisible() && w->Panel3D19->isVisible());
+        QVERIFY(w->Check3D2->isChecked() && w->mOV->isChecked());
+        QCOMPARE(w->Panel3D1->caption(), QStringLiteral("Scrambled Word"));
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Information Panel"));
+        QCOMPARE(w->Panel3D2->caption(), QString());
+        QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Level 1\rWords Used"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("0%"));
+        QCOMPARE(w->Command3D1->text(), QStringLiteral("First Attempt"));
+        QCOMPARE(w->Command3D2->text(), QStringLiteral("Second Attempt"));
+        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Score"));
+        QCOMPARE(w->Panel3D10[1]->caption(), QStringLiteral("Accuracy"));
+        QCOMPARE(w->Panel3D6[4]->caption(), QString());
+        QCOMPARE(w->LevelWordCount[0], qint16(4));
+        QVERIFY(PrintFontColor.isEmpty());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // One player at the keyboard: Start scrambles a level 1 word, typed letters appear in capitals
+    // on the First Attempt box, Enter checks; 5 points and 100% accuracy, then 3 more points at
+    // a second attempt: " 8" and 80%.
+    void wordTypedCheckedAndScored()
+    {
+        open();
+        start();
+        const QString word = w->PickedWord;
+        QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
+        QVERIFY(w->Panel3D1->caption() != word);
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Please Type First Attempt"));
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Next"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(w->Command1->isEnabled() && w->mOChk->isEnabled());
+        QVERIFY(w->Toolbar2->button(2)->isEnabled());
+        QVERIFY(!w->Frame3D1[0]->isEnabled() && !w->mOL->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
+        QCOMPARE(w->Label2->text(), QStringLiteral("25%"));
+        QCOMPARE(w->Gauge1->floodPercent(), 25);
+
+        type(word.toLower());
+        QCOMPARE(w->Command3D1->text(), word);
+        type(QStringLiteral("x"));
+        QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), 1);
+        press(Qt::Key_Return);
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Very Good - That is CORRECT!"));
+        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 5"));
+        QCOMPARE(w->Panel3D18->floodPercent(), 100);
+        QVERIFY(w->Panel3D7->isVisible());
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->Command1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command2);
+        QVERIFY(w->Frame3D1[2]->isEnabled() && w->mOL->isEnabled());
+
+        press(Qt::Key_Space); // Next, from the keyboard
+        QVERIFY(w->PickedWord != word);
+        type(QStringLiteral("QQ"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Incorrect - Please Type Second Attempt"));
+        QVERIFY(w->Command3D1->spent());
+        QVERIFY(w->Command3D2->highlighted());
+        QCOMPARE(QApplication::focusWidget(), w->Command3D2);
+        type(w->PickedWord);
+        QCOMPARE(w->Command3D2->text(), w->PickedWord);
+        QTest::mouseClick(w->Command3D2, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 8"));
+        QCOMPARE(w->Panel3D18->floodPercent(), 80);
+        QCOMPARE(env->host.soundNames().size(), 4); // right, wrong, right, and the beep
+    }
+
+    // Both attempts wrong: the word is shown and no points are given; with Help Display on, the
+    // word's help text appears after the first wrong attempt.
+    void bothAttemptsWrongShowTheWord()
+    {
+        open();
+        QTest::mouseClick(w->Check3D1, Qt::LeftButton);
+        QVERIFY(w->mOHD->isChecked());
+        QCOMPARE(
+            w->Panel3D2->caption(), QStringLiteral("Help Information will be Displayed Here."));
+        start();
+        const QString word = w->PickedWord;
+        press(Qt::Key_Return);
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Hint for ") + word.toLower());
+        type(QStringLiteral("AB"));
+        press(Qt::Key_Return);
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("SORRY - Both Attempts Incorrect"));
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Correct word is: ") + word);
+        QCOMPARE(w->Panel3D8[0]->caption(), QString());
+        QCOMPARE(w->Panel3D18->floodPercent(), 0);
+        QVERIFY(w->Command3D2->spent());
+        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(env->host.soundNames().size(), 2);
+        // Help Display off, and on again between words: no help text is left over.
+        w->mOHD_Click();
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Help Not Selected"));
+        QVERIFY(!w->Check3D1->isChecked());
+    }
+
+    // Two players with the timer: the seconds are asked once; the countdown checks an empty
+    // first attempt at zero and starts again for the second; Until Wrong keeps the turn after
+    // a solved word, and a missed word passes it.
+    void twoPlayersWithTheTimer()
+    {
+        open();
+        QTest::mouseClick(w->Option3D1[1], Qt::LeftButton);
+        QCOMPARE(w->PlayerCount, qint16(2));
+        QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
+        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Starts"));
+        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Player 1"));
+        QCOMPARE(w->Panel3D10[1]->caption(), QStringLiteral("Player 2"));
+        QVERIFY(w->Frame1->isEnabled() && w->mOPO->isEnabled());
+        QVERIFY(!w->Panel3D18->isVisible());
+        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
+        QVERIFY(w->mOT->isChecked());
+        QVERIFY(w->Panel3D13->isVisible());
+
+        env->host.inputAnswers.enqueue(QStringLiteral("5"));
+        start();
+        QCOMPARE(env->host.inputPrompts.size(), 1);
+        QCOMPARE(env->host.inputPrompts.first(),
+            QStringLiteral("Timer will count down to Zero(0) and then check your Word, please "
+                           "enter number of Seconds (Between 3 and 30)."));
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Player 1 Please Type First Attempt"));
+        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1"));
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(w->Timer1->interval(), 1000);
+        QCOMPARE(w->Panel3D13->floodPercent(), 100);
+        QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
+        QCOMPARE(w->CurrentAttempt, qint16(2));
+        QCOMPARE(w->Panel3D13->floodPercent(), 100);
+        w->Timer1_Timer();
+        QCOMPARE(w->Label3->text(), QStringLiteral("05"));
+        type(w->PickedWord);
+        press(Qt::Key_Return);
+        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 3"));
+        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Again"));
+        QVERIFY(!w->Timer1->isActive());
+
+        start();
+        QCOMPARE(env->host.inputPrompts.size(), 1);
+        QVERIFY(w->Timer1->isActive());
+        QCOMPARE(runCountdown().size(), 6);
+        QCOMPARE(runCountdown().size(), 6);
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("SORRY - Both Attempts Incorrect"));
+        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 2"));
+        QVERIFY(w->Panel3D10[1]->isEnabled());
+        QVERIFY(!w->Panel3D10[0]->isEnabled());
+        start();
+        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Player 2 Please Type First Attempt"));
+        type(w->PickedWord);
+        press(Qt::Key_Return);
+        QCOMPARE(w->Panel3D8[1]->caption(), QStringLiteral(" 5"));
+    }
+
+    // The seconds question answered with too few seconds, nothing or Cancel leaves the timer off:
+    // the Off button and the menu item follow and the word is played without the countdown.
+    void secondsRefusedLeaveTheTimerOff_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("2") << QStringLiteral("2");
+        QTest::newRow("empty or Cancel") << QString();
+    }
+    void secondsRefusedLeaveTheTimerOff()
+    {
+        QFETCH(QString, answer);
+        open();
+        w->mOT_Click();
+        QVERIFY(w->Option3D2[1]->isChecked());
+        env->host.inputAnswers.enqueue(answer);
+        start();
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(w->Option3D2[0]->isChecked());
+        QVERIFY(!w->mOT->isChecked());
+        QVERIFY(!w->Panel3D13->isVisible());
+        QCOMPARE(w->TimerActive, qint16(0));
+        QVERIFY(env->host.sounds.isEmpty());
+        QVERIFY(PrintFontColor.isEmpty());
+    }
+
+    // Each option's menu item selects its option button and runs the setter once; the button's
+    // own click only clears the guard.
+    void menuItemsMirrorTheOptionButtons()
+    {
+        open();
+        w->mOPlN[2]->trigger();
+        QVERIFY(w->Option3D1[2]->isChecked());
+        QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
+        QCOMPARE(w->PlayerCount, qint16(3));
+        QVERIFY(w->Panel3D10[2]->isVisible() && !w->Panel3D10[3]->isVisible());
+        QVERIFY(PrintFontColor.isEmpty());
+        w->mOPONext->trigger();
+        QVERIFY(w->Option3D4[1]->isChecked());
+        QVERIFY(w->mOPONext->isChecked() && !w->mOPOUntil->isChecked());
+        QCOMPARE(w->PlayerOption, qint16(1));
+        w->mOLN[4]->trigger();
+        QVERIFY(w->Option3D3[4]->isChecked() && w->mOLN[4]->isChecked());
+        QCOMPARE(w->CurrentLevel, qint16(5));
+        QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Level 5\rWords Used"));
+        // Choosing the option already selected runs the setter and leaves no guard behind.
+        w->mOLN[4]->trigger();
+        QVERIFY(PrintFontColor.isEmpty());
+        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        QCOMPARE(w->CurrentLevel, qint16(2));
+        QVERIFY(w->mOLN[1]->isChecked() && !w->mOLN[4]->isChecked());
+        // Back to one player: the score board and the player option return to one player's.
+        w->mOPlN[0]->trigger();
+        QVERIFY(!w->Frame1->isEnabled() && !w->Option3D4[0]->isEnabled());
+        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Score"));
+    }
+
+    // When every word of a level has been out, Next moves to the next level, selecting its
+    // button and menu item; after level 6 comes level 1 again.
+    void levelsMoveOnByThemselves()
+    {
+        env->writeFile(QStringLiteral("WscOtxt.Fil"), wordFile({ QStringLiteral("CAT") }));
+        open();
+        QList<int> levels;
+        for (int i = 0; i < 7; ++i) {
+            start();
+            levels << w->CurrentLevel;
+            QVERIFY(w->Option3D3[w->CurrentLevel - 1]->isChecked());
+            QVERIFY(w->mOLN[w->CurrentLevel - 1]->isChecked());
+            QCOMPARE(w->Label2->text(), QStringLiteral("100%"));
+            QCOMPARE(w->Panel3D17->caption(),
+                QStringLiteral("Level %1\rWords Used").arg(w->CurrentLevel));
+            QVERIFY(w->Command3D1->highlighted());
+            type(w->PickedWord);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
+        QVERIFY(PrintFontColor.isEmpty());
+    }
+
+    // View Panels off hides the side panels and the picture; on again shows the side panels.
+    void viewPanels()
+    {
+        open();
+        start();
+        type(w->PickedWord);
+        press(Qt::Key_Return);
+        QVERIFY(w->Panel3D7->isVisible());
+        w->Toolbar2->button(4)->trigger();
+        QVERIFY(!w->Check3D2->isChecked() && !w->mOV->isChecked());
+        QVERIFY(!w->Panel3D17->isVisible() && !w->Panel3D19->isVisible());
+        QCOMPARE(w->PanelsHidden, qint16(1));
+        start();
+        type(w->PickedWord);
+        press(Qt::Key_Return);
+        QVERIFY(!w->Panel3D7->isVisible());
+        w->mOV_Click();
+        QVERIFY(w->Panel3D17->isVisible() && w->Panel3D19->isVisible());
+        QVERIFY(!w->Panel3D7->isVisible());
+    }
+
+    // Without its word file the window reports the loading error and closes at once; the main
+    // window comes back.
+    void missingWordFileClosesTheWindow()
+    {
+        QFile::remove(QDir(env->folder()).filePath(QStringLiteral("WscOtxt.Fil")));
+        open();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
+        QCOMPARE(env->host.lastText(), LoadingErrorText);
+        QCOMPARE(env->host.boxes.first().spec.icon, MsgIcon::Critical);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->isLoaded());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(ActivityMode, qint16(0));
+        // With the file back, the next opening plays.
+        env->writeFile(QStringLiteral("WscOtxt.Fil"), wordFile({ QStringLiteral("CAT") }));
+        w->Show();
+        settle();
+        QVERIFY(w->isVisible());
+        QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // A word file without one playable word cannot be played either.
+    void wordFileWithoutWordsClosesTheWindow()
+    {
+        env->writeFile(QStringLiteral("WscOtxt.Fil"), QByteArray("\"A\",\"one letter\"\r\n"));
+        open();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
+        QVERIFY(!w->isVisible());
+    }
+
+    // Escape is Exit: a changed panel colour is offered for saving first ("Default" for the
+    // system colour in record 36 of GColor1.Fil); the main window returns and the game's state
+    // is cleared, so the next opening starts afresh.
+    void escapeClosesAndSavesTheColour()
+    {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        start();
+        env->host.answers.enqueue(vbNo); // the system colour
+        w->Toolbar2->button(1)->trigger();
+        QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
+        env->host.answers.enqueue(vbYes); // save it
+        QTest::keyClick(w, Qt::Key_Escape);
+        settle();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Color?"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::WordScramblerPanelColor),
+            QStringLiteral("Default"));
+        QCOMPARE(w->WordOut, qint16(0));
+        QCOMPARE(w->totalWordCount(), 0);
+        QCOMPARE(ActivityMode, qint16(0));
+        w->Show();
+        settle();
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(w->PossiblePoints, qint16(0));
+        QCOMPARE(w->totalWordCount(), 9);
+    }
+
+    // The panel picture: text another window left in WorkString chooses it ("Hmm" after "Ap1",
+    // "Ap1" otherwise), and both shared texts are empty afterwards.
+    void panelPictureFollowsWorkString_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("after Ap1") << QStringLiteral("Ap1") << QStringLiteral("Hmm.bmp");
+        QTest::newRow("after anything else") << QStringLiteral("xyz") << QStringLiteral("Ap1.bmp");
+    }
+    void panelPictureFollowsWorkString()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, loaded);
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(QDir(env->folder()).filePath(loaded), "BMP"));
+        open();
+        WorkString = left;
+        w->LoadPanelPicture();
+        QVERIFY(!w->Image2->pixmap().isNull());
+        QVERIFY(WorkString.isEmpty());
+        QVERIFY(PrintFontColor.isEmpty());
+    }
+
+    // With two or more players the score panels form a 2 x 2 grid overlapping by 15 twips; with
+    // one player the first two stand one above the other, 15 twips apart.
+    void scorePanelArrangement()
+    {
+        open();
+        const int step = twipsToPixels(960 - 15);
+        w->mOPlN[3]->trigger();
+        QCOMPARE(w->Panel3D10[1]->x() - w->Panel3D10[0]->x(), step);
+        QCOMPARE(w->Panel3D10[2]->y(), w->Panel3D10[3]->y());
+        QCOMPARE(w->Panel3D10[2]->x(), w->Panel3D10[0]->x());
+        w->mOPlN[0]->trigger();
+        QCOMPARE(w->Panel3D10[1]->x(), w->Panel3D10[0]->x());
+        QVERIFY(w->Panel3D10[1]->y() > w->Panel3D10[0]->y() + w->Panel3D10[0]->height() - 2);
+    }
+};
+
+QTEST_MAIN(TestForm6)
+#include "tst_form6.moc"
