@@ -38,8 +38,16 @@ QByteArray RecordFile::read(int record) const
 
 bool RecordFile::write(int record, const QByteArray &data) const
 {
-    if (record < 1 || data.size() > m_length)
+    return writeRecords(record, { data });
+}
+
+bool RecordFile::writeRecords(int first, const QList<QByteArray> &records) const
+{
+    if (first < 1)
         return false;
+    for (const QByteArray &data : records)
+        if (data.size() > m_length)
+            return false;
     QByteArray content;
     {
         QFile file(path());
@@ -51,12 +59,16 @@ bool RecordFile::write(int record, const QByteArray &data) const
                 return false;
         }
     }
-    const qint64 offset = qint64(record - 1) * m_length;
-    if (content.size() < offset + m_length)
-        content.append(QByteArray(offset + m_length - content.size(), '\0'));
-    QByteArray recordBytes = data;
-    recordBytes.append(QByteArray(m_length - data.size(), '\0'));
-    content.replace(offset, m_length, recordBytes);
+    qint64 offset = qint64(first - 1) * m_length;
+    const qint64 end = offset + qint64(records.size()) * m_length;
+    if (content.size() < end)
+        content.append(QByteArray(end - content.size(), '\0'));
+    for (const QByteArray &data : records) {
+        QByteArray recordBytes = data;
+        recordBytes.append(QByteArray(m_length - data.size(), '\0'));
+        content.replace(offset, m_length, recordBytes);
+        offset += m_length;
+    }
 
     QSaveFile out(path());
     if (!out.open(QIODevice::WriteOnly))

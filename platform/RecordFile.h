@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace pastimo {
@@ -20,6 +21,9 @@ public:
     // The file is replaced as a whole only when the new content is safely on disk, so a failed
     // write (a full disk) leaves every record as it was. Returns false on failure.
     bool write(int record, const QByteArray &data) const;
+    // Writes consecutive records from record `first` on in one replacement of the file: either
+    // all of them are stored or, on failure, none (returns false).
+    bool writeRecords(int first, const QList<QByteArray> &records) const;
 
     int recordLength() const { return m_length; }
     QString path() const;

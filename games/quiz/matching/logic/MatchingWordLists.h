@@ -1,0 +1,11 @@
+#pragma once
+
+// The matching game's built-in word lists: each a text of 18 upper-case words, every word
+// preceded, and the last also followed, by "*".
+namespace MatchingWordLists {
+
+inline constexpr int Count = 9;
+inline constexpr int WordsPerList = 18;
+extern const char *const Lists[Count];
+
+} // namespace MatchingWordLists

@@ -1,0 +1,416 @@
+// The matching game's rules without the window: the family names file, the word lists, the
+// deal, turns with matches, misses and exchanges, results, accuracy, the report rows and the
+// layout arithmetic.
+#include "Compat.h"
+#include "FakeHost.h"
+#include "FamilyNamesFile.h"
+#include "MatchingGame.h"
+#include "MatchingLayout.h"
+#include "MatchingWordLists.h"
+
+#include <QDir>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QStringList eighteenNames()
+{
+    return { "Anna", "Bob", "Carlotta", "Dan", "Eve", "Frank", "Gus", "Hal", "Ida", "Jo", "Kim",
+        "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
+}
+
+// A game at a level with the given faces already dealt, waiting for the first card.
+MatchingGame dealtGame(qint16 level, const QStringList &faces, int players = 1)
+{
+    MatchingGame g;
+    g.ResetMatchState();
+    g.Level = level;
+    g.setPlayerCount(players - 1);
+    g.setExchangeMode(0);
+    g.setWordSource(1);
+    g.start({});
+    for (int i = 0; i < faces.size(); ++i)
+        g.CardFaces[i] = faces[i];
+    return g;
+}
+
+// Level 1 faces: pair k on cards 2k and 2k + 1.
+QStringList pairedFaces(int pairs)
+{
+    QStringList faces;
+    for (int k = 0; k < pairs; ++k)
+        faces << QStringLiteral("W%1").arg(k) << QStringLiteral("W%1").arg(k);
+    return faces;
+}
+
+} // namespace
+
+class TestMatchingLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Saved names are 128-byte records: a 2-byte count and the name's bytes, record n at
+    // (n - 1) x 128, so a full save is 2,304 bytes with record 18 at byte 2,176; names keep
+    // their blanks.
+    void familyNamesRecordLayout()
+    {
+        TestEnvironment env;
+        QStringList names = eighteenNames();
+        names[1] = QStringLiteral("   ");
+        QVERIFY(FamilyNamesFile::writeNames(names));
+        const QByteArray b = env.readFile(QStringLiteral("FNames.Fil"));
+        QCOMPARE(b.size(), 2304);
+        QCOMPARE(qFromLittleEndian<quint16>(b.constData() + 2176), quint16(8));
+        QCOMPARE(b.mid(2178, 8), QByteArray("Rosalind"));
+        QCOMPARE(b.mid(0, 6),
+            QByteArray("\x04\x00"
+                       "Anna",
+                6));
+        QCOMPARE(b.mid(128, 5), QByteArray("\x03\x00   ", 5));
+        QCOMPARE(b.mid(256, 10),
+            QByteArray("\x08\x00"
+                       "Carlotta",
+                10));
+        QCOMPARE(FamilyNamesFile::readNames(), names);
+    }
+
+    // A missing file is created empty and reads as eighteen empty names; a record past the end
+    // or with a count of 0 is empty; a damaged count takes what the record holds.
+    void familyNamesReading()
+    {
+        TestEnvironment env;
+        QCOMPARE(FamilyNamesFile::readNames(), QStringList(18, QString()));
+        QVERIFY(QFile::exists(QDir(env.folder()).filePath("FNames.Fil")));
+        QCOMPARE(env.readFile("FNames.Fil").size(), 0);
+        QVERIFY(!FamilyNamesFile::hasNames());
+
+        QByteArray bytes(128 * 2, '\0');
+        bytes[128] = char(0xFF); // record 2 claims 255 characters
+        bytes.replace(130, 3, "Zed");
+        env.writeFile("FNames.Fil", bytes);
+        QCOMPARE(FamilyNamesFile::readName(1), QString());
+        QCOMPARE(FamilyNamesFile::readName(2).size(), 126);
+        QVERIFY(FamilyNamesFile::readName(2).startsWith("Zed"));
+        QCOMPARE(FamilyNamesFile::readName(3), QString());
+    }
+
+    // A save that cannot be written reports it and leaves the file as it was.
+    void familyNamesFailedSave()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir(env.folder()).mkdir("FNames.Fil"));
+        QVERIFY(!FamilyNamesFile::writeNames(eighteenNames()));
+        QVERIFY(QFileInfo(QDir(env.folder()).filePath("FNames.Fil")).isDir());
+    }
+
+    // Every list has 18 upper-case words of at most 8 letters; list 3 holds given names of 3 to
+    // 6 letters with EDEN as word 17 and word 12 repeating the six-letter word 5; word 5 of
+    // list 6 is a five-letter name.
+    void wordLists()
+    {
+        for (int n = 0; n < MatchingWordLists::Count; ++n) {
+            const QString list = QString::fromLatin1(MatchingWordLists::Lists[n]);
+            QVERIFY(list.startsWith('*') && list.endsWith('*'));
+            const QStringList words = MatchingGame::splitDeckText(list);
+            QCOMPARE(words.size(), 18);
+            for (const QString &w : words) {
+                QVERIFY2(!w.isEmpty() && w.size() <= 8, qPrintable(w));
+                QCOMPARE(w, w.toUpper());
+                QVERIFY2(QRegularExpression("^[A-Z]+$").match(w).hasMatch(), qPrintable(w));
+            }
+        }
+        const QStringList bible = MatchingGame::splitDeckText(MatchingWordLists::Lists[2]);
+        QCOMPARE(bible[16], QString("EDEN"));
+        QCOMPARE(bible[11], bible[4]);
+        QCOMPARE(bible[4].size(), 6);
+        QCOMPARE(QSet<QString>(bible.begin(), bible.end()).size(), 17);
+        for (const QString &w : bible)
+            QVERIFY(w.size() >= 3 && w.size() <= 6);
+        QCOMPARE(MatchingGame::splitDeckText(MatchingWordLists::Lists[5])[4].size(), 5);
+    }
+
+    // Each card back shows its access key: A to Z, then 1 to 9 and 0.
+    void cardBacks()
+    {
+        QCOMPARE(MatchingGame::cardBackCaption(0), QString("&A"));
+        QCOMPARE(MatchingGame::cardBackCaption(25), QString("&Z"));
+        QCOMPARE(MatchingGame::cardBackCaption(26), QString("&1"));
+        QCOMPARE(MatchingGame::cardBackCaption(34), QString("&9"));
+        QCOMPARE(MatchingGame::cardBackCaption(35), QString("&0"));
+    }
+
+    // Every position of the level gets exactly one face and every face two positions (a word
+    // a list repeats, four); pictures are different numbers from 1 to 50; family names deal
+    // records 1 to 10 at Level 1 and all 18 at Level 2.
+    void deal_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("source");
+        for (int level : { 1, 0 })
+            for (int source : { 1, 2, 3 })
+                QTest::newRow(qPrintable(QString("level %1 source %2").arg(level).arg(source)))
+                    << level << source;
+    }
+    void deal()
+    {
+        QFETCH(int, level);
+        QFETCH(int, source);
+        TestEnvironment env;
+        const int pairs = level == 1 ? 10 : 18;
+        MatchingGame g;
+        g.ResetMatchState();
+        g.Level = qint16(level);
+        g.setPlayerCount(0);
+        g.setWordSource(source - 1);
+        for (int seed = 0; seed < 40; ++seed) {
+            env.host.clock = QDateTime(QDate(2026, 3, 1), QTime(0, 0).addMSecs(seed * 7919 + 1));
+            g.start(eighteenNames().mid(0, pairs));
+            QMap<QString, int> count;
+            for (int i = 0; i < 2 * pairs; ++i) {
+                QVERIFY2(!g.CardFaces[i].isEmpty(), qPrintable(QString::number(i)));
+                ++count[g.CardFaces[i]];
+            }
+            QVERIFY(g.CardFaces[2 * pairs].isEmpty());
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                QVERIFY(it.value() == 2 || it.value() == 4);
+            if (source == 1) {
+                const QStringList dealt = eighteenNames().mid(0, pairs);
+                QCOMPARE(QSet<QString>(count.keyBegin(), count.keyEnd()),
+                    QSet<QString>(dealt.begin(), dealt.end()));
+            } else if (source == 3) {
+                QCOMPARE(count.size(), pairs);
+                QCOMPARE(g.PicturesDealt, qint16(1));
+                for (const QString &face : count.keys())
+                    QVERIFY(face.toInt() >= 1 && face.toInt() <= 50);
+            }
+            for (int i = 0; i <= 2 * pairs; ++i)
+                QVERIFY(g.PairWords[i].isEmpty() && g.CardMatched[i] == 0);
+            QCOMPARE(g.FirstCardIndex, MatchingGame::NoCard);
+            QCOMPARE(g.MatchCurrentPlayer, qint16(1));
+            QCOMPARE(g.AttemptNumber, qint16(seed + 1));
+        }
+    }
+
+    // The turn: a first card waits for a second; the same card again is refused; equal faces
+    // match, score and let the player turn again; different faces miss and pass the turn.
+    void turns()
+    {
+        TestEnvironment env;
+        MatchingGame g = dealtGame(1, pairedFaces(10), 2);
+        QCOMPARE(g.cardClick(0), MatchingGame::Click::FirstCard);
+        QCOMPARE(g.StatusColorCode, qint16(5));
+        QCOMPARE(g.cardClick(0), MatchingGame::Click::Refused);
+        QCOMPARE(g.TurnStep, qint16(1));
+        QCOMPARE(g.cardClick(1), MatchingGame::Click::Match);
+        QCOMPARE(g.PairWords[1], QString("&B"));
+        QVERIFY(!g.recordMatch());
+        QCOMPARE(g.MatchScores[0], qint16(1));
+        QCOMPARE(g.CardMatched[0], MatchingGame::MatchedMark);
+        g.passTurn();
+        QCOMPARE(g.turnMessage(), QString("Player 1 Select Again"));
+        QCOMPARE(g.cardClick(1), MatchingGame::Click::Refused); // a matched card
+
+        QCOMPARE(g.cardClick(2), MatchingGame::Click::FirstCard);
+        QCOMPARE(g.cardClick(4), MatchingGame::Click::Miss);
+        g.recordMiss();
+        QVERIFY(!g.decideExchange()); // exchange None
+        g.turnBackCards();
+        g.passTurn();
+        QCOMPARE(g.MatchCurrentPlayer, qint16(2));
+        QCOMPARE(g.turnMessage(), QString("Player 2 Select"));
+        QCOMPARE(g.MatchScores[1], qint16(0));
+        g.passTurn(); // the second player misses too: back to the first
+        QCOMPARE(g.MatchCurrentPlayer, qint16(1));
+    }
+
+    // Clicks before the first Start and after the game's end change nothing.
+    void noGameNoTurn()
+    {
+        TestEnvironment env;
+        MatchingGame g;
+        g.ResetMatchState();
+        g.Level = 1;
+        QCOMPARE(g.cardClick(3), MatchingGame::Click::NoGame);
+        QCOMPARE(g.TurnStep, qint16(0));
+    }
+
+    // A match is decided by equal faces: any two cards of a word that stands on four match.
+    void equalFacesMatch()
+    {
+        TestEnvironment env;
+        QStringList faces = pairedFaces(18);
+        faces[2] = faces[3] = QStringLiteral("W0");
+        MatchingGame g = dealtGame(0, faces);
+        g.cardClick(0);
+        QCOMPARE(g.cardClick(3), MatchingGame::Click::Match);
+    }
+
+    // A missed pair's faces are swapped always with "Always" and never with "None"; with
+    // "Sometimes" a draw of 2 out of 1 to 4 swaps them.
+    void exchange()
+    {
+        TestEnvironment env;
+        MatchingGame g = dealtGame(1, pairedFaces(10));
+        g.setExchangeMode(2);
+        g.cardClick(0);
+        g.cardClick(2);
+        g.recordMiss();
+        QVERIFY(g.decideExchange());
+        g.exchangeFaces();
+        QCOMPARE(g.CardFaces[0], QString("W1"));
+        QCOMPARE(g.CardFaces[2], QString("W0"));
+        QCOMPARE(g.TurnedFaces[0], QString("W0")); // what was seen stays as it was seen
+
+        g.setExchangeMode(1);
+        int exchanged = 0;
+        for (int i = 0; i < 400; ++i) {
+            env.host.clock = env.host.clock.addMSecs(1370);
+            exchanged += g.decideExchange();
+        }
+        QVERIFY2(exchanged > 50 && exchanged < 150, qPrintable(QString::number(exchanged)));
+        g.setExchangeMode(0);
+        QVERIFY(!g.decideExchange());
+    }
+
+    // Several players: a strictly greatest score wins; otherwise two players tie with "It's a
+    // Tie" and three or four with "There's a Tie".
+    void results_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("two tie") << QList<int> { 5, 5 } << "It's a Tie";
+        QTest::newRow("two, second") << QList<int> { 4, 6 } << "Player 2 Wins";
+        QTest::newRow("two, first") << QList<int> { 6, 4 } << "Player 1 Wins";
+        QTest::newRow("three tie") << QList<int> { 7, 7, 4 } << "There's a Tie";
+        QTest::newRow("three, third") << QList<int> { 7, 2, 9 } << "Player 3 Wins";
+        QTest::newRow("four tie") << QList<int> { 3, 6, 6, 3 } << "There's a Tie";
+        QTest::newRow("four, first") << QList<int> { 6, 5, 4, 3 } << "Player 1 Wins";
+        QTest::newRow("four, fourth") << QList<int> { 1, 5, 4, 8 } << "Player 4 Wins";
+    }
+    void results()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(QString, result);
+        MatchingGame g;
+        g.MatchPlayerCount = qint16(scores.size());
+        for (int i = 0; i < scores.size(); ++i)
+            g.MatchScores[i] = qint16(scores[i]);
+        QCOMPARE(g.resultText(), result);
+    }
+
+    // One player's live accuracy is tries / pairs while there are fewer tries than pairs, then
+    // pairs / tries; with several players there is none.
+    void liveAccuracy_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<int>("accuracy");
+        QTest::newRow("10 pairs, 3 tries") << 1 << 3 << 30;
+        QTest::newRow("10 pairs, 10 tries") << 1 << 10 << 100;
+        QTest::newRow("10 pairs, 14 tries") << 1 << 14 << 71;
+        QTest::newRow("18 pairs, 18 tries") << 0 << 18 << 100;
+        QTest::newRow("18 pairs, 25 tries") << 0 << 25 << 72;
+        QTest::newRow("no try yet") << 1 << 0 << -1;
+    }
+    void liveAccuracy()
+    {
+        QFETCH(int, level);
+        QFETCH(int, tries);
+        QFETCH(int, accuracy);
+        MatchingGame g;
+        g.Level = qint16(level);
+        g.MatchPlayerCount = 1;
+        g.MatchScores[0] = qint16(tries);
+        QCOMPARE(g.liveAccuracy(), accuracy);
+        g.MatchPlayerCount = 2;
+        QCOMPARE(g.liveAccuracy(), -1);
+    }
+
+    // A whole one-player game through the rules: 10 pairs in 14 turns is 71 percent, reported
+    // as "   71%" beside " 14" tries; 10 turns is " 100%".
+    void singlePlayerGame_data()
+    {
+        QTest::addColumn<int>("misses");
+        QTest::addColumn<QString>("tries");
+        QTest::addColumn<QString>("accuracy");
+        QTest::newRow("perfect") << 0 << " 10"
+                                 << " 100%";
+        QTest::newRow("four misses") << 4 << " 14"
+                                     << "   71%";
+    }
+    void singlePlayerGame()
+    {
+        QFETCH(int, misses);
+        QFETCH(QString, tries);
+        QFETCH(QString, accuracy);
+        TestEnvironment env;
+        MatchingGame g = dealtGame(1, pairedFaces(10));
+        for (int m = 0; m < misses; ++m) {
+            g.cardClick(0);
+            QCOMPARE(g.cardClick(2), MatchingGame::Click::Miss);
+            g.recordMiss();
+            g.turnBackCards();
+            g.passTurn();
+        }
+        for (int k = 0; k < 10; ++k) {
+            g.cardClick(2 * k);
+            QCOMPARE(g.cardClick(2 * k + 1), MatchingGame::Click::Match);
+            QCOMPARE(g.recordMatch(), k == 9);
+        }
+        QVERIFY(!g.GameInProgress);
+        g.finishSinglePlayerGame();
+        QCOMPARE(g.reportRows(), QList<QStringList>({ { "1", tries, accuracy } }));
+    }
+
+    // The report keeps attempts 1 to 49: the 50th and later games add no row.
+    void reportHoldsFortyNineGames()
+    {
+        TestEnvironment env;
+        MatchingGame g = dealtGame(1, pairedFaces(10));
+        for (int attempt = 1; attempt <= 51; ++attempt) {
+            if (attempt > 1)
+                g.start({});
+            QCOMPARE(g.AttemptNumber, qint16(attempt));
+            g.MatchScores[0] = 12;
+            g.finishSinglePlayerGame();
+        }
+        const QList<QStringList> rows = g.reportRows();
+        QCOMPARE(rows.size(), 49);
+        QCOMPARE(rows.last(), QStringList({ "49", " 12", "   83%" }));
+        QVERIFY(g.ReportRows[50][1].isEmpty());
+    }
+
+    // The Level 1 rules on the designed info panel (9825 x 7315 twips) give the figures of the
+    // design: board, control panel and the cards' places; Level 2 centres the control panel in
+    // the ring.
+    void layouts()
+    {
+        const MatchingLayout::LevelOne l = MatchingLayout::levelOne(9825, 7315);
+        QCOMPARE(l.board.width(), 9363.225);
+        QCOMPARE(l.board.height(), 3803.8);
+        QCOMPARE(l.board.top(), 292.6);
+        QCOMPARE(l.controlPanel.height(), 2926.0);
+        QCOMPARE(l.controlPanel.top(), 4081.4);
+        const double lefts[5] = { 275, 2100.829, 3926.658, 5752.487, 7578.316 };
+        const double tops[4] = { 275, 1113.3, 1951.6, 2789.9 };
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(qAbs(l.cards[i].left() - lefts[i % 5]) < 0.001);
+            QVERIFY(qAbs(l.cards[i].top() - tops[i / 5]) < 0.001);
+            QVERIFY(qAbs(l.cards[i].width() - 1591.748) < 0.001);
+        }
+        const QPointF two = MatchingLayout::levelTwoControlPanel(9363.225, 7140);
+        QVERIFY(qAbs(two.x() - 3380.124) < 0.001);
+        QVERIFY(qAbs(two.y() - 2220.54) < 0.001);
+
+        const auto ring = MatchingLayout::levelTwoCards();
+        QCOMPARE(ring[5], QRectF(7815, 96, 1470, 692));
+        QCOMPARE(ring[21], QRectF(7815, 2126, 1470, 692));
+        QCOMPARE(ring[35], QRectF(6300, 5604, 2985, 692));
+    }
+};
+
+QTEST_MAIN(TestMatchingLogic)
+#include "tst_matchinglogic.moc"
