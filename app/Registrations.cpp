@@ -2,6 +2,7 @@
 
 #include "About1.h"
 #include "ActivityRegistry.h"
+#include "Form12.h"
 #include "Form2.h"
 #include "Form25.h"
 #include "Form6.h"
@@ -13,6 +14,7 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::CrosswordPuzzles, [] { Form25::instance()->Show(); });
+    ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });

@@ -1,0 +1,376 @@
+#include "Form12.h"
+
+#include "Ansi.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FamilyNamesFile.h"
+#include "Host.h"
+#include "Panel3D.h"
+#include "Startfrm.h"
+#include "WindowChrome.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QValidator>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+Form12 *theInstance = nullptr;
+
+// The designed inside of the window below its menu bar, in twips.
+constexpr int ClientWidth = 4980;
+constexpr int ClientHeight = 5300;
+
+const int RowTops[9] = { 198, 652, 1105, 1559, 2012, 2466, 2918, 3372, 3825 };
+
+QString ordinal(int n)
+{
+    if (n == 1)
+        return QStringLiteral("1st");
+    if (n == 2)
+        return QStringLiteral("2nd");
+    if (n == 3)
+        return QStringLiteral("3rd");
+    return QStringLiteral("%1th").arg(n);
+}
+
+// Accepts only what a record of the names file can hold: characters of the ANSI code page.
+class AnsiValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return fromAnsi(toAnsi(input)) == input ? Acceptable : Invalid;
+    }
+};
+
+// A text field's back colour is the colour of its editing surface.
+QColor fieldColor(const QLineEdit *field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+void setFieldColor(QLineEdit *field, const QColor &color)
+{
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, color);
+    field->setPalette(pal);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+    const QString &accessible, const QRect &rect)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    button->setGeometry(rect);
+    return button;
+}
+
+} // namespace
+
+Form12 *Form12::instance()
+{
+    if (!theInstance)
+        theInstance = new Form12;
+    return theInstance;
+}
+
+void Form12::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+void Form12::showModal()
+{
+    Form12 *window = instance();
+    window->Form_Load();
+    window->exec();
+}
+
+Form12::Form12()
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QStringLiteral("Family Names Entry"));
+    setModal(true);
+    setFont(msSansSerifFont());
+    createMenus();
+    createControls();
+}
+
+void Form12::createMenus()
+{
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setNativeMenuBar(false);
+    mO = MenuBar->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    mOS = mO->addAction(QStringLiteral("&Save and Exit"));
+    mOS->setObjectName(QStringLiteral("mOS"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    mOE = mO->addAction(QStringLiteral("E&xit"));
+    mOE->setObjectName(QStringLiteral("mOE"));
+    mH = MenuBar->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mOS, &QAction::triggered, this, [this] { mOS_Click(); });
+    connect(mOE, &QAction::triggered, this, [this] { mOE_Click(); });
+    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+
+    // F1 opens the window's help topic.
+    auto *help = new QAction(this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this] { mH_Click(); });
+}
+
+void Form12::createControls()
+{
+    const int top = MenuBar->sizeHint().height();
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Client"));
+    m_client->setGeometry(0, top, twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    MenuBar->setGeometry(0, 0, m_client->width(), top);
+
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), m_client);
+    Panel3D3->setGeometry(twipsRect(45, 60, ClientWidth - 90, 4440));
+
+    QFont nameFont = msSansSerifFont(8.25, true);
+    for (int i = 0; i < NameCount; ++i) {
+        const bool left = i < 9;
+        const int row = i % 9;
+        auto *field = new QLineEdit(Panel3D3);
+        field->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        field->setMaxLength(FamilyNamesFile::MaxNameLength);
+        field->setFont(nameFont);
+        field->setValidator(new AnsiValidator(field));
+        field->setGeometry(twipsRect(left ? 1125 : 2645, RowTops[row], 1175, 340));
+        setForeColor(field, Qt::black);
+        field->installEventFilter(this);
+        Text1[i] = field;
+
+        const QString caption = left ? ordinal(i + 1) + QStringLiteral(" Name:")
+                                     : QLatin1Char(':') + ordinal(i + 1) + QStringLiteral(" Name");
+        auto *label = new QLabel(caption, Panel3D3);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setGeometry(twipsRect(left ? 60 : 3845, RowTops[row], 1000, 340));
+        setBackColor(label, colorFromNumber(0xC0C0C0));
+        label->setBuddy(field);
+        Label1[i] = label;
+        field->setAccessibleName(QStringLiteral("%1 Name").arg(ordinal(i + 1)));
+    }
+
+    Command1 = makeButton(m_client, QStringLiteral("Command1"), QStringLiteral("&Save and Exit"),
+        QStringLiteral("Save and Exit"), twipsRect(945, 4647, 1450, 527));
+    Command1->setDefault(true);
+    Command2 = makeButton(m_client, QStringLiteral("Command2"), QStringLiteral("E&xit"),
+        QStringLiteral("Exit"), twipsRect(2775, 4647, 1450, 527));
+    Command1->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // Hidden controls that hold the system's colours for the fields and the panel.
+    Text2 = new QLineEdit(m_client);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+    Label2 = new QLabel(m_client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+
+    // Save and Exit first, then Exit, then the names in order.
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Text1[0]);
+    for (int i = 0; i + 1 < NameCount; ++i)
+        setTabOrder(Text1[i], Text1[i + 1]);
+
+    m_elastic = new ElasticLayout(m_client, this);
+    m_elastic->setDesignSize(m_client->size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form12::Form_Load()
+{
+    m_elastic->setEnabled(DisplayMode != SmallerDisplay);
+    const QStringList names = FamilyNamesFile::readNames(NameCount);
+    for (WorkValue = 1; WorkValue <= NameCount; ++WorkValue) {
+        NameBuffer = names.value(WorkValue - 1);
+        Text1[WorkValue - 1]->setText(NameBuffer);
+    }
+    WorkValue = 0;
+    Panel3D3->setBackColor(Label2->palette().color(QPalette::Window));
+    for (QLineEdit *field : Text1)
+        setFieldColor(field, fieldColor(Text2));
+    for (QLabel *label : Label1)
+        setForeColor(label, colorFromNumber(QBColor(0)));
+    placeWindow();
+    Command1->setFocus();
+}
+
+void Form12::placeWindow()
+{
+    // Centred over the main window, 300 twips below its middle; never smaller than designed.
+    const QWidget *main = Startfrm::instance();
+    const int menu = MenuBar->sizeHint().height();
+    const int width = qMax(qRound(main->width() * 0.44), twipsToPixels(ClientWidth));
+    const int height = qMax(qRound(main->height() * 0.67), twipsToPixels(ClientHeight) + menu);
+    resize(width, height);
+    MenuBar->setGeometry(0, 0, width, menu);
+    m_client->setGeometry(0, menu, width, height - menu);
+    const QPoint at = main->pos();
+    const double left = pixelsToTwips(at.x()) + MainWidth / 2.0 - pixelsToTwips(width) / 2.0;
+    const double top = pixelsToTwips(at.y()) + MainHeight / 2.0 - pixelsToTwips(height) / 2.0 + 300;
+    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+}
+
+void Form12::Form_Activate()
+{
+    placeWindow();
+    show();
+    RestorePointer();
+}
+
+void Form12::Form_Unload()
+{
+    NameBuffer.clear();
+    HelpFocusFlag = MissingNameFlag = MissingNameIndex = 0;
+    WorkValue = 0;
+}
+
+void Form12::unloadWindow()
+{
+    Form_Unload();
+    resetActivation();
+    done(QDialog::Accepted);
+}
+
+void Form12::reject()
+{
+    Command2_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void Form12::Command1_Click()
+{
+    for (WorkValue = 0; WorkValue < NameCount; ++WorkValue) {
+        if (Text1[WorkValue]->text().isEmpty()) {
+            MissingNameFlag = 1;
+            MissingNameIndex = qint16(WorkValue);
+            break;
+        }
+    }
+    if (MissingNameFlag == 1) {
+        MissingNameFlag = 0;
+        host().beep();
+        host().messageBox(
+            { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Save and Exit Command"),
+                QStringLiteral("All Names must be Entered\rin Order to Save.") },
+            this);
+        Text1[MissingNameIndex]->setFocus();
+        HighlightNameField(MissingNameIndex);
+        return;
+    }
+    QStringList names;
+    for (WorkValue = 1; WorkValue <= NameCount; ++WorkValue) {
+        NameBuffer = Text1[WorkValue - 1]->text();
+        names << NameBuffer;
+    }
+    WorkValue = 0;
+    if (!FamilyNamesFile::writeNames(names)) {
+        // The names stay in the window, so the user can try again or note them.
+        host().messageBox(
+            { MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save and Exit Command"),
+                QStringLiteral("The Family Names could not be saved in the file "
+                               "\"FNames.Fil\".\rPlease check that the program "
+                               "folder can be written to, then try again.") },
+            this);
+        return;
+    }
+    unloadWindow();
+}
+
+void Form12::mOS_Click()
+{
+    Command1_Click();
+}
+
+void Form12::Command2_Click()
+{
+    unloadWindow();
+}
+
+void Form12::mOE_Click()
+{
+    Command2_Click();
+}
+
+void Form12::mH_Click()
+{
+    OpenHelp();
+    for (WorkValue = 0; WorkValue < NameCount; ++WorkValue) {
+        if (fieldColor(Text1[WorkValue]) == colorFromNumber(QBColor(14))) {
+            Text1[WorkValue]->setFocus();
+            HelpFocusFlag = 1;
+        }
+    }
+    WorkValue = 0;
+    if (HelpFocusFlag != 1)
+        Command1->setFocus();
+    else
+        HelpFocusFlag = 0;
+}
+
+void Form12::OpenHelp()
+{
+    host().showHelp(HelpContextId, this);
+}
+
+void Form12::Command1_GotFocus()
+{
+    HighlightNameField(NoField);
+}
+
+void Form12::Text1_GotFocus(int index)
+{
+    HighlightNameField(index);
+}
+
+void Form12::HighlightNameField(int index)
+{
+    for (int k = 0; k < NameCount; ++k) {
+        setForeColor(Label1[k], colorFromNumber(QBColor(0)));
+        setFieldColor(Text1[k], fieldColor(Text2));
+    }
+    if (index >= 0 && index < NameCount) {
+        setForeColor(Label1[index], colorFromNumber(QBColor(1)));
+        setFieldColor(Text1[index], colorFromNumber(QBColor(14)));
+    }
+}
+
+bool Form12::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        if (watched == Command1 && event->type() == QEvent::FocusIn)
+            Command1_GotFocus();
+        for (int i = 0; i < NameCount; ++i)
+            if (watched == Text1[i])
+                Text1_GotFocus(i);
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ActivationTracker.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class ElasticLayout;
+
+namespace pastimo {
+class Panel3D;
+}
+
+// The family names entry window: eighteen names typed and stored in "FNames.Fil", for the
+// matching game's family names deck.
+class Form12 : public QDialog, public pastimo::ActivatableWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int NameCount = 18;
+    static constexpr int NoField = 19; // HighlightNameField: no field highlighted
+    static constexpr int HelpContextId = 1005;
+
+    static Form12 *instance();
+    // Drops the one instance (tests start each case with a new window).
+    static void destroyInstance();
+    // Loads the window and shows it modal; returns once the window has been unloaded.
+    static void showModal();
+
+    // --- Event steps ----------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_Unload();
+    void Command1_Click(); // Save and Exit
+    void Command2_Click(); // Exit
+    void Command1_GotFocus();
+    void Text1_GotFocus(int index);
+    void mOS_Click();
+    void mOE_Click();
+    void mH_Click();
+    void HighlightNameField(int index);
+    void OpenHelp();
+
+    // --- Window state -----------------------------------------------------------------------
+    QString NameBuffer;
+    qint16 MissingNameFlag = 0;
+    qint16 MissingNameIndex = 0;
+    qint16 HelpFocusFlag = 0;
+
+    // --- Controls -------------------------------------------------------------------------
+    std::array<QLineEdit *, NameCount> Text1 {};
+    std::array<QLabel *, NameCount> Label1 {};
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    pastimo::Panel3D *Panel3D3 = nullptr;
+    QLineEdit *Text2 = nullptr; // hidden: the normal field colour
+    QLabel *Label2 = nullptr; // hidden: the panel colour
+    QMenuBar *MenuBar = nullptr;
+    QMenu *mO = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mOE = nullptr;
+    QAction *mH = nullptr;
+
+    // Esc and the close box: Exit.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Form12();
+    void createMenus();
+    void createControls();
+    void placeWindow();
+    void unloadWindow();
+    QWidget *m_client = nullptr;
+    ElasticLayout *m_elastic = nullptr;
+};

@@ -1,0 +1,219 @@
+// The family names window: loading the names, highlighting the field in use, Save and Exit with
+// its check for missing names and its file, Exit, Esc and Enter, help, and a save that fails.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "FamilyNamesFile.h"
+#include "Form12.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pastimo;
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Blue(0, 0, 128);
+
+QStringList names()
+{
+    return { "Anna", "Bob", "Carlotta", "Dan", "Eve", "Frank", "Gus", "Hal", "Ida", "Jo", "Kim",
+        "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
+}
+
+} // namespace
+
+class TestForm12 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form12 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        w = Form12::instance();
+        w->Form_Load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Command1->setFocus();
+        QCoreApplication::processEvents();
+    }
+    QLineEdit *field(int i) const
+    {
+        return w->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i));
+    }
+    QColor fieldColor(int i) const { return field(i)->palette().color(QPalette::Base); }
+    QColor labelColor(int i) const
+    {
+        return w->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i))
+            ->palette()
+            .color(QPalette::WindowText);
+    }
+    void typeNames(const QStringList &list)
+    {
+        for (int i = 0; i < list.size(); ++i) {
+            field(i)->setFocus();
+            field(i)->clear();
+            QTest::keyClicks(field(i), list[i]);
+        }
+    }
+
+private slots:
+    void init() { env = new TestEnvironment; }
+    void cleanup()
+    {
+        Form12::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+    }
+
+    // The window's captions: the labels of both columns, the buttons and the limit of eight
+    // characters a field takes.
+    void captions()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QString("Family Names Entry"));
+        QCOMPARE(w->findChild<QLabel *>("Label1_0")->text(), QString("1st Name:"));
+        QCOMPARE(w->findChild<QLabel *>("Label1_2")->text(), QString("3rd Name:"));
+        QCOMPARE(w->findChild<QLabel *>("Label1_8")->text(), QString("9th Name:"));
+        QCOMPARE(w->findChild<QLabel *>("Label1_9")->text(), QString(":10th Name"));
+        QCOMPARE(w->findChild<QLabel *>("Label1_17")->text(), QString(":18th Name"));
+        QCOMPARE(w->findChild<QPushButton *>("Command1")->text(), QString("&Save and Exit"));
+        QCOMPARE(w->findChild<QPushButton *>("Command2")->text(), QString("E&xit"));
+        QTest::keyClicks(field(0), "Alexandrina");
+        QCOMPARE(field(0)->text(), QString("Alexandr"));
+        QVERIFY(w->Command1->hasFocus());
+    }
+
+    // Without a names file the window opens with empty fields and leaves an empty file behind;
+    // Exit writes nothing.
+    void noFile()
+    {
+        open();
+        for (int i = 0; i < 18; ++i)
+            QVERIFY(field(i)->text().isEmpty());
+        QTest::keyClicks(field(0), "Anna");
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env->readFile("FNames.Fil"), QByteArray());
+        QVERIFY(QFile::exists(QDir(env->folder()).filePath("FNames.Fil")));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // Only the field in use is yellow with a blue label; none while Save and Exit has the focus.
+    void highlight()
+    {
+        open();
+        QTest::mouseClick(field(3), Qt::LeftButton);
+        QCOMPARE(fieldColor(3), Yellow);
+        QCOMPARE(labelColor(3), Blue);
+        QTest::keyClick(field(3), Qt::Key_Tab);
+        QCOMPARE(fieldColor(4), Yellow);
+        QVERIFY(fieldColor(3) != Yellow);
+        QCOMPARE(labelColor(3), QColor(Qt::black));
+        w->Command1->setFocus();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 18; ++i)
+            QVERIFY(fieldColor(i) != Yellow);
+    }
+
+    // With the 5th and 12th names missing, Save and Exit beeps, says so once, highlights the
+    // 5th name's field and writes nothing.
+    void missingNames()
+    {
+        open();
+        QStringList list = names();
+        list[4].clear();
+        list[11].clear();
+        typeNames(list);
+        w->Command1->setFocus();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
+        QCOMPARE(env->host.lastText(), QString("All Names must be Entered\rin Order to Save."));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
+        QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
+        QVERIFY(w->isVisible());
+        QVERIFY(field(4)->hasFocus());
+        QCOMPARE(fieldColor(4), Yellow);
+        QCOMPARE(env->readFile("FNames.Fil"), QByteArray());
+    }
+
+    // Enter in a field saves all eighteen names as typed, blanks included, and closes.
+    void saveWithEnter()
+    {
+        open();
+        QStringList list = names();
+        list[6] = QStringLiteral("  ");
+        typeNames(list);
+        QTest::keyClick(field(17), Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+        const QByteArray b = env->readFile("FNames.Fil");
+        QCOMPARE(b.size(), 2304);
+        QCOMPARE(b.mid(2176, 10), QByteArray("\x08\x00Rosalind", 10));
+        QCOMPARE(FamilyNamesFile::readNames(), list);
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(Cordane1::WorkValue, 0);
+
+        // Opened again, the window shows the stored names.
+        open();
+        QCOMPARE(field(2)->text(), QString("Carlotta"));
+        QCOMPARE(field(6)->text(), QString("  "));
+    }
+
+    // Esc leaves without saving what was typed.
+    void escapeExits()
+    {
+        FamilyNamesFile::writeNames(names());
+        open();
+        field(0)->setFocus();
+        field(0)->clear();
+        QTest::keyClicks(field(0), "Zoe");
+        QTest::keyClick(field(0), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(FamilyNamesFile::readName(1), QString("Anna"));
+    }
+
+    // Help opens topic 1005 and gives the focus back to the highlighted field, or to Save and
+    // Exit when none is highlighted.
+    void help()
+    {
+        open();
+        w->mH->trigger();
+        QCOMPARE(env->host.helpTopics, QList<int>({ 1005 }));
+        QVERIFY(w->Command1->hasFocus());
+        QTest::mouseClick(field(9), Qt::LeftButton);
+        w->Command2->setFocus();
+        w->mH->trigger();
+        QVERIFY(field(9)->hasFocus());
+    }
+
+    // A save that cannot be written says so, stays open with the names and keeps the old file.
+    void failedSave()
+    {
+        QVERIFY(QDir(env->folder()).mkdir("FNames.Fil"));
+        open();
+        typeNames(names());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
+        QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
+        QVERIFY(env->host.lastText().contains("could not be saved"));
+        QCOMPARE(field(17)->text(), QString("Rosalind"));
+    }
+};
+
+QTEST_MAIN(TestForm12)
+#include "tst_form12.moc"
