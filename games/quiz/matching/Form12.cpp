@@ -166,7 +166,8 @@ void Form12::createControls()
         auto *label = new QLabel(caption, Panel3D3);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        label->setGeometry(twipsRect(left ? 60 : 3845, RowTops[row], 1000, 340));
+        label->setGeometry(twipsRect(left ? 60 : 3845, RowTops[row] + 45, 1000, 255));
+        label->setIndent(4);
         setBackColor(label, colorFromNumber(0xC0C0C0));
         label->setBuddy(field);
         Label1[i] = label;
