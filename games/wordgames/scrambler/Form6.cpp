@@ -187,11 +187,16 @@ void AttemptButton::setTextColor(const QColor &color)
 
 void AttemptButton::applyLook()
 {
-    QPalette pal = QApplication::palette(this);
+    // The highlighted box is pale yellow with a blue border; a spent box is grey, its letters
+    // struck through.
+    QString look = QStringLiteral("color: %1;").arg(m_text.name());
     if (m_highlight)
-        pal.setColor(QPalette::Button, QColor(255, 255, 200));
-    pal.setColor(QPalette::ButtonText, m_text);
-    setPalette(pal);
+        look += QStringLiteral("background-color: #ffffc8; border: 2px solid #3060c0;");
+    else if (m_spent)
+        look += QStringLiteral("background-color: #d8d8d8; border: 1px solid #808080;");
+    else
+        look += QStringLiteral("background-color: #f4f4f4; border: 1px solid #808080;");
+    setStyleSheet(look);
     QFont f = font();
     f.setStrikeOut(m_spent);
     setFont(f);
@@ -366,6 +371,10 @@ void Form6::createOptionsArea(QWidget *parent)
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
     place(Label3, 150, 123, 960, 370);
+    // The seconds stay readable while the timer's frame is disabled during a word.
+    QPalette seconds = Label3->palette();
+    seconds.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    Label3->setPalette(seconds);
 
     Frame3D1[2] = frame(QStringLiteral("Frame3D1_2"), QStringLiteral("&Difficulty Level"), parent,
         180, 1303, 2460, 722);
