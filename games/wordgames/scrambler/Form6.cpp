@@ -103,6 +103,7 @@ QRadioButton *option(
 {
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(name);
+    o->setFont(msSansSerifFont());
     place(o, l, t, w, h);
     return o;
 }
@@ -384,6 +385,10 @@ void Form6::createOptionsArea(QWidget *parent)
         Option3D3[i] = option(QStringLiteral("Option3D3_%1").arg(i), QString::number(i + 1),
             Frame3D1[2], lefts[i], 317, widths[i], 259);
         Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+        // Six buttons share a narrow frame: a small indicator close to its figure.
+        Option3D3[i]->setStyleSheet(
+            QStringLiteral("QRadioButton { spacing: 1px; } QRadioButton::indicator { width: 11px; "
+                           "height: 11px; }"));
     }
 
     Panel3D6[0] = panel(QStringLiteral("Panel3D6_0"), parent, 2700, 81, 1530, 2012);
@@ -605,7 +610,8 @@ void Form6::applyDesignState()
     Panel3D17->show();
     Panel3D19->show();
     Panel3D20->show();
-    placeTop(Panel3D20, 180);
+    // Its designed place beside the First Attempt box, in proportion to the side panel.
+    placeTop(Panel3D20, 180.0 / 1708.0 * pixelsToTwips(Panel3D19->height()));
     for (QPushButton *b : { Command1, Command2, Command3 })
         setTabStop(b, true);
     for (QCheckBox *c : { Check3D1, Check3D2 })

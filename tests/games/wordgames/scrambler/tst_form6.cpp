@@ -332,6 +332,51 @@ private slots:
         QVERIFY(PrintFontColor.isEmpty());
     }
 
+    // Every side toolbar button runs its menu command: Panel Color asks (Cancel keeps the
+    // colour), Help Display and View Panels switch, Help opens topic 2010, Exit closes.
+    void sideToolbarButtons()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("has no menu command")));
+        open();
+        env->host.answers.enqueue(vbCancel);
+        w->Toolbar2->button(1)->trigger();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+        QCOMPARE(w->ColorsDirty, qint16(0));
+        QVERIFY(!w->Toolbar2->button(2)->isEnabled());
+        w->Toolbar2->button(3)->trigger();
+        QVERIFY(w->Check3D1->isChecked() && w->mOHD->isChecked());
+        w->Toolbar2->button(4)->trigger();
+        QVERIFY(!w->Check3D2->isChecked());
+        w->Toolbar2->button(5)->trigger();
+        QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
+        w->Toolbar2->button(6)->trigger();
+        QCOMPARE(env->host.helpTopics, QList<int>({ 2010 }));
+        w->Toolbar2->button(7)->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // The timer option On checks the Timer menu item and shows the countdown panel, empty;
+    // the menu item switches it off again.
+    void timerOptionAndMenuItem()
+    {
+        open();
+        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
+        QVERIFY(w->mOT->isChecked());
+        QVERIFY(w->Panel3D13->isVisible());
+        QCOMPARE(w->Label3->text(), QString());
+        QCOMPARE(w->TimerOption, qint16(2));
+        QCOMPARE(w->TimerActive, qint16(1));
+        w->mOT->trigger();
+        QVERIFY(!w->mOT->isChecked());
+        QVERIFY(w->Option3D2[0]->isChecked());
+        QVERIFY(!w->Panel3D13->isVisible());
+        QCOMPARE(w->TimerActive, qint16(0));
+        start();
+        QVERIFY(env->host.inputPrompts.isEmpty());
+        QVERIFY(!w->Timer1->isActive());
+    }
+
     // Each option's menu item selects its option button and runs the setter once; the button's
     // own click only clears the guard.
     void menuItemsMirrorTheOptionButtons()
