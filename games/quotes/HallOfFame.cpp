@@ -1,0 +1,146 @@
+#include "HallOfFame.h"
+
+#include "Ansi.h"
+#include "RecordFile.h"
+
+#include <QtEndian>
+
+using namespace pastimo;
+
+namespace HallOfFame {
+
+namespace {
+
+RecordFile file()
+{
+    return RecordFile(QString::fromLatin1(FileName), RecordLength);
+}
+
+int leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    while (i < t.size() && t.at(i).isDigit())
+        ++i;
+    return t.left(i).toInt();
+}
+
+} // namespace
+
+int recordNumber(int quote, int wordsPerBox)
+{
+    return (quote - 1) * 4 + wordsPerBox;
+}
+
+Entry parse(const QString &text)
+{
+    Entry e;
+    const int hash = text.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return e; // a record never written
+    e.name = text.left(hash);
+    e.accuracy = text.mid(hash + 1, 3).leftJustified(3, QLatin1Char(' '));
+    e.time = text.mid(hash + 4);
+    return e;
+}
+
+QByteArray encode(const QString &text)
+{
+    const QByteArray ansi = toAnsi(text).left(RecordLength - 2);
+    QByteArray bytes(2, '\0');
+    qToLittleEndian<quint16>(quint16(ansi.size()), bytes.data());
+    return bytes + ansi;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.size() < 2)
+        return {};
+    const int n = qFromLittleEndian<quint16>(bytes.constData());
+    return fromAnsi(bytes.mid(2, qMin(n, RecordLength - 2)));
+}
+
+QString playerName(const QString &typed)
+{
+    QString name = typed.left(NameLength);
+    int i = 0;
+    while (i < name.size() && name.at(i) == QLatin1Char(' '))
+        ++i;
+    name = name.mid(i);
+    name.remove(QLatin1Char('#'));
+    return name.toUpper();
+}
+
+QString recordText(const QString &typed, int accuracy, const QString &time)
+{
+    // "100", or the number and blanks to three characters ("85 ", "5  "), so that the time
+    // always starts after the third character.
+    const QString acc = QString::number(accuracy).leftJustified(3, QLatin1Char(' '));
+    return playerName(typed) + QLatin1Char('#') + acc + time;
+}
+
+Time parseTime(const QString &text)
+{
+    Time t;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return t;
+    t.minutes = leadingNumber(text.left(colon));
+    t.seconds = leadingNumber(text.mid(colon + 1));
+    return t;
+}
+
+bool qualifies(const Entry &stored, int accuracy, const QString &time)
+{
+    if (stored.isEmpty())
+        return true;
+    const int storedAccuracy = leadingNumber(stored.accuracy);
+    const Time was = parseTime(stored.time);
+    const Time now = parseTime(time);
+    if (storedAccuracy > accuracy || was.minutes < now.minutes)
+        return false;
+    return !(was.minutes == now.minutes && was.seconds < now.seconds);
+}
+
+bool read(int record, Entry &entry)
+{
+    const QByteArray bytes = file().read(record);
+    if (bytes.isEmpty())
+        return false;
+    entry = parse(decode(bytes));
+    return true;
+}
+
+bool write(int record, const QString &text)
+{
+    return file().write(record, encode(text));
+}
+
+bool deleteAll()
+{
+    const RecordFile f = file();
+    const QByteArray empty = encode(EmptyRecord);
+    for (int r = 1; r <= RecordCount; ++r)
+        if (!f.write(r, empty))
+            return false;
+    return true;
+}
+
+bool viewRows(QList<QStringList> &rows)
+{
+    rows.clear();
+    const RecordFile f = file();
+    for (int r = 1; r <= RecordCount; ++r) {
+        const QByteArray bytes = f.read(r);
+        if (bytes.isEmpty())
+            return false;
+        const Entry e = parse(decode(bytes));
+        if (!e.hasName())
+            continue;
+        rows << QStringList { QString::number((r - 1) / 4 + 1), QString::number((r - 1) % 4 + 1),
+            e.name, e.accuracy + QLatin1Char('%'), e.time };
+    }
+    return true;
+}
+
+} // namespace HallOfFame

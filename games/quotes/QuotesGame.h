@@ -1,0 +1,364 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Palette numbers of the classic 16-colour palette the boards use.
+namespace QuotePalette {
+inline constexpr int Black = 0;
+inline constexpr int Blue = 1;
+inline constexpr int LightGreen = 10;
+inline constexpr int LightCyan = 11;
+inline constexpr int LightRed = 12;
+inline constexpr int LightMagenta = 13;
+inline constexpr int White = 15;
+} // namespace QuotePalette
+
+// Panel modes, kept in the shared ActivityMode while the window is open.
+namespace PanelMode {
+inline constexpr int TwoPanels = 0;
+inline constexpr int OnePanel = 1;
+inline constexpr int WordEntry = 3;
+// One call of the View Errors step with this value fills its grid.
+inline constexpr int FillErrorsGrid = 99;
+} // namespace PanelMode
+
+// One word box or loose word on a board: its text, colours (palette numbers), visibility, tag
+// and place in twips.
+struct WordBox
+{
+    QString caption;
+    int fore = QuotePalette::Black;
+    int back = QuotePalette::White;
+    bool visible = false;
+    QString tag;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Which control the last step wants to hold the focus.
+enum class QuoteFocus { None, StartButton, CheckButton, FirstKey, DisplayOptionOk, ReportClose };
+
+// What the famous quotes window shows besides the boards: captions, enabled and visible states
+// and check marks, named after the controls and menu items that show them.
+struct QuotesControls
+{
+    QString Command1 = QStringLiteral("&Start");
+    bool Command1Enabled = true;
+    QString Command3 = QStringLiteral("&Check");
+    bool Command3Enabled = false;
+    bool Command5Enabled = true;
+    bool Frame3D1Enabled = true; // timer options
+    bool Frame3D2Enabled = true; // words per box
+    bool Frame3D3Enabled = true; // click or drag
+    bool Option3D1OffEnabled = true;
+    bool Option3D3ClickEnabled = true;
+    bool Option3D3DragEnabled = true;
+    int PlaceOption = 1; // the selected Mode option: 0 Click, 1 Drag, -1 none
+
+    bool mOOptEnabled = true; // Game Options
+    int PanelModeChecked = 1; // mOOpt1 (1), mOOpt2 (2) or mOOpt3 (3) checked; 0 none
+    int WordLengthChecked = -1; // row of the checked length option, -1 none
+    bool mOWEnabled = true;
+    bool mOTEnabled = true;
+    bool mODOptEnabled = true;
+    bool mODOptChecked = false;
+    bool mOMEnabled = true;
+    bool mOMClickEnabled = true;
+    bool mOMClickChecked = false;
+    bool mOMDragChecked = true;
+    bool mOPLowEnabled = true;
+    bool mOChkVisible = true;
+    bool mOChkEnabled = false;
+    bool mOConVisible = false;
+    bool mORepEnabled = false;
+    bool mORepChecked = false;
+    bool mOErVisible = false;
+    bool mOErChecked = true;
+    bool SideDisplayOptionEnabled = true; // side button 1
+    bool SideCheckEnabled = true; // side button 2
+    bool SideShowErrorsEnabled = true; // side button 3
+
+    bool DisplayOptionVisible = false; // Panel3D25
+    bool ReportPanelVisible = false; // Panel3D12
+    QString ReportPanelCaption = QStringLiteral("Performance Report");
+    QString Command9 = QStringLiteral("&View Hall of Fame");
+    bool Command9Visible = false;
+    bool Command10Visible = false;
+    bool ErrorsPanelVisible = false; // Panel3D7
+    bool Command19Visible = false;
+    bool KeyboardVisible = false; // Panel3D6
+    bool ClockPanelVisible = false; // Panel3D5
+    QString ClockLabel; // Label7
+    int ClockFlood = 0;
+    int ClockFontSize = 0; // 0: as designed
+    bool ScorePanelsVisible = false; // Panel3D16 to Panel3D18
+    QString CorrectText, WrongText, BlankText;
+    bool HintVisible = false; // Panel3D23
+    QString HintText = QStringLiteral("Selected Word(s) Displayed Here");
+    QString SelectionText; // Panel3D10
+    int SelectionFontSize = 18;
+    QString CountHeading = QStringLiteral("# Moves"); // Panel3D11
+    QString CountText = QStringLiteral("0"); // Panel3D13
+    QString ScoreHeading = QStringLiteral("Accuracy"); // Panel3D14
+    QString ScoreText = QStringLiteral("0"); // Panel3D15
+    bool ScoreFloodShown = false; // Panel3D15 shows a flood bar
+    int ScoreFlood = 0;
+    QString PreviousWordKey; // Command16
+    QString NextWordKey; // Command17
+    QString Attribution; // Label4, Label5
+    bool AttributionVisible = false;
+    int UpperAttributionTop = 0;
+    int LowerAttributionTop = 0;
+    QString Caption = QStringLiteral("Famous Quotes");
+    QString ShowErrorsToolTip;
+};
+
+// The rules and state of the famous quotes activity without any widget: the quote order, the
+// boards a quote is built into, placing by click and drag, typing in Word Entry, checking,
+// the clock, the performance report and the offer to the hall of fame. The window holds one,
+// turns its events into these calls and shows the boards and controls as they stand.
+class QuotesGame
+{
+public:
+    static constexpr int QuoteCount = 42;
+    static constexpr int LabelCount = 67; // Label1 and Label2 0..66; 66 holds the directions
+    static constexpr int DirectionsIndex = 66;
+    static constexpr int ReportRows = 100;
+    static constexpr QChar WordBoxMarker = QChar(0xA7); // the section sign, code 167
+    // Design sizes in twips.
+    static constexpr int DesignBoardWidth = 9435;
+    static constexpr int DesignUpperFrameHeight = 3045;
+    static constexpr int DesignLowerFrameHeight = 3062;
+    static constexpr int DesignInfoPanelHeight = 7335;
+
+    virtual ~QuotesGame() = default;
+
+    // --- Quote order -----------------------------------------------------------------------
+    qint16 QuoteNumber = 0;
+    qint16 QuoteOrder = 0;
+    qint16 QuotesShownCount = 0;
+    std::array<qint16, 51> QuoteShown {};
+    // The quote table's words, counts and attributions, indexes 1..42; empty until loaded.
+    std::array<QString, 71> QuoteWordsList;
+    std::array<QString, 71> QuoteWordCountList;
+    std::array<QString, 71> QuoteAttributionList;
+
+    void LoadQuoteTable();
+    void ReleaseQuoteTable();
+    void SetQuoteOrder(int order);
+    // The choice step of Start: a new random cycle (with its notice), the next quote, 43 -> 1.
+    void ChooseQuoteForStart();
+    void ChooseNextQuote();
+    bool selectEnabled() const { return QuoteOrder >= 2; }
+    void Command7_Click(); // Increase
+    void Command8_Click(); // Decrease
+    void Command5_Click(); // opens the Display Option panel
+    void Command6_Click(); // closes it
+
+    // --- Boards ----------------------------------------------------------------------------
+    QString QuoteText;
+    std::array<QString, 101> BoxText;
+    qint16 BoxCount = 0;
+    qint16 LastBoxIndex = 0;
+    std::array<QString, 71> ShuffledBoxText;
+    std::array<qint16, 71> EntryBoxFlag {};
+    qint16 EntryBoxCount = 0;
+    qint16 WordsPerBox = 3;
+    qint16 WordLengthOption = 0;
+    qint16 HofRecordNumber = 0;
+    qint16 EndingQuote = 0;
+    qint16 QuoteRevealed = 0;
+    qint16 TimerOption = 1;
+    qint16 AskTimerQuestion = 0;
+    QString TimerAnswer;
+    qint16 CountingDown = 0;
+    qint16 TimerMinutes = 0;
+    qint32 TimerSeconds = 0;
+    qint32 TwoPanelsBoardHeight = 0;
+    qint32 OnePanelBoardHeight = 0;
+    bool TimerRunning = false; // Timer1 enabled with its one-second interval
+
+    std::array<WordBox, LabelCount> Label1; // upper boxes
+    std::array<WordBox, LabelCount> Label2; // lower words
+
+    // Sizes the layout reads, in twips (the window keeps them current).
+    int BoardWidth = DesignBoardWidth; // Panel3D1
+    int InfoPanelHeight = DesignInfoPanelHeight; // SSPanel1
+    int UpperFrameHeight = DesignUpperFrameHeight; // Panel3D19 as it stands
+    int LowerFrameHeight = DesignLowerFrameHeight; // Panel3D20
+
+    // The Start/Next/End button and its menu items.
+    void Command1_Click();
+    void SetWordsPerBox(int option);
+    // Splits QuoteText into BoxText and sets BoxCount to the number of words.
+    void SplitQuote(int wordCount);
+    // Groups the words of BoxText by n words per box, in place.
+    void GroupWords(int n);
+    // Lays the boxes out for the current mode (box width, boxes per line, first top, margin).
+    struct BoxLayout
+    {
+        int width = 0;
+        int height = 0;
+        int perLine = 0;
+        int firstTop = 0;
+        int left = 0;
+        int step = 50; // gap between boxes on a line
+    };
+    BoxLayout boxLayout() const;
+    void MakeWordBoxes();
+    // Whether a word of the quote is to be typed under a length option.
+    static bool isEntryWord(const QString &word, int lengthOption);
+    void ShuffleBoxes();
+    void AvoidOwnPlace(std::array<WordBox, LabelCount> &labels);
+    void LayoutBoards();
+    int upperFrameHeightForMode() const;
+    // The clock's start value for a timer answer; false when the answer abandons the Start.
+    struct TimerStart
+    {
+        bool abandoned = false;
+        bool countDown = false;
+        int minutes = 0;
+        int seconds = 0;
+    };
+    static TimerStart timerStartFor(const QString &answer);
+    // The runtime's Val: the leading number of a text (blanks skipped), 0 without one.
+    static double Val(const QString &text);
+
+    // --- Panel modes -----------------------------------------------------------------------
+    void mOOpt1_Click(); // One Panel
+    void mOOpt2_Click(); // Two Panels
+    // A Word Entry length option, by its row (0 "3 Letters or Less" .. 5 "All Words").
+    void ChooseWordLengthOption(int row);
+    static int wordLengthValue(int row);
+    static QString wordLengthCaption(int row);
+    void ResetBoardsForMode();
+    void ArrangeForPanelMode();
+    void ShowBoardDirections();
+    void SetControlsForState(bool on);
+    void EnableOptionMenus(bool on);
+    // The window's reset of the quote state (also run when it closes).
+    virtual void ResetQuoteState();
+    // The placing mode's option or menu: 0 Click, 1 Drag.
+    void SetPlaceMode(int mode);
+
+    // --- Placing ---------------------------------------------------------------------------
+    qint16 PlaceMode = 1;
+    qint16 DragSource = 0;
+    qint16 DragIndex = 0;
+    qint16 ButtonHeldOverBox = 0;
+    qint16 MoveCount = 0;
+    qint16 MoveScore = 0;
+    QString SavedSelectionText;
+    qint16 SelectionTextSaved = 0;
+    qint16 SelectionTextColor = 0;
+
+    void Label2_Click(int index);
+    void Label1_Click(int index);
+    void CountMove(int boxes, qint16 &moves, int index);
+    // Mouse button down on a box (upper) or a loose word (lower); true when a drag begins.
+    bool Label1_MouseDown(int index);
+    bool Label2_MouseDown(int index);
+    void Label1_DragDrop(int index);
+    void Label2_DragDrop(int index);
+    // A drop outside the boxes: on the upper board, on the lower board (or its picture).
+    void DropOnUpperBoard();
+    void DropOnLowerBoard();
+    void ResetUpperHighlight();
+    void ResetLowerHighlight();
+    void EndAllDrags();
+    void TakeBackMove();
+    static int moveAccuracy(int boxes, int moves);
+
+    // --- Word Entry ------------------------------------------------------------------------
+    qint16 CurrentEntryBox = 0;
+    qint16 SkipNextKeyClick = 0;
+    static QString keyCaption(int index);
+    void Command13_Click(int index);
+    // A key of the real keyboard on a focused on-screen key (the runtime's key code and Shift).
+    void Command13_KeyDown(int keyCode, int shift);
+    void Command14_Click(); // BackSpace
+    void Command15_Click(); // Clear Word
+    void Command16_Click(); // previous entry box
+    void Command17_Click(); // next entry box
+    void HighlightNextEntryBox();
+    void SelectFirstEntryBox();
+    void ChooseEntryBox(int index);
+
+    // --- Checking, clock and report ----------------------------------------------------------
+    qint16 WrongCount = 0;
+    qint16 BlankCount = 0;
+    qint16 EntryErrorCount = 0;
+    qint16 TimedOut = 0;
+    qint16 QuoteResultState = 0;
+    QString ResultText;
+    QString ClockText;
+    qint16 ShowErrorsOff = 0;
+    std::array<std::array<QString, 6>, ReportRows + 1> ReportTable;
+    qint16 ReportCount = 0;
+    QString LastAccuracyText;
+    QString LastTimeText;
+
+    void Command3_Click();
+    void EvaluateQuote(qint16 &correctCount);
+    void AddReportLine();
+    void Timer1_Timer();
+    void SetTimerOption(int index);
+    void mOT_Click();
+    void mOEr_Click();
+    void Command4_Click(); // closes the report
+    void Command9_Click(); // Hall of Fame / Performance Report
+    void Command10_Click(); // delete all hall of fame entries
+    void Command18_Click(); // closes View Errors
+    void Command19_Click(); // View Errors
+    void ShowErrorsGrid();
+    void ClearReportTable();
+    static QString accuracyText(int accuracy);
+    // The report grid as it stands: rows of five texts, the heading row first.
+    QList<QStringList> reportGridRows() const;
+    QStringList reportHeadings() const;
+    // The View Errors grid: "CORRECT:" and "YOUR ENTRIES:" rows.
+    QList<QStringList> errorsGridRows() const;
+    // The rows the report grid shows now (report or hall of fame), heading row first.
+    QList<QStringList> gridRows() const;
+
+    void MsgResumeContinue();
+    void MsgResumeNext();
+    void MsgCloseViewErrors();
+
+    // --- What the window shows ---------------------------------------------------------------
+    QuotesControls ui;
+    QuoteFocus focusRequest = QuoteFocus::None;
+    // The status text the window's status bar shows; empty: the window's caption.
+    bool quoteOver() const;
+
+protected:
+    // Hooks for what only the window can do; the defaults do nothing.
+    virtual void processEvents() { }
+    virtual void windowHourglass(bool) { }
+
+private:
+    void startQuote();
+    void endQuote();
+    void HideBoards();
+    void ResetForNewQuote();
+    void ResetCheckButton();
+    void ShowScorePanels(bool on);
+    void showCorrectBoxes();
+    void closingColor(WordBox &box);
+    void placeSelection(WordBox &box);
+    void restoreSavedSelection();
+    void markWrongPlacement(int index);
+    bool continueState() const;
+    bool countdownOver() const;
+    void evaluationComplete();
+    void CheckHallOfFame();
+    void fillHallOfFameRows();
+    void typeKey(int index);
+    QList<QStringList> m_hofRows;
+};
