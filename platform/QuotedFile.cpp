@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 
 namespace pastimo {
@@ -77,16 +78,39 @@ QByteArray quotedLine(const QStringList &fields)
     return line + "\r\n";
 }
 
-bool writeWholeFile(const QString &bareName, const QByteArray &content)
+namespace {
+SaveFilter *saveFilter = nullptr;
+}
+
+void setSaveFilter(SaveFilter *filter)
 {
-    QSaveFile out(ProgramFolder::resolve(bareName));
+    saveFilter = filter;
+}
+
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    SaveFilter *const filter = saveFilter;
+    if (filter && !filter->allowOpen())
+        return false;
+    QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (out.write(content) != content.size()) {
+    const std::unique_ptr<QIODevice> wrapped = filter ? filter->wrap(&out) : nullptr;
+    QIODevice *const target = wrapped ? wrapped.get() : &out;
+    // A short write or a refused commit throws the temporary file away; the old file stays.
+    // The explicit flush matters: QSaveFile::commit() (Qt 6.4) does not notice when its
+    // buffered bytes fail to reach the disk, and would put a truncated file in place.
+    if (target->write(content) != content.size() || !out.flush()
+        || (filter && !filter->allowCommit())) {
         out.cancelWriting();
         return false;
     }
     return out.commit();
+}
+
+bool writeWholeFile(const QString &bareName, const QByteArray &content)
+{
+    return replaceFile(ProgramFolder::resolve(bareName), content);
 }
 
 } // namespace pastimo

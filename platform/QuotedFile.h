@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QIODevice;
 
 namespace pastimo {
 
@@ -46,5 +49,27 @@ QByteArray quotedLine(const QStringList &fields);
 // Writes a whole file of lines (each already ended) by bare name; the old file is replaced
 // only when the new one is safely written, so a failed save leaves it as it was.
 bool writeWholeFile(const QString &bareName, const QByteArray &content);
+
+// Replaces the file at a full path with new content. The content goes to a temporary file
+// beside it (QSaveFile), which takes the file's place only once it is completely written, so a
+// failed save (a full disk, a read-only folder) leaves the old file byte for byte as it was
+// and returns false. Every whole-file save of the program goes through here: writeWholeFile
+// and RecordFile::write.
+bool replaceFile(const QString &path, const QByteArray &content);
+
+// A seam in replaceFile through which tests make saves fail (tests/support/FailingWrites.h).
+// While a filter is installed, replaceFile asks it before creating the file, writes the
+// content through the device it wraps around the save file, and asks it before committing.
+class SaveFilter
+{
+public:
+    virtual ~SaveFilter() = default;
+    virtual bool allowOpen() = 0;
+    // A device that passes what it accepts on to saveFile; null writes to saveFile directly.
+    virtual std::unique_ptr<QIODevice> wrap(QIODevice *saveFile) = 0;
+    virtual bool allowCommit() = 0;
+};
+// Installs a filter (null removes it); the product never installs one.
+void setSaveFilter(SaveFilter *filter);
 
 } // namespace pastimo

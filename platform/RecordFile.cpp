@@ -1,9 +1,9 @@
 #include "RecordFile.h"
 
 #include "ProgramFolder.h"
+#include "QuotedFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace pastimo {
 
@@ -70,14 +70,7 @@ bool RecordFile::writeRecords(int first, const QList<QByteArray> &records) const
         offset += m_length;
     }
 
-    QSaveFile out(path());
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return replaceFile(path(), content);
 }
 
 } // namespace pastimo

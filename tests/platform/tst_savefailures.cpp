@@ -1,0 +1,181 @@
+// A save that fails part-way leaves the file it would replace byte for byte as it was and
+// tells its caller; for record files and whole text files alike.
+#include "FailingWrites.h"
+#include "FakeHost.h"
+#include "QuotedFile.h"
+#include "RecordFile.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace pastimo;
+
+namespace {
+
+enum class Failure {
+    DiskFullAtStart,
+    DiskFullPartWay,
+    DiskFullAtLastByte,
+    Commit,
+    ReadOnlyFolder,
+    FileSizeLimit
+};
+
+// Lowers the largest file size this process may write, the kernel's own refusal of bytes
+// part-way through a file; the signal it would send is ignored so the write just fails.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Runs one save with the given failure in force.
+bool saveFailing(
+    Failure failure, const QString &folder, qint64 newSize, const std::function<bool()> &save)
+{
+    switch (failure) {
+    case Failure::DiskFullAtStart: {
+        FailingWrites guard(0);
+        return save();
+    }
+    case Failure::DiskFullPartWay: {
+        FailingWrites guard(newSize / 2);
+        return save();
+    }
+    case Failure::DiskFullAtLastByte: {
+        FailingWrites guard(newSize - 1);
+        return save();
+    }
+    case Failure::Commit: {
+        FailingWrites guard(FailingWrites::AtCommit);
+        return save();
+    }
+    case Failure::ReadOnlyFolder: {
+        ::ReadOnlyFolder guard(folder);
+        return save();
+    }
+    case Failure::FileSizeLimit: {
+        FileSizeLimit guard(rlim_t(newSize / 2));
+        return save();
+    }
+    }
+    return true;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestSaveFailures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void failedSaveKeepsOldFile_data()
+    {
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<bool>("recordFile");
+        const std::pair<const char *, Failure> failures[] = {
+            { "disk full at the first byte", Failure::DiskFullAtStart },
+            { "disk full part-way", Failure::DiskFullPartWay },
+            { "disk full at the last byte", Failure::DiskFullAtLastByte },
+            { "replacing the old file fails", Failure::Commit },
+            { "read-only folder", Failure::ReadOnlyFolder },
+            { "file size limit of the system", Failure::FileSizeLimit },
+        };
+        for (const auto &[name, failure] : failures) {
+            QTest::addRow("record file, %s", name) << failure << true;
+            QTest::addRow("text file, %s", name) << failure << false;
+        }
+    }
+
+    // Whatever stops a save, the caller is told, the old file keeps every byte, no temporary
+    // file is left behind, and the next save that can succeed does.
+    void failedSaveKeepsOldFile()
+    {
+        QFETCH(Failure, failure);
+        QFETCH(bool, recordFile);
+        TestEnvironment env;
+        const QString name = QStringLiteral("Data.Fil");
+        // Three 20-byte records; the save rewrites the middle one and adds a fifth.
+        QByteArray before;
+        before += QByteArray("\x05\x00"
+                             "First",
+                      7)
+            + QByteArray(13, '\0');
+        before += QByteArray("\x06\x00"
+                             "Second",
+                      8)
+            + QByteArray(12, '\0');
+        before += QByteArray("\x05\x00"
+                             "Third",
+                      7)
+            + QByteArray(13, '\0');
+        env.writeFile(name, before);
+
+        const RecordFile records(name, 20);
+        const QByteArray text = quotedLine({ QStringLiteral("New"), QStringLiteral("Lines") })
+            + quotedLine({ QStringLiteral("of a text file") });
+        auto save = [&] {
+            return recordFile ? records.write(2, "\x03\x00Two") && records.write(5, "\x04\x00Five")
+                              : writeWholeFile(name, text);
+        };
+        const qint64 newSize = recordFile ? before.size() : text.size();
+
+        QVERIFY(!saveFailing(failure, env.folder(), newSize, save));
+        QCOMPARE(env.readFile(name), before);
+        QCOMPARE(filesIn(env.folder()), QStringList { name });
+
+        QVERIFY(save());
+        QVERIFY(env.readFile(name) != before);
+    }
+
+    // A failed save of a file that did not exist yet leaves no file at all.
+    void failedFirstSaveLeavesNoFile()
+    {
+        TestEnvironment env;
+        {
+            FailingWrites guard(3);
+            QVERIFY(!writeWholeFile(QStringLiteral("New.txt"), "\"abcdef\"\r\n"));
+            QCOMPARE(guard.attempts(), 1);
+        }
+        QVERIFY(filesIn(env.folder()).isEmpty());
+    }
+
+    // The failing device takes exactly the bytes it has room for, then refuses with a reason.
+    void failingDeviceRefusesPastCapacity()
+    {
+        QBuffer target;
+        target.open(QIODevice::WriteOnly);
+        FailingDevice device(&target, 5);
+        QCOMPARE(device.write("abc"), qint64(3));
+        QCOMPARE(device.write("defg"), qint64(2));
+        QCOMPARE(device.write("h"), qint64(-1));
+        QCOMPARE(target.data(), QByteArray("abcde"));
+        QCOMPARE(device.errorString(), QStringLiteral("No space left on device"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveFailures)
+#include "tst_savefailures.moc"

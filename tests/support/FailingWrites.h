@@ -1,0 +1,81 @@
+#pragma once
+
+#include "QuotedFile.h"
+
+#include <QIODevice>
+#include <QPointer>
+#include <QString>
+
+// A device that takes the first bytes written to it and then refuses the rest, the way a full
+// disk does part-way through a save: it passes up to `capacity` bytes on to the device it wraps,
+// then reports "No space left on device" and a short write.
+class FailingDevice : public QIODevice
+{
+public:
+    FailingDevice(QIODevice *target, qint64 capacity);
+    qint64 written() const { return m_written; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QPointer<QIODevice> m_target;
+    qint64 m_capacity;
+    qint64 m_written = 0;
+};
+
+// Makes every whole-file save of the program fail while it lives: RecordFile::write (so every
+// settings record), writeWholeFile and anything else that saves through replaceFile
+// (platform/QuotedFile.h). A save path is proven like this:
+//
+//     TestEnvironment env;
+//     env.writeFile("Data.Fil", before);
+//     {
+//         FailingWrites guard(10);  // the disk takes 10 bytes of the new file, then is full
+//         QVERIFY(!save());         // the caller is told (and tells the user)
+//     }
+//     QCOMPARE(env.readFile("Data.Fil"), before);  // byte for byte as it was
+//
+// FailingWrites(FailingWrites::AtOpen) fails before the new file can be created (a read-only
+// folder) and FailingWrites(FailingWrites::AtCommit) fails after everything was written, when
+// the new file would take the old one's place. attempts() counts the saves that were tried.
+class FailingWrites : public pastimo::SaveFilter
+{
+public:
+    enum Stage { AtOpen, AtCommit };
+    explicit FailingWrites(qint64 afterBytes);
+    explicit FailingWrites(Stage stage);
+    ~FailingWrites() override;
+    FailingWrites(const FailingWrites &) = delete;
+    FailingWrites &operator=(const FailingWrites &) = delete;
+
+    int attempts() const { return m_attempts; }
+
+    bool allowOpen() override;
+    std::unique_ptr<QIODevice> wrap(QIODevice *saveFile) override;
+    bool allowCommit() override;
+
+private:
+    qint64 m_afterBytes = -1;
+    Stage m_stage = AtOpen;
+    int m_attempts = 0;
+};
+
+// Makes a folder read-only while it lives. Tests often run as root, whom a read-only folder
+// does not stop; then it also installs FailingWrites(AtOpen), so saves into the folder fail
+// either way. enforcedByFileSystem() tells which of the two is at work.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool enforcedByFileSystem() const { return !m_seam; }
+
+private:
+    QString m_path;
+    std::unique_ptr<FailingWrites> m_seam;
+};
