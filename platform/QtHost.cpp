@@ -48,22 +48,22 @@ QList<ButtonDef> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OKOnly:
-        return {{"OK", vbOK, QMessageBox::AcceptRole}};
+        return { { "OK", vbOK, QMessageBox::AcceptRole } };
     case MsgButtons::OKCancel:
-        return {{"OK", vbOK, QMessageBox::AcceptRole}, {"Cancel", vbCancel, QMessageBox::RejectRole}};
+        return { { "OK", vbOK, QMessageBox::AcceptRole },
+            { "Cancel", vbCancel, QMessageBox::RejectRole } };
     case MsgButtons::AbortRetryIgnore:
-        return {{"&Abort", vbAbort, QMessageBox::RejectRole},
-                {"&Retry", vbRetry, QMessageBox::AcceptRole},
-                {"&Ignore", vbIgnore, QMessageBox::AcceptRole}};
+        return { { "&Abort", vbAbort, QMessageBox::RejectRole },
+            { "&Retry", vbRetry, QMessageBox::AcceptRole },
+            { "&Ignore", vbIgnore, QMessageBox::AcceptRole } };
     case MsgButtons::YesNoCancel:
-        return {{"&Yes", vbYes, QMessageBox::YesRole},
-                {"&No", vbNo, QMessageBox::NoRole},
-                {"Cancel", vbCancel, QMessageBox::RejectRole}};
+        return { { "&Yes", vbYes, QMessageBox::YesRole }, { "&No", vbNo, QMessageBox::NoRole },
+            { "Cancel", vbCancel, QMessageBox::RejectRole } };
     case MsgButtons::YesNo:
-        return {{"&Yes", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole}};
+        return { { "&Yes", vbYes, QMessageBox::YesRole }, { "&No", vbNo, QMessageBox::NoRole } };
     case MsgButtons::RetryCancel:
-        return {{"&Retry", vbRetry, QMessageBox::AcceptRole},
-                {"Cancel", vbCancel, QMessageBox::RejectRole}};
+        return { { "&Retry", vbRetry, QMessageBox::AcceptRole },
+            { "Cancel", vbCancel, QMessageBox::RejectRole } };
     }
     return {};
 }
@@ -79,7 +79,7 @@ int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     const auto defs = buttonsOf(box.buttons);
     QList<QPair<QAbstractButton *, int>> made;
     for (const auto &def : defs)
-        made.append({mb.addButton(QString::fromLatin1(def.caption), def.role), def.answer});
+        made.append({ mb.addButton(QString::fromLatin1(def.caption), def.role), def.answer });
     const int defIndex = qBound(0, box.defaultButton - 1, int(made.size()) - 1);
     mb.setDefaultButton(qobject_cast<QPushButton *>(made[defIndex].first));
     // Escape answers Cancel where there is one, otherwise the only button.
@@ -97,7 +97,7 @@ int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
 }
 
 QString QtHost::inputBox(const QString &prompt, const QString &title, const QString &defaultText,
-                         QPoint twips, QWidget *parent)
+    QPoint twips, QWidget *parent)
 {
     QInputDialog dlg(parent ? parent : QApplication::activeWindow());
     dlg.setWindowTitle(title);
@@ -126,7 +126,7 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget 
     const QFont f = QFontDialog::getFont(&ok, initial.font, parent);
     if (!ok)
         return std::nullopt;
-    return FontChoice{f, initial.color};
+    return FontChoice { f, initial.color };
 }
 
 QString QtHost::chooseFolder(const QString &title, const QString &start, QWidget *parent)
@@ -149,9 +149,11 @@ void QtHost::playWave(const QString &path)
     SoundPlayer::playBlocking(path);
 }
 
+// The desktop's bell (QApplication::beep) is silent on most Linux desktops, so the beep is a
+// short tone through the same output as the program's sounds.
 void QtHost::beep()
 {
-    QApplication::beep();
+    SoundPlayer::beep();
 }
 
 void QtHost::setPointer(Pointer shape)
@@ -168,7 +170,7 @@ bool isWebAddress(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty()
-            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 void QtHost::openUrl(const QString &address)
