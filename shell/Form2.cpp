@@ -557,25 +557,38 @@ void Form2::settleBeforeSave(SoundGroup &group)
     }
 }
 
-// A settings record holds 18 characters: a longer file name cannot be stored, and the user is
-// asked for a shorter one instead of being told it was saved.
-bool Form2::namesFitRecords()
+// Stores the three settings records. A file name longer than a record's 18 characters cannot
+// be stored: its record keeps its previous value while the name stays in force until the
+// program ends, and the other choices are stored. The user is told of a name that was not
+// stored and of a settings file that could not be written.
+void Form2::storeSettings()
 {
     QStringList tooLong;
-    for (const QString *name : { &PendingCorrectSound, &PendingIncorrectSound })
-        if (name->size() > SettingsFiles::MaxSettingsText && !tooLong.contains(*name))
-            tooLong << *name;
-    if (tooLong.isEmpty())
-        return true;
-    const QString text = QStringLiteral("The sound file name ")
-        + tooLong.join(QStringLiteral(" and ")) + QStringLiteral(" is too long to be saved.")
-        + QLatin1Char('\r')
-        + QStringLiteral("A sound file name can have at most 18 characters, including "
-                         "\".wav\".  Please select a sound file with a shorter name.");
-    host().messageBox(
-        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Sound Settings"), text },
-        this);
-    return false;
+    bool written = true;
+    const std::pair<SettingsFiles::Record, QString> values[]
+        = { { SettingsFiles::CorrectSoundRecord, CorrectSound },
+              { SettingsFiles::IncorrectSoundRecord, IncorrectSound },
+              { SettingsFiles::WelcomeExitSoundRecord, WelcomeExitSound } };
+    for (const auto &[record, value] : values) {
+        if (value.size() <= SettingsFiles::MaxSettingsText)
+            written = SettingsFiles::writeText(record, value) && written;
+        else if (!tooLong.contains(value))
+            tooLong << value;
+    }
+    QStringList lines;
+    if (!tooLong.isEmpty())
+        lines << QStringLiteral("The sound file name ") + tooLong.join(QStringLiteral(" and "))
+                + QStringLiteral(" is too long to be saved; it is used until the program ends.")
+              << QStringLiteral("A sound file name can have at most 18 characters, including "
+                                "\".wav\".");
+    if (!written)
+        lines << QStringLiteral("The sound settings could not be saved in ")
+                + QString::fromLatin1(SettingsFiles::SWR2)
+                + QStringLiteral("; they are used until the program ends.");
+    if (!lines.isEmpty())
+        host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1,
+                              QStringLiteral("Sound Settings"), lines.join(QLatin1Char('\r')) },
+            this);
 }
 
 QString Form2::saveQuestion() const
@@ -593,8 +606,6 @@ void Form2::Command1_Click()
 {
     settleBeforeSave(m_correct);
     settleBeforeSave(m_incorrect);
-    if (!namesFitRecords())
-        return;
 
     if (PendingCorrectSound != NoSound)
         PlayCorrectSound();
@@ -611,10 +622,7 @@ void Form2::Command1_Click()
 
     CorrectSound = PendingCorrectSound;
     IncorrectSound = PendingIncorrectSound;
-    SettingsFiles::writeTexts(SettingsFiles::SWR2,
-        { { SettingsFiles::CorrectSoundRecord.number, CorrectSound },
-            { SettingsFiles::IncorrectSoundRecord.number, IncorrectSound },
-            { SettingsFiles::WelcomeExitSoundRecord.number, WelcomeExitSound } });
+    storeSettings();
     unloadWindow();
 }
 

@@ -120,7 +120,7 @@ private:
     void fileMouseUp(SoundGroup &group, Qt::MouseButton button, const QPoint &globalPos);
     QString selectedFile(const SoundGroup &group) const;
     void settleBeforeSave(SoundGroup &group);
-    bool namesFitRecords();
+    void storeSettings();
     QString saveQuestion() const;
     void unloadWindow();
 

@@ -1,5 +1,6 @@
 // The sound settings window: choices made on working copies, tried, and stored on Save.
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Form2.h"
 #include "SettingsFiles.h"
@@ -305,8 +306,9 @@ private slots:
         QVERIFY(open.env.host.boxes.isEmpty());
     }
 
-    // A file name longer than the 18 characters of a settings record is not saved: the user is
-    // told so and the window stays open; 18 characters are stored.
+    // A file name longer than the 18 characters of a settings record is not stored: the user is
+    // told, the record keeps its value and the name is in force until the program ends, while
+    // the other choices of the same Save are stored; 18 characters are stored.
     void longNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -320,27 +322,49 @@ private slots:
         QFETCH(bool, fits);
         OpenWindow open(
             QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"), { name });
-        perform(open.w, { "pick:C:" + name });
+        perform(open.w, { "pick:C:" + name, "beep:I", "on" });
         open.env.host.answers.enqueue(pastimo::vbYes);
         open.w->Command1_Click();
-        QCOMPARE(open.env.host.boxes.size(), 1);
-        if (fits) {
-            QCOMPARE(open.records().value(0), name);
+        QVERIFY(!open.w->isVisible());
+        QCOMPARE(CorrectSound, name);
+        const QString stored = fits ? name : QStringLiteral("Chime.wav");
+        QCOMPARE(open.records(),
+            QStringList({ stored, QStringLiteral("10"), QStringLiteral("Yes") }));
+        QCOMPARE(open.env.host.boxes.size(), fits ? 1 : 2);
+        if (fits)
             return;
-        }
         const pastimo::MessageBoxSpec box = open.env.host.boxes.last().spec;
         QCOMPARE(box.title, QStringLiteral("Sound Settings"));
         QCOMPARE(box.icon, MsgIcon::Exclamation);
-        QVERIFY(box.text.contains(name));
-        QVERIFY(box.text.contains(QStringLiteral("shorter name")));
-        QVERIFY(open.w->isVisible());
-        QCOMPARE(open.records().value(0), QStringLiteral("Chime.wav"));
-        QCOMPARE(CorrectSound, QStringLiteral("Chime.wav"));
+        QCOMPARE(box.text,
+            QStringLiteral("The sound file name ") + name
+                + QStringLiteral(" is too long to be saved; it is used until the program ends.\r"
+                                 "A sound file name can have at most 18 characters, including "
+                                 "\".wav\"."));
+    }
 
-        // A shorter name then saves as usual.
-        perform(open.w, { "pick:C:Tada.wav" });
-        open.w->Command1_Click();
-        QCOMPARE(open.records().value(0), QStringLiteral("Tada.wav"));
+    // A settings file that cannot be written keeps every byte, the user is told, and the new
+    // choices are in force until the program ends.
+    void failedSaveIsReported()
+    {
+        OpenWindow open(QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"));
+        const QByteArray before = open.env.readFile(QStringLiteral("SWR2.fil"));
+        perform(open.w, { "pick:C:Tada.wav", "beep:I", "on" });
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        {
+            FailingWrites guard(25);
+            open.w->Command1_Click();
+            QVERIFY(guard.attempts() > 0);
+        }
+        QCOMPARE(open.env.readFile(QStringLiteral("SWR2.fil")), before);
+        QVERIFY(!open.w->isVisible());
+        QCOMPARE(CorrectSound, QStringLiteral("Tada.wav"));
+        QCOMPARE(IncorrectSound, QStringLiteral("10"));
+        QCOMPARE(open.env.host.boxes.size(), 2);
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Sound Settings"));
+        QCOMPARE(open.env.host.lastText(),
+            QStringLiteral("The sound settings could not be saved in SWR2.fil; they are used "
+                           "until the program ends."));
     }
 
     // Help opens topic 1010.
