@@ -748,8 +748,6 @@ void Form6::InitActivity()
 
     // A file that cannot be opened, or that holds no word a round can play, cannot be played.
     if (!ReadWordFile() || totalWordCount() == 0) {
-        ScramblerGame::ClearGameState();
-        StartRoundState();
         ShowLoadingError();
         ActivityMode = LoadErrorFlag;
         return;
