@@ -6,6 +6,7 @@
 #include "Form2.h"
 #include "Form25.h"
 #include "Form6.h"
+#include "Form9.h"
 #include "ToolbarButtons.h"
 
 void registerActivityWindows()
@@ -17,5 +18,7 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::KnowledgeTicTacToe, [] { Form9::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

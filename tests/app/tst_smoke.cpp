@@ -2,6 +2,7 @@
 #include "ActivityRegistry.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "ProgramFolder.h"
 #include "Registrations.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -22,13 +23,15 @@ private slots:
     void everyWindowThroughTheToolbar()
     {
         TestEnvironment env;
+        // The content files, so each activity opens with what it needs.
+        pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
         registerActivityWindows();
         Startfrm *main = Startfrm::instance();
         main->loadAndShow();
         QCoreApplication::processEvents();
         int opened = 0;
-        for (int index = ToolbarButtons::CrosswordPuzzles; index <= ToolbarButtons::SoundInformation;
-             ++index) {
+        for (int index = ToolbarButtons::CrosswordPuzzles;
+             index <= ToolbarButtons::SoundInformation; ++index) {
             QAction *button = main->Toolbar1->button(index);
             if (!ActivityRegistry::isRegistered(index)) {
                 QVERIFY2(!button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));

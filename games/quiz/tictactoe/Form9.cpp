@@ -1,0 +1,1003 @@
+#include "Form9.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "Host.h"
+#include "Panel3D.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+Form9 *theInstance = nullptr;
+
+const QString Caption = QStringLiteral("Tic-Tac-Toe");
+const QString QuestionIdle = QStringLiteral("Questions Will Be Displayed in This Panel");
+const QString ResultIdle = QStringLiteral("Additional Information Displayed Here");
+const QString ShowAnswerPrompt
+    = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
+const QString CorrectAnswerIs = QStringLiteral("The Correct Answer Is:");
+const QChar CR = QChar(13);
+const char *const AnswerIdle[4] = { "Possible", "Answers Will", "Be Displayed", "Here" };
+// Question texts this long are shown on the label over the question panel.
+constexpr int LongQuestion = 255;
+constexpr qint16 LoadErrorFlag = 19;
+
+QColor paletteColor(int index)
+{
+    return colorFromNumber(QBColor(index));
+}
+
+Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *p = new Panel3D(name, parent);
+    p->setGeometry(twipsRect(l, t, w, h));
+    return p;
+}
+
+QPushButton *button(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setGeometry(twipsRect(l, t, w, h));
+    return b;
+}
+
+QRadioButton *option(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    o->setGeometry(twipsRect(l, t, w, 285));
+    return o;
+}
+
+QFont boldFont(qreal points)
+{
+    return msSansSerifFont(points, true);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Form9 *Form9::instance()
+{
+    if (!theInstance)
+        theInstance = new Form9;
+    return theInstance;
+}
+
+void Form9::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Form9::Form9()
+    : ChromeWindow(ChromeWindowId::Form9)
+{
+    setWindowTitle(Caption);
+    createControls();
+    createMenus();
+    connectControls();
+    resize(twipsToPixels(10500), twipsToPixels(8000) + menuBar()->sizeHint().height());
+}
+
+void Form9::createControls()
+{
+    Frame1 = new QFrame(face());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    setBackColor(Frame1, QApplication::palette().color(QPalette::Button));
+    Frame1->hide();
+    Image2 = new QLabel(face());
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->hide();
+
+    SSPanel5 = panel(QStringLiteral("SSPanel5"), face(), 0, 0, 9990, 7335);
+    SSPanel5->setFont(msSansSerifFont());
+    Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel5, 150, 65, 9690, 7205);
+    createBoard(Panel3D1);
+    createQuestionArea(Panel3D1);
+    createOptions(Panel3D1);
+}
+
+void Form9::createBoard(QWidget *parent)
+{
+    for (int i = 0; i < 9; ++i) {
+        SSPanel1[i] = panel(QStringLiteral("SSPanel1_%1").arg(i), parent, 150 + (i % 3) * 1335,
+            150 + (i / 3) * 885, 1350, 900);
+        SSPanel1[i]->setFont(boldFont(9.75));
+        SSPanel1[i]->setBevelWidth(3);
+        SSPanel1[i]->setCursor(Qt::PointingHandCursor);
+    }
+    SSPanel2 = panel(QStringLiteral("SSPanel2"), parent, 150, 2910, 3990, 450);
+    SSPanel2->setFont(boldFont(9.75));
+    SSPanel2->setBevelOuter(Panel3D::Bevel::Inset);
+
+    SSPanel3 = panel(QStringLiteral("SSPanel3"), parent, 150, 3480, 3990, 330);
+    SSPanel3->setCaption(QStringLiteral("Wins"));
+    SSPanel3->setFont(boldFont(8.25));
+    const QStringList marks { QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat") };
+    for (int i = 0; i < 3; ++i) {
+        Label3[i] = new QLabel(marks[i], parent);
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        Label3[i]->setFont(boldFont(9.75));
+        Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label3[i]->setGeometry(twipsRect(150 + i * 1330, 3870, 600, 360));
+        Label1[i] = new QLabel(QStringLiteral("0"), parent);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setFont(boldFont(9.75));
+        Label1[i]->setFrameShape(QFrame::Panel);
+        Label1[i]->setFrameShadow(QFrame::Sunken);
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        Label1[i]->setGeometry(twipsRect(810 + i * 1330, 3870, 600, 360));
+    }
+    setForeColor(Label3[0], paletteColor(1));
+    setForeColor(Label1[0], paletteColor(1));
+
+    Command2 = button(
+        QStringLiteral("Command2"), QStringLiteral("&Start"), parent, 450, 4350, 1500, 420);
+    Command1 = button(
+        QStringLiteral("Command1"), QStringLiteral("E&xit"), parent, 2340, 4350, 1500, 420);
+}
+
+void Form9::createQuestionArea(QWidget *parent)
+{
+    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 4320, 150, 5220, 1560);
+    Panel3D3->setFont(boldFont(9.75));
+    Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
+    Label2 = new QLabel(Panel3D3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(boldFont(8.25));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setGeometry(twipsRect(90, 0, 5040, 300));
+    Label2->hide();
+
+    Panel3D7 = panel(QStringLiteral("Panel3D7"), parent, 4320, 1770, 5220, 840);
+    Panel3D7->setFont(boldFont(8.25));
+    Panel3D5 = panel(QStringLiteral("Panel3D5"), parent, 4320, 2670, 5220, 690);
+    Panel3D5->setFont(boldFont(8.25));
+
+    for (int i = 0; i < 4; ++i) {
+        Panel3D4[i] = panel(QStringLiteral("Panel3D4_%1").arg(i), parent, 0, 0, 4170, 900);
+        Panel3D4[i]->setFont(boldFont(9.75));
+        Panel3D4[i]->setCursor(Qt::PointingHandCursor);
+    }
+    const QStringList judgements { QStringLiteral("&Yes"), QStringLiteral("&No") };
+    for (int i = 0; i < 2; ++i) {
+        Command4[i] = button(QStringLiteral("Command4_%1").arg(i), judgements[i], parent,
+            3345 + i * 1650, 5300, 1350, 450);
+        Command4[i]->hide();
+    }
+}
+
+void Form9::createOptions(QWidget *parent)
+{
+    Panel3D12 = panel(QStringLiteral("Panel3D12"), parent, 4320, 3420, 1710, 1350);
+    Frame3D3 = new QGroupBox(QStringLiteral("&Question Difficulty"), Panel3D12);
+    Frame3D3->setObjectName(QStringLiteral("Frame3D3"));
+    Frame3D3->setGeometry(twipsRect(60, 45, 1590, 1260));
+    Option3D3[0] = option(
+        QStringLiteral("Option3D3_0"), QStringLiteral("Multiple Choice"), Frame3D3, 120, 360, 1440);
+    Option3D3[1]
+        = option(QStringLiteral("Option3D3_1"), QStringLiteral("None"), Frame3D3, 120, 750, 1440);
+
+    Panel3D13 = panel(QStringLiteral("Panel3D13"), parent, 6075, 3420, 1710, 1350);
+    Frame3D1 = new QGroupBox(QStringLiteral("Question &Level"), Panel3D13);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setGeometry(twipsRect(60, 45, 1590, 1260));
+    for (int i = 0; i < 4; ++i) {
+        Option3D1[i] = option(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
+            Frame3D1, 120 + (i % 2) * 720, 330 + (i / 2) * 300, 660);
+    }
+    Option3D1[4] = option(QStringLiteral("Option3D1_4"), QStringLiteral("Computer Selects"),
+        Frame3D1, 120, 930, 1440);
+
+    SSPanel4 = panel(QStringLiteral("SSPanel4"), parent, 7830, 3420, 1710, 1350);
+    SSFrame1 = new QGroupBox(QStringLiteral("Question &Topics"), SSPanel4);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    SSFrame1->setGeometry(twipsRect(60, 45, 1590, 1260));
+    Option3D2[0]
+        = option(QStringLiteral("Option3D2_0"), QStringLiteral("Once"), SSFrame1, 120, 360, 1440);
+    Option3D2[1] = option(
+        QStringLiteral("Option3D2_1"), QStringLiteral("Between Players"), SSFrame1, 120, 750, 1440);
+}
+
+void Form9::createMenus()
+{
+    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto submenu = [this](const QString &name, const QString &caption, QAction **item) {
+        QMenu *menu = mO->addMenu(caption);
+        menu->setObjectName(name + QStringLiteral("Menu"));
+        *item = menu->menuAction();
+        (*item)->setObjectName(name);
+        return menu;
+    };
+    mOBP = action(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
+    mOBP->setVisible(false);
+    mOC = action(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOI = action(mO, QStringLiteral("mOI"), QStringLiteral("Panel P&icture"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    mOQ1Menu = submenu(QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"), &mOQ1);
+    mOQ1M = action(mOQ1Menu, QStringLiteral("mOQ1M"), QStringLiteral("&Multiple Choice"));
+    mOQ1N = action(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    mOQ2Menu = submenu(QStringLiteral("mOQ2"), QStringLiteral("Question &Level"), &mOQ2);
+    const QStringList levelNames { QStringLiteral("mOQ210"), QStringLiteral("mOQ220"),
+        QStringLiteral("mOQ230"), QStringLiteral("mOQ240"), QStringLiteral("mOQ2Com") };
+    const QStringList levelCaptions { QStringLiteral("&1"), QStringLiteral("&2"),
+        QStringLiteral("&3"), QStringLiteral("&4"), QStringLiteral("&Computer Selects") };
+    for (int i = 0; i < 5; ++i)
+        mOQ2Items[i] = action(mOQ2Menu, levelNames[i], levelCaptions[i]);
+    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    mOTMenu = submenu(QStringLiteral("mOT"), QStringLiteral("Question &Topics"), &mOT);
+    mOTO = action(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"));
+    mOTB = action(mOTMenu, QStringLiteral("mOTB"), QStringLiteral("&Between Players"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
+    mOS = action(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mOY = action(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"));
+    mONo = action(mO, QStringLiteral("mONo"), QStringLiteral("&No"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
+    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
+    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    // Check marks follow the option buttons; a menu choice selects the button.
+    QList<QAction *> checkable { mOQ1M, mOQ1N, mOTO, mOTB };
+    for (QAction *a : mOQ2Items)
+        checkable << a;
+    for (QAction *a : checkable) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
+    }
+    connect(mOQ1M, &QAction::triggered, this, [this] { selectOption(Option3D3[0]); });
+    connect(mOQ1N, &QAction::triggered, this, [this] { selectOption(Option3D3[1]); });
+    for (int i = 0; i < 5; ++i)
+        connect(mOQ2Items[i], &QAction::triggered, this, [this, i] { selectOption(Option3D1[i]); });
+    connect(mOTO, &QAction::triggered, this, [this] { selectOption(Option3D2[0]); });
+    connect(mOTB, &QAction::triggered, this, [this] { selectOption(Option3D2[1]); });
+    connect(mOC, &QAction::triggered, this, &Form9::mOC_Click);
+    connect(mOS, &QAction::triggered, this, &Form9::Command2_Click);
+    connect(mOY, &QAction::triggered, this, [this] { Command4_Click(0); });
+    connect(mONo, &QAction::triggered, this, [this] { Command4_Click(1); });
+    connect(mOSO, &QAction::triggered, this, &Form9::mOSO_Click);
+    connect(mOExit, &QAction::triggered, this, &Form9::mOExit_Click);
+}
+
+void Form9::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
+    for (int i = 0; i < 2; ++i)
+        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+    auto onSelect = [this](QRadioButton *o, auto handler) {
+        connect(o, &QRadioButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    };
+    for (int i = 0; i < 2; ++i) {
+        onSelect(Option3D3[i], [this, i] { Option3D3_Click(i); });
+        onSelect(Option3D2[i], [this, i] { Option3D2_Click(i); });
+    }
+    for (int i = 0; i < 5; ++i)
+        onSelect(Option3D1[i], [this, i] { Option3D1_Click(i); });
+
+    // Esc is the Exit button.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Form9::Command1_Click);
+
+    // Clicks on the squares and answer panels, and the answer keys, come through the filter.
+    Command1->installEventFilter(this);
+    for (Panel3D *p : SSPanel1)
+        p->installEventFilter(this);
+    for (Panel3D *p : Panel3D4)
+        p->installEventFilter(this);
+    Panel3D7->installEventFilter(this);
+
+    QList<QWidget *> popup { face(), Frame1, Frame3D1, Frame3D3, SSFrame1, backgroundImage(),
+        Image2, Label2, Panel3D1, Panel3D3, Panel3D5, Panel3D7, Panel3D12, Panel3D13, SSPanel2,
+        SSPanel3, SSPanel4, SSPanel5, Command1, Command2, Command4[0], Command4[1] };
+    for (QWidget *w : Label1)
+        popup << w;
+    for (QWidget *w : Label3)
+        popup << w;
+    for (QWidget *w : Option3D1)
+        popup << w;
+    for (QWidget *w : Option3D2)
+        popup << w;
+    for (QWidget *w : Option3D3)
+        popup << w;
+    for (QWidget *w : Panel3D4)
+        popup << w;
+    for (QWidget *w : SSPanel1)
+        popup << w;
+    attachOptionsPopup(popup);
+}
+
+bool Form9::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            for (int i = 0; i < 9; ++i) {
+                if (watched == SSPanel1[i]) {
+                    SSPanel1_Click(i);
+                    return true;
+                }
+            }
+            for (int i = 0; i < 4; ++i) {
+                if (watched == Panel3D4[i]) {
+                    Panel3D4_Click(i);
+                    return true;
+                }
+            }
+            if (watched == Panel3D7) {
+                if (Panel3D7->isEnabled())
+                    Panel3D7_Click();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::KeyPress && watched == Command1) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_D) {
+            Command1_KeyDown(
+                key->key() - Qt::Key_A + 65, key->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0);
+            return true;
+        }
+    }
+    return ChromeWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form9::applyDesignState()
+{
+    // Unloading removed what the window showed: a new loading starts from the design.
+    Board.resetToDesign();
+    Board.resetCounters();
+    showSquares();
+    showTurn();
+    showCounters();
+    for (Panel3D *p : SSPanel1) {
+        p->setBevelOuter(Panel3D::Bevel::Raised);
+        p->setForeColor(paletteColor(0));
+    }
+    Command2->setEnabled(true);
+    mOS->setEnabled(true);
+    for (QPushButton *b : Command4)
+        b->hide();
+    mOY->setVisible(false);
+    mONo->setVisible(false);
+    mOC->setEnabled(false);
+    mOI->setVisible(true);
+    Panel3D3->setCaption(QuestionIdle);
+    Label2->hide();
+    Panel3D5->setCaption(ResultIdle);
+    Panel3D5->setForeColor(paletteColor(0));
+    Panel3D7->setCaption(QString());
+    setOptionsEnabled(true);
+    m_noDropShown = false;
+}
+
+void Form9::Form_Load()
+{
+    applyDesignState();
+    ResetGameState();
+    setStatusText(QLatin1String(ChromeTexts::ClickStart));
+    Randomize();
+    if (!loadQuestionFiles()) {
+        // The activity cannot be played: the window closes and the main window returns.
+        ActivityMode = LoadErrorFlag;
+        Unload();
+        return;
+    }
+    QuestionLevel = 1;
+    selectOption(Option3D1[0]);
+    selectOption(Option3D2[0]);
+    for (Panel3D *p : Panel3D4)
+        p->setBackColor(normalBack());
+    ResetQuizOptions();
+    mOI->setVisible(false);
+    mOC->setEnabled(true);
+    for (Panel3D *p :
+        { SSPanel2, SSPanel3, SSPanel4, Panel3D3, Panel3D5, Panel3D7, Panel3D12, Panel3D13 })
+        p->setBackColor(normalBack());
+    for (Panel3D *p : SSPanel1)
+        p->setBackColor(normalBack());
+    for (QLabel *l : Label1)
+        setBackColor(l, normalBack());
+    PrintFontUnderline = false;
+    PrintFontStrikethru = false;
+}
+
+bool Form9::loadQuestionFiles()
+{
+    // Bible, TV-Show Biz, History, Anything Goes; the first file that cannot be used ends it.
+    for (int topic = TicTacToeBoard::Bible; topic <= TicTacToeBoard::AnythingGoes; ++topic) {
+        if (Bank.load(topic) != QuestionBank::LoadStatus::Ok) {
+            ShowLoadingError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Form9::Form_Activate()
+{
+    ActivateChromeLayout();
+    // The answer panels form a two-by-two block whose inner borders coincide.
+    const int height = pixelsToTwips(Panel3D1->height());
+    const int width = pixelsToTwips(Panel3D1->width());
+    const int top0 = int(height * 0.675);
+    const int left0 = int(width * 0.07);
+    const int w = pixelsToTwips(Panel3D4[0]->width());
+    const int h = pixelsToTwips(Panel3D4[0]->height());
+    const int tops[4] = { top0, top0, top0 + h - 15, top0 + h - 15 };
+    const int lefts[4] = { left0, left0 + w - 15, left0, left0 + w - 15 };
+    for (int i = 0; i < 4; ++i)
+        Panel3D4[i]->move(twipsToPixels(lefts[i]), twipsToPixels(tops[i]));
+    for (QPushButton *b : Command4)
+        b->move(b->x(), twipsToPixels(int(height * 0.735)));
+    ActivateChromeShow();
+    RestorePointer();
+}
+
+void Form9::Form_Unload()
+{
+    ResetGameState();
+    CorrectSoundTest = 0;
+    if (m_noDropShown)
+        RestorePointer();
+    m_noDropShown = false;
+}
+
+void Form9::ResetGameState()
+{
+    Bank.clear();
+    Choices = AnswerChoices();
+    Board.MoveCount = 0;
+    AnswerMode = 0;
+    QuestionShown = 0;
+    QuestionLevel = 0;
+    ComputerTopic = 0;
+    ComputerSelectsLevel = 0;
+    AnswerJudged = 0;
+    QuestionTypeCode = 0;
+    AnswerClicks = 0;
+    WorkString.clear();
+    WorkText.clear();
+    ActivityMode = 0;
+    WorkValue = 0;
+}
+
+void Form9::ResetQuizOptions()
+{
+    ComputerSelectsLevel = 0;
+    ComputerTopic = 0;
+    selectOption(Option3D3[0]);
+    AnswerMode = 0;
+    QuestionShown = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+void Form9::selectOption(QRadioButton *o)
+{
+    if (!o->isChecked()) {
+        o->setChecked(true); // its handler runs through the toggled signal
+        return;
+    }
+    // Selecting the selected button runs its handling too.
+    for (int i = 0; i < 2; ++i) {
+        if (o == Option3D3[i])
+            Option3D3_Click(i);
+        if (o == Option3D2[i])
+            Option3D2_Click(i);
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (o == Option3D1[i])
+            Option3D1_Click(i);
+    }
+}
+
+void Form9::check(QAction *checked, std::initializer_list<QAction *> group)
+{
+    for (QAction *a : group)
+        a->setChecked(a == checked);
+}
+
+void Form9::Option3D3_Click(int index)
+{
+    AnswerMode = qint16(index);
+    if (index == AnswerChoices::NoChoices) {
+        check(mOQ1N, { mOQ1M, mOQ1N });
+        for (Panel3D *p : Panel3D4)
+            p->hide();
+        Panel3D7->setEnabled(true);
+        Panel3D7->setCaption(
+            QStringLiteral("After Question is Displayed in Panel Above") + CR + ShowAnswerPrompt);
+    } else {
+        check(mOQ1M, { mOQ1M, mOQ1N });
+        for (int i = 0; i < 4; ++i) {
+            setAnswerLook(i, -1, 0, false);
+            Panel3D4[i]->setCaption(QLatin1String(AnswerIdle[i]));
+            Panel3D4[i]->show();
+        }
+        Panel3D7->setEnabled(false);
+    }
+    QuestionShown = 0;
+    Label2->hide();
+    Panel3D3->setCaption(QuestionIdle);
+}
+
+void Form9::Option3D1_Click(int index)
+{
+    QuestionLevel = qint16(index + 1);
+    ComputerSelectsLevel = index == 4 ? 1 : 0;
+    check(
+        mOQ2Items[index], { mOQ2Items[0], mOQ2Items[1], mOQ2Items[2], mOQ2Items[3], mOQ2Items[4] });
+}
+
+void Form9::Option3D2_Click(int index)
+{
+    check(index == 0 ? mOTO : mOTB, { mOTO, mOTB });
+}
+
+void Form9::EnableDifficultyFrame()
+{
+    Frame3D3->setEnabled(WorkValue != 0);
+}
+
+void Form9::setOptionsEnabled(bool enabled)
+{
+    Frame3D1->setEnabled(enabled);
+    mOQ1->setEnabled(enabled);
+    mOQ2->setEnabled(enabled);
+    WorkValue = enabled ? -1 : 0;
+    EnableDifficultyFrame();
+}
+
+void Form9::mOC_Click()
+{
+    ChoosePanelColor();
+}
+
+void Form9::mOSO_Click()
+{
+    ShowSoundInformation();
+}
+
+void Form9::mOExit_Click()
+{
+    ExitActivity();
+}
+
+void Form9::Command1_Click()
+{
+    Unload();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The board
+
+QColor Form9::normalBack() const
+{
+    return backColor(Frame1);
+}
+
+void Form9::showSquares()
+{
+    for (int i = 0; i < 9; ++i) {
+        const QString &caption = Board.caption(i);
+        SSPanel1[i]->setCaption(caption);
+        SSPanel1[i]->setAccessibleName(caption.isEmpty()
+                ? QStringLiteral("Square %1").arg(i + 1)
+                : QStringLiteral("Square %1: %2")
+                      .arg(i + 1)
+                      .arg(QString(caption).replace(CR, QLatin1Char(' '))));
+        SSPanel1[i]->setForeColor(
+            caption == TicTacToeBoard::MarkX ? paletteColor(1) : paletteColor(0));
+    }
+}
+
+void Form9::showTurn()
+{
+    SSPanel2->setCaption(Board.turnCaption());
+    const QString &turn = Board.turnCaption();
+    if (turn == TicTacToeBoard::PlayerXWins || turn == TicTacToeBoard::PlayerXTurn)
+        SSPanel2->setForeColor(paletteColor(1));
+    else if (turn == TicTacToeBoard::CatWins)
+        SSPanel2->setForeColor(paletteColor(5));
+    else
+        SSPanel2->setForeColor(paletteColor(0));
+}
+
+void Form9::showCounters()
+{
+    for (int i = 0; i < 3; ++i)
+        Label1[i]->setText(QString::number(Board.winCount(i)));
+}
+
+void Form9::Command2_Click()
+{
+    if (!Command2->isEnabled())
+        return;
+    showCaptionInStatus();
+    for (Panel3D *p : Panel3D4) {
+        p->setCaption(QString());
+        p->setBackColor(normalBack());
+    }
+    Panel3D3->setCaption(QuestionIdle);
+    Label2->hide();
+    Panel3D7->setCaption(QString());
+    Board.start();
+    for (Panel3D *p : SSPanel1) {
+        p->setBackColor(normalBack());
+        p->setBevelOuter(Panel3D::Bevel::Raised);
+    }
+    showSquares();
+    showTurn();
+    Command2->setEnabled(false);
+    mOS->setEnabled(false);
+    AnswerClicks = 0;
+}
+
+void Form9::DealTopics()
+{
+    Board.dealTopics();
+    for (int i = 0; i < 9; ++i) {
+        if (!Board.isTaken(i))
+            SSPanel1[i]->setBackColor(normalBack());
+    }
+    showSquares();
+}
+
+bool Form9::questionOpen() const
+{
+    return SSPanel1[Board.CurrentSquare]->bevelOuter() == Panel3D::Bevel::Inset;
+}
+
+void Form9::SSPanel1_Click(int index)
+{
+    if (Command2->isEnabled() || Board.isTaken(index) || questionOpen()) {
+        ShowClickToContinue();
+        return;
+    }
+    SSPanel1[index]->setBackColor(paletteColor(11));
+    SSPanel1[index]->setBevelOuter(Panel3D::Bevel::Inset);
+    AnswerClicks = 0;
+    Board.CurrentSquare = index;
+    setOptionsEnabled(false);
+    Panel3D5->setCaption(QString());
+    if (AnswerMode == AnswerChoices::MultipleChoice) {
+        for (int i = 0; i < 4; ++i)
+            setAnswerLook(i, -1, 0, false);
+    }
+    if (!drawQuestion(index)) {
+        abandonQuestion();
+        return;
+    }
+    showQuestion();
+}
+
+bool Form9::drawQuestion(int square)
+{
+    const bool computerTopic = Board.caption(square) == TicTacToeBoard::topicCaption(5);
+    // Without choices on show, a level whose every question needs them has nothing to ask:
+    // the players are told instead of the draw skipping questions without end.
+    if (AnswerMode == AnswerChoices::NoChoices) {
+        bool any = false;
+        for (int topic = 1; topic <= 4; ++topic) {
+            if (!computerTopic && topic != TicTacToeBoard::topicOfCaption(Board.caption(square)))
+                continue;
+            for (int level = 1; level <= 4; ++level) {
+                if (ComputerSelectsLevel == 0 && level != QuestionLevel)
+                    continue;
+                any = any || Bank.hasQuestionWithoutChoices(topic, level);
+            }
+        }
+        if (!any) {
+            host().beep();
+            host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1,
+                QStringLiteral("Activity Directions"),
+                QStringLiteral("The questions of this Topic and Level can only be answered "
+                               "from a list of choices.")
+                    + CR
+                    + QStringLiteral("Please choose Multiple Choice, another Question Level "
+                                     "or another Topic.") });
+            return false;
+        }
+    }
+    for (;;) {
+        ComputerTopic = computerTopic ? qint16(RandomInt(4)) : 0;
+        if (ComputerSelectsLevel == 1)
+            QuestionLevel = qint16(RandomInt(4));
+        Panel3D5->setForeColor(paletteColor(0));
+        if (AnswerMode == AnswerChoices::MultipleChoice) {
+            for (Panel3D *p : Panel3D4)
+                p->show();
+        }
+        const int topic
+            = computerTopic ? ComputerTopic : TicTacToeBoard::topicOfCaption(Board.caption(square));
+        if (AnswerMode == AnswerChoices::NoChoices
+            && !Bank.hasQuestionWithoutChoices(topic, QuestionLevel))
+            continue;
+        const QuestionBank::Pick pick = Bank.pick(topic, QuestionLevel);
+        if (pick.levelStartedOver)
+            ShowLevelExhaustedNotice(10 * QuestionLevel);
+        Choices.build(pick.question.question, pick.question.answers, AnswerMode);
+        QuestionTypeCode = qint16(Choices.typeCode);
+        if (QuestionTypeCode != AnswerChoices::SkipQuestionCode)
+            return true;
+    }
+}
+
+void Form9::abandonQuestion()
+{
+    releaseSquare();
+    reopenOptions();
+    QuestionShown = 0;
+}
+
+void Form9::showQuestion()
+{
+    const QString text = displayText(Choices.questionText);
+    if (Choices.questionText.size() < LongQuestion) {
+        Label2->setText(QString());
+        Label2->hide();
+        Panel3D3->setCaption(Choices.questionText);
+    } else {
+        Panel3D3->setCaption(QString());
+        // The label's height follows its text; it stands in the middle of the panel.
+        Label2->setText(text);
+        const int width = Panel3D3->width() - twipsToPixels(180);
+        const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+        Label2->setGeometry(twipsToPixels(90), Panel3D3->height() / 2 - height / 2, width, height);
+        Label2->show();
+    }
+    if (AnswerMode == AnswerChoices::MultipleChoice) {
+        for (int i = 0; i < 4; ++i)
+            Panel3D4[i]->setCaption(Choices.slotCaption(i));
+    } else {
+        Panel3D7->setCaption(ShowAnswerPrompt);
+    }
+    QuestionShown = 1;
+    AnswerJudged = 0;
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form9::releaseSquare()
+{
+    SSPanel1[Board.CurrentSquare]->setBackColor(normalBack());
+    SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+}
+
+void Form9::reopenOptions()
+{
+    setOptionsEnabled(true);
+}
+
+void Form9::CheckForWinner()
+{
+    const TicTacToeBoard::CheckResult result = Board.checkForWinner();
+    switch (result.outcome) {
+    case TicTacToeBoard::Outcome::None:
+        return;
+    case TicTacToeBoard::Outcome::WinX:
+    case TicTacToeBoard::Outcome::WinO:
+        for (int square : result.line)
+            SSPanel1[square]->setBackColor(paletteColor(12));
+        break;
+    case TicTacToeBoard::Outcome::Cat:
+        for (Panel3D *p : SSPanel1)
+            p->setBackColor(paletteColor(13));
+        break;
+    }
+    showTurn();
+    showCounters();
+    Command2->setEnabled(true);
+    mOS->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers
+
+void Form9::setAnswerLook(int slot, int back, int fore, bool emphasis)
+{
+    Panel3D *p = Panel3D4[slot];
+    p->setBackColor(back < 0 ? normalBack() : paletteColor(back));
+    p->setForeColor(paletteColor(fore));
+    // The emphasis marks the correct answer after a wrong choice: a heavier face and bevel.
+    p->setProperty("emphasis", emphasis);
+    QFont f = p->font();
+    f.setUnderline(emphasis);
+    p->setFont(f);
+    p->setBevelWidth(emphasis ? 3 : 1);
+}
+
+void Form9::Command1_KeyDown(int keyCode, int)
+{
+    if (keyCode < 65 || keyCode > 68)
+        return;
+    if (AnswerMode == AnswerChoices::NoChoices && keyCode != 68)
+        return;
+    Panel3D4_Click(keyCode - 65);
+}
+
+void Form9::Panel3D4_Click(int index)
+{
+    if (Panel3D3->caption() == QuestionIdle) {
+        ShowClickToContinue();
+        return;
+    }
+    ++AnswerClicks;
+    CheckAnswer(index);
+}
+
+void Form9::CheckAnswer(int index)
+{
+    if (AnswerMode == AnswerChoices::NoChoices && AnswerJudged == 0 && index == 3) {
+        AnswerJudged = 1;
+        Panel3D7_Click();
+        return;
+    }
+    if (AnswerMode == AnswerChoices::NoChoices && Command4[0]->isVisible())
+        return;
+    if (AnswerClicks > 1)
+        ShowClickToContinue();
+    if (AnswerJudged == 1 || QuestionShown == 0)
+        return;
+    AnswerJudged = 1;
+    SSPanel1[Board.CurrentSquare]->setBackColor(normalBack());
+
+    if (Choices.isCorrect(index)) {
+        CorrectSoundTest = 1;
+        setAnswerLook(index, 1, 15, Panel3D4[index]->property("emphasis").toBool());
+        SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        Panel3D5->setForeColor(paletteColor(1));
+        Panel3D5->setCaption(QStringLiteral("That is Correct!"));
+        ++Board.MoveCount;
+        Board.takeSquare();
+        showSquares();
+        showTurn();
+        CheckForWinner();
+    } else {
+        CorrectSoundTest = 0;
+        ShowNoDropPointer();
+        m_noDropShown = true;
+        setAnswerLook(Choices.correctChoice, 1, 15, true);
+        setAnswerLook(index, 4, 7, Panel3D4[index]->property("emphasis").toBool());
+        Panel3D5->setForeColor(paletteColor(4));
+        SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        Board.passTurn();
+        showTurn();
+        Panel3D5->setCaption(
+            QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + Choices.correctAnswer);
+    }
+    if (Option3D2[1]->isChecked())
+        DealTopics();
+    reopenOptions();
+    // Repaint what the players must see before the sound and the wait block the window.
+    repaint();
+    if (CorrectSoundTest == 1)
+        PlayCorrectSound();
+    else
+        PlayIncorrectSound();
+    CorrectSoundTest = 0;
+    if ((IncorrectSound == QLatin1String("99") || IncorrectSound == QLatin1String("10"))
+        && m_noDropShown)
+        WaitOneSecond();
+    RestorePointer();
+    m_noDropShown = false;
+}
+
+void Form9::Panel3D7_Click()
+{
+    if (Panel3D3->caption() == QuestionIdle || Command2->isEnabled()) {
+        ShowClickToContinue();
+        return;
+    }
+    if (Command4[0]->isVisible()) {
+        ShowSelectYesNo();
+        return;
+    }
+    if (AnswerMode == AnswerChoices::NoChoices) {
+        mOY->setVisible(true);
+        mONo->setVisible(true);
+    }
+    if (QuestionTypeCode < AnswerChoices::JudgedCode) {
+        Panel3D7->setCaption(CorrectAnswerIs + CR + Choices.correctAnswer + CR
+            + QStringLiteral("Was Your Answer Correct?"));
+        for (QPushButton *b : Command4)
+            b->show();
+        Command4[0]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form9::Command4_Click(int index)
+{
+    if (AnswerMode == AnswerChoices::NoChoices) {
+        mOY->setVisible(false);
+        mONo->setVisible(false);
+    }
+    if (QuestionTypeCode == AnswerChoices::JudgedCode)
+        return;
+    QuestionTypeCode = AnswerChoices::JudgedCode;
+    for (QPushButton *b : Command4)
+        b->hide();
+    releaseSquare();
+    Panel3D7->setCaption(CorrectAnswerIs + CR + Choices.correctAnswer + CR + QStringLiteral(" "));
+    repaint();
+    if (index == 0) {
+        PlayCorrectSound();
+        Board.takeSquare();
+        showSquares();
+        showTurn();
+        ++Board.MoveCount;
+        CheckForWinner();
+    } else {
+        PlayIncorrectSound();
+        Board.passTurn();
+        showTurn();
+    }
+    reopenOptions();
+    if (Option3D2[1]->isChecked())
+        DealTopics();
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void Form9::ShowLevelExhaustedNotice(int tenTimesLevel)
+{
+    const QString digit = Str(tenTimesLevel).trimmed().left(1);
+    ShowAllDisplayedNotice(
+        QStringLiteral("Level ") + digit + QStringLiteral(" questions for this Topic"));
+}
+
+void Form9::ShowClickToContinue()
+{
+    host().beep();
+    const QString word = Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic");
+    host().messageBox(
+        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Activity Directions"),
+            QStringLiteral("Please Click ") + word + QStringLiteral(" to Continue") });
+}
+
+void Form9::ShowSelectYesNo()
+{
+    host().beep();
+    host().messageBox(
+        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Activity Directions"),
+            QStringLiteral("Please select Yes or No to Continue") });
+}

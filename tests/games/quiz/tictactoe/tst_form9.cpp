@@ -1,0 +1,489 @@
+// The knowledge tic-tac-toe window: its load, whole games to a win and to a cat game in both
+// answer modes, wrong answers, the answer keys, refused clicks, the level notice and the
+// loading error.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Form9.h"
+#include "Panel3D.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const QStringList QuestionFiles { QStringLiteral("NTSCTXT.Fil"), QStringLiteral("OTTXT.Fil"),
+    QStringLiteral("HISTXT.FIL"), QStringLiteral("DCTXT2.Fil") };
+
+QByteArray pair(const QByteArray &question, const QByteArray &answers)
+{
+    return "\"" + question + "\",\"" + answers + "\"\r\n";
+}
+
+// A question file with `perLevel` questions of one type in every level.
+QByteArray fixtureFile(int perLevel, const QByteArray &type, const QByteArray &answers)
+{
+    QByteArray bytes;
+    for (int level = 1; level <= 4; ++level) {
+        for (int n = 1; n <= perLevel; ++n)
+            bytes += pair(
+                type + "Question " + QByteArray::number(level) + "-" + QByteArray::number(n) + "?",
+                answers);
+        if (level < 4)
+            bytes += pair("END", "");
+    }
+    return bytes;
+}
+
+QColor paletteColor(int index)
+{
+    return colorFromNumber(QBColor(index));
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestForm9 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form9 *w = nullptr;
+
+    void installShippedFiles()
+    {
+        const QDir content(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
+        for (const QString &name : QuestionFiles) {
+            QFile f(content.filePath(name));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            env->writeFile(name, f.readAll());
+        }
+    }
+    void installFixture(int perLevel, const QByteArray &type = "2",
+        const QByteArray &answers = "*Right*Wrong one*Wrong two*Wrong three*")
+    {
+        for (const QString &name : QuestionFiles)
+            env->writeFile(name, fixtureFile(perLevel, type, answers));
+    }
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Form9::instance();
+        w->Show();
+        settle();
+        Randomize(3.0);
+    }
+    void clickSquare(int index)
+    {
+        QTest::mouseClick(w->SSPanel1[index], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+    }
+    // Answers the open question with a key on the focused Exit button.
+    void answerByKey(bool right)
+    {
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        int slot = w->Choices.correctChoice;
+        if (!right)
+            slot = (slot + 1) % 4;
+        QTest::keyClick(w->Command1, char('a' + slot));
+        settle();
+    }
+    // Mode None: D shows the answer, then the players judge with Yes or No.
+    void judge(bool right)
+    {
+        QTest::keyClick(w->Command1, 'd');
+        settle();
+        QVERIFY(w->Command4[0]->isVisible());
+        QTest::mouseClick(w->Command4[right ? 0 : 1], Qt::LeftButton);
+        settle();
+    }
+    void start()
+    {
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        settle();
+    }
+    QString marks() const
+    {
+        QString s;
+        for (int i = 0; i < 9; ++i) {
+            const QString c = w->SSPanel1[i]->caption();
+            s += c == QLatin1String("X") || c == QLatin1String("O") ? c : QStringLiteral(".");
+        }
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+    }
+
+    void cleanup()
+    {
+        Form9::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // Opened: the design captions, the counters at 0, Multiple Choice at level 1 with topics
+    // dealt once, the idle answer panels, Start ready and the options usable.
+    void opensWithDefaults()
+    {
+        installShippedFiles();
+        open();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tic-Tac-Toe"));
+        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(w->SSPanel1[0]->caption(), QStringLiteral("QUESTION"));
+        QCOMPARE(w->SSPanel1[8]->caption(), QStringLiteral("PANELS"));
+        QCOMPARE(w->SSPanel2->caption(), QString());
+        for (QLabel *l : w->Label1)
+            QCOMPARE(l->text(), QStringLiteral("0"));
+        QVERIFY(w->Option3D3[0]->isChecked());
+        QVERIFY(w->Option3D1[0]->isChecked());
+        QVERIFY(w->Option3D2[0]->isChecked());
+        QVERIFY(w->mOQ1M->isChecked());
+        QVERIFY(w->mOQ2Items[0]->isChecked());
+        QVERIFY(w->mOTO->isChecked());
+        QCOMPARE(w->QuestionLevel, qint16(1));
+        QCOMPARE(w->Panel3D4[0]->caption(), QStringLiteral("Possible"));
+        QCOMPARE(w->Panel3D4[3]->caption(), QStringLiteral("Here"));
+        QCOMPARE(
+            w->Panel3D3->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QVERIFY(!w->Panel3D7->isEnabled());
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(!w->mOY->isVisible() && !w->mONo->isVisible());
+        QVERIFY(!w->mOI->isVisible());
+        QVERIFY(w->mOC->isEnabled());
+        // The answer panels form a two-by-two block.
+        QCOMPARE(w->Panel3D4[1]->y(), w->Panel3D4[0]->y());
+        QCOMPARE(w->Panel3D4[2]->x(), w->Panel3D4[0]->x());
+        QVERIFY(w->Panel3D4[1]->x() > w->Panel3D4[0]->x());
+        QVERIFY(w->Panel3D4[2]->y() > w->Panel3D4[0]->y());
+    }
+
+    // A question file that is missing or damaged gives the Loading Error while the window
+    // opens, and the window closes at once; nothing waits or retries.
+    void loadingErrorClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("empty entry") << "empty";
+        QTest::newRow("too many questions") << "overfull";
+    }
+    void loadingErrorClosesTheWindow()
+    {
+        QFETCH(QString, damage);
+        installFixture(3);
+        if (damage == QLatin1String("missing"))
+            QFile::remove(QDir(env->folder()).filePath(QStringLiteral("HISTXT.FIL")));
+        else if (damage == QLatin1String("empty"))
+            env->writeFile(QStringLiteral("HISTXT.FIL"), fixtureFile(3, "2", "**a*b*c*"));
+        else
+            env->writeFile(QStringLiteral("OTTXT.Fil"), fixtureFile(38, "2", "*a*b*c*d*"));
+        open();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->isLoaded());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(ActivityMode, qint16(0));
+    }
+
+    // Two players play whole games from the shipped files by multiple choice: X wins by the top
+    // row; the next game starts with O and ends as a cat game; the counters count both.
+    void multipleChoiceGames()
+    {
+        installShippedFiles();
+        open();
+        start();
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->mOS->isEnabled());
+        // X 0, O 3, X 1, O 4, X 2.
+        const int moves[] = { 0, 3, 1, 4, 2 };
+        for (int square : moves) {
+            clickSquare(square);
+            QCOMPARE(w->SSPanel1[square]->backColor(), paletteColor(11));
+            QCOMPARE(w->SSPanel1[square]->bevelOuter(), Panel3D::Bevel::Inset);
+            QVERIFY(!w->Frame3D1->isEnabled() && !w->Frame3D3->isEnabled());
+            QVERIFY(!w->Panel3D3->caption().isEmpty() || w->Label2->isVisible());
+            QVERIFY(w->Panel3D4[0]->caption().startsWith(QLatin1String("A - ")));
+            answerByKey(true);
+            QCOMPARE(w->Panel3D5->caption(), QStringLiteral("That is Correct!"));
+            QCOMPARE(w->SSPanel1[square]->bevelOuter(), Panel3D::Bevel::Raised);
+            QVERIFY(w->Frame3D1->isEnabled() && w->Frame3D3->isEnabled());
+        }
+        QCOMPARE(marks(), QStringLiteral("XXXOO...."));
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Wins This Game!"));
+        QCOMPARE(w->SSPanel2->foreColor(), paletteColor(1));
+        for (int square : { 0, 1, 2 })
+            QCOMPARE(w->SSPanel1[square]->backColor(), paletteColor(12));
+        QCOMPARE(w->SSPanel1[1]->foreColor(), paletteColor(1));
+        QCOMPARE(w->Label1[0]->text(), QStringLiteral("1"));
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(w->mOS->isEnabled());
+
+        // Cat game, O first: O 0, X 1, O 2, X 4, O 3, X 5, O 7, X 6, O 8.
+        start();
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
+        for (int square : { 0, 1, 2, 4, 3, 5, 7, 6, 8 }) {
+            clickSquare(square);
+            answerByKey(true);
+        }
+        QCOMPARE(marks(), QStringLiteral("OXOOXXXOO"));
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Sorry! The Cat Wins This Game!"));
+        QCOMPARE(w->SSPanel2->foreColor(), paletteColor(5));
+        for (Panel3D *p : w->SSPanel1)
+            QCOMPARE(p->backColor(), paletteColor(13));
+        QCOMPARE(w->Label1[2]->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label1[0]->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label1[1]->text(), QStringLiteral("0"));
+    }
+
+    // Without choices on show the players answer aloud, ask for the answer with D and judge
+    // themselves: a whole game to a win for O and one to a cat game.
+    void gamesWithoutChoices()
+    {
+        installShippedFiles();
+        open();
+        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        settle();
+        QVERIFY(w->mOQ1N->isChecked());
+        QVERIFY(!w->Panel3D4[0]->isVisible());
+        QVERIFY(w->Panel3D7->isEnabled());
+        QCOMPARE(w->Panel3D7->caption(),
+            QStringLiteral("After Question is Displayed in Panel Above\r(Click Here or Press "
+                           "D to Display Correct Answer)"));
+        start();
+        // X misses its first question, O takes 4, X 0, O 2, X 8 (wrong), O 6: O wins 2-4-6.
+        const QList<QPair<int, bool>> moves { { 0, false }, { 4, true }, { 0, true }, { 2, true },
+            { 8, false }, { 6, true } };
+        for (const auto &[square, right] : moves) {
+            clickSquare(square);
+            QCOMPARE(w->Panel3D7->caption(),
+                QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+            QVERIFY(!w->Choices.questionText.startsWith(QLatin1Char('1')));
+            // Only D counts in this mode.
+            QTest::keyClick(w->Command1, 'a');
+            settle();
+            QVERIFY(!w->Command4[0]->isVisible());
+            judge(right);
+            QCOMPARE(w->Panel3D7->caption(),
+                QStringLiteral("The Correct Answer Is:\r") + w->Choices.correctAnswer
+                    + QStringLiteral("\r "));
+            QVERIFY(!w->Command4[0]->isVisible() && !w->mOY->isVisible());
+        }
+        QCOMPARE(marks(), QStringLiteral("X.O.O.O.."));
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Wins This Game!"));
+        QCOMPARE(w->Label1[1]->text(), QStringLiteral("1"));
+
+        // After an O win X begins. X 4, O 0, X 8, O 2, X 1, O 7, X 3, O 5, X 6: a cat game.
+        start();
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+        for (int square : { 4, 0, 8, 2, 1, 7, 3, 5, 6 }) {
+            clickSquare(square);
+            judge(true);
+        }
+        QCOMPARE(marks(), QStringLiteral("OXOXXOXOX"));
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Sorry! The Cat Wins This Game!"));
+        QCOMPARE(w->Label1[2]->text(), QStringLiteral("1"));
+    }
+
+    // A wrong choice: the right panel blue with white text and emphasised, the chosen one red
+    // with grey text, the result on two lines, the turn passed without the square, and the
+    // no-drop pointer kept for a second when the wrong-answer sound is no wave file.
+    void wrongChoice()
+    {
+        installFixture(3);
+        open();
+        IncorrectSound = QStringLiteral("99");
+        start();
+        clickSquare(4);
+        const int right = w->Choices.correctChoice;
+        const int chosen = (right + 2) % 4;
+        const QDateTime before = env->host.now();
+        QTest::keyClick(w->Command1, char('A' + chosen), Qt::ShiftModifier);
+        settle();
+        QCOMPARE(w->Panel3D4[right]->backColor(), paletteColor(1));
+        QCOMPARE(w->Panel3D4[right]->foreColor(), paletteColor(15));
+        QVERIFY(w->Panel3D4[right]->property("emphasis").toBool());
+        QCOMPARE(w->Panel3D4[chosen]->backColor(), paletteColor(4));
+        QCOMPARE(w->Panel3D4[chosen]->foreColor(), paletteColor(7));
+        QCOMPARE(
+            w->Panel3D5->caption(), QStringLiteral("  Incorrect!  Correct Answer is: \rRight"));
+        QCOMPARE(w->Panel3D5->foreColor(), paletteColor(4));
+        QCOMPARE(marks(), QStringLiteral("........."));
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
+        QVERIFY(env->host.pointers.contains(Pointer::NoDrop));
+        QCOMPARE(env->host.pointers.last(), Pointer::Default);
+        QVERIFY(before.msecsTo(env->host.now()) >= 1000);
+        // A second answer to the same question changes nothing.
+        QTest::mouseClick(w->Panel3D4[right], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
+        QCOMPARE(marks(), QStringLiteral("........."));
+    }
+
+    // An answer whose text ends with the correct one is wrong: "14" is not "4".
+    void suffixAnswerIsWrong()
+    {
+        installFixture(3, "4", "*4*14*24*44*");
+        open();
+        start();
+        clickSquare(0);
+        const int slot14 = int(
+            std::find(w->Choices.choices.begin(), w->Choices.choices.end(), QStringLiteral("14"))
+            - w->Choices.choices.begin());
+        QCOMPARE(
+            w->Panel3D4[slot14]->caption(), QStringLiteral("%1 - 14").arg(QChar('A' + slot14)));
+        QTest::mouseClick(w->Panel3D4[slot14], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        QVERIFY(w->Panel3D5->caption().startsWith(QLatin1String("  Incorrect!")));
+        QCOMPARE(marks(), QStringLiteral("........."));
+    }
+
+    // Refused clicks tell the players what to do and change nothing.
+    void refusedClicks()
+    {
+        installFixture(3);
+        open();
+        clickSquare(0);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Directions"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Start to Continue"));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Exclamation);
+        QVERIFY(env->host.sounds.contains(QStringLiteral("<beep>")));
+        start();
+        QTest::mouseClick(w->Panel3D4[0], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
+        clickSquare(0);
+        const QString question = w->Panel3D3->caption();
+        const int boxes = int(env->host.boxes.size());
+        clickSquare(0);
+        clickSquare(5);
+        QCOMPARE(env->host.boxes.size(), boxes + 2);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
+        QCOMPARE(w->Panel3D3->caption(), question);
+        QCOMPARE(w->SSPanel1[5]->bevelOuter(), Panel3D::Bevel::Raised);
+        answerByKey(true);
+        clickSquare(0);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
+    }
+
+    // Every question of a level is asked once before the notice names the level by its digit.
+    void levelNotice()
+    {
+        installFixture(2);
+        open();
+        QTest::mouseClick(w->Option3D1[2], Qt::LeftButton);
+        settle();
+        QCOMPARE(w->QuestionLevel, qint16(3));
+        QVERIFY(w->mOQ2Items[2]->isChecked());
+        start();
+        // One square of a known topic: each topic keeps its own record of questions asked.
+        const int square = 0;
+        w->Board.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        QSet<QString> asked;
+        for (int round = 0; round < 2; ++round) {
+            clickSquare(square);
+            QVERIFY(!asked.contains(w->Panel3D3->caption()));
+            asked.insert(w->Panel3D3->caption());
+            answerByKey(false);
+        }
+        QVERIFY(env->host.boxes.isEmpty());
+        clickSquare(square);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Information"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("All Level 3 questions for this Topic have been displayed!\rProgram "
+                           "will begin randomly selecting \rfrom all Level 3 questions for "
+                           "this Topic again."));
+    }
+
+    // Without choices on show, a level whose every question needs them tells the players
+    // and releases the square instead of skipping questions without end.
+    void levelThatNeedsChoices()
+    {
+        installFixture(3, "1");
+        open();
+        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        settle();
+        start();
+        clickSquare(4);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Directions"));
+        QVERIFY(env->host.lastText().startsWith(
+            QLatin1String("The questions of this Topic and Level can only be answered")));
+        QCOMPARE(w->SSPanel1[4]->bevelOuter(), Panel3D::Bevel::Raised);
+        QVERIFY(w->Frame3D3->isEnabled() && w->Frame3D1->isEnabled());
+        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+        // Multiple Choice asks them.
+        QTest::mouseClick(w->Option3D3[0], Qt::LeftButton);
+        settle();
+        clickSquare(4);
+        QCOMPARE(w->Panel3D3->caption(), w->Choices.questionText);
+        QVERIFY(w->Panel3D3->caption().startsWith(QLatin1String("Question ")));
+    }
+
+    // The menu items mirror the option buttons.
+    void menusMirrorOptions()
+    {
+        installFixture(3);
+        open();
+        w->mOQ2Items[4]->trigger();
+        QVERIFY(w->Option3D1[4]->isChecked());
+        QCOMPARE(w->QuestionLevel, qint16(5));
+        QCOMPARE(w->ComputerSelectsLevel, qint16(1));
+        w->mOQ2Items[1]->trigger();
+        QCOMPARE(w->ComputerSelectsLevel, qint16(0));
+        QVERIFY(w->mOQ2Items[1]->isChecked() && !w->mOQ2Items[4]->isChecked());
+        w->mOTB->trigger();
+        QVERIFY(w->Option3D2[1]->isChecked());
+        QVERIFY(w->mOTB->isChecked() && !w->mOTO->isChecked());
+        w->mOQ1N->trigger();
+        QVERIFY(w->Option3D3[1]->isChecked());
+        QCOMPARE(w->AnswerMode, qint16(1));
+        w->mOQ1M->trigger();
+        QCOMPARE(w->Panel3D4[1]->caption(), QStringLiteral("Answers Will"));
+        QVERIFY(!w->Panel3D7->isEnabled());
+        w->mOS->trigger();
+        QVERIFY(!w->Command2->isEnabled());
+        // With Between Players the free squares are dealt again after every judged question,
+        // and the taken squares keep their marks.
+        clickSquare(4);
+        answerByKey(true);
+        QCOMPARE(w->SSPanel1[4]->caption(), QStringLiteral("X"));
+        for (int i = 0; i < 9; ++i) {
+            if (i != 4)
+                QVERIFY(!w->SSPanel1[i]->caption().isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"
