@@ -99,7 +99,9 @@ Form9::Form9()
     createControls();
     createMenus();
     connectControls();
-    resize(twipsToPixels(10500), twipsToPixels(8000) + menuBar()->sizeHint().height());
+    // The designed size leaves room for the side toolbars beside the panel that holds everything;
+    // the elastic layout stretches the controls from it in the full screen display.
+    resize(twipsToPixels(11010), twipsToPixels(8360) + menuBar()->sizeHint().height());
 }
 
 void Form9::createControls()
@@ -180,7 +182,7 @@ void Form9::createQuestionArea(QWidget *parent)
     Panel3D5->setFont(boldFont(8.25));
 
     for (int i = 0; i < 4; ++i) {
-        Panel3D4[i] = panel(QStringLiteral("Panel3D4_%1").arg(i), parent, 0, 0, 4170, 900);
+        Panel3D4[i] = panel(QStringLiteral("Panel3D4_%1").arg(i), parent, 0, 0, 4170, 1020);
         Panel3D4[i]->setFont(boldFont(9.75));
         Panel3D4[i]->setCursor(Qt::PointingHandCursor);
     }
@@ -413,6 +415,7 @@ void Form9::Form_Load()
     ResetGameState();
     setStatusText(QLatin1String(ChromeTexts::ClickStart));
     Randomize();
+    LoadPanelColors();
     if (!loadQuestionFiles()) {
         // The activity cannot be played: the window closes and the main window returns.
         ActivityMode = LoadErrorFlag;
@@ -624,6 +627,8 @@ void Form9::showSquares()
                 : QStringLiteral("Square %1: %2")
                       .arg(i + 1)
                       .arg(QString(caption).replace(CR, QLatin1Char(' '))));
+        // A mark fills its square; topics are written small enough for two lines.
+        SSPanel1[i]->setFont(boldFont(Board.isTaken(i) ? 24 : 9.75));
         SSPanel1[i]->setForeColor(
             caption == TicTacToeBoard::MarkX ? paletteColor(1) : paletteColor(0));
     }

@@ -179,6 +179,9 @@ private slots:
         QVERIFY(!w->mOY->isVisible() && !w->mONo->isVisible());
         QVERIFY(!w->mOI->isVisible());
         QVERIFY(w->mOC->isEnabled());
+        // Without a stored panel colour the game panels take the teal of the palette.
+        QCOMPARE(w->Panel3D1->backColor(), paletteColor(3));
+        QCOMPARE(w->SSPanel5->backColor(), paletteColor(3));
         // The answer panels form a two-by-two block.
         QCOMPARE(w->Panel3D4[1]->y(), w->Panel3D4[0]->y());
         QCOMPARE(w->Panel3D4[2]->x(), w->Panel3D4[0]->x());
