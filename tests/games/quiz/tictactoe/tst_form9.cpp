@@ -370,6 +370,32 @@ private slots:
         QCOMPARE(marks(), QStringLiteral("........."));
     }
 
+    // A question of 255 characters or more is shown on the label over the question panel,
+    // in its middle, and the panel's own caption is empty.
+    void longQuestion()
+    {
+        const QByteArray text = "Question 1-1? " + QByteArray(260, 'w');
+        for (const QString &name : QuestionFiles)
+            env->writeFile(name,
+                fixtureFile(1, "2", "*Right*Wrong one*Wrong two*Wrong three*")
+                    .replace("Question 1-1?", text));
+        open();
+        start();
+        clickSquare(4);
+        QCOMPARE(w->Panel3D3->caption(), QString());
+        QVERIFY(w->Label2->isVisible());
+        QCOMPARE(w->Label2->text(), QString::fromLatin1(text));
+        const int middle = w->Label2->y() + w->Label2->height() / 2;
+        QVERIFY(qAbs(middle - w->Panel3D3->height() / 2) <= 1);
+        answerByKey(true);
+        // Choosing the answer mode again brings the idle question panel back.
+        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        settle();
+        QVERIFY(!w->Label2->isVisible());
+        QCOMPARE(
+            w->Panel3D3->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+    }
+
     // Refused clicks tell the players what to do and change nothing.
     void refusedClicks()
     {
