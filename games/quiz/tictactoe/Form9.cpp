@@ -125,17 +125,17 @@ void Form9::createControls()
 void Form9::createBoard(QWidget *parent)
 {
     for (int i = 0; i < 9; ++i) {
-        SSPanel1[i] = panel(QStringLiteral("SSPanel1_%1").arg(i), parent, 150 + (i % 3) * 1335,
-            150 + (i / 3) * 885, 1350, 900);
+        SSPanel1[i] = panel(QStringLiteral("SSPanel1_%1").arg(i), parent, 150 + (i % 3) * 1275,
+            150 + (i / 3) * 885, 1290, 900);
         SSPanel1[i]->setFont(boldFont(9.75));
         SSPanel1[i]->setBevelWidth(3);
         SSPanel1[i]->setCursor(Qt::PointingHandCursor);
     }
-    SSPanel2 = panel(QStringLiteral("SSPanel2"), parent, 150, 2910, 3990, 450);
+    SSPanel2 = panel(QStringLiteral("SSPanel2"), parent, 150, 2910, 3840, 450);
     SSPanel2->setFont(boldFont(9.75));
     SSPanel2->setBevelOuter(Panel3D::Bevel::Inset);
 
-    SSPanel3 = panel(QStringLiteral("SSPanel3"), parent, 150, 3480, 3990, 330);
+    SSPanel3 = panel(QStringLiteral("SSPanel3"), parent, 150, 3480, 3840, 330);
     SSPanel3->setCaption(QStringLiteral("Wins"));
     SSPanel3->setFont(boldFont(8.25));
     const QStringList marks { QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat") };
@@ -144,27 +144,27 @@ void Form9::createBoard(QWidget *parent)
         Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
         Label3[i]->setFont(boldFont(9.75));
         Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label3[i]->setGeometry(twipsRect(150 + i * 1330, 3870, 600, 360));
+        Label3[i]->setGeometry(twipsRect(150 + i * 1280, 3870, 600, 360));
         Label1[i] = new QLabel(QStringLiteral("0"), parent);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1[i]->setFont(boldFont(9.75));
         Label1[i]->setFrameShape(QFrame::Panel);
         Label1[i]->setFrameShadow(QFrame::Sunken);
         Label1[i]->setAlignment(Qt::AlignCenter);
-        Label1[i]->setGeometry(twipsRect(810 + i * 1330, 3870, 600, 360));
+        Label1[i]->setGeometry(twipsRect(810 + i * 1280, 3870, 600, 360));
     }
     setForeColor(Label3[0], paletteColor(1));
     setForeColor(Label1[0], paletteColor(1));
 
     Command2 = button(
-        QStringLiteral("Command2"), QStringLiteral("&Start"), parent, 450, 4350, 1500, 420);
+        QStringLiteral("Command2"), QStringLiteral("&Start"), parent, 390, 4350, 1500, 420);
     Command1 = button(
-        QStringLiteral("Command1"), QStringLiteral("E&xit"), parent, 2340, 4350, 1500, 420);
+        QStringLiteral("Command1"), QStringLiteral("E&xit"), parent, 2250, 4350, 1500, 420);
 }
 
 void Form9::createQuestionArea(QWidget *parent)
 {
-    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 4320, 150, 5220, 1560);
+    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 4140, 150, 5400, 1560);
     Panel3D3->setFont(boldFont(9.75));
     Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
     Label2 = new QLabel(Panel3D3);
@@ -173,12 +173,12 @@ void Form9::createQuestionArea(QWidget *parent)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(twipsRect(90, 0, 5040, 300));
+    Label2->setGeometry(twipsRect(90, 0, 5220, 300));
     Label2->hide();
 
-    Panel3D7 = panel(QStringLiteral("Panel3D7"), parent, 4320, 1770, 5220, 840);
+    Panel3D7 = panel(QStringLiteral("Panel3D7"), parent, 4140, 1770, 5400, 840);
     Panel3D7->setFont(boldFont(8.25));
-    Panel3D5 = panel(QStringLiteral("Panel3D5"), parent, 4320, 2670, 5220, 690);
+    Panel3D5 = panel(QStringLiteral("Panel3D5"), parent, 4140, 2670, 5400, 690);
     Panel3D5->setFont(boldFont(8.25));
 
     for (int i = 0; i < 4; ++i) {
@@ -196,34 +196,37 @@ void Form9::createQuestionArea(QWidget *parent)
 
 void Form9::createOptions(QWidget *parent)
 {
-    Panel3D12 = panel(QStringLiteral("Panel3D12"), parent, 4320, 3420, 1710, 1350);
-    Frame3D3 = new QGroupBox(QStringLiteral("&Question Difficulty"), Panel3D12);
-    Frame3D3->setObjectName(QStringLiteral("Frame3D3"));
-    Frame3D3->setGeometry(twipsRect(60, 45, 1590, 1260));
+    // Three frames side by side, each wide enough for its longest option.
+    auto frame = [parent](const QString &panelName, const QString &frameName,
+                     const QString &caption, int left, int width, Panel3D **panelOut) {
+        *panelOut = panel(panelName, parent, left, 3420, width, 1350);
+        auto *f = new QGroupBox(caption, *panelOut);
+        f->setObjectName(frameName);
+        f->setGeometry(twipsRect(45, 45, width - 90, 1260));
+        return f;
+    };
+    Frame3D3 = frame(QStringLiteral("Panel3D12"), QStringLiteral("Frame3D3"),
+        QStringLiteral("&Question Difficulty"), 4140, 1700, &Panel3D12);
     Option3D3[0] = option(
-        QStringLiteral("Option3D3_0"), QStringLiteral("Multiple Choice"), Frame3D3, 120, 360, 1440);
+        QStringLiteral("Option3D3_0"), QStringLiteral("Multiple Choice"), Frame3D3, 75, 360, 1520);
     Option3D3[1]
-        = option(QStringLiteral("Option3D3_1"), QStringLiteral("None"), Frame3D3, 120, 750, 1440);
+        = option(QStringLiteral("Option3D3_1"), QStringLiteral("None"), Frame3D3, 75, 750, 1520);
 
-    Panel3D13 = panel(QStringLiteral("Panel3D13"), parent, 6075, 3420, 1710, 1350);
-    Frame3D1 = new QGroupBox(QStringLiteral("Question &Level"), Panel3D13);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Frame3D1->setGeometry(twipsRect(60, 45, 1590, 1260));
+    Frame3D1 = frame(QStringLiteral("Panel3D13"), QStringLiteral("Frame3D1"),
+        QStringLiteral("Question &Level"), 5870, 1850, &Panel3D13);
     for (int i = 0; i < 4; ++i) {
         Option3D1[i] = option(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
-            Frame3D1, 120 + (i % 2) * 720, 330 + (i / 2) * 300, 660);
+            Frame3D1, 75 + (i % 2) * 780, 330 + (i / 2) * 300, 700);
     }
-    Option3D1[4] = option(QStringLiteral("Option3D1_4"), QStringLiteral("Computer Selects"),
-        Frame3D1, 120, 930, 1440);
+    Option3D1[4] = option(
+        QStringLiteral("Option3D1_4"), QStringLiteral("Computer Selects"), Frame3D1, 75, 930, 1670);
 
-    SSPanel4 = panel(QStringLiteral("SSPanel4"), parent, 7830, 3420, 1710, 1350);
-    SSFrame1 = new QGroupBox(QStringLiteral("Question &Topics"), SSPanel4);
-    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(twipsRect(60, 45, 1590, 1260));
+    SSFrame1 = frame(QStringLiteral("SSPanel4"), QStringLiteral("SSFrame1"),
+        QStringLiteral("Question &Topics"), 7750, 1790, &SSPanel4);
     Option3D2[0]
-        = option(QStringLiteral("Option3D2_0"), QStringLiteral("Once"), SSFrame1, 120, 360, 1440);
+        = option(QStringLiteral("Option3D2_0"), QStringLiteral("Once"), SSFrame1, 75, 360, 1610);
     Option3D2[1] = option(
-        QStringLiteral("Option3D2_1"), QStringLiteral("Between Players"), SSFrame1, 120, 750, 1440);
+        QStringLiteral("Option3D2_1"), QStringLiteral("Between Players"), SSFrame1, 75, 750, 1610);
 }
 
 void Form9::createMenus()
