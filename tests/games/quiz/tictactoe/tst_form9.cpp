@@ -98,6 +98,12 @@ private:
         QTest::mouseClick(w->SSPanel1[index], Qt::LeftButton, {}, QPoint(5, 5));
         settle();
     }
+    // A click on an option button's circle.
+    void clickOption(QRadioButton *option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        settle();
+    }
     // Answers the open question with a key on the focused Exit button.
     void answerByKey(bool right)
     {
@@ -274,7 +280,7 @@ private slots:
     {
         installShippedFiles();
         open();
-        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        clickOption(w->Option3D3[1]);
         settle();
         QVERIFY(w->mOQ1N->isChecked());
         QVERIFY(!w->Panel3D4[0]->isVisible());
@@ -389,7 +395,7 @@ private slots:
         QVERIFY(qAbs(middle - w->Panel3D3->height() / 2) <= 1);
         answerByKey(true);
         // Choosing the answer mode again brings the idle question panel back.
-        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        clickOption(w->Option3D3[1]);
         settle();
         QVERIFY(!w->Label2->isVisible());
         QCOMPARE(
@@ -429,7 +435,7 @@ private slots:
     {
         installFixture(2);
         open();
-        QTest::mouseClick(w->Option3D1[2], Qt::LeftButton);
+        clickOption(w->Option3D1[2]);
         settle();
         QCOMPARE(w->QuestionLevel, qint16(3));
         QVERIFY(w->mOQ2Items[2]->isChecked());
@@ -460,7 +466,7 @@ private slots:
     {
         installFixture(3, "1");
         open();
-        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        clickOption(w->Option3D3[1]);
         settle();
         start();
         clickSquare(4);
@@ -472,7 +478,7 @@ private slots:
         QVERIFY(w->Frame3D3->isEnabled() && w->Frame3D1->isEnabled());
         QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
         // Multiple Choice asks them.
-        QTest::mouseClick(w->Option3D3[0], Qt::LeftButton);
+        clickOption(w->Option3D3[0]);
         settle();
         clickSquare(4);
         QCOMPARE(w->Panel3D3->caption(), w->Choices.questionText);
