@@ -7,6 +7,7 @@
 #include "Form25.h"
 #include "Form6.h"
 #include "Form9.h"
+#include "Hangman.h"
 #include "ToolbarButtons.h"
 
 void registerActivityWindows()
@@ -20,5 +21,6 @@ void registerActivityWindows()
         ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::KnowledgeTicTacToe, [] { Form9::instance()->Show(); });
+    ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [] { Hangman::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

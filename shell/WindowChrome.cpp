@@ -729,13 +729,20 @@ void ChromeWindow::ChoosePanelColor(int slot)
     if (WorkValue == vbCancel) {
         WorkValue = 0;
     } else if (WorkValue == vbNo) {
-        applyPanelColor(slot, systemColor());
-        ColorsDirty = 1;
-        PanelColorIsDefault = 1;
-        m_slotIsDefault[slot] = true;
+        if (panelColorConflicts(slot, systemColor())) {
+            ShowColorConflict();
+        } else {
+            applyPanelColor(slot, systemColor());
+            ColorsDirty = 1;
+            PanelColorIsDefault = 1;
+            m_slotIsDefault[slot] = true;
+        }
     } else if (WorkValue == vbYes) {
         const QWidget *stored = findChild<QWidget *>(set.colorSlots[slot].storedPanel);
-        if (const std::optional<QColor> chosen = host().chooseColor(backColor(stored), this)) {
+        const std::optional<QColor> chosen = host().chooseColor(backColor(stored), this);
+        if (chosen && panelColorConflicts(slot, *chosen)) {
+            ShowColorConflict();
+        } else if (chosen) {
             applyPanelColor(slot, *chosen);
             ColorsDirty = 1;
             PanelColorIsDefault = 0;

@@ -243,6 +243,9 @@ public:
     void AskSavePanelColorsIfChanged();
     // The colour set of the window's current mode (Form10: ThoughtMode).
     virtual int panelColorSet() const { return 0; }
+    // Whether a colour chosen for a slot would hide what must stay visible on it (a figure or a
+    // text); such a colour is refused with the "Color Conflict" message.
+    virtual bool panelColorConflicts(int, const QColor &) const { return false; }
     // Gives a slot's panels a colour; `fallback` when the fallback colour is applied.
     virtual void applyPanelColor(int slot, const QColor &color, bool fallback = false);
     // The system colour: the background of the SystemColorLabel.

@@ -1,0 +1,517 @@
+// The hangman window: its load, Start/Next, guesses by button and key, the figure drawn in
+// order or at random, the lost and won words, the options and their menus, the panel colour
+// with its conflict and save question, and closing while a word's ending still runs.
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Hangman.h"
+#include "Panel3D.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QColor palette(int index)
+{
+    return colorFromNumber(QBColor(index));
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Calls a step once, the first time a widget moves past a limit (used to close the window in
+// the middle of an animation).
+class MoveWatcher : public QObject
+{
+public:
+    std::function<bool(const QPoint &)> when;
+    std::function<void()> then;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Move && then && when(static_cast<QWidget *>(watched)->pos())) {
+            auto step = std::move(then);
+            then = nullptr;
+            QTimer::singleShot(0, step);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestHangman : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Hangman *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Hangman::instance();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        settle();
+    }
+    void start()
+    {
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        settle();
+    }
+    // Start with a chosen word in place of the drawn one (of the same length).
+    void startWith(const QString &word)
+    {
+        start();
+        QCOMPARE(int(w->game.WordLength), word.size());
+        w->game.CurrentWord = word;
+    }
+    void typeKey(char key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key);
+        settle();
+    }
+    void clickLetter(QChar letter)
+    {
+        QTest::mouseClick(w->SSCommand1[letter.unicode() - 'A'], Qt::LeftButton);
+        settle();
+    }
+    QString slotText() const
+    {
+        QString s;
+        for (int i = 0; i < w->game.WordLength; ++i)
+            s += w->SSPanel3[i]->caption().isEmpty() ? QStringLiteral(".")
+                                                     : w->SSPanel3[i]->caption();
+        return s;
+    }
+    int partsShown() const
+    {
+        int n = 0;
+        for (int part = 1; part <= HangmanGame::PartCount; ++part)
+            if (!w->partShapes(part).first()->isHidden())
+                ++n;
+        return n;
+    }
+    QList<char> missingKeys() const
+    {
+        QList<char> keys;
+        for (char c = 'a'; c <= 'z'; ++c)
+            if (!w->game.CurrentWord.contains(QChar(c).toUpper()))
+                keys << c;
+        return keys;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        pastimo::Randomize(77.0);
+    }
+    void cleanup()
+    {
+        Hangman::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+    }
+
+    // A fresh window: level 1 and in order selected with their menu checks, the level banner,
+    // no slots, Start, the toolbar's own button and 16 disabled, the rope's strip in the
+    // system colour and the other panels in the panel colour.
+    void loadState()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
+        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
+        QVERIFY(w->Option3D1[0]->isChecked());
+        QVERIFY(w->SSOption1[0]->isChecked());
+        QVERIFY(w->mOW1[0]->isChecked());
+        QVERIFY(w->mOHO->isChecked() && !w->mOHR->isChecked());
+        QVERIFY(w->mOS->isVisible() && !w->mON->isVisible());
+        QVERIFY(w->SSPanel15->isVisible());
+        QCOMPARE(w->SSPanel15->caption(), QStringLiteral("Level 1 Word Level = 4 Letter Words"));
+        for (Panel3D *slot : w->SSPanel3)
+            QVERIFY(slot->isHidden());
+        QVERIFY(!w->Toolbar1->button(ToolbarButtons::Hangman)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QVERIFY(w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
+        QCOMPARE(w->SSPanel18->backColor(), w->systemColor());
+        QCOMPARE(w->SSPanel7->backColor(), w->Panel3D1->backColor());
+        QCOMPARE(w->SSPanel19->backColor(), w->Panel3D1->backColor());
+        QVERIFY(!Startfrm::instance()->isVisible());
+    }
+
+    // Before Start a letter, by button or key, brings the "Activity Start" message only.
+    void guessBeforeStart()
+    {
+        open();
+        clickLetter(u'E');
+        typeKey('e');
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
+        QVERIFY(w->SSCommand1[4]->isEnabled());
+        QCOMPARE(w->game.WrongGuessCount, qint16(0));
+    }
+
+    // Start shows one empty slot per letter and disables Next, the options and their menus.
+    void startShowsSlots()
+    {
+        open();
+        start();
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Next"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Frame1->isEnabled() && !w->Frame3D1->isEnabled());
+        QVERIFY(!w->mOS->isVisible() && w->mON->isVisible() && !w->mON->isEnabled());
+        QVERIFY(!w->mOW->isEnabled() && !w->mOH->isEnabled());
+        QVERIFY(w->SSPanel15->isHidden());
+        QCOMPARE(w->game.WordLength, qint16(4));
+        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+            QCOMPARE(w->SSPanel3[i]->isVisible(), i < 4);
+        QCOMPARE(slotText(), QStringLiteral("...."));
+        QCOMPARE(
+            w->SSPanel8->caption(), QStringLiteral("Please Click a Letter\ror Type a Letter."));
+        QCOMPARE(partsShown(), 0);
+    }
+
+    // A typed letter guesses as its button does, capitals included; a repeated letter uncovers
+    // every position; a letter guessed before, a digit or a punctuation mark costs nothing.
+    void keyboardGuesses()
+    {
+        open();
+        startWith(QStringLiteral("BOOK"));
+        typeKey('o');
+        QCOMPARE(slotText(), QStringLiteral(".OO."));
+        QCOMPARE(w->game.LettersFound, qint16(2));
+        QVERIFY(!w->SSCommand1['O' - 'A']->isEnabled());
+        QCOMPARE(w->SSPanel8->caption(),
+            QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
+        typeKey('K'); // Caps Lock or Shift
+        QCOMPARE(slotText(), QStringLiteral(".OOK"));
+        typeKey('o');
+        typeKey('7');
+        typeKey('-');
+        QCOMPARE(w->game.WrongGuessCount, qint16(0));
+        typeKey('q');
+        QCOMPARE(w->game.WrongGuessCount, qint16(1));
+        QCOMPARE(
+            w->SSPanel8->caption(), QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
+        QCOMPARE(partsShown(), 1);
+        QVERIFY(w->SSPanel16->isHidden());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // A found letter beeps and pauses a second after the check, except with the sound setting
+    // "99" (and never for the letter that completes the word).
+    void foundLetterSound_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("beep") << "10" << 1 << 2;
+        QTest::newRow("no sound") << "99" << 0 << 1;
+    }
+    void foundLetterSound()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, beeps);
+        QFETCH(int, seconds);
+        CorrectSound = setting;
+        open();
+        startWith(QStringLiteral("BOOK"));
+        env->host.sounds.clear();
+        const QDateTime before = env->host.now();
+        typeKey('o');
+        QCOMPARE(int(env->host.sounds.count(QStringLiteral("<beep>"))), beeps);
+        QCOMPARE(before.secsTo(env->host.now()), seconds);
+        QCOMPARE(w->SSPanel8->foreColor(), palette(1));
+    }
+
+    // A word won with the mouse: the counter rises, the figure walks off, the thank-you panel
+    // and "Click Next To Continue" show, Next takes the focus, and guesses do nothing more.
+    void winWithMouse()
+    {
+        CorrectSound = QStringLiteral("99");
+        open();
+        startWith(QStringLiteral("BOOK"));
+        const int left = w->figurePosition().x();
+        for (QChar c : { u'B', u'Z', u'O', u'K' })
+            clickLetter(c);
+        QCOMPARE(slotText(), QStringLiteral("BOOK"));
+        QCOMPARE(w->game.WordsCorrect, qint16(1));
+        QCOMPARE(w->SSPanel12->caption(), QStringLiteral("1"));
+        QCOMPARE(w->figurePosition().x(), left + Hangman::WalkSteps);
+        QCOMPARE(partsShown(), 9);
+        QVERIFY(w->SSPanel10->isVisible());
+        QVERIFY(w->SSPanel18->isHidden());
+        QVERIFY(w->partShapes(1).first()->isVisible());
+        for (QWidget *g : w->Gallows)
+            QVERIFY(g->isHidden());
+        QCOMPARE(w->SSPanel8->caption(), QStringLiteral("Click Next To Continue"));
+        QVERIFY(w->Command2->isEnabled() && w->Command2->hasFocus());
+        QVERIFY(w->Frame1->isEnabled() && w->mON->isEnabled());
+        clickLetter(u'A');
+        typeKey('e');
+        QVERIFY(w->SSCommand1[0]->isEnabled());
+        QCOMPARE(w->game.WrongGuessCount, qint16(1));
+        // Next starts the following word with the gallows back.
+        QTest::keyClick(w->Command2, Qt::Key_Space);
+        settle();
+        QVERIFY(w->SSPanel10->isHidden());
+        QVERIFY(w->Gallows[0]->isVisible());
+        QCOMPARE(partsShown(), 0);
+    }
+
+    // Words lost on the keyboard: the tenth count loses, reached on the 10th miss at levels 1
+    // and 2, the 9th at level 3, the 8th at 4 and the 7th at 5; the missing letters show in
+    // red in their slots and on their buttons, the figure drops, the grave replaces the
+    // gallows.
+    void loseWithKeyboard_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("misses");
+        QTest::newRow("1") << 1 << 10;
+        QTest::newRow("2") << 2 << 10;
+        QTest::newRow("3") << 3 << 9;
+        QTest::newRow("4") << 4 << 8;
+        QTest::newRow("5") << 5 << 7;
+    }
+    void loseWithKeyboard()
+    {
+        QFETCH(int, level);
+        QFETCH(int, misses);
+        open();
+        QTest::mouseClick(w->Option3D1[level - 1], Qt::LeftButton);
+        QCOMPARE(w->game.WordLevel, qint16(level - 1));
+        start();
+        const QChar first = w->game.CurrentWord.at(0);
+        typeKey(first.toLower().toLatin1());
+        const QList<char> keys = missingKeys();
+        int typed = 0;
+        while (w->game.WordsWrong == 0 && typed < keys.size()) {
+            typeKey(keys[typed++]);
+            QCOMPARE(partsShown(), qMin(int(w->game.WrongGuessCount), 9));
+        }
+        QCOMPARE(typed, misses);
+        QCOMPARE(w->SSPanel14->caption(), QStringLiteral("1"));
+        QCOMPARE(slotText(), w->game.CurrentWord);
+        for (int p = 0; p < w->game.WordLength; ++p) {
+            const bool guessed = w->game.CurrentWord.at(p) == first;
+            QCOMPARE(w->SSPanel3[p]->foreColor(), palette(guessed ? 1 : 4));
+        }
+        const QChar missing = w->game.CurrentWord.at(w->game.CurrentWord.lastIndexOf(
+            QRegularExpression(QStringLiteral("[^%1]").arg(first))));
+        QCOMPARE(w->SSCommand1[missing.unicode() - 'A']->palette().color(QPalette::ButtonText),
+            palette(4));
+        QCOMPARE(w->figurePosition().y(), 465 + 2 * (Hangman::DropSteps - 1));
+        QCOMPARE(w->ropeEnd(), w->figurePosition().y());
+        QVERIFY(w->SSPanel4->isVisible());
+        QVERIFY(w->Gallows[0]->isHidden());
+        QCOMPARE(w->SSPanel8->caption(), QStringLiteral("Click Next To Continue"));
+        QVERIFY(w->Command2->isEnabled());
+    }
+
+    // In random order each count shows one new part (none drawn twice), up to all nine.
+    void randomOrderDrawsEachPartOnce()
+    {
+        open();
+        w->mOHR->trigger();
+        QVERIFY(w->SSOption1[1]->isChecked());
+        QVERIFY(w->mOHR->isChecked() && !w->mOHO->isChecked());
+        QCOMPARE(w->game.HangmanDisplayOrder, qint16(1));
+        bool outOfOrder = false;
+        for (int word = 0; word < 3; ++word) {
+            env->host.clock = env->host.clock.addSecs(7);
+            start();
+            for (char key : missingKeys()) {
+                const QList<int> before = [this] {
+                    QList<int> shown;
+                    for (int part = 1; part <= 9; ++part)
+                        if (!w->partShapes(part).first()->isHidden())
+                            shown << part;
+                    return shown;
+                }();
+                typeKey(key);
+                if (w->game.WrongGuessCount >= 10)
+                    break;
+                QCOMPARE(partsShown(), before.size() + 1);
+                outOfOrder |= w->partShapes(before.size() + 1).first()->isHidden();
+            }
+            QCOMPARE(partsShown(), 9);
+        }
+        QVERIFY(outOfOrder);
+    }
+
+    // Computer Selects from the menu: its option and check, the banner's text; the level is
+    // drawn for each word.
+    void computerSelectsMenu()
+    {
+        open();
+        w->mOW1[5]->trigger();
+        QVERIFY(w->Option3D1[5]->isChecked());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(w->mOW1[i]->isChecked(), i == 5);
+        QCOMPARE(
+            w->SSPanel15->caption(), QStringLiteral("Computer Randomly Selects from All Words"));
+        QTest::mouseClick(w->SSPanel15, Qt::LeftButton);
+        QVERIFY(w->SSPanel15->isHidden());
+        QCOMPARE(w->game.WordLevel, qint16(HangmanGame::ComputerSelects));
+    }
+
+    // The request after a level's last free word brings the "Word Usage" notice.
+    void wordUsageNotice()
+    {
+        open();
+        w->game.UsedCount1 = w->game.WordTotal1;
+        start();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Usage"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("All Level 1 Words have been used!\r"
+                           "The program will begin using Level 1 Words again."));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
+        QCOMPARE(w->game.UsedCount1, qint16(1));
+        QCOMPARE(w->game.WordLength, qint16(4));
+    }
+
+    // Black, the gallows' colour, is refused with the conflict message and changes nothing.
+    void colorConflictWithBlack()
+    {
+        open();
+        const QColor before = w->Panel3D1->backColor();
+        env->host.answers.enqueue(vbYes);
+        env->host.colorAnswers.enqueue(QColor(Qt::black));
+        w->mOC->trigger();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral(
+                "Selected Color would cause a conflict with Text and Background Colors!"));
+        QCOMPARE(w->Panel3D1->backColor(), before);
+        QCOMPARE(w->ColorsDirty, qint16(0));
+        QCOMPARE(w->statusText(), QStringLiteral("Hangman"));
+        const int shown = env->host.boxes.size();
+        w->Command1->click();
+        QCOMPARE(env->host.boxes.size(), shown);
+        QVERIFY(!w->isLoaded());
+    }
+
+    // A changed colour is offered for saving by Exit and by the close box alike; Yes stores
+    // it in record 12 of "GColor2.Fil" and the next opening shows it.
+    void colorSaveQuestion_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void colorSaveQuestion()
+    {
+        QFETCH(bool, closeBox);
+        open();
+        env->host.answers.enqueue(vbYes);
+        env->host.colorAnswers.enqueue(QColor(0, 128, 0));
+        w->mOC->trigger();
+        QCOMPARE(w->SSPanel19->backColor(), QColor(0, 128, 0));
+        QCOMPARE(w->SSPanel18->backColor(), QColor(0, 128, 0));
+        env->host.answers.enqueue(vbYes);
+        if (closeBox)
+            w->close();
+        else
+            w->Command1->click();
+        settle();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Color?"));
+        QCOMPARE(
+            SettingsFiles::readText(SettingsFiles::HangmanPanelColor), QString::number(0x008000));
+        QVERIFY(Startfrm::instance()->isVisible());
+        w->Show();
+        settle();
+        QCOMPARE(w->Panel3D1->backColor(), QColor(0, 128, 0));
+        QCOMPARE(w->SSPanel18->backColor(), w->systemColor());
+    }
+
+    // Closing the window while the figure drops or walks off stops the ending there: nothing
+    // more is done to the closed window, and the next opening starts afresh.
+    void closeDuringEnding_data()
+    {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("drop") << false;
+        QTest::newRow("walk-off") << true;
+    }
+    void closeDuringEnding()
+    {
+        QFETCH(bool, won);
+        CorrectSound = QStringLiteral("99");
+        open();
+        startWith(QStringLiteral("BOOK"));
+        const QPoint start = w->figurePosition();
+        MoveWatcher watcher;
+        watcher.when = [this, start](const QPoint &) {
+            return w->figurePosition().x() > start.x() + 300
+                || w->figurePosition().y() > start.y() + 600;
+        };
+        watcher.then = [this] { w->close(); };
+        w->SSPanel1->installEventFilter(&watcher);
+        const QString keys = won ? QStringLiteral("bok") : QStringLiteral("acdefghijl");
+        for (QChar k : keys) {
+            if (!w->isLoaded())
+                break;
+            typeKey(k.toLatin1());
+        }
+        QVERIFY(!w->isLoaded());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QVERIFY(w->SSPanel4->isHidden());
+        QVERIFY(w->SSPanel10->isHidden());
+        QVERIFY(w->SSPanel8->caption() != QStringLiteral("Click Next To Continue"));
+        QCOMPARE(w->game.WordsCorrect + w->game.WordsWrong, 0);
+        QVERIFY(w->figurePosition().x() < start.x() + Hangman::WalkSteps);
+        QVERIFY(w->figurePosition().y() < 465 + 2 * (Hangman::DropSteps - 1));
+        w->Show();
+        settle();
+        QCOMPARE(w->SSPanel12->caption(), QStringLiteral("0"));
+        QCOMPARE(w->SSPanel14->caption(), QStringLiteral("0"));
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
+        QVERIFY(w->Command2->isEnabled());
+        for (Panel3D *slot : w->SSPanel3)
+            QVERIFY(slot->isHidden());
+    }
+
+    // The side toolbar's buttons: Panel Color, Sound, Help (context 2005), Exit.
+    void sideToolbar()
+    {
+        open();
+        env->host.answers.enqueue(vbCancel);
+        w->SideToolbarButtonClick(1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+        w->SideToolbarButtonClick(3);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 2005 }));
+        w->SideToolbarButtonClick(4);
+        QVERIFY(!w->isLoaded());
+    }
+};
+
+QTEST_MAIN(TestHangman)
+#include "tst_hangman.moc"
