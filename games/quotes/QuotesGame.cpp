@@ -1824,8 +1824,17 @@ void QuotesGame::CheckHallOfFame()
 
 void QuotesGame::ShowErrorsGrid()
 {
-    if (ActivityMode == PanelMode::FillErrorsGrid)
+    if (ActivityMode == PanelMode::FillErrorsGrid) {
+        // The grid keeps the entries as they stood when the quote ended.
+        QStringList correct { QStringLiteral("CORRECT:") };
+        QStringList entries { QStringLiteral("YOUR ENTRIES:") };
+        for (int i = 0; i < BoxCount; ++i) {
+            correct << BoxText[i].toUpper();
+            entries << Label1[i].caption;
+        }
+        m_errorRows = { correct, entries };
         ActivityMode = PanelMode::WordEntry;
+    }
     ui.ErrorsPanelVisible = true;
 }
 
@@ -1872,18 +1881,13 @@ QList<QStringList> QuotesGame::gridRows() const
     headings[2] = QStringLiteral("Name");
     QList<QStringList> rows { headings };
     rows << m_hofRows;
-    while (rows.size() < 43)
+    // 42 lines as designed; from the 14th entry on, exactly as many lines as entries.
+    while (m_hofRows.size() < 14 && rows.size() < 43)
         rows << QStringList { QString(), QString(), QString(), QString(), QString() };
     return rows;
 }
 
 QList<QStringList> QuotesGame::errorsGridRows() const
 {
-    QStringList correct { QStringLiteral("CORRECT:") };
-    QStringList entries { QStringLiteral("YOUR ENTRIES:") };
-    for (int i = 0; i < BoxCount; ++i) {
-        correct << BoxText[i].toUpper();
-        entries << Label1[i].caption;
-    }
-    return { correct, entries };
+    return m_errorRows;
 }

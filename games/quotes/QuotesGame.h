@@ -361,4 +361,5 @@ private:
     void fillHallOfFameRows();
     void typeKey(int index);
     QList<QStringList> m_hofRows;
+    QList<QStringList> m_errorRows;
 };
