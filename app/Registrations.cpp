@@ -5,6 +5,7 @@
 #include "Form12.h"
 #include "Form2.h"
 #include "Form25.h"
+#include "Form44.h"
 #include "Form6.h"
 #include "Form9.h"
 #include "Hangman.h"
@@ -22,5 +23,7 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(
         ToolbarButtons::KnowledgeTicTacToe, [] { Form9::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [] { Hangman::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::FamousQuotes, [] { Form44::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

@@ -1,0 +1,1125 @@
+#include "Form44.h"
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FlexGrid.h"
+#include "Host.h"
+#include "Panel3D.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+Form44 *theInstance = nullptr;
+
+const QString Caption = QStringLiteral("Famous Quotes");
+
+QColor paletteColor(int index)
+{
+    return colorFromNumber(QBColor(index));
+}
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+Panel3D *panel(
+    const QString &name, QWidget *parent, int l, int t, int w, int h, const QString &caption = {})
+{
+    auto *p = new Panel3D(name, parent);
+    place(p, l, t, w, h);
+    p->setCaption(caption);
+    return p;
+}
+
+QPushButton *button(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    place(b, l, t, w, h);
+    return b;
+}
+
+QRadioButton *option(
+    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    place(o, l, t, w, h);
+    return o;
+}
+
+QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    f->setGeometry(0, 0, parent->width(), parent->height());
+    return f;
+}
+
+QString plainCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+// The runtime's key code of a key on the keyboard, and its Shift value (1 Shift, 2 Ctrl, 4 Alt).
+int runtimeKeyCode(const QKeyEvent *e, int &shift)
+{
+    shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (e->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    const int key = e->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 65 + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return 48 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Semicolon:
+        return 186;
+    case Qt::Key_Colon:
+        shift |= 1;
+        return 186;
+    case Qt::Key_Period:
+        return 190;
+    case Qt::Key_Apostrophe:
+        return 222;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_ParenLeft:
+        shift |= 1;
+        return 57;
+    case Qt::Key_ParenRight:
+        shift |= 1;
+        return 48;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Form44 *Form44::instance()
+{
+    if (!theInstance)
+        theInstance = new Form44;
+    return theInstance;
+}
+
+void Form44::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Form44::Form44()
+    : ChromeWindow(ChromeWindowId::Form44)
+{
+    setWindowTitle(Caption);
+    createControls();
+    createMenus();
+    connectControls();
+    resize(twipsToPixels(12600), twipsToPixels(9600) + menuBar()->sizeHint().height());
+}
+
+void Form44::createControls()
+{
+    Label3 = new QLabel(face());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAutoFillBackground(true);
+    Label3->hide();
+
+    SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 1890, 1305, 10035, 7335);
+    SSPanel1->setFont(msSansSerifFont());
+    Panel3D28 = panel(QStringLiteral("Panel3D28"), SSPanel1, 230, 90, 9570, 7123);
+    Panel3D28->setBevelOuter(Panel3D::Bevel::None);
+    createBoards(Panel3D28);
+    createControlStrip(Panel3D28);
+    createOverlays(Panel3D28);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    m_dragGhost = new QLabel(face());
+    m_dragGhost->setObjectName(QStringLiteral("DragOutline"));
+    m_dragGhost->setAlignment(Qt::AlignCenter);
+    m_dragGhost->setFrameShape(QFrame::Box);
+    m_dragGhost->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragGhost->setAutoFillBackground(true);
+    setBackColor(m_dragGhost, paletteColor(QuotePalette::LightGreen));
+    m_dragGhost->hide();
+}
+
+void Form44::createBoards(QWidget *parent)
+{
+    Panel3D19 = panel(QStringLiteral("Panel3D19"), parent, 0, 0, 9570, 3045);
+    Text1 = new QLabel(Panel3D19);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+    Panel3D1 = panel(QStringLiteral("Panel3D1"), Panel3D19, 60, 64, 9435, 2917);
+    Panel3D1->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D20 = panel(QStringLiteral("Panel3D20"), parent, 0, 3030, 9570, 3062);
+    Panel3D2 = panel(QStringLiteral("Panel3D2"), Panel3D20, 60, 64, 9435, 2933);
+    Panel3D2->setBevelOuter(Panel3D::Bevel::Inset);
+    Image3 = new QLabel(Panel3D2);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(0, 0, Panel3D2->width(), Panel3D2->height());
+
+    QFont wordFont = msSansSerifFont(8.25, true);
+    for (int i = 0; i < LabelCount; ++i) {
+        for (int board = 0; board < 2; ++board) {
+            auto *l = new QLabel(board == 0 ? static_cast<QWidget *>(Panel3D1) : Panel3D2);
+            l->setObjectName(QStringLiteral("Label%1_%2").arg(board + 1).arg(i));
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(i != DirectionsIndex);
+            l->setFont(i == DirectionsIndex ? msSansSerifFont(10, true) : wordFont);
+            if (i != DirectionsIndex)
+                l->setFrameShape(QFrame::Box);
+            // The window places the boxes itself, stretched with the panel.
+            l->setProperty("elasticSkip", true);
+            l->hide();
+            (board == 0 ? Label1Boxes : Label2Words)[i] = l;
+        }
+    }
+    Label4 = new QLabel(Panel3D1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label5 = new QLabel(Panel3D2);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    for (QLabel *l : { Label4, Label5 }) {
+        l->setProperty("elasticSkip", true);
+        l->setFont(msSansSerifFont(9.75, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->hide();
+    }
+
+    Panel3D7 = panel(QStringLiteral("Panel3D7"), Panel3D1, 120, 1300, 9200, 1434, {});
+    Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Grid2 = new FlexGrid(QStringLiteral("Grid2"), Panel3D7);
+    place(Grid2, 60, 240, 7900, 1130);
+    Command18 = button(
+        QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7, 8050, 600, 1060, 400);
+    Panel3D7->hide();
+
+    createKeyboard(Panel3D1);
+}
+
+void Form44::createKeyboard(QWidget *parent)
+{
+    Panel3D6 = panel(QStringLiteral("Panel3D6"), parent, 2265, 4496, 5415, 1434);
+    int left = 60;
+    for (int i = 0; i < 34; ++i) {
+        const bool letter = i < 26;
+        const int width = letter ? 300 : (i < 30 ? 230 : 215);
+        int top = 60;
+        if (i == 16)
+            left = 60;
+        if (i >= 16)
+            top = 480;
+        Command13[i] = button(
+            QStringLiteral("Command13_%1").arg(i), keyCaption(i), Panel3D6, left, top, width, 403);
+        Command13[i]->setFont(msSansSerifFont(9.75, true));
+        left += width + 30;
+    }
+    Command14 = button(
+        QStringLiteral("Command14"), QStringLiteral("&BackSpace"), Panel3D6, 60, 930, 1200, 403);
+    Command15 = button(
+        QStringLiteral("Command15"), QStringLiteral("C&lear Word"), Panel3D6, 1300, 930, 1200, 403);
+    Command16 = button(QStringLiteral("Command16"), QString(), Panel3D6, 2540, 930, 1200, 403);
+    Command16->setAccessibleName(QStringLiteral("Previous word"));
+    Command17 = button(QStringLiteral("Command17"), QString(), Panel3D6, 3780, 930, 1200, 403);
+    Command17->setAccessibleName(QStringLiteral("Next word"));
+    Command19 = button(
+        QStringLiteral("Command19"), QStringLiteral("&View Errors"), parent, 7800, 4700, 1300, 403);
+    Command19->hide();
+    Panel3D6->hide();
+}
+
+void Form44::createControlStrip(QWidget *parent)
+{
+    Panel3D10 = panel(QStringLiteral("Panel3D10"), parent, 0, 6075, 3315, 1048,
+        QStringLiteral("Selected Word(s) Displayed Here"));
+    Panel3D16 = panel(QStringLiteral("Panel3D16"), Panel3D10, 60, 60, 3195, 300);
+    Panel3D17 = panel(QStringLiteral("Panel3D17"), Panel3D10, 60, 370, 3195, 300);
+    Panel3D18 = panel(QStringLiteral("Panel3D18"), Panel3D10, 60, 680, 3195, 300);
+    Panel3D23 = panel(QStringLiteral("Panel3D23"), Panel3D10, 0, 0, 3315, 1048);
+    Panel3D23->setForeColor(paletteColor(QuotePalette::Blue));
+    Panel3D23->setFont(msSansSerifFont(9.75, true));
+
+    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 3300, 6075, 6270, 1048);
+    Panel3D11 = panel(
+        QStringLiteral("Panel3D11"), Panel3D3, 60, 64, 1005, 918, QStringLiteral("# Moves"));
+    Panel3D11->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D13 = panel(QStringLiteral("Panel3D13"), Panel3D11, 60, 220, 885, 220);
+    Panel3D13->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D14 = panel(
+        QStringLiteral("Panel3D14"), Panel3D11, 60, 450, 885, 200, QStringLiteral("Accuracy"));
+    Panel3D14->setBevelOuter(Panel3D::Bevel::None);
+    Panel3D15 = panel(QStringLiteral("Panel3D15"), Panel3D11, 60, 660, 885, 220);
+    Panel3D15->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D15->setFloodColor(paletteColor(QuotePalette::Blue));
+
+    Panel3D8 = panel(QStringLiteral("Panel3D8"), Panel3D3, 1050, 64, 960, 918);
+    Frame3D2 = frame(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), Panel3D8);
+    for (int i = 0; i < 4; ++i)
+        Option3D2[i] = option(QStringLiteral("Option3D2_%1").arg(i), QString::number(i + 1),
+            Frame3D2, i % 2 == 0 ? 90 : 480, i < 2 ? 300 : 600, 390, 240);
+
+    Panel3D4 = panel(QStringLiteral("Panel3D4"), Panel3D3, 1995, 64, 1560, 918);
+    Command3
+        = button(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D4, 45, 60, 720, 390);
+    Command1
+        = button(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D4, 795, 60, 720, 390);
+    Command5 = button(
+        QStringLiteral("Command5"), QStringLiteral("&D. Opt."), Panel3D4, 45, 470, 720, 390);
+    Command2
+        = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D4, 795, 470, 720, 390);
+
+    Panel3D22 = panel(QStringLiteral("Panel3D22"), Panel3D3, 3540, 64, 870, 918);
+    Frame3D3 = frame(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), Panel3D22);
+    Option3D3[0] = option(
+        QStringLiteral("Option3D3_0"), QStringLiteral("Click"), Frame3D3, 60, 300, 780, 240);
+    Option3D3[1] = option(
+        QStringLiteral("Option3D3_1"), QStringLiteral("Drag"), Frame3D3, 60, 600, 780, 240);
+
+    Panel3D9 = panel(QStringLiteral("Panel3D9"), Panel3D3, 4395, 64, 1800, 918);
+    Frame3D1 = frame(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), Panel3D9);
+    Panel3D5 = panel(QStringLiteral("Panel3D5"), Frame3D1, 60, 240, 900, 560);
+    Panel3D5->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D5->setFloodType(Panel3D::Flood::LeftToRight);
+    Panel3D5->setFloodShowPercent(false);
+    Panel3D5->setFloodColor(paletteColor(QuotePalette::LightCyan));
+    Label7 = new QLabel(Panel3D5);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setGeometry(0, 0, Panel3D5->width(), Panel3D5->height());
+    Label7->setAttribute(Qt::WA_TranslucentBackground);
+    Option3D1[1] = option(
+        QStringLiteral("Option3D1_1"), QStringLiteral("On"), Frame3D1, 1020, 270, 720, 240);
+    Option3D1[0] = option(
+        QStringLiteral("Option3D1_0"), QStringLiteral("Off"), Frame3D1, 1020, 570, 720, 240);
+}
+
+void Form44::createOverlays(QWidget *parent)
+{
+    Panel3D25 = panel(QStringLiteral("Panel3D25"), parent, 3300, 3175, 3555, 2900,
+        QStringLiteral("Display Option"));
+    Panel3D25->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Frame1 = new QGroupBox(QStringLiteral("&Qutoes"), Panel3D25);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 120, 260, 3315, 1500);
+    const char *const orders[3]
+        = { "In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:" };
+    for (int i = 0; i < 3; ++i)
+        Option3D4[i] = option(QStringLiteral("Option3D4_%1").arg(i), QString::fromLatin1(orders[i]),
+            Frame1, 120, 280 + 380 * i, i == 2 ? 1100 : 3100, 300);
+    Panel3D26
+        = panel(QStringLiteral("Panel3D26"), Frame1, 1260, 1040, 600, 330, QStringLiteral("1"));
+    Panel3D26->setBevelOuter(Panel3D::Bevel::Inset);
+    Command7 = button(
+        QStringLiteral("Command7"), QStringLiteral("&Increase"), Frame1, 1950, 960, 1200, 230);
+    Command8 = button(
+        QStringLiteral("Command8"), QStringLiteral("&Decrease"), Frame1, 1950, 1210, 1200, 230);
+    Command6 = button(
+        QStringLiteral("Command6"), QStringLiteral("&OK"), Panel3D25, 1180, 2000, 1200, 420);
+    Panel3D25->hide();
+
+    Panel3D27 = panel(QStringLiteral("Panel3D27"), parent, 6345, 129, 1965, 2256);
+    Panel3D27->hide();
+
+    Panel3D12 = panel(QStringLiteral("Panel3D12"), parent, 1140, 645, 7305, 4898,
+        QStringLiteral("Performance Report"));
+    Panel3D12->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D12->setFont(msSansSerifFont(9.75, true));
+    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D12);
+    place(Grid1, 120, 300, 7065, 3900);
+    Grid1->setFont(msSansSerifFont());
+    Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"),
+        Panel3D12, 240, 4320, 2000, 420);
+    Command4 = button(
+        QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12, 2650, 4320, 2000, 420);
+    Command9 = button(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12,
+        5060, 4320, 2000, 420);
+    Panel3D12->hide();
+}
+
+void Form44::createMenus()
+{
+    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    auto submenu = [](QMenu *menu, const QString &name, const QString &caption) {
+        QMenu *m = menu->addMenu(caption);
+        m->setObjectName(name + QStringLiteral("Menu"));
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    mOOptMenu = submenu(mO, QStringLiteral("mOOpt"), QStringLiteral("&Game Options"));
+    mOOpt1 = action(mOOptMenu, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"));
+    mOOpt2 = action(mOOptMenu, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"));
+    mOOpt3Menu = submenu(mOOptMenu, QStringLiteral("mOOpt3"), QStringLiteral("&Word Entry"));
+    const char *const lengthNames[6]
+        = { "mOOpt3A3", "mOOpt3A4", "mOOpt3A35", "mOOpt3A5", "mOOpt3A6", "mOOpt3All" };
+    const char *const lengthCaptions[6] = { "&3 Letters or Less", "&4 Letters or Less",
+        "3 to 5 &Letter Words", "&5 Letters or More", "&6 Letters or Less", "&All Words" };
+    for (int i = 0; i < 6; ++i)
+        mOOpt3Items[i] = action(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
+            QString::fromLatin1(lengthCaptions[i]));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
+    mODOpt = action(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"));
+    mOPMenu = submenu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
+    mOPUp = action(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"));
+    mOPLow = action(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
+    mOMMenu = submenu(mO, QStringLiteral("mOM"), QStringLiteral("&Mode"));
+    mOMClick = action(mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"));
+    mOMDrag = action(mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"));
+    mOWMenu = submenu(mO, QStringLiteral("mOW"), QStringLiteral("&Words"));
+    for (int i = 0; i < 4; ++i)
+        mOWItems[i]
+            = action(mOWMenu, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    mOChk = action(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOCon = action(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
+    mORep = action(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"));
+    mOEr = action(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"));
+    mOT = action(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
+    mOS = action(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mON = action(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
+    mOE = action(mO, QStringLiteral("mOE"), QStringLiteral("&End"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO7"));
+    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    // Check marks follow the game's state, never the choice itself.
+    QList<QAction *> checkable { mOOpt1, mOOpt2, mODOpt, mOMClick, mOMDrag, mORep, mOEr, mOT,
+        mOOptMenu->menuAction() };
+    for (QAction *a : mOOpt3Items)
+        checkable << a;
+    for (QAction *a : mOWItems)
+        checkable << a;
+    for (QAction *a : checkable)
+        a->setCheckable(true);
+    mOOptMenu->menuAction()->setCheckable(false);
+    mOOpt3Menu->menuAction()->setCheckable(true);
+
+    connect(mOOpt1, &QAction::triggered, this, [this] { run([this] { mOOpt1_Click(); }); });
+    connect(mOOpt2, &QAction::triggered, this, [this] { run([this] { mOOpt2_Click(); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(mOOpt3Items[i], &QAction::triggered, this,
+            [this, i] { run([this, i] { ChooseWordLengthOption(i); }); });
+    connect(mODOpt, &QAction::triggered, this, &Form44::mODOpt_Click);
+    connect(mOPUp, &QAction::triggered, this, [this] { choosePanelColor(0); });
+    connect(mOPLow, &QAction::triggered, this, [this] { choosePanelColor(1); });
+    connect(mOMClick, &QAction::triggered, this, [this] {
+        run([this] {
+            ui.PlaceOption = 0;
+            SetPlaceMode(0);
+        });
+    });
+    connect(mOMDrag, &QAction::triggered, this, [this] {
+        run([this] {
+            ui.PlaceOption = 1;
+            SetPlaceMode(1);
+        });
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(mOWItems[i], &QAction::triggered, this,
+            [this, i] { run([this, i] { SetWordsPerBox(i); }); });
+    connect(mOChk, &QAction::triggered, this, &Form44::mOChk_Click);
+    connect(mOCon, &QAction::triggered, this, &Form44::mOChk_Click);
+    connect(mORep, &QAction::triggered, this, &Form44::mOChk_Click);
+    connect(mOEr, &QAction::triggered, this, &Form44::mOEr_Click);
+    connect(mOT, &QAction::triggered, this, [this] { run([this] { mOT_Click(); }); });
+    for (QAction *a : { mOS, mON, mOE })
+        connect(a, &QAction::triggered, this, &Form44::startButtonClick);
+    connect(mOSO, &QAction::triggered, this, &Form44::mOSO_Click);
+    connect(mOExit, &QAction::triggered, this, &Form44::mOExit_Click);
+}
+
+void Form44::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, &Form44::startButtonClick);
+    connect(Command2, &QPushButton::clicked, this, &Form44::mOExit_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form44::mOChk_Click);
+    connect(Command4, &QPushButton::clicked, this, [this] { run([this] { Command4_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { run([this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { run([this] { Command6_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { run([this] { Command7_Click(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { run([this] { Command8_Click(); }); });
+    connect(Command9, &QPushButton::clicked, this, [this] { run([this] { Command9_Click(); }); });
+    connect(Command10, &QPushButton::clicked, this, [this] { run([this] { Command10_Click(); }); });
+    connect(Command14, &QPushButton::clicked, this, [this] { run([this] { Command14_Click(); }); });
+    connect(Command15, &QPushButton::clicked, this, [this] { run([this] { Command15_Click(); }); });
+    connect(Command16, &QPushButton::clicked, this, [this] { run([this] { Command16_Click(); }); });
+    connect(Command17, &QPushButton::clicked, this, [this] { run([this] { Command17_Click(); }); });
+    connect(Command18, &QPushButton::clicked, this, [this] { run([this] { Command18_Click(); }); });
+    connect(Command19, &QPushButton::clicked, this, [this] { run([this] { Command19_Click(); }); });
+    for (int i = 0; i < 34; ++i) {
+        connect(Command13[i], &QPushButton::clicked, this,
+            [this, i] { run([this, i] { Command13_Click(i); }); });
+        Command13[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(Option3D1[i], &QRadioButton::clicked, this,
+            [this, i] { run([this, i] { SetTimerOption(i); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(Option3D2[i], &QRadioButton::clicked, this,
+            [this, i] { run([this, i] { SetWordsPerBox(i); }); });
+    for (int i = 0; i < 2; ++i)
+        connect(Option3D3[i], &QRadioButton::clicked, this, [this, i] {
+            run([this, i] {
+                ui.PlaceOption = i;
+                SetPlaceMode(i);
+            });
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(Option3D4[i], &QRadioButton::clicked, this,
+            [this, i] { run([this, i] { SetQuoteOrder(i); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!TimerRunning) {
+            Timer1->stop();
+            return;
+        }
+        // The clock's end runs the End step, which reports through the status text.
+        if (CountingDown == 1 && TimerMinutes == 0 && TimerSeconds == 1)
+            showCaptionInStatus();
+        run([this] { Timer1_Timer(); });
+    });
+
+    // Esc: the Cancel button of the moment.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (ui.DisplayOptionVisible)
+            run([this] { Command6_Click(); });
+        else if (ui.ReportPanelVisible)
+            run([this] { Command4_Click(); });
+        else
+            mOExit_Click();
+    });
+
+    for (QLabel *l : Label1Boxes)
+        l->installEventFilter(this);
+    for (QLabel *l : Label2Words)
+        l->installEventFilter(this);
+    if (QWidget *showErrors = Toolbar2->widgetForAction(Toolbar2->button(3)))
+        showErrors->installEventFilter(this);
+
+    QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
+        Command7, Command8, Command9, Command10, Command14, Command15, Command16, Command17,
+        Command18, Command19, Frame1, Frame3D1, Frame3D2, Frame3D3, Grid1, Grid2, Image3,
+        backgroundImage(), Label7, Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D6,
+        Panel3D7, Panel3D8, Panel3D9, Panel3D10, Panel3D11, Panel3D12, Panel3D13, Panel3D14,
+        Panel3D15, Panel3D16, Panel3D17, Panel3D18, Panel3D19, Panel3D20, Panel3D22, Panel3D23,
+        Panel3D25, Panel3D26, Panel3D27, Panel3D28, SSPanel1 };
+    for (QPushButton *b : Command13)
+        popup << b;
+    for (QRadioButton *o : Option3D1)
+        popup << o;
+    for (QRadioButton *o : Option3D2)
+        popup << o;
+    for (QRadioButton *o : Option3D3)
+        popup << o;
+    for (QRadioButton *o : Option3D4)
+        popup << o;
+    attachOptionsPopup(popup);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form44::applyDesignState()
+{
+    // Unloading left the controls as the last quote left them: a new loading starts again.
+    ui = QuotesControls();
+    for (QLabel *l : Label1Boxes)
+        l->hide();
+    for (QLabel *l : Label2Words)
+        l->hide();
+    Panel3D20->show();
+    Toolbar2->button(3)->setToolTip(QString());
+}
+
+void Form44::Form_Load()
+{
+    applyDesignState();
+    LoadPanelColors();
+    Timer1->stop();
+    TimerRunning = false;
+    SetTimerOption(0);
+    SetWordsPerBox(2);
+    SetQuoteOrder(0);
+    LoadQuoteTable();
+    mOOpt1_Click();
+    const QColor face = backColor(Frame1);
+    for (Panel3D *p :
+        { SSPanel1, Panel3D3, Panel3D4, Panel3D5, Panel3D6, Panel3D7, Panel3D8, Panel3D9, Panel3D10,
+            Panel3D11, Panel3D12, Panel3D13, Panel3D14, Panel3D15, Panel3D16, Panel3D17, Panel3D18,
+            Panel3D19, Panel3D20, Panel3D22, Panel3D23, Panel3D25, Panel3D26 })
+        p->setBackColor(face);
+    Grid1->setPalette(Text1->palette());
+    PrintFontUnderline = false;
+    PrintFontStrikethru = false;
+    refresh();
+}
+
+void Form44::Form_Activate()
+{
+    ActivateChromeLayout();
+    LayoutBoards();
+    Grid1->setCols(5);
+    for (int c = 0; c < 5; ++c)
+        Grid1->setColWidth(c, int(std::lround(0.2 * pixelsToTwips(Grid1->viewport()->width()))));
+    ActivateChromeShow();
+    refresh();
+    if (ui.Command1 == QLatin1String("&Start") && Command1->isVisibleTo(this))
+        giveFocus(Command1);
+    RestorePointer();
+}
+
+void Form44::Form_Resize()
+{
+    if (ui.Command1 == QLatin1String("&Start") && Command1->isVisibleTo(this))
+        giveFocus(Command1);
+}
+
+void Form44::Form_Unload()
+{
+    Timer1->stop();
+    if (m_dragging)
+        cancelDrag();
+    ResetQuoteState();
+    ReleaseQuoteTable();
+    TwoPanelsBoardHeight = 0;
+    OnePanelBoardHeight = 0;
+    ActivityMode = 0;
+    CorrectSoundTest = 0;
+}
+
+void Form44::ResetQuoteState()
+{
+    QuotesGame::ResetQuoteState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void Form44::run(const std::function<void()> &step)
+{
+    focusRequest = QuoteFocus::None;
+    step();
+    refresh();
+    applyFocus();
+}
+
+void Form44::startButtonClick()
+{
+    showCaptionInStatus();
+    run([this] { Command1_Click(); });
+}
+
+void Form44::mODOpt_Click()
+{
+    run([this] { Command5_Click(); });
+}
+
+void Form44::mOChk_Click()
+{
+    run([this] { Command3_Click(); });
+}
+
+void Form44::mOEr_Click()
+{
+    run([this] { QuotesGame::mOEr_Click(); });
+}
+
+void Form44::mOSO_Click()
+{
+    ShowSoundInformation();
+}
+
+void Form44::mOExit_Click()
+{
+    WorkValue = 0;
+    Unload();
+}
+
+void Form44::choosePanelColor(int slot)
+{
+    ChoosePanelColor(slot);
+    if (ActivityMode == PanelMode::WordEntry)
+        giveFocus(Command13[0]);
+}
+
+void Form44::processEvents()
+{
+    refresh();
+    QCoreApplication::processEvents();
+}
+
+void Form44::windowHourglass(bool on)
+{
+    on ? ShowHourglass() : RestorePointer();
+}
+
+void Form44::UpdateShowErrorsTooltip()
+{
+    ui.ShowErrorsToolTip
+        = ui.mOErChecked ? QStringLiteral("Show Errors - OFF") : QStringLiteral("Show Errors - ON");
+    Toolbar2->button(3)->setToolTip(ui.ShowErrorsToolTip);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing the state
+
+void Form44::refresh()
+{
+    if (m_dragging && DragSource == 0)
+        cancelDrag();
+    renderBoards();
+    renderControls();
+    renderMenus();
+    renderGrids();
+    if (TimerRunning && !Timer1->isActive())
+        Timer1->start();
+    else if (!TimerRunning && Timer1->isActive())
+        Timer1->stop();
+}
+
+void Form44::renderBoards()
+{
+    const bool single = ActivityMode != PanelMode::TwoPanels;
+    const int upper = upperFrameHeightForMode();
+    Panel3D19->setGeometry(scaledRect(0, 0, 9570, upper));
+    Panel3D1->setGeometry(scaledRect(60, 64, 9435, upper - 145));
+    Panel3D20->setVisible(!single);
+    UpperFrameHeight = upper;
+
+    for (int board = 0; board < 2; ++board) {
+        const auto &model = board == 0 ? Label1 : Label2;
+        const auto &labels = board == 0 ? Label1Boxes : Label2Words;
+        for (int i = 0; i < LabelCount; ++i) {
+            QLabel *l = labels[i];
+            const WordBox &b = model[i];
+            if (l->text() != displayText(b.caption))
+                l->setText(displayText(b.caption));
+            if (i == DirectionsIndex) {
+                l->adjustSize();
+                QWidget *parent = l->parentWidget();
+                l->move(parent->width() / 2 - l->width() / 2, scaledRect(0, b.top, 0, 0).y());
+            } else {
+                l->setGeometry(scaledRect(b.left, b.top, b.width, b.height));
+                setBackColor(l, paletteColor(b.back));
+                l->setAccessibleName(b.caption.isEmpty()
+                        ? QStringLiteral("%1 %2").arg(board == 0 ? "Word box" : "Word").arg(i + 1)
+                        : b.caption);
+            }
+            setForeColor(l, paletteColor(b.fore));
+            l->setVisible(b.visible);
+        }
+    }
+    for (QLabel *l : { Label4, Label5 }) {
+        l->setText(ui.Attribution);
+        l->adjustSize();
+        l->move(l->parentWidget()->width() / 2 - l->width() / 2,
+            scaledRect(0, l == Label4 ? ui.UpperAttributionTop : ui.LowerAttributionTop, 0, 0).y());
+        l->setVisible(ui.AttributionVisible && !(l == Label5 && single));
+    }
+    Panel3D6->move(Panel3D19->width() / 2 - Panel3D6->width() / 2, Panel3D6->y());
+    Panel3D6->move(Panel3D6->x(), Panel3D1->height() - Panel3D6->height() - twipsToPixels(60));
+    Panel3D7->move(Panel3D7->x(), Panel3D1->height() - Panel3D7->height() - twipsToPixels(60));
+    Command19->move(Panel3D6->x() + Panel3D6->width() + twipsToPixels(60),
+        Panel3D6->y() + Panel3D6->height() - Command19->height());
+}
+
+void Form44::renderControls()
+{
+    setWindowTitle(ui.Caption);
+    Command1->setText(ui.Command1);
+    Command1->setAccessibleName(plainCaption(ui.Command1));
+    Command1->setEnabled(ui.Command1Enabled);
+    Command3->setText(ui.Command3);
+    Command3->setAccessibleName(plainCaption(ui.Command3));
+    Command3->setEnabled(ui.Command3Enabled);
+    Command5->setEnabled(ui.Command5Enabled);
+    Frame3D1->setEnabled(ui.Frame3D1Enabled);
+    Frame3D2->setEnabled(ui.Frame3D2Enabled);
+    Frame3D3->setEnabled(ui.Frame3D3Enabled);
+    Option3D1[0]->setEnabled(ui.Option3D1OffEnabled);
+    Option3D3[0]->setEnabled(ui.Option3D3ClickEnabled);
+    Option3D3[1]->setEnabled(ui.Option3D3DragEnabled);
+
+    // The option buttons show the values; setting them raises no click.
+    auto select = [](auto &buttons, int index) {
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            buttons[i]->setAutoExclusive(false);
+            buttons[i]->setChecked(i == index);
+            buttons[i]->setAutoExclusive(true);
+        }
+    };
+    select(Option3D1, TimerOption == 2 ? 1 : 0);
+    select(Option3D2, WordsPerBox - 1);
+    select(Option3D3, ui.PlaceOption);
+    select(Option3D4, QuoteOrder);
+    Command7->setEnabled(selectEnabled());
+    Command8->setEnabled(selectEnabled());
+    Panel3D26->setEnabled(selectEnabled());
+    Panel3D26->setCaption(QString::number(qMax<int>(QuoteNumber, 0)));
+    if (ActivityMode != PanelMode::TwoPanels && QuoteOrder != 2 && ui.Command1 == "&Start")
+        Panel3D26->setCaption(QStringLiteral("1"));
+
+    Panel3D25->setVisible(ui.DisplayOptionVisible);
+    Panel3D25->raise();
+    Panel3D12->setCaption(ui.ReportPanelCaption);
+    Panel3D12->setVisible(ui.ReportPanelVisible);
+    Panel3D12->raise();
+    Command9->setText(ui.Command9);
+    Command9->setAccessibleName(plainCaption(ui.Command9));
+    Command9->setVisible(ui.Command9Visible);
+    Command10->setVisible(ui.Command10Visible);
+    Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
+    Panel3D7->setVisible(ui.ErrorsPanelVisible);
+    Panel3D7->raise();
+    Command19->setVisible(ui.Command19Visible);
+    Command19->raise();
+    Panel3D6->setVisible(ui.KeyboardVisible);
+    Panel3D6->raise();
+    Command16->setText(ui.PreviousWordKey);
+    Command17->setText(ui.NextWordKey);
+
+    Panel3D5->setVisible(ui.ClockPanelVisible);
+    Panel3D5->setFloodPercent(ui.ClockFlood);
+    Label7->setText(ui.ClockLabel);
+    if (ui.ClockFontSize > 0)
+        Label7->setFont(msSansSerifFont(ui.ClockFontSize, true));
+
+    Panel3D10->setCaption(ui.SelectionText);
+    Panel3D10->setFont(msSansSerifFont(ui.SelectionFontSize, true));
+    Panel3D10->setForeColor(paletteColor(SelectionTextColor == 1 ? QuotePalette::Blue : 0));
+    for (Panel3D *p : { Panel3D16, Panel3D17, Panel3D18 })
+        p->setVisible(ui.ScorePanelsVisible);
+    Panel3D16->setCaption(ui.CorrectText);
+    Panel3D17->setCaption(ui.WrongText);
+    Panel3D18->setCaption(ui.BlankText);
+    Panel3D23->setCaption(ui.HintText);
+    Panel3D23->setVisible(ui.HintVisible);
+    Panel3D23->raise();
+
+    Panel3D11->setCaption(ui.CountHeading);
+    Panel3D13->setCaption(ui.CountText);
+    Panel3D14->setCaption(ui.ScoreHeading);
+    Panel3D15->setCaption(ui.ScoreText);
+    Panel3D15->setFloodType(
+        ui.ScoreFloodShown ? Panel3D::Flood::LeftToRight : Panel3D::Flood::None);
+    Panel3D15->setFloodPercent(ui.ScoreFlood);
+
+    Toolbar2->button(1)->setEnabled(ui.SideDisplayOptionEnabled);
+    Toolbar2->button(2)->setEnabled(ui.SideCheckEnabled);
+    Toolbar2->button(3)->setEnabled(ui.SideShowErrorsEnabled);
+}
+
+void Form44::renderMenus()
+{
+    mOOptMenu->menuAction()->setEnabled(ui.mOOptEnabled);
+    mOOpt1->setChecked(ui.PanelModeChecked == 1);
+    mOOpt2->setChecked(ui.PanelModeChecked == 2);
+    mOOpt3Menu->menuAction()->setChecked(ui.PanelModeChecked == 3);
+    for (int i = 0; i < 6; ++i)
+        mOOpt3Items[i]->setChecked(ui.WordLengthChecked == i);
+    mODOpt->setEnabled(ui.mODOptEnabled);
+    mODOpt->setChecked(ui.mODOptChecked);
+    mOPLow->setEnabled(ui.mOPLowEnabled);
+    mOMMenu->menuAction()->setEnabled(ui.mOMEnabled);
+    mOMClick->setEnabled(ui.mOMClickEnabled);
+    mOMClick->setChecked(ui.mOMClickChecked);
+    mOMDrag->setChecked(ui.mOMDragChecked);
+    mOWMenu->menuAction()->setEnabled(ui.mOWEnabled);
+    for (int i = 0; i < 4; ++i)
+        mOWItems[i]->setChecked(WordsPerBox == i + 1);
+    mOChk->setVisible(ui.mOChkVisible);
+    mOChk->setEnabled(ui.mOChkEnabled);
+    mOCon->setVisible(ui.mOConVisible);
+    mORep->setEnabled(ui.mORepEnabled);
+    mORep->setChecked(ui.mORepChecked);
+    mOEr->setVisible(ui.mOErVisible);
+    mOEr->setChecked(ui.mOErChecked);
+    mOT->setEnabled(ui.mOTEnabled);
+    mOT->setChecked(TimerOption == 2);
+    mOS->setVisible(ui.Command1 == QLatin1String("&Start"));
+    mON->setVisible(ui.Command1 == QLatin1String("&Next"));
+    mOE->setVisible(ui.Command1 == QLatin1String("&End"));
+}
+
+void Form44::renderGrids()
+{
+    if (ui.ReportPanelVisible) {
+        const QList<QStringList> rows = gridRows();
+        Grid1->setRows(int(rows.size()));
+        Grid1->setCols(5);
+        for (int c = 0; c < 5; ++c)
+            Grid1->setColAlignment(c, Qt::AlignCenter);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 5; ++c)
+                Grid1->setTextMatrix(r, c, rows[r].value(c));
+    }
+    if (ui.ErrorsPanelVisible) {
+        const QList<QStringList> rows = errorsGridRows();
+        const int cols = rows.isEmpty() ? 2 : int(rows[0].size());
+        // Row 0 of the grid is its header row: the correct words, the entries below them.
+        Grid2->setRows(2);
+        Grid2->setCols(cols);
+        const int width = pixelsToTwips(Grid2->viewport()->width()) / 5;
+        for (int c = 0; c < cols; ++c) {
+            Grid2->setColWidth(c, width);
+            Grid2->setColAlignment(c, c == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        }
+        for (int r = 0; r < rows.size() && r < 2; ++r)
+            for (int c = 0; c < cols; ++c)
+                Grid2->setTextMatrix(r, c, rows[r].value(c));
+    }
+}
+
+QRect Form44::scaledRect(int left, int top, int width, int height) const
+{
+    // The elastic layout stretches the info panel in the full screen display; the boards'
+    // boxes are placed by their design twips stretched by the same factor.
+    const double sx = SSPanel1->width() / double(twipsToPixels(DesignInfoPanelWidth));
+    const double sy = SSPanel1->height() / double(twipsToPixels(DesignInfoPanelHeight));
+    const QRect r = twipsRect(left, top, width, height);
+    const int l = int(std::lround(r.x() * sx));
+    const int t = int(std::lround(r.y() * sy));
+    return { l, t, int(std::lround((r.x() + r.width()) * sx)) - l,
+        int(std::lround((r.y() + r.height()) * sy)) - t };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus
+
+void Form44::giveFocus(QWidget *control)
+{
+    if (control && control->isEnabled() && control->isVisibleTo(this))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void Form44::applyFocus()
+{
+    switch (focusRequest) {
+    case QuoteFocus::StartButton:
+        giveFocus(Command1);
+        break;
+    case QuoteFocus::CheckButton:
+        giveFocus(Command3);
+        break;
+    case QuoteFocus::FirstKey:
+        giveFocus(Command13[0]);
+        break;
+    case QuoteFocus::DisplayOptionOk:
+        giveFocus(Command6);
+        break;
+    case QuoteFocus::ReportClose:
+        giveFocus(Command4);
+        break;
+    case QuoteFocus::None:
+        break;
+    }
+    focusRequest = QuoteFocus::None;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse and keys
+
+int Form44::boxIndex(const QObject *o) const
+{
+    for (int i = 0; i < DirectionsIndex; ++i)
+        if (Label1Boxes[i] == o)
+            return i;
+    return -1;
+}
+
+int Form44::wordIndex(const QObject *o) const
+{
+    for (int i = 0; i < DirectionsIndex; ++i)
+        if (Label2Words[i] == o)
+            return i;
+    return -1;
+}
+
+QWidget *Form44::controlAt(const QPoint &globalPos) const
+{
+    return childAt(mapFromGlobal(globalPos));
+}
+
+void Form44::beginDrag(QLabel *source, const QPoint &globalPos)
+{
+    m_dragging = true;
+    m_dragSourceLabel = source;
+    m_dragGhost->setText(source->text());
+    m_dragGhost->setFont(source->font());
+    m_dragGhost->resize(source->size());
+    m_dragGhost->raise();
+    moveDrag(globalPos);
+    m_dragGhost->show();
+    QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+}
+
+void Form44::moveDrag(const QPoint &globalPos)
+{
+    const QPoint p = face()->mapFromGlobal(globalPos);
+    m_dragGhost->move(p - QPoint(m_dragGhost->width() / 2, m_dragGhost->height() / 2));
+    QWidget *over = controlAt(globalPos);
+    // An upper box dragged over the lower board, or anything over the control strip, ends the
+    // drag there.
+    const bool overLower
+        = over && (over == Panel3D2 || over == Image3 || Panel3D2->isAncestorOf(over));
+    const bool overStrip = over
+        && (over == Panel3D10 || over == Panel3D3 || Panel3D10->isAncestorOf(over)
+            || Panel3D3->isAncestorOf(over));
+    if ((overLower && DragSource == 1) || overStrip) {
+        run([this] {
+            DragSource = 0;
+            ResetUpperHighlight();
+            ResetLowerHighlight();
+        });
+    }
+}
+
+void Form44::finishDrag(const QPoint &globalPos)
+{
+    m_dragGhost->hide();
+    QWidget *target = controlAt(globalPos);
+    cancelDrag();
+    if (DragSource == 0)
+        return;
+    const int box = boxIndex(target);
+    const int word = wordIndex(target);
+    if (box >= 0 && Label1Boxes[box]->isVisible())
+        run([this, box] { Label1_DragDrop(box); });
+    else if (word >= 0)
+        run([this, word] { Label2_DragDrop(word); });
+    else if (target && (target == Panel3D2 || Panel3D2->isAncestorOf(target)))
+        run([this] { DropOnLowerBoard(); });
+    else
+        run([this] { DropOnUpperBoard(); });
+}
+
+void Form44::cancelDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_dragGhost->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+bool Form44::keyDown(int keyIndex, QKeyEvent *event)
+{
+    Q_UNUSED(keyIndex);
+    int shift = 0;
+    const int code = runtimeKeyCode(event, shift);
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    if (code == 32) {
+        // The blank presses the key when released; that click is swallowed.
+        run([this] { Command13_KeyDown(32, 0); });
+        return false;
+    }
+    if (code == 0)
+        return false;
+    run([this, code, shift] { Command13_KeyDown(code, shift); });
+    return true;
+}
+
+bool Form44::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::ToolTip:
+        // The pointer over the Show Errors button: its tool-tip names what a click does.
+        if (watched == Toolbar2->widgetForAction(Toolbar2->button(3)))
+            UpdateShowErrorsTooltip();
+        break;
+    case QEvent::KeyPress: {
+        for (int i = 0; i < 34; ++i)
+            if (watched == Command13[i])
+                return keyDown(i, static_cast<QKeyEvent *>(event))
+                    || ChromeWindow::eventFilter(watched, event);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int box = boxIndex(watched);
+        const int word = wordIndex(watched);
+        if (mouse->button() != Qt::LeftButton || (box < 0 && word < 0))
+            break;
+        m_pressed = static_cast<QLabel *>(watched);
+        bool dragging = false;
+        run([&] { dragging = box >= 0 ? Label1_MouseDown(box) : Label2_MouseDown(word); });
+        if (dragging)
+            beginDrag(m_pressed, mouse->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_dragging)
+            moveDrag(mouse->globalPosition().toPoint());
+        if (boxIndex(watched) >= 0)
+            ButtonHeldOverBox = 0;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int box = boxIndex(watched);
+        const int word = wordIndex(watched);
+        if (mouse->button() != Qt::LeftButton || (box < 0 && word < 0))
+            break;
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (m_dragging) {
+            finishDrag(global);
+        } else if (m_pressed == watched
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+            run([this, box, word] { box >= 0 ? Label1_Click(box) : Label2_Click(word); });
+        }
+        m_pressed = nullptr;
+        return true;
+    }
+    default:
+        break;
+    }
+    return ChromeWindow::eventFilter(watched, event);
+}

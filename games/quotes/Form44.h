@@ -1,0 +1,182 @@
+#pragma once
+
+#include "QuotesGame.h"
+#include "WindowChrome.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace pastimo {
+class FlexGrid;
+class Panel3D;
+} // namespace pastimo
+
+// The famous quotes window: a quotation rebuilt from word boxes by clicking, dragging or typing.
+class Form44 : public ChromeWindow, public QuotesGame
+{
+    Q_OBJECT
+public:
+    // The one instance, created on first use and kept.
+    static Form44 *instance();
+    // Drops the one instance (tests start each case with a new window).
+    static void destroyInstance();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void Form_Resize() override;
+    void ResetQuoteState() override;
+
+    // --- Controls ---------------------------------------------------------------------------
+    pastimo::Panel3D *SSPanel1 = nullptr;
+    pastimo::Panel3D *Panel3D28 = nullptr;
+    pastimo::Panel3D *Panel3D19 = nullptr;
+    pastimo::Panel3D *Panel3D1 = nullptr; // upper board
+    pastimo::Panel3D *Panel3D20 = nullptr;
+    pastimo::Panel3D *Panel3D2 = nullptr; // lower board
+    pastimo::Panel3D *Panel3D3 = nullptr;
+    pastimo::Panel3D *Panel3D4 = nullptr;
+    pastimo::Panel3D *Panel3D5 = nullptr; // the clock
+    pastimo::Panel3D *Panel3D6 = nullptr; // Word Entry keys
+    pastimo::Panel3D *Panel3D7 = nullptr; // View Errors
+    pastimo::Panel3D *Panel3D8 = nullptr;
+    pastimo::Panel3D *Panel3D9 = nullptr;
+    pastimo::Panel3D *Panel3D10 = nullptr; // selection and result
+    pastimo::Panel3D *Panel3D11 = nullptr;
+    pastimo::Panel3D *Panel3D12 = nullptr; // report
+    pastimo::Panel3D *Panel3D13 = nullptr;
+    pastimo::Panel3D *Panel3D14 = nullptr;
+    pastimo::Panel3D *Panel3D15 = nullptr;
+    pastimo::Panel3D *Panel3D16 = nullptr;
+    pastimo::Panel3D *Panel3D17 = nullptr;
+    pastimo::Panel3D *Panel3D18 = nullptr;
+    pastimo::Panel3D *Panel3D22 = nullptr;
+    pastimo::Panel3D *Panel3D23 = nullptr; // hint
+    pastimo::Panel3D *Panel3D25 = nullptr; // Display Option
+    pastimo::Panel3D *Panel3D26 = nullptr;
+    pastimo::Panel3D *Panel3D27 = nullptr;
+    std::array<QLabel *, LabelCount> Label1Boxes {};
+    std::array<QLabel *, LabelCount> Label2Words {};
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Image3 = nullptr;
+    QLabel *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command10 = nullptr;
+    std::array<QPushButton *, 34> Command13 {};
+    QPushButton *Command14 = nullptr;
+    QPushButton *Command15 = nullptr;
+    QPushButton *Command16 = nullptr;
+    QPushButton *Command17 = nullptr;
+    QPushButton *Command18 = nullptr;
+    QPushButton *Command19 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame3D1 = nullptr;
+    QGroupBox *Frame3D2 = nullptr;
+    QGroupBox *Frame3D3 = nullptr;
+    std::array<QRadioButton *, 2> Option3D1 {};
+    std::array<QRadioButton *, 4> Option3D2 {};
+    std::array<QRadioButton *, 2> Option3D3 {};
+    std::array<QRadioButton *, 3> Option3D4 {};
+    pastimo::FlexGrid *Grid1 = nullptr;
+    pastimo::FlexGrid *Grid2 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QMenu *mOOptMenu = nullptr;
+    QAction *mOOpt1 = nullptr;
+    QAction *mOOpt2 = nullptr;
+    QMenu *mOOpt3Menu = nullptr;
+    std::array<QAction *, 6> mOOpt3Items {}; // mOOpt3A3 .. mOOpt3All
+    QAction *mODOpt = nullptr;
+    QMenu *mOPMenu = nullptr;
+    QAction *mOPUp = nullptr;
+    QAction *mOPLow = nullptr;
+    QMenu *mOMMenu = nullptr;
+    QAction *mOMClick = nullptr;
+    QAction *mOMDrag = nullptr;
+    QMenu *mOWMenu = nullptr;
+    std::array<QAction *, 4> mOWItems {}; // mOW1 .. mOW4
+    QAction *mOChk = nullptr;
+    QAction *mOCon = nullptr;
+    QAction *mORep = nullptr;
+    QAction *mOEr = nullptr;
+    QAction *mOT = nullptr;
+    QAction *mOS = nullptr;
+    QAction *mON = nullptr;
+    QAction *mOE = nullptr;
+    QAction *mOSO = nullptr;
+    QAction *mOExit = nullptr;
+
+    // Runs a step of the game, then shows the boards and controls as they stand.
+    void run(const std::function<void()> &step);
+    // Shows the game's state in the controls.
+    void refresh();
+    // The Start/Next/End button, as the button, its menu items and the clock run it.
+    void startButtonClick();
+
+public slots:
+    void mODOpt_Click();
+    void mOChk_Click();
+    void mOEr_Click();
+    void mOSO_Click();
+    void mOExit_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void processEvents() override;
+    void windowHourglass(bool on) override;
+
+private:
+    Form44();
+    void createControls();
+    void createBoards(QWidget *parent);
+    void createControlStrip(QWidget *parent);
+    void createKeyboard(QWidget *parent);
+    void createOverlays(QWidget *parent);
+    void createMenus();
+    void connectControls();
+    void applyDesignState();
+    void renderBoards();
+    void renderControls();
+    void renderMenus();
+    void renderGrids();
+    void applyFocus();
+    QRect scaledRect(int left, int top, int width, int height) const;
+    static constexpr int DesignInfoPanelWidth = 10035;
+    void giveFocus(QWidget *control);
+    void choosePanelColor(int slot);
+    void UpdateShowErrorsTooltip();
+    // Drag of a box or loose word with the mouse, within the window.
+    void beginDrag(QLabel *source, const QPoint &globalPos);
+    void moveDrag(const QPoint &globalPos);
+    void finishDrag(const QPoint &globalPos);
+    void cancelDrag();
+    QWidget *controlAt(const QPoint &globalPos) const;
+    int boxIndex(const QObject *o) const;
+    int wordIndex(const QObject *o) const;
+    bool keyDown(int keyIndex, QKeyEvent *event);
+
+    QLabel *m_dragGhost = nullptr;
+    QPointer<QLabel> m_dragSourceLabel;
+    QPointer<QLabel> m_pressed;
+    bool m_dragging = false;
+};

@@ -1,0 +1,326 @@
+// The famous quotes window: its start state, a quote rebuilt by dragging and by clicking, Word
+// Entry at the keyboard, the hall of fame kept across a restart, the display options, the board
+// colours, the sound and help commands and closing.
+#include "ActivityRegistry.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "FlexGrid.h"
+#include "Form44.h"
+#include "HallOfFame.h"
+#include "Panel3D.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestForm44 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form44 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Form44::instance();
+        w->Show();
+        settle();
+    }
+    void click(QWidget *control)
+    {
+        QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(control->objectName()));
+        QTest::mouseClick(control, Qt::LeftButton);
+        settle();
+    }
+    QLabel *box(int i) { return w->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i)); }
+    QLabel *word(int i) { return w->findChild<QLabel *>(QStringLiteral("Label2_%1").arg(i)); }
+    QAction *action(const QString &name) { return w->findChild<QAction *>(name); }
+    // The visible label of a board showing a text.
+    QLabel *showing(bool upper, const QString &text)
+    {
+        for (int i = 0; i < 66; ++i) {
+            QLabel *l = upper ? box(i) : word(i);
+            if (l->isVisible() && l->text() == text)
+                return l;
+        }
+        return nullptr;
+    }
+    // Drags a label with the mouse onto another.
+    void drag(QLabel *from, QLabel *to)
+    {
+        QVERIFY(from && to);
+        const QPoint start = from->rect().center();
+        const QPoint end = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        QTest::mouseMove(from, (start + end) / 2);
+        QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+        settle();
+    }
+    QString gridText(FlexGrid *grid, int row, int col) { return grid->textMatrix(row, col); }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+    }
+
+    void cleanup()
+    {
+        Form44::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // After loading: One Panel, three words a box, Drag, timer off, quotes in order; Start has
+    // the focus, Check is off, the directions stand on the board, the boards have their
+    // fallback colours and the main window is hidden.
+    void opensInItsStartState()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes"));
+        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QVERIFY(!Startfrm::instance()->isVisible());
+        QCOMPARE(ActivityMode, qint16(1));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QVERIFY(!w->Command3->isEnabled());
+        QVERIFY(w->Option3D2[2]->isChecked());
+        QVERIFY(w->Option3D3[1]->isChecked());
+        QVERIFY(w->Option3D1[0]->isChecked());
+        QVERIFY(action(QStringLiteral("mOOpt1"))->isChecked());
+        QVERIFY(action(QStringLiteral("mOW3"))->isChecked());
+        QVERIFY(action(QStringLiteral("mOEr"))->isVisible());
+        QVERIFY(!action(QStringLiteral("mON"))->isVisible());
+        QVERIFY(box(66)->isVisible());
+        QCOMPARE(box(66)->text().split(QLatin1Char('\n')).first(),
+            QStringLiteral("In this Panel You Click or Drag"));
+        QCOMPARE(w->Panel3D23->caption(), QStringLiteral("Drag And Drop\rMode Is Activated"));
+        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(0x8000));
+        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0x808000));
+        QVERIFY(!w->Panel3D20->isVisible());
+    }
+
+    // One Panel by dragging: every box dragged to its place, a Check gives the result, the
+    // report line and the Perf&Rp button; the report shows the line.
+    void onePanelByDragging()
+    {
+        open();
+        click(w->Command1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
+        QCOMPARE(QApplication::focusWidget(), w->Command3);
+        for (int i = 0; i < w->BoxCount; ++i) {
+            if (box(i)->text() == w->BoxText[i])
+                continue;
+            QLabel *from = nullptr;
+            for (int j = i + 1; j < w->BoxCount && !from; ++j)
+                if (box(j)->text() == w->BoxText[i])
+                    from = box(j);
+            drag(from, box(i));
+            QCOMPARE(box(i)->text(), w->BoxText[i]);
+        }
+        QVERIFY(w->MoveCount > 0);
+        QCOMPARE(w->Panel3D13->caption(), QString::number(w->MoveCount));
+        click(w->Command3);
+        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
+        QCOMPARE(w->Command3->text(), QStringLiteral("Perf&Rp"));
+        QCOMPARE(backColor(box(0)), colorFromNumber(QBColor(15)));
+        click(w->Command3);
+        QVERIFY(w->Panel3D12->isVisible());
+        QVERIFY(!w->Command9->isVisible());
+        QCOMPARE(gridText(w->Grid1, 0, 1), QStringLiteral("No. of Moves"));
+        QCOMPARE(gridText(w->Grid1, 1, 0), QStringLiteral("1"));
+        QCOMPARE(gridText(w->Grid1, 1, 3), QStringLiteral("100%"));
+        QCOMPARE(gridText(w->Grid1, 1, 4), QStringLiteral("Timer Not Used"));
+        QCOMPARE(w->Grid1->rows(), 14);
+        click(w->Command4);
+        QVERIFY(!w->Panel3D12->isVisible());
+    }
+
+    // Two Panels by clicks with the clock counting up: the quote completed enters the hall of
+    // fame under the name asked for, and the entry is there after the program starts again.
+    void twoPanelsHallOfFame()
+    {
+        open();
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        QCOMPARE(ActivityMode, qint16(0));
+        QVERIFY(w->Panel3D20->isVisible());
+        QCOMPARE(w->Panel3D14->caption(), QStringLiteral("Accuracy"));
+        click(w->Option3D3[0]);
+        QVERIFY(action(QStringLiteral("mOMClick"))->isChecked());
+        click(w->Option3D1[1]);
+        QVERIFY(action(QStringLiteral("mOT"))->isChecked());
+        env->host.inputAnswers << QStringLiteral("0") << QStringLiteral("Grandpa Joe");
+        click(w->Command1);
+        QCOMPARE(env->host.inputPrompts.size(), 1);
+        QVERIFY(w->Timer1->isActive());
+        for (int i = 0; i < 65; ++i)
+            w->Timer1_Timer();
+        w->refresh();
+        QCOMPARE(w->Label7->text(), QStringLiteral("1:05"));
+        for (int i = 0; i < w->BoxCount; ++i) {
+            click(showing(false, w->BoxText[i]));
+            click(box(i));
+            QCOMPARE(box(i)->text(), w->BoxText[i]);
+        }
+        QCOMPARE(w->Panel3D15->floodPercent(), 100);
+        click(w->Command3);
+        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
+        QCOMPARE(env->host.inputPrompts.size(), 2);
+        QCOMPARE(env->host.inputPrompts[1],
+            QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame "
+                           "Inductee for this Quote and   Word Grouping.\r\rPlease enter your "
+                           "name below (Up to 8 letters)."));
+        QVERIFY(!w->Timer1->isActive());
+
+        // The program starts again: the window is new, the file is read again.
+        Form44::destroyInstance();
+        Startfrm::destroyInstance();
+        open();
+        action(QStringLiteral("mOOpt2"))->trigger();
+        click(w->Command1);
+        click(w->Command1); // End
+        click(w->Command3);
+        QVERIFY(w->Command9->isVisible());
+        click(w->Command9);
+        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Hall of Fame"));
+        QCOMPARE(w->Command9->text(), QStringLiteral("&View Perf. Report"));
+        QVERIFY(w->Command10->isVisible());
+        QCOMPARE(gridText(w->Grid1, 0, 2), QStringLiteral("Name"));
+        QCOMPARE(gridText(w->Grid1, 1, 0), QStringLiteral("1"));
+        QCOMPARE(gridText(w->Grid1, 1, 1), QStringLiteral("3"));
+        QCOMPARE(gridText(w->Grid1, 1, 2), QStringLiteral("GRANDPA "));
+        QCOMPARE(gridText(w->Grid1, 1, 3), QStringLiteral("100%"));
+        QCOMPARE(gridText(w->Grid1, 1, 4), QStringLiteral("1:05"));
+        QCOMPARE(w->Grid1->rows(), 43);
+    }
+
+    // Word Entry at the keyboard: the length option enters the mode, the keys type into the
+    // light cyan box and move on, and a completed quote gives its result.
+    void wordEntryAtTheKeyboard()
+    {
+        open();
+        action(QStringLiteral("mOOpt3All"))->trigger();
+        settle();
+        QCOMPARE(ActivityMode, qint16(3));
+        QVERIFY(action(QStringLiteral("mOOpt3All"))->isChecked());
+        QCOMPARE(w->Panel3D23->caption(), QStringLiteral("Word Entry Option\rAll Words"));
+        QVERIFY(!w->Frame3D2->isEnabled());
+        QVERIFY(!w->Option3D3[0]->isChecked() && !w->Option3D3[1]->isChecked());
+        click(w->Command1);
+        QVERIFY(w->Panel3D6->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->Command13[0]);
+        QCOMPARE(w->Command16->text(), QStringLiteral(" <-- &Word"));
+        QCOMPARE(w->Panel3D13->caption(), QString::number(w->BoxCount));
+        for (int i = 0; i < w->BoxCount; ++i) {
+            QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
+            const QString text = w->BoxText[i].toUpper();
+            for (const QChar c : text) {
+                QWidget *focused = QApplication::focusWidget();
+                QVERIFY(focused);
+                if (c == QLatin1Char(':'))
+                    QTest::keyClick(focused, Qt::Key_Colon, Qt::ShiftModifier);
+                else
+                    QTest::keyClick(focused, c.toLatin1());
+            }
+            settle();
+            QCOMPARE(box(i)->text(), text);
+        }
+        click(w->Command3);
+        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
+        QVERIFY(!w->Panel3D6->isVisible());
+        QCOMPARE(w->Panel3D11->caption(), QStringLiteral("# Entries"));
+        // Typing once the quote is over changes nothing.
+        QTest::mouseClick(w->Command13[0], Qt::LeftButton);
+        QCOMPARE(box(0)->text(), w->BoxText[0].toUpper());
+    }
+
+    // The display options: D. Opt. opens the panel over the boards; Select numbers the quote to
+    // play; OK closes it, as does D. Opt. again; the menu item's mark follows.
+    void displayOptions()
+    {
+        open();
+        click(w->Command5);
+        QVERIFY(w->Panel3D25->isVisible());
+        QVERIFY(action(QStringLiteral("mODOpt"))->isChecked());
+        QVERIFY(!w->Command7->isEnabled());
+        click(w->Option3D4[2]);
+        QVERIFY(w->Command7->isEnabled());
+        click(w->Command8);
+        QCOMPARE(w->Panel3D26->caption(), QStringLiteral("42"));
+        click(w->Command6);
+        QVERIFY(!w->Panel3D25->isVisible());
+        QVERIFY(!action(QStringLiteral("mODOpt"))->isChecked());
+        QVERIFY(!w->Command3->isEnabled());
+        click(w->Command1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
+    }
+
+    // A board colour changed and the window closed by its close box: the question is asked and
+    // Yes stores both boards; the sound button keeps the panel mode; help opens topic 2020.
+    void coloursSoundAndHelp()
+    {
+        open();
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        env->host.answers << vbYes;
+        env->host.colorAnswers << QColor(255, 0, 0);
+        action(QStringLiteral("mOPUp"))->trigger();
+        QCOMPARE(backColor(w->Panel3D1), QColor(255, 0, 0));
+        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
+        w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
+        QCOMPARE(ActivityMode, qint16(0));
+        QVERIFY(w->Panel3D20->isVisible());
+        w->Toolbar2->button(5)->trigger();
+        QVERIFY(env->host.helpTopics.contains(2020));
+        env->host.answers << vbYes;
+        w->close();
+        settle();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::QuotesUpperPanelColor),
+            QString::number(numberFromColor(QColor(255, 0, 0))));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::QuotesLowerPanelColor),
+            QString::number(0x808000));
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(ActivityMode, qint16(0));
+    }
+};
+
+QTEST_MAIN(TestForm44)
+#include "tst_form44.moc"
