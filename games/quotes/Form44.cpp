@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -274,6 +275,10 @@ void Form44::createControlStrip(QWidget *parent)
     Panel3D16 = panel(QStringLiteral("Panel3D16"), Panel3D10, 60, 60, 3195, 300);
     Panel3D17 = panel(QStringLiteral("Panel3D17"), Panel3D10, 60, 370, 3195, 300);
     Panel3D18 = panel(QStringLiteral("Panel3D18"), Panel3D10, 60, 680, 3195, 300);
+    for (Panel3D *p : { Panel3D16, Panel3D17, Panel3D18 }) {
+        p->setFont(msSansSerifFont(9.75, true));
+        p->setForeColor(paletteColor(QuotePalette::Blue));
+    }
     Panel3D23 = panel(QStringLiteral("Panel3D23"), Panel3D10, 0, 0, 3315, 1048);
     Panel3D23->setForeColor(paletteColor(QuotePalette::Blue));
     Panel3D23->setFont(msSansSerifFont(9.75, true));
@@ -316,7 +321,8 @@ void Form44::createControlStrip(QWidget *parent)
 
     Panel3D9 = panel(QStringLiteral("Panel3D9"), Panel3D3, 4395, 64, 1800, 918);
     Frame3D1 = frame(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), Panel3D9);
-    Panel3D5 = panel(QStringLiteral("Panel3D5"), Frame3D1, 60, 240, 900, 560);
+    // The clock stays readable while the timer options are off during a quote.
+    Panel3D5 = panel(QStringLiteral("Panel3D5"), Panel3D9, 60, 240, 900, 560);
     Panel3D5->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D5->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D5->setFloodShowPercent(false);
@@ -366,6 +372,8 @@ void Form44::createOverlays(QWidget *parent)
     Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D12);
     place(Grid1, 120, 300, 7065, 3900);
     Grid1->setFont(msSansSerifFont());
+    // Five columns sharing the grid's width equally.
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"),
         Panel3D12, 240, 4320, 2000, 420);
     Command4 = button(
@@ -550,6 +558,10 @@ void Form44::connectControls()
         Panel3D25, Panel3D26, Panel3D27, Panel3D28, SSPanel1 };
     for (QPushButton *b : Command13)
         popup << b;
+    for (QLabel *l : Label1Boxes)
+        popup << l;
+    for (QLabel *l : Label2Words)
+        popup << l;
     for (QRadioButton *o : Option3D1)
         popup << o;
     for (QRadioButton *o : Option3D2)
@@ -604,8 +616,6 @@ void Form44::Form_Activate()
     ActivateChromeLayout();
     LayoutBoards();
     Grid1->setCols(5);
-    for (int c = 0; c < 5; ++c)
-        Grid1->setColWidth(c, int(std::lround(0.2 * pixelsToTwips(Grid1->viewport()->width()))));
     ActivateChromeShow();
     refresh();
     if (ui.Command1 == QLatin1String("&Start") && Command1->isVisibleTo(this))

@@ -791,6 +791,7 @@ void QuotesGame::ShowBoardDirections()
         QStringLiteral("If in Click Mode, Click Appropriate Box"),
         QStringLiteral("then Click Desired Box Above.") }
                       .join(cr);
+    low.top = 600;
     low.visible = ActivityMode == PanelMode::TwoPanels;
 }
 

@@ -97,6 +97,7 @@ private slots:
 
     void cleanup()
     {
+        ActivityRegistry::clear();
         Form44::destroyInstance();
         Startfrm::destroyInstance();
         delete env;
@@ -295,15 +296,19 @@ private slots:
     void coloursSoundAndHelp()
     {
         open();
+        // The sound settings window finds the shared mode word cleared; the mode comes back.
+        qint16 modeWhileOpen = -1;
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::SoundInformation, [&modeWhileOpen] { modeWhileOpen = ActivityMode; });
+        w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
+        QCOMPARE(modeWhileOpen, qint16(0));
+        QCOMPARE(ActivityMode, qint16(1));
         action(QStringLiteral("mOOpt2"))->trigger();
         settle();
         env->host.answers << vbYes;
         env->host.colorAnswers << QColor(255, 0, 0);
         action(QStringLiteral("mOPUp"))->trigger();
         QCOMPARE(backColor(w->Panel3D1), QColor(255, 0, 0));
-        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
-        w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
-        QCOMPARE(ActivityMode, qint16(0));
         QVERIFY(w->Panel3D20->isVisible());
         w->Toolbar2->button(5)->trigger();
         QVERIFY(env->host.helpTopics.contains(2020));
