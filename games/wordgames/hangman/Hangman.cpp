@@ -258,6 +258,8 @@ void Hangman::createControls()
     for (QPushButton *b : { Command1, Command2 }) {
         b->setFont(boldFont(9.75));
         b->setAutoDefault(true); // Enter presses the button that has the focus
+        // A right click on Start or Exit offers no menu, not even their panel's.
+        b->setAttribute(Qt::WA_NoMousePropagation);
     }
 }
 

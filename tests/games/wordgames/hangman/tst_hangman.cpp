@@ -499,6 +499,34 @@ private slots:
             QVERIFY(slot->isHidden());
     }
 
+    // A right click on a letter button, a slot or an option offers the Options menu; on Start,
+    // Exit and the rope it offers nothing.
+    void rightClickMenu_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("letter") << "SSCommand1_3" << true;
+        QTest::newRow("slot") << "SSPanel3_0" << true;
+        QTest::newRow("option") << "Option3D1_2" << true;
+        QTest::newRow("figure") << "SSPanel1" << true;
+        QTest::newRow("Start") << "Command2" << false;
+        QTest::newRow("Exit") << "Command1" << false;
+        QTest::newRow("rope") << "SSPanel18" << false;
+    }
+    void rightClickMenu()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, menu);
+        open();
+        QWidget *c = w->findChild<QWidget *>(control);
+        QVERIFY(c);
+        c->show();
+        QTest::mouseClick(c, Qt::RightButton, {}, QPoint(2, 2));
+        settle();
+        QCOMPARE(w->mO->isVisible(), menu);
+        w->mO->hide();
+    }
+
     // The side toolbar's buttons: Panel Color, Sound, Help (context 2005), Exit.
     void sideToolbar()
     {
