@@ -3,6 +3,7 @@
 // Usage: pastimo_contentgen <content folder> [<icon folder>]
 // The icon folder receives the icon in the sizes the desktop needs ("Pastimo48.png" ...).
 
+#include "cardpictures.h"
 #include "icon.h"
 #include "panelpictures.h"
 #include "pictures.h"
@@ -74,6 +75,12 @@ int main(int argc, char **argv)
         content.filePath(QStringLiteral("Ap1.bmp")), contentgen::letterTilesPicture(), "bmp");
     ok &= writeImage(
         content.filePath(QStringLiteral("Hmm.bmp")), contentgen::thinkingFacePicture(), "bmp");
+    for (int n = 1; n <= contentgen::CardPictureCount; ++n) {
+        ok &= writeImage(content.filePath(QStringLiteral("MCard%1.png").arg(n)),
+            contentgen::cardPicture(n), "png");
+    }
+    ok &= writeImage(
+        content.filePath(QStringLiteral("MNotice.png")), contentgen::matchNoticePicture(), "png");
     ok &= writeImage(
         content.filePath(QStringLiteral("Pastimo.png")), contentgen::programIcon(256), "png");
 
