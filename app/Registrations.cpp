@@ -5,6 +5,7 @@
 #include "Form12.h"
 #include "Form2.h"
 #include "Form25.h"
+#include "Form3.h"
 #include "Form44.h"
 #include "Form6.h"
 #include "Form9.h"
@@ -17,6 +18,10 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::CrosswordPuzzles, [] { Form25::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::MatchingGame1, [] { Form3::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::MatchingGame2, [] { Form3::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });

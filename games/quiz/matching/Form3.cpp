@@ -1,0 +1,1199 @@
+#include "Form3.h"
+
+#include "ActivationTracker.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FamilyNamesFile.h"
+#include "FlexGrid.h"
+#include "Form12.h"
+#include "Host.h"
+#include "MatchingLayout.h"
+#include "Panel3D.h"
+#include "ProgramFolder.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <cmath>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+Form3 *theInstance = nullptr;
+
+const QString LevelOneCaption = QStringLiteral("Matching Game - Level 1");
+const QString LevelTwoCaption = QStringLiteral("Matching Game - Level 2");
+const QString OptionGuard = QStringLiteral("2");
+
+// Twips to pixels and back; places keep their fractions until they are put on the screen.
+int px(double twips)
+{
+    return int(std::lround(twips / twipsPerPixel));
+}
+
+double tw(int pixels)
+{
+    return double(pixelsToTwips(pixels));
+}
+
+void place(QWidget *w, double left, double top, double width, double height)
+{
+    const int l = px(left);
+    const int t = px(top);
+    w->setGeometry(l, t, px(left + width) - l, px(top + height) - t);
+}
+
+void place(QWidget *w, const QRectF &r)
+{
+    place(w, r.left(), r.top(), r.width(), r.height());
+}
+
+QRectF twipsGeometry(const QWidget *w)
+{
+    return { tw(w->x()), tw(w->y()), tw(w->width()), tw(w->height()) };
+}
+
+Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h)
+{
+    auto *p = new Panel3D(name, parent);
+    place(p, l, t, w, h);
+    return p;
+}
+
+// A button's accessible name is what it reads: its caption without the access-key mark.
+QString plainCaption(const QString &caption)
+{
+    QString text = caption;
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
+    double t, double w, double h)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(plainCaption(caption));
+    b->setAutoDefault(false);
+    place(b, l, t, w, h);
+    return b;
+}
+
+QRadioButton *makeOption(const QString &name, const QString &caption, QWidget *parent, double l,
+    double t, double w, double h)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    o->setAccessibleName(plainCaption(caption));
+    place(o, l, t, w, h);
+    return o;
+}
+
+QGroupBox *makeFrame(const QString &name, const QString &caption, QWidget *parent, double l,
+    double t, double w, double h)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    place(f, l, t, w, h);
+    return f;
+}
+
+QAction *menuItem(QMenu *menu, const QString &caption, const QString &name, bool checkable = false)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(checkable);
+    return a;
+}
+
+void separator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+// A card picture of the program folder; a picture that cannot be read shows its number.
+QPixmap cardPicture(int number)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString name = QStringLiteral("MCard%1.png").arg(number);
+    const QString path = ProgramFolder::resolve(name);
+    auto it = cache.constFind(path);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap picture;
+    if (!ProgramFolder::exists(name) || !picture.load(path)) {
+        picture = QPixmap(64, 64);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        QFont font = msSansSerifFont(20, true);
+        p.setFont(font);
+        p.drawText(picture.rect(), Qt::AlignCenter, QString::number(number));
+    }
+    cache.insert(path, picture);
+    return picture;
+}
+
+bool isSoundFile(const QString &setting)
+{
+    return setting != QLatin1String("10") && setting != QLatin1String("99");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Form3 *Form3::instance()
+{
+    if (!theInstance)
+        theInstance = new Form3;
+    return theInstance;
+}
+
+void Form3::destroyInstance()
+{
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+Form3::Form3()
+    : ChromeWindow(ChromeWindowId::Form3)
+{
+    setWindowTitle(LevelTwoCaption);
+    createControls();
+    createMenus();
+    connectControls();
+    // The designed inside: 11910 by 8805 twips below the menu bar; the elastic layout stretches
+    // the controls from it in the full screen display.
+    resize(twipsToPixels(11910), twipsToPixels(8805) + menuBar()->sizeHint().height());
+}
+
+void Form3::createControls()
+{
+    Label1 = new QLabel(face());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), 855, 990, 9825, 7315);
+    SSPanel1->setFont(msSansSerifFont());
+    SSPanel1->hide();
+    createBoard();
+    createControlPanel();
+    createReport();
+
+    QList<QWidget *> popup { face(), SSPanel1, Panel3D1, Panel3D10, Panel3D2, Panel3D4, Panel3D11,
+        Panel3D5, Frame1, SSFrame1, Panel3D7, Panel3D8, Panel3D19, Image1, Panel3D18, Grid1,
+        Command1, Command2, Command4, Command5, backgroundImage() };
+    for (int i = 0; i < CardCount; ++i)
+        popup << Panel3D6[i] << Image2[i] << Label2[i] << cmdCommand[i];
+    for (QWidget *w : Panel3D3)
+        popup << w;
+    for (QWidget *w : Panel3D9)
+        popup << w;
+    for (QWidget *w : Option3D1)
+        popup << w;
+    for (int i = 0; i < 3; ++i)
+        popup << Option3D2[i] << Option3D3[i];
+    popup << Frame3D1[1] << Frame3D1[2];
+    attachOptionsPopup(popup);
+}
+
+void Form3::createBoard()
+{
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 230, 90, 9375, 7140);
+    const auto cards = MatchingLayout::levelTwoCards();
+    for (int i = 0; i < CardCount; ++i) {
+        // The word of a matched card lies under its face.
+        Label2[i] = new QLabel(Panel3D1);
+        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Label2[i]->setAlignment(Qt::AlignCenter);
+
+        Panel3D6[i] = new Panel3D(QStringLiteral("Panel3D6_%1").arg(i), Panel3D1);
+        Panel3D6[i]->setFont(msSansSerifFont(12, true));
+        Panel3D6[i]->setAccessibleName(QStringLiteral("Card %1").arg(i + 1));
+
+        Image2[i] = new QLabel(Panel3D6[i]);
+        Image2[i]->setObjectName(QStringLiteral("Image2_%1").arg(i));
+        Image2[i]->setScaledContents(true);
+        Image2[i]->hide();
+
+        const QString back = MatchingGame::cardBackCaption(i);
+        cmdCommand[i] = new QPushButton(back, Panel3D6[i]);
+        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand[i]->setAccessibleName(QStringLiteral("Card %1").arg(back.mid(1)));
+        cmdCommand[i]->setAutoDefault(false);
+        cmdCommand[i]->setFont(msSansSerifFont(13.5, true));
+        place(Panel3D6[i], cards[i]);
+    }
+}
+
+void Form3::createControlPanel()
+{
+    Panel3D10 = makePanel(QStringLiteral("Panel3D10"), SSPanel1, 585, 1578, 3075, 4911);
+
+    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D10, 90, 81, 2895, 741);
+    Panel3D2->setFont(msSansSerifFont(18, false));
+    Panel3D2->setBevelOuter(Panel3D::Bevel::Inset);
+
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D10, 90, 805, 2895, 1706);
+    Panel3D4->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D4->setFont(msSansSerifFont(9.75, true));
+    const QPointF playerPlaces[4] = { { 90, 435 }, { 1440, 435 }, { 90, 1014 }, { 1440, 1014 } };
+    for (int i = 0; i < 4; ++i) {
+        Panel3D3[i] = makePanel(QStringLiteral("Panel3D3_%1").arg(i), Panel3D4, playerPlaces[i].x(),
+            playerPlaces[i].y(), 1365, 601);
+        Panel3D3[i]->setCaption(QStringLiteral("Player %1").arg(i + 1));
+        Panel3D3[i]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Panel3D3[i]->setFont(msSansSerifFont(8.25, true));
+        Panel3D9[i]
+            = makePanel(QStringLiteral("Panel3D9_%1").arg(i), Panel3D3[i], 330, 306, 660, 209);
+        Panel3D9[i]->setBevelOuter(Panel3D::Bevel::Inset);
+    }
+    Panel3D3[4] = makePanel(QStringLiteral("Panel3D3_4"), Panel3D4, 765, 113, 1365, 596);
+    Panel3D3[4]->setCaption(QStringLiteral("Accuracy"));
+    Panel3D3[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D3[4]->setFont(msSansSerifFont(8.25, true));
+    Panel3D11 = makePanel(QStringLiteral("Panel3D11"), Panel3D3[4], 180, 274, 1005, 241);
+    Panel3D11->setBevelOuter(Panel3D::Bevel::Inset);
+    Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
+    Panel3D11->setAccessibleName(QStringLiteral("Accuracy"));
+
+    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D10, 90, 2496, 2895, 790);
+    Frame1 = new QWidget(Panel3D5);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->hide();
+    SSFrame1 = makeFrame(QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"), Panel3D5,
+        75, 81, 2745, 628);
+    const int playerLefts[4] = { 175, 800, 1430, 2060 };
+    for (int i = 0; i < 4; ++i)
+        Option3D1[i] = makeOption(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
+            SSFrame1, playerLefts[i], 279, 465, 241);
+
+    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D10, 90, 3269, 1425, 1208);
+    Frame3D1[1] = makeFrame(
+        QStringLiteral("Frame3D1_1"), QStringLiteral("&Exchange"), Panel3D7, 75, 81, 1290, 1063);
+    Option3D2[0] = makeOption(
+        QStringLiteral("Option3D2_0"), QStringLiteral("None"), Frame3D1[1], 135, 241, 735, 295);
+    Option3D2[1] = makeOption(QStringLiteral("Option3D2_1"), QStringLiteral("Sometimes"),
+        Frame3D1[1], 130, 494, 1095, 295);
+    Option3D2[2] = makeOption(
+        QStringLiteral("Option3D2_2"), QStringLiteral("Always"), Frame3D1[1], 130, 751, 915, 290);
+
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D10, 1500, 3269, 1485, 1208);
+    Frame3D1[2] = makeFrame(
+        QStringLiteral("Frame3D1_2"), QStringLiteral("&Files"), Panel3D8, 75, 81, 1350, 1014);
+    Option3D3[1] = makeOption(
+        QStringLiteral("Option3D3_1"), QStringLiteral("Computer"), Frame3D1[2], 75, 275, 1065, 236);
+    Option3D3[0] = makeOption(
+        QStringLiteral("Option3D3_0"), QStringLiteral("Family"), Frame3D1[2], 75, 515, 1005, 236);
+    Option3D3[2] = makeOption(QStringLiteral("Option3D3_2"), QStringLiteral("Pict (Icons)"),
+        Frame3D1[2], 75, 760, 1215, 241);
+    Panel3D19 = makePanel(QStringLiteral("Panel3D19"), Panel3D8, 15, 17, 1365, 1143);
+    Panel3D19->setAccessibleName(QStringLiteral("A Match"));
+    Image1 = new QLabel(Panel3D19);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    place(Image1, 83, 121, 1200, 900);
+    Panel3D19->hide();
+
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Perf. &Report"), Panel3D10,
+        90, 4498, 1485, 354);
+    Command2 = makeButton(
+        QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D10, 1620, 4498, 645, 354);
+    Command1 = makeButton(
+        QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D10, 2310, 4498, 645, 354);
+    m_cancel = Command1;
+}
+
+void Form3::createReport()
+{
+    Panel3D18 = makePanel(QStringLiteral("Panel3D18"), SSPanel1, 2565, 950, 5370, 3704);
+    Panel3D18->setCaption(QStringLiteral("Performance Report"));
+    Panel3D18->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel3D18->setFont(msSansSerifFont(12, true));
+    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D18);
+    Grid1->setFont(msSansSerifFont(9.75, false));
+    Grid1->setAccessibleName(QStringLiteral("Performance Report"));
+    place(Grid1, 225, 660, 4920, 2378);
+    Command5 = makeButton(
+        QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D18, 2130, 3193, 1095, 376);
+    Panel3D18->hide();
+}
+
+void Form3::createMenus()
+{
+    mOC = menuItem(mO, QStringLiteral("Panel C&olor"), QStringLiteral("mOC"));
+    separator(mO, QStringLiteral("mO3"));
+    mONames = menuItem(mO, QStringLiteral("Family &Names Entry"), QStringLiteral("mONames"));
+    separator(mO, QStringLiteral("mO6"));
+    mOEx = mO->addMenu(QStringLiteral("&Exhange Functions"));
+    mOEx->setObjectName(QStringLiteral("mOEx"));
+    mOExNone = menuItem(mOEx, QStringLiteral("&None"), QStringLiteral("mOExNone"), true);
+    mOExSome = menuItem(mOEx, QStringLiteral("&SomeTimes"), QStringLiteral("mOExSome"), true);
+    mOExAll = menuItem(mOEx, QStringLiteral("&All The Time"), QStringLiteral("mOExAll"), true);
+    mON = mO->addMenu(QStringLiteral("&Files To Use"));
+    mON->setObjectName(QStringLiteral("mON"));
+    mONCom = menuItem(mON, QStringLiteral("&Computer Selected"), QStringLiteral("mONCom"), true);
+    mONFam = menuItem(mON, QStringLiteral("&Family Names"), QStringLiteral("mONFam"), true);
+    mONPic = menuItem(mON, QStringLiteral("&Pictures (Icons)"), QStringLiteral("mONPic"), true);
+    mOP = mO->addMenu(QStringLiteral("Number Of &Players"));
+    mOP->setObjectName(QStringLiteral("mOP"));
+    for (int i = 0; i < 4; ++i)
+        mOPn[i] = menuItem(
+            mOP, QStringLiteral("&%1").arg(i + 1), QStringLiteral("mOP%1").arg(i + 1), true);
+    separator(mO, QStringLiteral("mO1"));
+    mOPR = menuItem(mO, QStringLiteral("Performance &Report"), QStringLiteral("mOPR"), true);
+    separator(mO, QStringLiteral("mO2"));
+    mOS = menuItem(mO, QStringLiteral("&Start"), QStringLiteral("mOS"));
+    separator(mO, QStringLiteral("mO4"));
+    mOSO = menuItem(mO, QStringLiteral("So&und"), QStringLiteral("mOSO"));
+    separator(mO, QStringLiteral("mO5"));
+    mOExit = menuItem(mO, QStringLiteral("E&xit"), QStringLiteral("mOExit"));
+}
+
+void Form3::connectControls()
+{
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    for (int i = 0; i < CardCount; ++i)
+        connect(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                Option3D1_Click(i);
+        });
+    for (int i = 0; i < 3; ++i) {
+        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                Option3D2_Click(i);
+        });
+        connect(Option3D3[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_choosingByCode)
+                Option3D3_Click(i);
+        });
+    }
+
+    connect(mOC, &QAction::triggered, this, [this] { mOC_Click(); });
+    connect(mONames, &QAction::triggered, this, [this] { mONames_Click(); });
+    connect(mOSO, &QAction::triggered, this, [this] { mOSO_Click(); });
+    connect(mOExit, &QAction::triggered, this, [this] { mOExit_Click(); });
+    connect(mOS, &QAction::triggered, this, [this] { Command2_Click(); });
+    connect(mOPR, &QAction::triggered, this, [this] {
+        // The check mark follows the report's state, which the report's own steps invert.
+        mOPR->setChecked(!mOPR->isChecked());
+        if (Panel3D18->isVisible())
+            Command5_Click();
+        else
+            Command4_Click();
+    });
+    // Menu mirrors select their option button; the button's handling does the rest.
+    const std::pair<QAction *, QRadioButton *> mirrors[] = { { mOExNone, Option3D2[0] },
+        { mOExSome, Option3D2[1] }, { mOExAll, Option3D2[2] }, { mONFam, Option3D3[0] },
+        { mONCom, Option3D3[1] }, { mONPic, Option3D3[2] }, { mOPn[0], Option3D1[0] },
+        { mOPn[1], Option3D1[1] }, { mOPn[2], Option3D1[2] }, { mOPn[3], Option3D1[3] } };
+    for (const auto &[action, option] : mirrors)
+        connect(action, &QAction::triggered, this, [this, action = action, option = option] {
+            // Qt toggles a checkable item itself; its mark follows the selected option.
+            action->setChecked(!action->isChecked());
+            selectOption(option);
+        });
+
+    // Enter is Start, unless a button has the focus; Esc is the cancel button.
+    auto *enter = new QAction(this);
+    enter->setObjectName(QStringLiteral("EnterKey"));
+    enter->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    addAction(enter);
+    connect(enter, &QAction::triggered, this, [this] {
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (focused && focused->window() == this && focused->isEnabled())
+            focused->click();
+        else if (Command2->isVisible() && Command2->isEnabled())
+            Command2->click();
+    });
+    auto *escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("EscapeKey"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(escape);
+    connect(escape, &QAction::triggered, this, [this] {
+        if (QPushButton *cancel = cancelButton(); cancel && cancel->isEnabled())
+            cancel->click();
+    });
+}
+
+QPushButton *Form3::cancelButton() const
+{
+    return m_cancel;
+}
+
+void Form3::selectOption(QRadioButton *option)
+{
+    if (option->isEnabled() && !option->isChecked())
+        option->setChecked(true);
+}
+
+void Form3::paintNow()
+{
+    // The waits and sounds block the window; what the players must see is painted first.
+    if (isVisible())
+        repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Form3::applyDesignState()
+{
+    // The controls the window changes while it runs get their designed state again.
+    setWindowTitle(LevelTwoCaption);
+    SSPanel1->hide();
+    place(SSPanel1, 855, 990, 9825, 7315);
+    place(Panel3D1, 230, 90, 9375, 7140);
+    place(Panel3D10, 585, 1578, 3075, 4911);
+    place(Panel3D2, 90, 81, 2895, 741);
+    place(Panel3D4, 90, 805, 2895, 1706);
+    place(Panel3D5, 90, 2496, 2895, 790);
+    place(Panel3D7, 90, 3269, 1425, 1208);
+    place(Panel3D8, 1500, 3269, 1485, 1208);
+    place(Frame3D1[1], 75, 81, 1290, 1063);
+    place(Frame3D1[2], 75, 81, 1350, 1014);
+    place(Panel3D19, 15, 17, 1365, 1143);
+    place(Command4, 90, 4498, 1485, 354);
+    place(Command2, 1620, 4498, 645, 354);
+    place(Command1, 2310, 4498, 645, 354);
+    place(Panel3D18, 2565, 950, 5370, 3704);
+    Option3D3[2]->setText(QStringLiteral("Pict (Icons)"));
+    Option3D3[2]->setAccessibleName(QStringLiteral("Pict (Icons)"));
+
+    const auto cards = MatchingLayout::levelTwoCards();
+    for (int i = 0; i < CardCount; ++i) {
+        place(Panel3D6[i], cards[i]);
+        place(cmdCommand[i], 75, 81, cards[i].width() - 155, 537);
+        place(Image2[i], (cards[i].width() - 480) / 2, (MatchingLayout::CardHeight - 515) / 2, 480,
+            515);
+        place(Label2[i], cards[i].left(), cards[i].top() + 190, cards[i].width(), 231);
+        Label2[i]->clear();
+        Label2[i]->show();
+        Panel3D6[i]->show();
+        Panel3D6[i]->setCaption(QString());
+        cmdCommand[i]->setText(MatchingGame::cardBackCaption(i));
+        cmdCommand[i]->show();
+        cmdCommand[i]->setEnabled(true);
+        Image2[i]->hide();
+        Label2[i]->lower();
+    }
+
+    Panel3D19->hide();
+    Panel3D18->hide();
+    Panel3D2->setCaption(QString());
+    Panel3D4->setCaption(QString());
+    Panel3D11->setFloodPercent(0);
+    for (Panel3D *p : Panel3D9)
+        p->setCaption(QString());
+    Command1->setText(QStringLiteral("E&xit"));
+    Command1->setAccessibleName(QStringLiteral("Exit"));
+    m_cancel = Command1;
+    for (QWidget *w : { static_cast<QWidget *>(Frame3D1[1]), static_cast<QWidget *>(Frame3D1[2]),
+             static_cast<QWidget *>(SSFrame1), Frame1, static_cast<QWidget *>(Command2),
+             static_cast<QWidget *>(Command4) })
+        w->setEnabled(true);
+    mOS->setEnabled(true);
+    setGameToolsEnabled(true);
+    mOPR->setChecked(false);
+    {
+        const QScopedValueRollback guard(m_choosingByCode, true);
+        Option3D1[0]->setChecked(true);
+        Option3D2[0]->setChecked(true);
+        Option3D3[1]->setChecked(true);
+    }
+    // "Family" waits for the activation's test of the names file.
+    Option3D3[0]->setEnabled(false);
+    mONFam->setEnabled(false);
+    Image1->setPixmap(QPixmap(ProgramFolder::resolve(QStringLiteral("MNotice.png"))));
+}
+
+void Form3::Form_Load()
+{
+    applyDesignState();
+    WorkString.clear();
+
+    Game.ResetMatchState();
+    Game.Level = MatchLevel;
+    Game.MatchPlayerCount = 1;
+    Game.MatchCurrentPlayer = 1;
+    Game.ExchangeMode = MatchingGame::ExchangeNone;
+    Game.PairsFound = 0;
+    Game.CardSource = MatchingGame::ComputerSource;
+    LoadPanelColors();
+
+    const QColor system = backColor(Label1);
+    for (int i = 0; i < CardCount; ++i) {
+        Panel3D6[i]->setBackColor(system);
+        if (MatchLevel == 1 && i < 20) {
+            Panel3D6[i]->resize(px(1590), Panel3D6[i]->height());
+            cmdCommand[i]->resize(px(1445), cmdCommand[i]->height());
+            Image2[i]->move(px(545), Image2[i]->y());
+        } else if (MatchLevel == 1) {
+            Panel3D6[i]->hide();
+            Label2[i]->hide();
+        }
+        setForeColor(Label2[i], colorFromNumber(QBColor(9)));
+        Label2[i]->resize(Panel3D6[i]->width(), Label2[i]->height());
+        if (MatchLevel != 1)
+            Label2[i]->move(Panel3D6[i]->x(), Panel3D6[i]->y() + px(190));
+    }
+
+    SetPlayers(0);
+    SetExchangeMode(0);
+    Panel3D3[0]->show();
+
+    WorkString = OptionGuard;
+    Option3D3[2]->setChecked(true); // its click only uses up the guard
+    SetWordSource(2);
+
+    if (MatchLevel == 1)
+        SetupLevelOne();
+    else
+        SetupLevelTwo();
+
+    const QColor control = backColor(Frame1);
+    for (Panel3D *p : { Panel3D2, Panel3D4, Panel3D5, Panel3D7, Panel3D8, Panel3D11 })
+        p->setBackColor(control);
+    for (Panel3D *p : Panel3D3)
+        p->setBackColor(control);
+    for (Panel3D *p : Panel3D9)
+        p->setBackColor(control);
+    PrintFontUnderline = false;
+    PrintFontStrikethru = false;
+}
+
+void Form3::SetupLevelOne()
+{
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const int i = 5 * r + c;
+            place(Panel3D6[i], 275 + 1790 * c, 275 + 775 * r, tw(Panel3D6[i]->width()),
+                MatchingLayout::CardHeight);
+            Label2[i]->move(Panel3D6[i]->x(), Panel3D6[i]->y() + px(190));
+        }
+    }
+    setWindowTitle(LevelOneCaption);
+    LayoutLevelOneControls();
+}
+
+void Form3::LayoutLevelOneControls()
+{
+    place(Panel3D7, 3400, 260, 2460, 1145);
+    place(Panel3D8, 3400, 1475, 2460, 1075);
+    Panel3D5->move(px(6130), px(260));
+    place(Command4, 6290, 1060, 2600, 600);
+    place(Command2, 6130, 1745, 1400, 790);
+    place(Command1, 7630, 1745, 1400, 790);
+    Frame3D1[1]->resize(px(2315), Frame3D1[1]->height());
+    Frame3D1[2]->resize(px(2315), px(930));
+    Option3D3[2]->setText(QStringLiteral("Pictures (Icons)"));
+    Option3D3[2]->setAccessibleName(QStringLiteral("Pictures (Icons)"));
+    Option3D3[2]->resize(px(2000), Option3D3[2]->height());
+}
+
+void Form3::SetupLevelTwo()
+{
+    Panel3D10->move(Panel3D1->x() + px(3145), Panel3D1->y() + px(1975));
+}
+
+void Form3::Form_Activate()
+{
+    ActivateChromeLayout();
+    layoutActivation();
+
+    // "Family" is offered once the names file holds names.
+    if (FamilyNamesFile::hasNames()) {
+        Option3D3[0]->setEnabled(true);
+        mONFam->setEnabled(true);
+    }
+    ActivateChromeShow();
+    RestorePointer();
+}
+
+void Form3::layoutActivation()
+{
+    const double w = tw(SSPanel1->width());
+    const double h = tw(SSPanel1->height());
+    place(Panel3D1, tw(Panel3D1->x()), tw(Panel3D1->y()), 0.953 * w, tw(Panel3D1->height()));
+    placePlayerPanels();
+    if (Game.MatchPlayerCount > 1) {
+        Command4->setEnabled(false);
+        mOPR->setEnabled(false);
+    } else if (!Game.GameInProgress) {
+        // During a game the options stay as Start left them.
+        Command4->setEnabled(true);
+        EnableOptionMenus(true);
+        WorkValue = 0;
+    }
+    QCoreApplication::processEvents();
+
+    if (Game.Level == 1) {
+        MatchingLayout::Design design;
+        design.boardLeft = tw(Panel3D1->x());
+        design.turnMessage = twipsGeometry(Panel3D4).size();
+        design.players = twipsGeometry(Panel3D5).size();
+        design.status = twipsGeometry(Panel3D2).size();
+        design.notice = twipsGeometry(Panel3D19);
+        design.noticePicture = twipsGeometry(Image1).size();
+        const MatchingLayout::LevelOne l = MatchingLayout::levelOne(w, h, design);
+        place(Panel3D1, l.board);
+        place(Panel3D10, l.controlPanel);
+        place(Panel3D4, l.turnMessage);
+        place(Panel3D5, l.players);
+        place(Panel3D2, l.status);
+        place(Panel3D7, l.exchange);
+        Frame3D1[1]->resize(px(l.optionFrames.width()), px(l.optionFrames.height()));
+        Frame3D1[2]->resize(px(l.optionFrames.width()), px(l.optionFrames.height()));
+        place(Panel3D8, l.source);
+        place(Command1, l.exit);
+        place(Command2, l.start);
+        place(Command4, l.report);
+        place(Panel3D19, l.notice);
+        Image1->move(px(l.noticePicture.x()), px(l.noticePicture.y()));
+        for (int i = 0; i < 20; ++i) {
+            Label2[i]->hide();
+            place(Panel3D6[i], l.cards[i]);
+            place(cmdCommand[i], 75, tw(cmdCommand[i]->y()), l.cards[i].width() - 150,
+                tw(cmdCommand[i]->height()));
+        }
+    } else {
+        const QPointF at
+            = MatchingLayout::levelTwoControlPanel(tw(Panel3D1->width()), tw(Panel3D1->height()));
+        Panel3D10->move(px(at.x()), px(at.y()));
+    }
+    for (int k = 0; k < CardCount; ++k) {
+        for (QWidget *inside :
+            { static_cast<QWidget *>(cmdCommand[k]), static_cast<QWidget *>(Image2[k]) })
+            inside->move((Panel3D6[k]->width() - inside->width()) / 2,
+                (Panel3D6[k]->height() - inside->height()) / 2);
+    }
+    Panel3D10->raise();
+    Panel3D18->raise();
+    QCoreApplication::processEvents();
+}
+
+void Form3::placePlayerPanels()
+{
+    const double w = tw(Panel3D4->width());
+    const double h = tw(Panel3D4->height());
+    if (Game.MatchPlayerCount > 1) {
+        Panel3D3[0]->move(px(0.03 * w), px(0.25 * h));
+        Panel3D3[1]->move(Panel3D3[1]->x(), Panel3D3[0]->y());
+        Panel3D3[2]->move(Panel3D3[0]->x(), Panel3D3[0]->y() + Panel3D3[0]->height() - 1);
+        Panel3D3[3]->move(Panel3D3[3]->x(), Panel3D3[2]->y());
+        Panel3D3[4]->hide();
+    } else {
+        Panel3D3[0]->move(px(0.265 * w), px(0.16 * h));
+        Panel3D3[4]->move(Panel3D3[0]->x(), Panel3D3[0]->y() + Panel3D3[0]->height() - 1);
+        Panel3D3[4]->show();
+    }
+}
+
+void Form3::Form_Unload()
+{
+    Game.ResetMatchState();
+    WorkString.clear();
+    WorkValue = 0;
+    MatchLevel = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+void Form3::Option3D1_Click(int index)
+{
+    SetPlayers(index);
+}
+
+void Form3::Option3D2_Click(int index)
+{
+    SetExchangeMode(index);
+}
+
+void Form3::Option3D3_Click(int index)
+{
+    if (WorkString == OptionGuard) {
+        WorkString.clear();
+        return;
+    }
+    SetWordSource(index);
+}
+
+void Form3::SetPlayers(int index)
+{
+    Game.setPlayerCount(index);
+    Panel3D11->setFloodPercent(0);
+    for (int i = 1; i <= 3; ++i) {
+        Panel3D3[i]->hide();
+        Panel3D9[i]->hide();
+    }
+    placePlayerPanels();
+    if (Game.MatchPlayerCount == 1) {
+        Command4->setEnabled(true);
+        EnableOptionMenus(true);
+    } else {
+        Command4->setEnabled(false);
+        mOPR->setEnabled(false);
+    }
+    Panel3D3[0]->setCaption(
+        Game.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
+    Panel3D9[0]->hide();
+    CheckPlayersMenu();
+    mOPn[Game.MatchPlayerCount - 1]->setChecked(true);
+    for (int i = 1; i < Game.MatchPlayerCount; ++i)
+        Panel3D3[i]->show();
+    Panel3D4->setCaption(Game.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    for (int i = 1; i <= 3; ++i)
+        Panel3D3[i]->setEnabled(false);
+}
+
+void Form3::SetExchangeMode(int index)
+{
+    Game.setExchangeMode(index);
+    CheckExchangeMenu();
+    const std::array<QAction *, 3> items { mOExNone, mOExSome, mOExAll };
+    items[index]->setChecked(true);
+}
+
+void Form3::SetWordSource(int index)
+{
+    Game.setWordSource(index);
+    mONFam->setChecked(false);
+    mONCom->setChecked(false);
+    mONPic->setChecked(false);
+    const std::array<QAction *, 3> items { mONFam, mONCom, mONPic };
+    items[index]->setChecked(true);
+}
+
+void Form3::EnableOptionMenus(bool enabled)
+{
+    mOEx->menuAction()->setEnabled(enabled);
+    mON->menuAction()->setEnabled(enabled);
+    mOP->menuAction()->setEnabled(enabled);
+    if (WorkValue != 999)
+        mOPR->setEnabled(enabled);
+    WorkValue = 0;
+}
+
+void Form3::ToggleReportMenu()
+{
+    mOPR->setChecked(!mOPR->isChecked());
+}
+
+void Form3::CheckPlayersMenu()
+{
+    for (QAction *a : mOPn)
+        a->setChecked(false);
+}
+
+void Form3::CheckExchangeMenu()
+{
+    for (QAction *a : { mOExNone, mOExSome, mOExAll })
+        a->setChecked(false);
+}
+
+void Form3::FocusStartButton()
+{
+    if (Command2->isVisible() && Command2->isEnabled())
+        Command2->setFocus();
+}
+
+// The commands that change what the game relies on (colours, names, sounds) wait while a game
+// is played.
+void Form3::setGameToolsEnabled(bool enabled)
+{
+    for (int button : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
+        if (QAction *a = Toolbar1->button(button))
+            a->setEnabled(enabled);
+    for (int button = 1; button <= 3; ++button)
+        if (QAction *a = Toolbar2->button(button))
+            a->setEnabled(enabled);
+    mOC->setEnabled(enabled);
+    mOSO->setEnabled(enabled);
+    mONames->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start
+
+void Form3::Command2_Click()
+{
+    if (Game.GameInProgress)
+        return;
+    showCaptionInStatus();
+    ShowHourglass();
+    setGameToolsEnabled(false);
+    setForeColor(Panel3D4, colorFromNumber(QBColor(0)));
+    Panel3D4->setCaption(Game.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    QFont plain = Panel3D2->font();
+    plain.setBold(false);
+    Panel3D2->setFont(plain);
+    ResetScoreboard();
+
+    const QStringList names = Game.CardSource == MatchingGame::FamilySource
+        ? FamilyNamesFile::readNames(Game.pairCount())
+        : QStringList();
+    Game.start(names);
+    for (int i = 0; i < Game.cardCount(); ++i) {
+        if (Game.PicturesDealt == 1) {
+            showPicture(i, Game.CardFaces[i].toInt());
+            Image2[i]->show();
+        } else {
+            Image2[i]->hide();
+        }
+    }
+    Panel3D3[0]->setEnabled(true);
+    RestorePointer();
+}
+
+void Form3::ResetScoreboard()
+{
+    Command1->setText(QStringLiteral("Exit"));
+    Panel3D11->setFloodPercent(0);
+    if (Panel3D18->isVisible())
+        Command5_Click();
+    Command4->setEnabled(false);
+    EnableOptionMenus(false);
+    Panel3D3[0]->setCaption(
+        Game.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
+    Panel3D9[0]->setCaption(QString());
+    Game.StatusColorCode = 1;
+    SetStatusColor();
+    Panel3D2->setCaption(QStringLiteral("Start"));
+    for (int i = 0; i < Game.cardCount(); ++i) {
+        cmdCommand[i]->setText(MatchingGame::cardBackCaption(i));
+        cmdCommand[i]->setEnabled(true);
+        cmdCommand[i]->show();
+        setForeColor(Panel3D6[i], colorFromNumber(QBColor(0)));
+        Panel3D6[i]->setCaption(QString());
+        Panel3D6[i]->show();
+        Label2[i]->clear();
+    }
+    for (int i = 1; i <= 3; ++i)
+        Panel3D3[i]->setEnabled(false);
+    for (Panel3D *p : Panel3D9)
+        p->setCaption(QString());
+    for (QWidget *w : { static_cast<QWidget *>(Frame3D1[1]), static_cast<QWidget *>(Frame3D1[2]),
+             Frame1, static_cast<QWidget *>(SSFrame1), static_cast<QWidget *>(Command2) })
+        w->setEnabled(false);
+    mOS->setEnabled(false);
+}
+
+void Form3::showPicture(int position, int picture)
+{
+    Image2[position]->setPixmap(cardPicture(picture));
+    Image2[position]->setAccessibleName(QStringLiteral("Picture %1").arg(picture));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turns
+
+void Form3::SetStatusColor()
+{
+    Panel3D2->setForeColor(colorFromNumber(QBColor(Game.StatusColorCode)));
+}
+
+void Form3::ShowCardFace(int i)
+{
+    cmdCommand[i]->hide();
+    Panel3D6[i]->setCaption(QStringLiteral("   "));
+    Panel3D6[i]->show();
+    Panel3D6[i]->setCaption(
+        Game.CardSource != MatchingGame::PictureSource ? Game.CardFaces[i] : QStringLiteral(" "));
+}
+
+void Form3::ShowTries()
+{
+    // The game's own count moved on in recordMiss(); this shows it.
+    if (Game.MatchPlayerCount == 1) {
+        Panel3D9[0]->show();
+        Panel3D9[0]->setCaption(QString::number(Game.MatchScores[0]));
+    }
+}
+
+void Form3::ShowAccuracy()
+{
+    const int accuracy = Game.liveAccuracy();
+    if (accuracy < 0)
+        return;
+    Game.AccuracyPercent = qint16(accuracy);
+    Panel3D11->setFloodPercent(accuracy);
+}
+
+void Form3::cmdCommand_Click(int c)
+{
+    if (Panel3D19->isVisible())
+        Panel3D19->hide();
+    const MatchingGame::Click outcome = Game.cardClick(c);
+    switch (outcome) {
+    case MatchingGame::Click::NoGame:
+        host().beep();
+        return;
+    case MatchingGame::Click::Refused:
+        host().beep();
+        SetStatusColor();
+        Panel3D2->setCaption(QStringLiteral("Select"));
+        ShowAccuracy();
+        RestorePointer();
+        return;
+    case MatchingGame::Click::FirstCard:
+        SetStatusColor();
+        Panel3D2->setCaption(QStringLiteral("Again"));
+        ShowCardFace(c);
+        ShowAccuracy();
+        RestorePointer();
+        return;
+    case MatchingGame::Click::Match:
+    case MatchingGame::Click::Miss:
+        // The keyboard leaves the cards while the pair is judged.
+        Command1->setFocus();
+        ShowCardFace(c);
+        if (outcome == MatchingGame::Click::Match)
+            showMatch();
+        else
+            showMiss();
+        return;
+    }
+}
+
+void Form3::showMatchNotice()
+{
+    place(Panel3D19, MatchingLayout::matchNotice(twipsGeometry(Panel3D8).size()));
+    Image1->move(
+        (Panel3D19->width() - Image1->width()) / 2, (Panel3D19->height() - Image1->height()) / 2);
+    paintNow();
+    Panel3D19->setCaption(QStringLiteral("   "));
+    Panel3D19->show();
+    Panel3D19->raise();
+    Panel3D19->setCaption(QStringLiteral(" "));
+}
+
+void Form3::showMatch()
+{
+    Game.StatusColorCode = 1;
+    SetStatusColor();
+    Panel3D2->setCaption(QStringLiteral("A Match"));
+    showMatchNotice();
+    for (qint16 c : Game.TurnCards) {
+        cmdCommand[c]->hide();
+        if (Game.CardSource != MatchingGame::PictureSource) {
+            Label2[c]->setText(Game.TurnedFaces[c]);
+            Panel3D6[c]->setForeColor(colorFromNumber(QBColor(9)));
+            if (Game.PicturesDealt == 0)
+                Panel3D6[c]->setCaption(Game.TurnedFaces[c]);
+        }
+    }
+    const int player = Game.MatchCurrentPlayer - 1;
+    const bool over = Game.recordMatch();
+    Panel3D9[player]->setCaption(QStringLiteral(" "));
+    Panel3D9[player]->show();
+    Panel3D9[player]->setCaption(Str(Game.MatchScores[player]));
+    ShowAccuracy();
+    paintNow();
+    PlayCorrectSound();
+    if (over) {
+        endGame();
+        return;
+    }
+    if (Game.MatchPlayerCount > 1)
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(Game.MatchCurrentPlayer));
+    passTurn();
+}
+
+void Form3::showMiss()
+{
+    Panel3D2->show();
+    ShowNoDropPointer();
+    Game.recordMiss();
+    SetStatusColor();
+    Panel3D2->setCaption(QStringLiteral("No Match"));
+    ShowTries();
+    ShowAccuracy();
+    paintNow();
+    PlayIncorrectSound();
+    // Both cards stay up a while: a second after a sound file, two after a beep or silence.
+    if (isSoundFile(IncorrectSound))
+        WaitOneSecond();
+    else
+        WaitTwoSeconds();
+    RestorePointer();
+
+    const bool exchange = Game.decideExchange();
+    if (exchange) {
+        Game.exchangeFaces();
+        if (Game.PicturesDealt == 1) {
+            showPicture(Game.TurnCards[0], Game.TurnPictures[1]);
+            showPicture(Game.TurnCards[1], Game.TurnPictures[0]);
+        }
+        Game.StatusColorCode = 0;
+        SetStatusColor();
+    }
+    for (qint16 c : Game.TurnCards) {
+        cmdCommand[c]->setText(Game.PairWords[c]);
+        cmdCommand[c]->show();
+    }
+    Game.turnBackCards();
+    if (exchange) {
+        if (Game.ExchangeMode == MatchingGame::ExchangeSometimes)
+            host().beep();
+        ShowHourglass();
+        Game.StatusColorCode = 0;
+        SetStatusColor();
+        Panel3D2->setCaption(QStringLiteral("Exchanging"));
+        paintNow();
+        WaitOneSecond();
+    }
+    Game.StatusColorCode = 1;
+    SetStatusColor();
+    Panel3D2->setCaption(QStringLiteral("Select"));
+    RestorePointer();
+    passTurn();
+}
+
+void Form3::passTurn()
+{
+    Game.passTurn();
+    if (Game.MatchPlayerCount > 1) {
+        for (int i = 0; i < 4; ++i)
+            Panel3D3[i]->setEnabled(i == Game.MatchCurrentPlayer - 1);
+        if (Game.SamePlayerAgain == 0)
+            Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(Game.MatchCurrentPlayer));
+    }
+    ShowAccuracy();
+    RestorePointer();
+}
+
+void Form3::endGame()
+{
+    SetStatusColor();
+    QFont bold = Panel3D2->font();
+    bold.setBold(true);
+    Panel3D2->setFont(bold);
+    Panel3D2->setCaption(QStringLiteral("GAME"));
+    RestorePointer();
+
+    setGameToolsEnabled(true);
+    setForeColor(Panel3D4, colorFromNumber(QBColor(9)));
+    Command1->setText(QStringLiteral("E&xit"));
+    Panel3D19->hide();
+    for (QWidget *w : { static_cast<QWidget *>(Frame3D1[1]), static_cast<QWidget *>(Frame3D1[2]),
+             static_cast<QWidget *>(Option3D2[1]), static_cast<QWidget *>(Option3D2[2]), Frame1,
+             static_cast<QWidget *>(SSFrame1), static_cast<QWidget *>(Command2) })
+        w->setEnabled(true);
+    mOS->setEnabled(true);
+    FocusStartButton();
+    for (int i = 0; i < 4; ++i) {
+        Panel3D9[i]->setEnabled(true);
+        Panel3D3[i]->setEnabled(true);
+    }
+
+    if (Game.MatchPlayerCount > 1) {
+        Panel3D4->setCaption(Game.resultText());
+        WorkValue = 999;
+        EnableOptionMenus(true);
+        WorkValue = 0;
+        return;
+    }
+    Panel3D11->setFloodPercent(Game.finishSinglePlayerGame());
+    Command4->setEnabled(true);
+    EnableOptionMenus(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Performance report
+
+void Form3::Command4_Click()
+{
+    if (Panel3D18->isVisible()) {
+        Command5_Click();
+        return;
+    }
+    ToggleReportMenu();
+    m_cancel = Command5;
+    const double offset = Game.Level == 1 ? 45 : 430;
+    Panel3D18->move(px(0.235 * tw(Panel3D1->width())), Panel3D1->y() + px(offset));
+
+    const int width = int(0.34 * tw(Grid1->width()));
+    Grid1->setCols(3);
+    Grid1->setRows(2);
+    for (int c = 0; c < 3; ++c) {
+        Grid1->setColWidth(c, width);
+        Grid1->setColAlignment(c, Qt::AlignCenter);
+        Grid1->setFixedAlignment(c, Qt::AlignCenter);
+    }
+    Grid1->setTextMatrix(0, 0, QStringLiteral("Attempt No."));
+    Grid1->setTextMatrix(0, 1, QStringLiteral("No. of Tries"));
+    Grid1->setTextMatrix(0, 2, QStringLiteral("Accuracy"));
+    Grid1->setRows(9);
+    for (int r = 1; r < MatchingGame::ArraySize && !Game.ReportRows[r][1].isEmpty(); ++r) {
+        if (r > 8)
+            Grid1->setRows(r + 1);
+        for (int c = 0; c < 3; ++c)
+            Grid1->setTextMatrix(r, c, Game.ReportRows[r][c + 1]);
+    }
+    Panel3D18->raise();
+    Panel3D18->show();
+    Command5->setFocus();
+}
+
+void Form3::Command5_Click()
+{
+    ToggleReportMenu();
+    Panel3D18->hide();
+    m_cancel = Command1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void Form3::Command1_Click()
+{
+    mOExit_Click();
+}
+
+void Form3::mOExit_Click()
+{
+    Unload();
+}
+
+void Form3::mOC_Click()
+{
+    ChoosePanelColor();
+}
+
+void Form3::mONames_Click()
+{
+    ShowHourglass();
+    setStatusText(QLatin1String(ChromeTexts::FamilyNamesEntry));
+    Form12::showModal();
+    showCaptionInStatus();
+    // Back from the modal window: the activation offers "Family" once names were saved.
+    if (isLoaded() && isVisible())
+        ActivationTracker::instance().windowActivated(this);
+    RestorePointer();
+}
+
+void Form3::mOSO_Click()
+{
+    // The sound window keeps its tests to itself: the game's mode comes back afterwards.
+    ShowSoundInformation();
+}
