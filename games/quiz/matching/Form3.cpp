@@ -186,6 +186,8 @@ void Form3::createControls()
     Label1 = new QLabel(face());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
+    // Label1 and Frame1 hold the system's colours, whatever the background around them.
+    setBackColor(Label1, QApplication::palette().color(QPalette::Window));
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), 855, 990, 9825, 7315);
     SSPanel1->setFont(msSansSerifFont());
@@ -274,6 +276,7 @@ void Form3::createControlPanel()
     Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D10, 90, 2496, 2895, 790);
     Frame1 = new QWidget(Panel3D5);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    setBackColor(Frame1, QApplication::palette().color(QPalette::Button));
     Frame1->hide();
     SSFrame1 = makeFrame(QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"), Panel3D5,
         75, 81, 2745, 628);
@@ -681,6 +684,10 @@ void Form3::layoutActivation()
         Panel3D10->move(px(at.x()), px(at.y()));
     }
     for (int k = 0; k < CardCount; ++k) {
+        // A picture never stands out of its card, whatever the stretching made of it.
+        const int room = Panel3D6[k]->height() - 4;
+        if (Image2[k]->height() > room)
+            Image2[k]->resize(room * Image2[k]->width() / qMax(1, Image2[k]->height()), room);
         for (QWidget *inside :
             { static_cast<QWidget *>(cmdCommand[k]), static_cast<QWidget *>(Image2[k]) })
             inside->move((Panel3D6[k]->width() - inside->width()) / 2,
@@ -1187,8 +1194,10 @@ void Form3::mONames_Click()
     Form12::showModal();
     showCaptionInStatus();
     // Back from the modal window: the activation offers "Family" once names were saved.
-    if (isLoaded() && isVisible())
+    if (isLoaded() && isVisible()) {
+        resetActivation();
         ActivationTracker::instance().windowActivated(this);
+    }
     RestorePointer();
 }
 

@@ -1,0 +1,412 @@
+// The matching game window: both levels' boards, the Family option that waits for names, a
+// game from Start to its end for one and for two players, misses with and without exchange,
+// refused clicks, the performance report, what is offered during and after a game, and the
+// family names and sound windows opened from the game.
+#include "ActivationTracker.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "FamilyNamesFile.h"
+#include "FlexGrid.h"
+#include "Form12.h"
+#include "Form3.h"
+#include "Panel3D.h"
+#include "Registrations.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QStringList familyNames()
+{
+    return { "Anna", "Bob", "Carlotta", "Dan", "Eve", "Frank", "Gus", "Hal", "Ida", "Jo", "Kim",
+        "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestForm3 : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment *env = nullptr;
+    Form3 *w = nullptr;
+
+    void open(qint16 level)
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        settle();
+        MatchLevel = level;
+        w = Form3::instance();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        settle();
+    }
+    void click(QAbstractButton *b)
+    {
+        QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    void start() { click(w->Command2); }
+    void turn(int a, int b)
+    {
+        click(w->cmdCommand[a]);
+        click(w->cmdCommand[b]);
+    }
+    // Two cards of the board that match, and two that do not.
+    QPair<int, int> pairOf(int first) const
+    {
+        for (int j = 0; j < w->Game.cardCount(); ++j)
+            if (j != first && w->Game.CardFaces[j] == w->Game.CardFaces[first]
+                && w->Game.CardMatched[j] != MatchingGame::MatchedMark)
+                return { first, j };
+        return { -1, -1 };
+    }
+    QPair<int, int> missPair() const
+    {
+        for (int j = 1; j < w->Game.cardCount(); ++j)
+            if (w->Game.CardFaces[j] != w->Game.CardFaces[0])
+                return { 0, j };
+        return { -1, -1 };
+    }
+    // Matches every remaining pair, in card order.
+    void matchAll()
+    {
+        for (int i = 0; i < w->Game.cardCount(); ++i) {
+            if (w->Game.CardMatched[i] == MatchingGame::MatchedMark)
+                continue;
+            const auto p = pairOf(i);
+            turn(p.first, p.second);
+        }
+    }
+    QString status() const { return w->Panel3D2->caption(); }
+    bool menuEnabled(QMenu *m) const { return m->menuAction()->isEnabled(); }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        registerActivityWindows();
+        CorrectSound = QStringLiteral("10");
+        IncorrectSound = QStringLiteral("10");
+    }
+    void cleanup()
+    {
+        Form3::destroyInstance();
+        Form12::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+    }
+
+    // Level 1: 20 cards in 4 rows of 5 above the control panel, the others hidden; Level 2:
+    // 36 cards in a ring round the control panel. Each card's back shows its access key.
+    void levels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<int>("ownButton");
+        QTest::newRow("level 1") << 1 << "Matching Game - Level 1" << 20 << "Pictures (Icons)" << 6;
+        QTest::newRow("level 2") << 0 << "Matching Game - Level 2" << 36 << "Pict (Icons)" << 7;
+    }
+    void levels()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, caption);
+        QFETCH(int, cards);
+        QFETCH(QString, pictures);
+        QFETCH(int, ownButton);
+        open(qint16(level));
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->statusText(), QString("Click Start to begin this activity"));
+        QCOMPARE(w->Option3D3[2]->text(), pictures);
+        QVERIFY(w->Option3D3[2]->isChecked());
+        QVERIFY(w->mONPic->isChecked() && w->mOExNone->isChecked() && w->mOPn[0]->isChecked());
+        QVERIFY(!w->Toolbar1->button(ownButton)->isEnabled());
+        QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        const QRect panel(w->Panel3D10->mapTo(w, QPoint()), w->Panel3D10->size());
+        for (int i = 0; i < Form3::CardCount; ++i) {
+            QCOMPARE(w->Panel3D6[i]->isVisible(), i < cards);
+            QCOMPARE(w->cmdCommand[i]->text(), MatchingGame::cardBackCaption(i));
+            if (i >= cards)
+                continue;
+            const QRect card(w->Panel3D6[i]->mapTo(w, QPoint()), w->Panel3D6[i]->size());
+            // (The ring's third row reaches a twelfth of a pixel under the panel's top.)
+            QVERIFY2(card.intersected(panel).height() <= 1, qPrintable(QString::number(i)));
+            if (level == 1 && i >= 5)
+                QVERIFY(card.top() > w->Panel3D6[i - 5]->mapTo(w, QPoint()).y());
+        }
+        if (level == 1) {
+            QVERIFY(panel.top() > w->Panel3D6[19]->mapTo(w, QPoint()).y());
+        } else {
+            // The control panel stands inside the ring: cards left, right, above and below it.
+            QVERIFY(
+                w->Panel3D6[27]->mapTo(w, QPoint(w->Panel3D6[27]->width(), 0)).x() <= panel.left());
+            QVERIFY(w->Panel3D6[28]->mapTo(w, QPoint()).x() > panel.right());
+            QVERIFY(w->Panel3D6[14]->mapTo(w, QPoint()).y() < panel.top());
+        }
+    }
+
+    // "Family" stays disabled while the names file holds no names; saving names through the
+    // window's toolbar button offers it at once, and leaves nothing pending for the main window.
+    void familyOption()
+    {
+        open(1);
+        QVERIFY(!w->Option3D3[0]->isEnabled());
+        QVERIFY(!w->mONFam->isEnabled());
+        QTimer::singleShot(0, [] {
+            Form12 *names = Form12::instance();
+            QVERIFY(QTest::qWaitForWindowActive(names));
+            const QStringList list = familyNames();
+            for (int i = 0; i < 18; ++i)
+                names->Text1[i]->setText(list[i]);
+            names->Command1->click();
+        });
+        w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->trigger();
+        settle();
+        QCOMPARE(FamilyNamesFile::readName(18), QString("Rosalind"));
+        QVERIFY(w->Option3D3[0]->isEnabled());
+        QVERIFY(w->mONFam->isEnabled());
+        QCOMPARE(NextActivity, qint16(0));
+        w->mONFam->trigger();
+        QVERIFY(w->Option3D3[0]->isChecked());
+        QVERIFY(w->mONFam->isChecked() && !w->mONPic->isChecked());
+        QCOMPARE(w->Game.CardSource, qint16(MatchingGame::FamilySource));
+    }
+
+    // One player with pictures: a refused click, a miss shown for two seconds, then every
+    // pair; the game ends with "GAME", the tries, the accuracy and a report row, and offers
+    // the options, colour, names and sound again.
+    void singlePlayerGame()
+    {
+        open(1);
+        start();
+        QCOMPARE(w->Game.PicturesDealt, qint16(1));
+        QCOMPARE(status(), QString("Start"));
+        QCOMPARE(w->Command1->text(), QString("Exit"));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(w->Image2[i]->pixmap().width() > 0);
+
+        // During the game the menu offers only Exit, the side toolbar only Help and Exit.
+        QVERIFY(!menuEnabled(w->mOEx) && !menuEnabled(w->mON) && !menuEnabled(w->mOP));
+        QVERIFY(!w->mOPR->isEnabled() && !w->mOS->isEnabled() && !w->mOC->isEnabled());
+        QVERIFY(!w->mOSO->isEnabled() && !w->mONames->isEnabled() && w->mOExit->isEnabled());
+        for (int b : { 1, 2, 3 })
+            QVERIFY(!w->Toolbar2->button(b)->isEnabled());
+        QVERIFY(w->Toolbar2->button(4)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
+        // A new activation with one player keeps the options closed while the game runs.
+        ActivationTracker::instance().forget(w);
+        ActivationTracker::instance().windowActivated(w);
+        QVERIFY(!menuEnabled(w->mOEx) && !w->mOPR->isEnabled());
+
+        const auto miss = missPair();
+        click(w->cmdCommand[miss.first]);
+        QCOMPARE(status(), QString("Again"));
+        QVERIFY(!w->cmdCommand[miss.first]->isVisible());
+        env->host.sounds.clear();
+        const QDateTime before = env->host.now();
+        w->cmdCommand_Click(miss.first); // the same card again, as its access key would
+        QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
+        QCOMPARE(status(), QString("Select"));
+        QCOMPARE(w->Game.TurnStep, qint16(1));
+        click(w->cmdCommand[miss.second]);
+        QCOMPARE(status(), QString("Select"));
+        QVERIFY(before.secsTo(env->host.now()) >= 2);
+        QCOMPARE(w->Panel3D9[0]->caption(), QString("1"));
+        QVERIFY(w->cmdCommand[miss.first]->isVisible() && w->cmdCommand[miss.second]->isVisible());
+
+        matchAll();
+        QCOMPARE(status(), QString("GAME"));
+        QCOMPARE(w->Panel3D9[0]->caption(), QString(" 11"));
+        QCOMPARE(w->Panel3D11->floodPercent(), 91);
+        QCOMPARE(w->Command1->text(), QString("E&xit"));
+        QVERIFY(w->Command2->isEnabled() && w->Command4->isEnabled() && w->mOPR->isEnabled());
+        QVERIFY(menuEnabled(w->mOEx) && menuEnabled(w->mON) && menuEnabled(w->mOP));
+        QVERIFY(w->mOC->isEnabled() && w->mOSO->isEnabled() && w->mONames->isEnabled());
+        for (int b : { 1, 2, 3 })
+            QVERIFY(w->Toolbar2->button(b)->isEnabled());
+        QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QCOMPARE(w->Game.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
+
+        // The report opens from its button and closes with Esc.
+        click(w->Command4);
+        QVERIFY(w->Panel3D18->isVisible());
+        QVERIFY(w->mOPR->isChecked());
+        QCOMPARE(w->Grid1->textMatrix(0, 0), QString("Attempt No."));
+        QCOMPARE(w->Grid1->textMatrix(0, 1), QString("No. of Tries"));
+        QCOMPARE(w->Grid1->textMatrix(0, 2), QString("Accuracy"));
+        QCOMPARE(w->Grid1->rows(), 9);
+        QCOMPARE(w->Grid1->textMatrix(1, 2), QString("   91%"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        settle();
+        QVERIFY(!w->Panel3D18->isVisible());
+        QVERIFY(!w->mOPR->isChecked());
+        QVERIFY(w->isVisible());
+        w->mOPR->trigger();
+        QVERIFY(w->Panel3D18->isVisible());
+        w->mOPR->trigger();
+        QVERIFY(!w->Panel3D18->isVisible());
+    }
+
+    // With "Always" a miss swaps the two cards' faces (pictures too) without a beep of its
+    // own; with "None" nothing changes.
+    void exchange_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("always") << 2 << true;
+    }
+    void exchange()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, swapped);
+        open(1);
+        click(w->Option3D2[mode]);
+        QCOMPARE(w->Game.ExchangeMode, qint16(mode + 1));
+        start();
+        const auto miss = missPair();
+        const QString a = w->Game.CardFaces[miss.first];
+        const QString b = w->Game.CardFaces[miss.second];
+        env->host.sounds.clear();
+        turn(miss.first, miss.second);
+        QCOMPARE(w->Game.CardFaces[miss.first], swapped ? b : a);
+        QCOMPARE(w->Game.CardFaces[miss.second], swapped ? a : b);
+        QCOMPARE(w->Image2[miss.first]->accessibleName(), "Picture " + (swapped ? b : a));
+        QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
+        QCOMPARE(status(), QString("Select"));
+    }
+
+    // Menu mirrors select their option and move the check marks.
+    void menuMirrors()
+    {
+        open(0);
+        w->mOExSome->trigger();
+        QVERIFY(w->Option3D2[1]->isChecked());
+        QCOMPARE(w->Game.ExchangeMode, qint16(2));
+        QVERIFY(w->mOExSome->isChecked() && !w->mOExNone->isChecked());
+        w->mOPn[2]->trigger();
+        QVERIFY(w->Option3D1[2]->isChecked());
+        QVERIFY(!w->Command4->isEnabled() && !w->mOPR->isEnabled());
+        QVERIFY(w->mOPn[2]->isChecked() && !w->mOPn[0]->isChecked());
+        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Starts"));
+        w->mOPn[0]->trigger();
+        QVERIFY(w->Command4->isEnabled() && w->mOPR->isEnabled());
+        w->mONCom->trigger();
+        QCOMPARE(w->Game.CardSource, qint16(MatchingGame::ComputerSource));
+    }
+
+    // Two players at Level 2 with family names: the one who matches turns again, a miss
+    // passes the turn; 9 pairs each is "It's a Tie".
+    void twoPlayersTie()
+    {
+        FamilyNamesFile::writeNames(familyNames());
+        open(0);
+        click(w->Option3D3[0]);
+        click(w->Option3D1[1]);
+        start();
+        QCOMPARE(w->Game.cardCount(), 36);
+        for (int i = 0; i < 36; ++i)
+            QVERIFY(familyNames().contains(w->Game.CardFaces[i]));
+        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Starts"));
+
+        int matched = 0;
+        auto matchOne = [&] {
+            for (int i = 0; i < 36; ++i)
+                if (w->Game.CardMatched[i] != MatchingGame::MatchedMark) {
+                    const auto p = pairOf(i);
+                    turn(p.first, p.second);
+                    ++matched;
+                    return;
+                }
+        };
+        for (int k = 0; k < 9; ++k)
+            matchOne();
+        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Select Again"));
+        // A miss by player 1 passes the turn to player 2, whose panel alone is enabled.
+        int a = -1, b = -1;
+        for (int i = 0; i < 36 && b < 0; ++i)
+            for (int j = i + 1; j < 36; ++j)
+                if (w->Game.CardMatched[i] != 9 && w->Game.CardMatched[j] != 9
+                    && w->Game.CardFaces[i] != w->Game.CardFaces[j]) {
+                    a = i;
+                    b = j;
+                    break;
+                }
+        turn(a, b);
+        QCOMPARE(w->Panel3D4->caption(), QString("Player 2 Select"));
+        QVERIFY(w->Panel3D3[1]->isEnabled() && !w->Panel3D3[0]->isEnabled());
+        for (int k = 0; k < 9; ++k)
+            matchOne();
+        QCOMPARE(status(), QString("GAME"));
+        QCOMPARE(w->Panel3D4->caption(), QString("It's a Tie"));
+        QCOMPARE(w->Panel3D9[0]->caption(), QString(" 9"));
+        QCOMPARE(w->Panel3D9[1]->caption(), QString(" 9"));
+        // Several players keep the report closed.
+        QVERIFY(!w->mOPR->isEnabled() && !w->Command4->isEnabled());
+        QVERIFY(menuEnabled(w->mOP));
+        // A matched word card shows its word in blue.
+        QCOMPARE(w->Panel3D6[0]->caption(), w->Game.TurnedFaces[0]);
+    }
+
+    // Cards do nothing before the first Start.
+    void noGameBeforeStart()
+    {
+        open(1);
+        click(w->cmdCommand[3]);
+        QVERIFY(w->cmdCommand[3]->isVisible());
+        QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
+    }
+
+    // The sound settings opened from the game keep the game's ActivityMode and leave nothing
+    // pending; closing the window gives the level back.
+    void soundAndUnload()
+    {
+        open(1);
+        ActivityMode = 88;
+        QTimer::singleShot(0, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        w->mOSO->trigger();
+        settle();
+        QCOMPARE(ActivityMode, qint16(88));
+        QCOMPARE(w->statusText(), w->windowTitle());
+        ActivityMode = 0;
+        click(w->Command1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(MatchLevel, qint16(0));
+        QVERIFY(Startfrm::instance()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"
