@@ -263,11 +263,15 @@ void Form3::createControlPanel()
         Panel3D9[i]
             = makePanel(QStringLiteral("Panel3D9_%1").arg(i), Panel3D3[i], 330, 306, 660, 209);
         Panel3D9[i]->setBevelOuter(Panel3D::Bevel::Inset);
+        // The turn message's colour is its own, not its player panels'.
+        Panel3D3[i]->setForeColor(Qt::black);
+        Panel3D9[i]->setForeColor(Qt::black);
     }
     Panel3D3[4] = makePanel(QStringLiteral("Panel3D3_4"), Panel3D4, 765, 113, 1365, 596);
     Panel3D3[4]->setCaption(QStringLiteral("Accuracy"));
     Panel3D3[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D3[4]->setFont(msSansSerifFont(8.25, true));
+    Panel3D3[4]->setForeColor(Qt::black);
     Panel3D11 = makePanel(QStringLiteral("Panel3D11"), Panel3D3[4], 180, 274, 1005, 241);
     Panel3D11->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
@@ -330,6 +334,8 @@ void Form3::createReport()
     Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D18);
     Grid1->setFont(msSansSerifFont(9.75, false));
     Grid1->setAccessibleName(QStringLiteral("Performance Report"));
+    // Three columns of a third of the width each fill it; rows may grow beyond the panel.
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Grid1, 225, 660, 4920, 2378);
     Command5 = makeButton(
         QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D18, 2130, 3193, 1095, 376);
@@ -504,6 +510,8 @@ void Form3::applyDesignState()
     Panel3D18->hide();
     Panel3D2->setCaption(QString());
     Panel3D4->setCaption(QString());
+    Panel3D4->setForeColor(Qt::black);
+    Panel3D2->setFont(msSansSerifFont(18, false));
     Panel3D11->setFloodPercent(0);
     for (Panel3D *p : Panel3D9)
         p->setCaption(QString());
@@ -531,6 +539,9 @@ void Form3::applyDesignState()
 
 void Form3::Form_Load()
 {
+    // The designed places are set in the design's own size; the stretching of the full screen
+    // display is applied to them afterwards.
+    vsElasticLight1->setEnabled(false);
     applyDesignState();
     WorkString.clear();
 
@@ -582,6 +593,7 @@ void Form3::Form_Load()
         p->setBackColor(control);
     PrintFontUnderline = false;
     PrintFontStrikethru = false;
+    vsElasticLight1->setEnabled(DisplayMode != SmallerDisplay);
 }
 
 void Form3::SetupLevelOne()

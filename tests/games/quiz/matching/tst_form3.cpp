@@ -174,6 +174,29 @@ private slots:
         }
     }
 
+    // Closed and opened again at the other level, the window lays out the new level from its
+    // design: the same info panel, every card of the level shown, the game state cleared.
+    void reopenAtOtherLevel()
+    {
+        DisplayMode = FullScreenDisplay; // the controls stretch with the window
+        open(1);
+        const QSize panel = w->SSPanel1->size();
+        start();
+        click(w->Command1);
+        QVERIFY(!w->isVisible());
+        MatchLevel = 0;
+        w->Show();
+        settle();
+        QCOMPARE(w->windowTitle(), QString("Matching Game - Level 2"));
+        QCOMPARE(w->SSPanel1->size(), panel);
+        for (int i = 0; i < Form3::CardCount; ++i)
+            QVERIFY(w->Panel3D6[i]->isVisible() && w->cmdCommand[i]->isVisible());
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(w->Option3D3[2]->text(), QString("Pict (Icons)"));
+        QVERIFY(!w->Game.GameInProgress);
+        QVERIFY(w->Panel3D10->geometry().top() > w->Panel3D6[14]->geometry().top());
+    }
+
     // "Family" stays disabled while the names file holds no names; saving names through the
     // window's toolbar button offers it at once, and leaves nothing pending for the main window.
     void familyOption()
