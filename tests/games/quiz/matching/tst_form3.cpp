@@ -3,15 +3,16 @@
 // refused clicks, the performance report, what is offered during and after a game, and the
 // family names and sound windows opened from the game.
 #include "ActivationTracker.h"
+#include "ActivityRegistry.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
 #include "FlexGrid.h"
 #include "Form12.h"
+#include "Form2.h"
 #include "Form3.h"
 #include "Panel3D.h"
-#include "Registrations.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -111,7 +112,11 @@ private slots:
     void init()
     {
         env = new TestEnvironment;
-        registerActivityWindows();
+        // The two modal windows the game opens through the program's registry.
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
         CorrectSound = QStringLiteral("10");
         IncorrectSound = QStringLiteral("10");
     }
@@ -120,6 +125,7 @@ private slots:
         Form3::destroyInstance();
         Form12::destroyInstance();
         Startfrm::destroyInstance();
+        ActivityRegistry::clear();
         delete env;
         env = nullptr;
     }
