@@ -371,7 +371,9 @@ bool Form9::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::KeyPress && watched == Command1) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_D) {
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_D
+            && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
             Command1_KeyDown(
                 key->key() - Qt::Key_A + 65, key->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0);
             return true;
