@@ -705,6 +705,12 @@ void Form3::layoutActivation()
             inside->move((Panel3D6[k]->width() - inside->width()) / 2,
                 (Panel3D6[k]->height() - inside->height()) / 2);
     }
+    // An option whose caption needs more room than designed takes it, within its frame.
+    for (QRadioButton *o : { Option3D1[0], Option3D1[1], Option3D1[2], Option3D1[3], Option3D2[0],
+             Option3D2[1], Option3D2[2], Option3D3[0], Option3D3[1], Option3D3[2] }) {
+        const int room = o->parentWidget()->width() - o->x() - 4;
+        o->resize(qMax(o->width(), qMin(o->sizeHint().width(), room)), o->height());
+    }
     Panel3D10->raise();
     Panel3D18->raise();
     QCoreApplication::processEvents();

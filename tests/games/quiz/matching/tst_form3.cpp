@@ -406,6 +406,18 @@ private slots:
         QCOMPARE(w->Panel3D6[0]->caption(), w->Game.TurnedFaces[0]);
     }
 
+    // During a game Alt and the letter or digit on a card's back press that card (the button
+    // then clicks itself as a pressed key does).
+    void accessKeys()
+    {
+        open(0);
+        start();
+        QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(w->cmdCommand[1]->isDown());
+        QTest::keyClick(w, Qt::Key_0, Qt::AltModifier);
+        QVERIFY(w->cmdCommand[35]->isDown());
+    }
+
     // Cards do nothing before the first Start.
     void noGameBeforeStart()
     {
