@@ -93,6 +93,10 @@ private slots:
         QCOMPARE(w->findChild<QPushButton *>("Command2")->text(), QString("E&xit"));
         QTest::keyClicks(field(0), "Alexandrina");
         QCOMPARE(field(0)->text(), QString("Alexandr"));
+        // A character the names file cannot hold is not taken; accented Latin letters are.
+        for (const QChar c : QString::fromUtf8("Zo\u0142\u00e9"))
+            QTest::sendKeyEvent(QTest::Click, field(1), Qt::Key_unknown, QString(c), {});
+        QCOMPARE(field(1)->text(), QString::fromUtf8("Zo\u00e9"));
         QVERIFY(w->Command1->hasFocus());
     }
 
