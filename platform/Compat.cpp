@@ -1,11 +1,6 @@
 #include "Compat.h"
 
-#include "Host.h"
-
-#include <QLocale>
-#include <QRegularExpression>
 #include <QWidget>
-#include <cstring>
 
 namespace pastimo {
 
@@ -64,79 +59,6 @@ qint64 QBColor(int index)
         { 255, 255, 0 }, { 255, 255, 255 } };
     const auto &c = rgb[qBound(0, index, 15)];
     return numberFromColor(QColor(c[0], c[1], c[2]));
-}
-
-bool isColorNumber(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\s*-?\\d{1,10}\\s*$"));
-    return digits.match(text).hasMatch();
-}
-
-namespace {
-quint32 rndSeed = 0x50000;
-}
-
-float Rnd()
-{
-    rndSeed = (rndSeed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
-    return float(rndSeed) / 16777216.0f;
-}
-
-void Randomize(double seed)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &seed, sizeof bits);
-    auto high = static_cast<quint32>(bits >> 32);
-    high = ((high & 0xFFFF) ^ (high >> 16)) << 8;
-    // The runtime kept the outer bytes of the previous state; starting from the initial state
-    // instead makes one seed always give one sequence, which tests rely on.
-    rndSeed = (0x50000u & 0xFF0000FFu) | (high & 0x00FFFF00u);
-}
-
-void Randomize()
-{
-    // The runtime seeds from the seconds since midnight, as a single-precision number.
-    const QTime t = host().now().time();
-    const float timer = float(t.msecsSinceStartOfDay()) / 1000.0f;
-    Randomize(double(timer));
-}
-
-int RandomInt(int n)
-{
-    return int(float(n) * Rnd() + 1.0f);
-}
-
-QString Str(qint64 value)
-{
-    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
-}
-
-QString RTrim(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
-QString displayText(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return out;
-}
-
-QString formatLongDate(const QDate &date)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(date, QStringLiteral("MMMM d, yyyy"));
-}
-
-QString formatClockTime(const QTime &time)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(time, QStringLiteral("h:mm AP"));
 }
 
 } // namespace pastimo

@@ -20,6 +20,7 @@ Host &host()
 void setHost(Host *newHost)
 {
     currentHost = newHost;
+    setClock(newHost);
 }
 
 } // namespace pastimo

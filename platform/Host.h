@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -42,8 +44,9 @@ struct FontChoice
 };
 
 // Everything of the desktop a window needs that a test must control or observe:
-// dialogs, sound, the clock, the pointer, the browser and help.
-class Host
+// dialogs, sound, the clock, the pointer, the browser and help. The host in use is also the
+// program's clock (Clock.h).
+class Host : public Clock
 {
 public:
     virtual ~Host() = default;
@@ -67,10 +70,7 @@ public:
                                  QWidget *parent = nullptr)
             = 0;
 
-    // The clock.
-    virtual QDateTime now() = 0;
-    // Blocks for a short moment without processing events (the waits poll the clock with it).
-    virtual void pause(int milliseconds) = 0;
+    // The clock: now() and pause(milliseconds), as Clock declares them.
 
     // Plays a wave file to its end before returning; silent when there is no audio device.
     virtual void playWave(const QString &path) = 0;

@@ -34,11 +34,12 @@ QList<ChromeWindowParams> buildTable()
     p.infoPanel = QStringLiteral("SSPanel1");
     p.backgroundImage = QStringLiteral("Image1");
     p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
-        { 2, QStringLiteral("Word Help"), QStringLiteral("mOWH_Click") },
-        { 3, QStringLiteral("View Puzzle Words"), QStringLiteral("mOEnd_Click") },
-        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Check"), QStringLiteral("mOChk_Click"),
+                          SidePicture::Check },
+        { 2, QStringLiteral("Word Help"), QStringLiteral("mOWH_Click"), SidePicture::Bulb },
+        { 3, QStringLiteral("View Puzzle Words"), QStringLiteral("mOEnd_Click"), SidePicture::Eye },
+        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -57,13 +58,14 @@ QList<ChromeWindowParams> buildTable()
                           { QStringLiteral("SSPanel1") }, darkCyan, true } },
         PanelColorQuestion } };
     p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
-        { 3, QStringLiteral("Help Display"), QStringLiteral("mOHD_Click") },
-        { 4, QStringLiteral("View Panels"), QStringLiteral("mOV_Click") },
-        { 5, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
-        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 7, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"),
+                          SidePicture::Palette },
+        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click"), SidePicture::Check },
+        { 3, QStringLiteral("Help Display"), QStringLiteral("mOHD_Click"), SidePicture::Bulb },
+        { 4, QStringLiteral("View Panels"), QStringLiteral("mOV_Click"), SidePicture::Eye },
+        { 5, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
+        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 7, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -81,10 +83,11 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { HangmanPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelColorQuestion } };
     p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-        { 2, QStringLiteral("Sound"), QStringLiteral("mOSND_Click") },
-        { 3, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 4, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    p.sideButtons
+        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
+              { 2, QStringLiteral("Sound"), QStringLiteral("mOSND_Click"), SidePicture::Sound },
+              { 3, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+              { 4, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -104,12 +107,13 @@ QList<ChromeWindowParams> buildTable()
         PanelColorsQuestion } };
     p.exitCommand = QStringLiteral("mOExit_Click");
     // Button 3's tool-tip is set by the window.
-    p.sideButtons = { { 1, QStringLiteral("Display Option"), QStringLiteral("mODOpt_Click") },
-        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click") },
-        { 3, QString(), QStringLiteral("mOEr_Click") },
-        { 4, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
-        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 6, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Display Option"), QStringLiteral("mODOpt_Click"),
+                          SidePicture::Eye },
+        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click"), SidePicture::Check },
+        { 3, QString(), QStringLiteral("mOEr_Click"), SidePicture::Dot },
+        { 4, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
+        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 6, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -128,10 +132,11 @@ QList<ChromeWindowParams> buildTable()
         PanelTextColorQuestion } };
     p.exitCommand = QStringLiteral("mOExit_Click");
     p.soundShowsStatus = false;
-    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-        { 2, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
-        { 3, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 4, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    p.sideButtons
+        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
+              { 2, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
+              { 3, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+              { 4, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -154,11 +159,13 @@ QList<ChromeWindowParams> buildTable()
                           darkCyan } },
         PanelColorQuestion } };
     p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-        { 2, QStringLiteral("Family Names Entry"), QStringLiteral("mONames_Click") },
-        { 3, QStringLiteral("Sound"), QStringLiteral("mOSO_Click") },
-        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click") } };
+    p.sideButtons
+        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
+              { 2, QStringLiteral("Family Names Entry"), QStringLiteral("mONames_Click"),
+                  SidePicture::FamilyNames },
+              { 3, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
+              { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+              { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -174,17 +181,18 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { PlannerPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelTextColorQuestion } };
     p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOGrid_Click") },
-              { 2, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-              { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click") },
-              { 4, QStringLiteral("View Entire Month"), QStringLiteral("mOV_Click") },
-              { 5, QStringLiteral("Clear Entries"), QStringLiteral("mOClr_Click") },
-              { 6, QStringLiteral("Copy"), QStringLiteral("mECopy_Click") },
-              { 7, QStringLiteral("Print"), QStringLiteral("mOP_Click") },
-              { 8, QStringLiteral("Calendar Display Options"), QStringLiteral("mOCal_Click") },
-              { 9, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-              { 10, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"),
+                          QStringLiteral("mOGrid_Click"), SidePicture::Grid },
+        { 2, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
+        { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click"), SidePicture::TextColor },
+        { 4, QStringLiteral("View Entire Month"), QStringLiteral("mOV_Click"), SidePicture::Eye },
+        { 5, QStringLiteral("Clear Entries"), QStringLiteral("mOClr_Click"), SidePicture::Eraser },
+        { 6, QStringLiteral("Copy"), QStringLiteral("mECopy_Click"), SidePicture::Copy },
+        { 7, QStringLiteral("Print"), QStringLiteral("mOP_Click"), SidePicture::Printer },
+        { 8, QStringLiteral("Calendar Display Options"), QStringLiteral("mOCal_Click"),
+            SidePicture::Calendar },
+        { 9, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 10, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -201,11 +209,11 @@ QList<ChromeWindowParams> buildTable()
     p.panelClickOffset = -15;
     p.exitCommand = QStringLiteral("mOE_Click");
     p.sideButtons = { { 1, QStringLiteral("Delete this Month's Entries and File"),
-                          QStringLiteral("mODel_Click") },
-        { 2, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click") },
-        { 3, QStringLiteral("Print"), QStringLiteral("cmdPrint_Click") },
-        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 5, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+                          QStringLiteral("mODel_Click"), SidePicture::Eraser },
+        { 2, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click"), SidePicture::Copy },
+        { 3, QStringLiteral("Print"), QStringLiteral("cmdPrint_Click"), SidePicture::Printer },
+        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 5, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -221,16 +229,19 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { ToDoPanelColor, QStringLiteral("Panel3D1"), {}, darkCyan } },
         PanelTextColorQuestion } };
     p.exitCommand = QStringLiteral("mOEx_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click") },
-              { 2, QStringLiteral("Grid Text Color"), QStringLiteral("mOTC_Click") },
-              { 3, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click") },
-              { 4, QStringLiteral("Insert New Row"), QStringLiteral("mOIN_Click") },
-              { 5, QStringLiteral("Copy"), QStringLiteral("mECopy_Click") },
-              { 6, QStringLiteral("Print To Do Worksheet"), QStringLiteral("mOW_Click") },
-              { 7, QStringLiteral("Print"), QStringLiteral("mOPrt_Click") },
-              { 8, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-              { 9, QStringLiteral("Exit"), QStringLiteral("mOEx_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click"),
+                          SidePicture::Grid },
+        { 2, QStringLiteral("Grid Text Color"), QStringLiteral("mOTC_Click"),
+            SidePicture::TextColor },
+        { 3, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
+        { 4, QStringLiteral("Insert New Row"), QStringLiteral("mOIN_Click"),
+            SidePicture::InsertRow },
+        { 5, QStringLiteral("Copy"), QStringLiteral("mECopy_Click"), SidePicture::Copy },
+        { 6, QStringLiteral("Print To Do Worksheet"), QStringLiteral("mOW_Click"),
+            SidePicture::Worksheet },
+        { 7, QStringLiteral("Print"), QStringLiteral("mOPrt_Click"), SidePicture::Printer },
+        { 8, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 9, QStringLiteral("Exit"), QStringLiteral("mOEx_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -254,13 +265,15 @@ QList<ChromeWindowParams> buildTable()
             PanelColorsQuestion }
     };
     p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons = { { 1, QStringLiteral("Display Font"), QStringLiteral("mODD_Click") },
-        { 2, QStringLiteral("Display Area Color"), QStringLiteral("mOC_Click") },
-        { 3, QStringLiteral("Search"), QStringLiteral("mOSr_Click") },
-        { 4, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click") },
-        { 5, QStringLiteral("Print"), QStringLiteral("mOP_Click") },
-        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-        { 7, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    p.sideButtons
+        = { { 1, QStringLiteral("Display Font"), QStringLiteral("mODD_Click"), SidePicture::Font },
+              { 2, QStringLiteral("Display Area Color"), QStringLiteral("mOC_Click"),
+                  SidePicture::Palette },
+              { 3, QStringLiteral("Search"), QStringLiteral("mOSr_Click"), SidePicture::Magnifier },
+              { 4, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click"), SidePicture::Copy },
+              { 5, QStringLiteral("Print"), QStringLiteral("mOP_Click"), SidePicture::Printer },
+              { 6, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+              { 7, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -277,8 +290,8 @@ QList<ChromeWindowParams> buildTable()
         PanelTextColorQuestion } };
     p.exitCommand = QStringLiteral("mOExit_Click");
     // A single button without a tool-tip; screen readers still need a name for it.
-    p.sideButtons
-        = { { 1, QString(), QStringLiteral("mOColor_Click"), QStringLiteral("Panel Color") } };
+    p.sideButtons = { { 1, QString(), QStringLiteral("mOColor_Click"), SidePicture::Palette,
+        QStringLiteral("Panel Color") } };
     table << p;
 
     p = {};
@@ -295,13 +308,13 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { BirthyearPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelTextColorQuestion } };
     p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click") },
-              { 2, QStringLiteral("Panel Color"), QStringLiteral("mOCol_Click") },
-              { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click") },
-              { 4, QStringLiteral("Copy"), QStringLiteral("mUCopy_Click") },
-              { 5, QStringLiteral("Help"), QStringLiteral("mH_Click") },
-              { 6, QStringLiteral("Exit"), QStringLiteral("mOE_Click") } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click"),
+                          SidePicture::Grid },
+        { 2, QStringLiteral("Panel Color"), QStringLiteral("mOCol_Click"), SidePicture::Palette },
+        { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click"), SidePicture::TextColor },
+        { 4, QStringLiteral("Copy"), QStringLiteral("mUCopy_Click"), SidePicture::Copy },
+        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
+        { 6, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
     table << p;
 
     return table;

@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
@@ -126,8 +127,13 @@ void ElasticLayout::scaleTo(const QSize &size)
 // Construction
 
 ChromeWindow::ChromeWindow(ChromeWindowId id, QWidget *parent)
+    : ChromeWindow(chromeWindowParams(id), parent)
+{
+}
+
+ChromeWindow::ChromeWindow(const ChromeWindowParams &params, QWidget *parent)
     : QMainWindow(parent)
-    , m_params(chromeWindowParams(id))
+    , m_params(params)
 {
     setObjectName(m_params.windowName);
     createFrame();
@@ -159,7 +165,7 @@ void ChromeWindow::createFrame()
     Toolbar2 = new Toolbar(QStringLiteral("Toolbar2"), this);
     QList<Toolbar::ButtonDef> side;
     for (const SideToolbarButton &b : m_params.sideButtons)
-        side.append({ b.index, b.toolTip, sideToolbarIcon(b, m_params.exitCommand) });
+        side.append({ b.index, b.toolTip, sideToolbarIcon(b.picture) });
     Toolbar2->setButtons(side);
     for (const SideToolbarButton &b : m_params.sideButtons) {
         QAction *action = Toolbar2->button(b.index);
@@ -227,8 +233,42 @@ QWidget *ChromeWindow::systemColorLabel() const
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
+QStringList ChromeWindow::checkNames() const
+{
+    QStringList problems;
+    QStringList commands;
+    if (!m_params.exitCommand.isEmpty())
+        commands << m_params.exitCommand;
+    for (const SideToolbarButton &b : m_params.sideButtons)
+        commands << b.command;
+    const QMetaObject *meta = metaObject();
+    for (const QString &command : std::as_const(commands)) {
+        const int method = meta->indexOfMethod(
+            QMetaObject::normalizedSignature(qPrintable(command + QStringLiteral("()"))));
+        if (method < 0 || meta->method(method).methodType() != QMetaMethod::Slot)
+            problems << QStringLiteral("the menu command %1 is no slot of the window").arg(command);
+    }
+    QStringList controls { m_params.infoPanel, m_params.backgroundImage,
+        m_params.systemColorLabel };
+    for (const PanelColorSet &set : m_params.colorSets)
+        for (const PanelColorSlot &slot : set.colorSlots)
+            controls << slot.storedPanel << slot.alsoPanels;
+    for (const QString &name : std::as_const(controls)) {
+        if (!name.isEmpty() && name != objectName() && !findChild<QWidget *>(name))
+            problems << QStringLiteral("no control is named %1").arg(name);
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 void ChromeWindow::Show()
 {
+    if (!m_namesChecked) {
+        // A misspelled name would only fail when its command is used: report it at once.
+        m_namesChecked = true;
+        for (const QString &problem : checkNames())
+            qWarning("%s: %s", qPrintable(objectName()), qPrintable(problem));
+    }
     if (!m_loaded) {
         m_loaded = true;
         ++m_loadCount;

@@ -23,7 +23,10 @@
 // visible states, check marks). The chrome does so for its own controls at every load.
 //
 // Menu commands that the table names (side-toolbar buttons, the Exit command, mH_Click) are run
-// by name, so a window declares them as slots: `public slots: void mOChk_Click();`.
+// by name, so a window declares them as slots: `public slots: void mOChk_Click();`. At its
+// first showing the window checks every name it hands the chrome (checkNames): a command
+// without a slot, or a panel or control that does not exist, is reported as a warning, which
+// fails the smoke test.
 
 #include "ActivationTracker.h"
 #include "SettingsFiles.h"
@@ -86,12 +89,38 @@ struct PanelColorSet
     QString saveQuestion;
 };
 
-// A button of the side toolbar Toolbar2 and the window's menu command it runs.
+// The picture of a side-toolbar button: drawn for the side toolbar, or shared with the top
+// toolbar's button of the same command (Help, Exit, Sound, Family Names).
+enum class SidePicture {
+    None,
+    Palette, // panel colour
+    TextColor,
+    Grid, // grid background
+    Check,
+    Eye, // view, display option
+    Bulb, // help display, word help
+    Eraser, // clear, delete
+    Copy,
+    Printer,
+    Worksheet,
+    Magnifier, // search
+    Font,
+    Calendar,
+    InsertRow,
+    Dot,
+    Help,
+    Exit,
+    Sound,
+    FamilyNames
+};
+
+// A button of the side toolbar Toolbar2, the window's menu command it runs and its picture.
 struct SideToolbarButton
 {
     int index;
     QString toolTip; // empty: no tool-tip (the accessible name is then `accessibleName`)
     QString command; // slot name, e.g. "mOChk_Click"
+    SidePicture picture = SidePicture::None;
     QString accessibleName = {};
 };
 
@@ -129,8 +158,8 @@ struct ChromeWindowParams
     bool soundShowsStatus = true; // the Sound command writes "Sound Information" to panel 1
 };
 
-// The picture of a side-toolbar button (empty for a command without one).
-QIcon sideToolbarIcon(const SideToolbarButton &button, const QString &exitCommand);
+// The picture of a side-toolbar button (empty for SidePicture::None).
+QIcon sideToolbarIcon(SidePicture picture);
 
 // The table of the twelve windows.
 const ChromeWindowParams &chromeWindowParams(ChromeWindowId id);
@@ -181,6 +210,8 @@ class ChromeWindow : public QMainWindow, public pastimo::ActivatableWindow
     Q_OBJECT
 public:
     explicit ChromeWindow(ChromeWindowId id, QWidget *parent = nullptr);
+    // A window with parameters of its own rather than its row of the table (tests, trials).
+    explicit ChromeWindow(const ChromeWindowParams &params, QWidget *parent = nullptr);
     ~ChromeWindow() override;
 
     const ChromeWindowParams &params() const { return m_params; }
@@ -191,6 +222,11 @@ public:
     // Unloads the window: it is hidden, its fields are kept, the main window comes back.
     void Unload();
     bool isLoaded() const { return m_loaded; }
+
+    // The names this window hands the chrome that do not resolve: menu commands without a slot
+    // (the Exit command, the side-toolbar commands), and the InfoPanel, the SystemColorLabel
+    // and the colour panels when no control has that objectName. Empty when all is well.
+    QStringList checkNames() const;
     // Counts the loadings of this window (a new loading can begin inside Unload when the main
     // window reopens the same window).
     int loadCount() const { return m_loadCount; }
@@ -320,6 +356,7 @@ private:
     QLabel *m_backgroundImage = nullptr;
     bool m_loaded = false;
     bool m_unloading = false;
+    bool m_namesChecked = false;
     int m_loadCount = 0;
     // Per slot: the last colour choice was the system colour ("Default" is saved for it).
     QList<bool> m_slotIsDefault;

@@ -1,6 +1,6 @@
 // The pictures of the side-toolbar buttons, drawn at run time like those of the top toolbar:
-// each shows what its menu command does. Commands that match a top-toolbar button (help, exit,
-// sound, family names) use that button's picture.
+// each shows what its menu command does, as the window table names it. Commands that match a
+// top-toolbar button (help, exit, sound, family names) use that button's picture.
 #include "ToolbarButtons.h"
 #include "ToolbarIcons.h"
 #include "WindowChrome.h"
@@ -13,24 +13,7 @@ namespace {
 
 using namespace ToolbarIcons::Paint;
 
-enum class Picture {
-    None,
-    Palette,
-    TextColor,
-    Grid,
-    Check,
-    Eye,
-    Bulb,
-    Eraser,
-    Copy,
-    Printer,
-    Worksheet,
-    Magnifier,
-    Font,
-    Calendar,
-    InsertRow,
-    Dot
-};
+using Picture = SidePicture;
 
 void page(QPainter &p, const QRectF &r)
 {
@@ -195,54 +178,6 @@ void dot(QPainter &p)
     p.drawEllipse(QPointF(16, 16), 8, 8);
 }
 
-Picture pictureFor(const QString &command)
-{
-    static const QHash<QString, Picture> pictures = {
-        { QStringLiteral("mOC_Click"), Picture::Palette },
-        { QStringLiteral("mOCol_Click"), Picture::Palette },
-        { QStringLiteral("mOColor_Click"), Picture::Palette },
-        { QStringLiteral("mOTC_Click"), Picture::TextColor },
-        { QStringLiteral("mOGrid_Click"), Picture::Grid },
-        { QStringLiteral("mOBC_Click"), Picture::Grid },
-        { QStringLiteral("mOChk_Click"), Picture::Check },
-        { QStringLiteral("mOWH_Click"), Picture::Bulb },
-        { QStringLiteral("mOHD_Click"), Picture::Bulb },
-        { QStringLiteral("mOEnd_Click"), Picture::Eye },
-        { QStringLiteral("mOV_Click"), Picture::Eye },
-        { QStringLiteral("mODOpt_Click"), Picture::Eye },
-        { QStringLiteral("mOClr_Click"), Picture::Eraser },
-        { QStringLiteral("mODel_Click"), Picture::Eraser },
-        { QStringLiteral("mECopy_Click"), Picture::Copy },
-        { QStringLiteral("mOCopy_Click"), Picture::Copy },
-        { QStringLiteral("mUCopy_Click"), Picture::Copy },
-        { QStringLiteral("mOP_Click"), Picture::Printer },
-        { QStringLiteral("mOPrt_Click"), Picture::Printer },
-        { QStringLiteral("cmdPrint_Click"), Picture::Printer },
-        { QStringLiteral("mOW_Click"), Picture::Worksheet },
-        { QStringLiteral("mOSr_Click"), Picture::Magnifier },
-        { QStringLiteral("mODD_Click"), Picture::Font },
-        { QStringLiteral("mOCal_Click"), Picture::Calendar },
-        { QStringLiteral("mOIN_Click"), Picture::InsertRow },
-        { QStringLiteral("mOEr_Click"), Picture::Dot },
-    };
-    return pictures.value(command, Picture::None);
-}
-
-// The top-toolbar button whose picture a command shares, or 0.
-int sharedTopButton(const SideToolbarButton &button, const QString &exitCommand)
-{
-    if (button.command == QLatin1String("mH_Click"))
-        return ToolbarButtons::Help;
-    if (button.command == exitCommand)
-        return ToolbarButtons::Exit;
-    if (button.command == QLatin1String("mOSO_Click")
-        || button.command == QLatin1String("mOSND_Click"))
-        return ToolbarButtons::SoundInformation;
-    if (button.command == QLatin1String("mONames_Click"))
-        return ToolbarButtons::FamilyNamesEntry;
-    return 0;
-}
-
 void paint(QPainter &p, Picture picture)
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -293,19 +228,32 @@ void paint(QPainter &p, Picture picture)
         dot(p);
         break;
     case Picture::None:
+    case Picture::Help:
+    case Picture::Exit:
+    case Picture::Sound:
+    case Picture::FamilyNames:
         break;
     }
 }
 
 } // namespace
 
-QIcon sideToolbarIcon(const SideToolbarButton &button, const QString &exitCommand)
+QIcon sideToolbarIcon(SidePicture picture)
 {
-    if (const int top = sharedTopButton(button, exitCommand))
-        return ToolbarIcons::icon(top);
-    const Picture picture = pictureFor(button.command);
-    if (picture == Picture::None)
+    switch (picture) {
+    case SidePicture::None:
         return {};
+    case SidePicture::Help:
+        return ToolbarIcons::icon(ToolbarButtons::Help);
+    case SidePicture::Exit:
+        return ToolbarIcons::icon(ToolbarButtons::Exit);
+    case SidePicture::Sound:
+        return ToolbarIcons::icon(ToolbarButtons::SoundInformation);
+    case SidePicture::FamilyNames:
+        return ToolbarIcons::icon(ToolbarButtons::FamilyNamesEntry);
+    default:
+        break;
+    }
     static QHash<int, QIcon> made;
     auto it = made.find(int(picture));
     if (it == made.end()) {

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,8 +21,13 @@ class TestSmoke : public QObject
 private slots:
     // Each registered window opens from its toolbar button and closes again, giving the main
     // window back; modal windows return when closed.
+    // Any warning of the program fails the run (a window naming a menu command, panel or
+    // control it lacks reports it when first shown); the headless platform's notes that it
+    // cannot raise windows are no fault.
     void everyWindowThroughTheToolbar()
     {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
         TestEnvironment env;
         // The content files, so each activity opens with what it needs.
         pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));

@@ -1,6 +1,6 @@
 #include "AnswerChoices.h"
 
-#include "Compat.h"
+#include "CompatCore.h"
 
 QStringList AnswerChoices::splitAnswers(const QString &answersField)
 {

@@ -1,7 +1,7 @@
 #include "QuestionBank.h"
 
 #include "AnswerChoices.h"
-#include "Compat.h"
+#include "CompatCore.h"
 #include "QuotedFile.h"
 
 #include <optional>

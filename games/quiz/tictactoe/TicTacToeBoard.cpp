@@ -1,6 +1,6 @@
 #include "TicTacToeBoard.h"
 
-#include "Compat.h"
+#include "CompatCore.h"
 
 namespace {
 

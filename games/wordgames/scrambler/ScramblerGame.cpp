@@ -1,6 +1,6 @@
 #include "ScramblerGame.h"
 
-#include "Compat.h"
+#include "CompatCore.h"
 #include "QuotedFile.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "MatchingGame.h"
 
-#include "Compat.h"
+#include "CompatCore.h"
 #include "MatchingWordLists.h"
 
 #include <cmath>

@@ -1,0 +1,688 @@
+#include "ControlEvents.h"
+
+#include "Compat.h"
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace pastimo {
+
+namespace {
+
+struct Bindings
+{
+    EventHandler gotFocus;
+    EventHandler lostFocus;
+    EventHandler click;
+    KeyHandler keyDown;
+    KeyHandler keyUp;
+    KeyPressHandler keyPress;
+    MouseHandler mouseUp;
+    bool clickBySignal = false; // buttons, option buttons, check boxes, lists, combo boxes
+    bool listBox = false;
+    int cancelledKey = 0; // a key whose press was cancelled: its release is not seen either
+};
+
+struct WindowState
+{
+    QPointer<QWidget> lastFocused;
+    int closings = 0;
+    QList<std::function<void()>> focusSteps;
+    KeyHandler keyDown;
+    KeyPressHandler keyPress;
+};
+
+// The window-level key handlers see each key before its control does.
+class KeyPreview : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const QEvent *m_event = nullptr;
+    int m_key = 0;
+    QPointer<QWidget> m_receiver;
+};
+
+class Binder : public QObject
+{
+public:
+    static Binder &instance()
+    {
+        static Binder *binder = new Binder;
+        return *binder;
+    }
+
+    Bindings &bind(QWidget *control);
+    Bindings *find(QObject *control)
+    {
+        auto it = m_controls.find(control);
+        return it == m_controls.end() ? nullptr : &it.value();
+    }
+    WindowState &state(QWidget *window);
+    WindowState *findState(QWidget *window)
+    {
+        auto it = m_windows.find(window);
+        return it == m_windows.end() ? nullptr : &it.value();
+    }
+    void watchViewport(QWidget *control);
+    void queueFocusStep(QWidget *control, std::function<void()> step);
+    void installKeyPreview()
+    {
+        if (!m_preview) {
+            m_preview = new KeyPreview;
+            qApp->installEventFilter(m_preview);
+        }
+    }
+
+    bool focusFromCode = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Binder()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now)
+                if (WindowState *s = findState(now->window()))
+                    s->lastFocused = now;
+        });
+    }
+    bool focusIn(QWidget *control, QFocusEvent *event);
+    bool focusOut(QWidget *control, QFocusEvent *event);
+    bool keyPress(QWidget *control, QKeyEvent *event);
+    bool keyRelease(QWidget *control, QKeyEvent *event);
+    bool mousePress(QWidget *control, QMouseEvent *event);
+    bool mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *event);
+
+    QHash<QObject *, Bindings> m_controls;
+    QHash<QObject *, WindowState> m_windows;
+    QHash<QObject *, QWidget *> m_viewports; // a list's inside -> the list
+    KeyPreview *m_preview = nullptr;
+};
+
+Bindings &Binder::bind(QWidget *control)
+{
+    auto it = m_controls.find(control);
+    if (it != m_controls.end())
+        return it.value();
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this](QObject *gone) { m_controls.remove(gone); });
+    return m_controls[control];
+}
+
+WindowState &Binder::state(QWidget *window)
+{
+    auto it = m_windows.find(window);
+    if (it != m_windows.end())
+        return it.value();
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this](QObject *gone) { m_windows.remove(gone); });
+    return m_windows[window];
+}
+
+void Binder::watchViewport(QWidget *control)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(control);
+    if (!area || m_viewports.contains(area->viewport()))
+        return;
+    QWidget *viewport = area->viewport();
+    m_viewports.insert(viewport, control);
+    viewport->installEventFilter(this);
+    connect(
+        viewport, &QObject::destroyed, this, [this](QObject *gone) { m_viewports.remove(gone); });
+}
+
+void Binder::queueFocusStep(QWidget *control, std::function<void()> step)
+{
+    QWidget *window = control->window();
+    state(window).focusSteps.append(std::move(step));
+    later(window, [window] { runPendingFocusSteps(window); });
+}
+
+bool Binder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (WindowState *s = findState(qobject_cast<QWidget *>(watched))) {
+            // A closed window's deferred steps never run.
+            ++s->closings;
+            s->focusSteps.clear();
+        }
+        return false;
+    }
+    if (QWidget *control = m_viewports.value(watched)) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return mousePress(control, static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            return mouseRelease(
+                control, static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
+        default:
+            return false;
+        }
+    }
+    if (!m_controls.contains(watched))
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        return focusIn(control, static_cast<QFocusEvent *>(event));
+    case QEvent::FocusOut:
+        return focusOut(control, static_cast<QFocusEvent *>(event));
+    case QEvent::KeyPress:
+        return keyPress(control, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        return keyRelease(control, static_cast<QKeyEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        if (qobject_cast<QAbstractScrollArea *>(control))
+            return false; // the inside reports it
+        return mouseRelease(control, control, static_cast<QMouseEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+bool Binder::focusIn(QWidget *control, QFocusEvent *event)
+{
+    // Coming back to the control that had the focus (after a message box, a menu or another
+    // program) is no new focus.
+    WindowState &s = state(control->window());
+    if (event->reason() == Qt::PopupFocusReason || s.lastFocused == control)
+        return false;
+    s.lastFocused = control;
+    const EventHandler handler = find(control)->gotFocus;
+    if (!handler)
+        return false;
+    if (focusFromCode)
+        queueFocusStep(control, handler);
+    else
+        handler();
+    return false;
+}
+
+bool Binder::focusOut(QWidget *control, QFocusEvent *event)
+{
+    const EventHandler handler = find(control)->lostFocus;
+    if (!handler || event->reason() == Qt::ActiveWindowFocusReason
+        || event->reason() == Qt::PopupFocusReason)
+        return false;
+    if (focusFromCode)
+        queueFocusStep(control, handler);
+    else
+        handler();
+    return false;
+}
+
+bool Binder::keyPress(QWidget *control, QKeyEvent *event)
+{
+    bool cancelled = false;
+    if (const KeyHandler handler = find(control)->keyDown) {
+        if (int code = keyCodeOf(event)) {
+            handler(code, shiftOf(event));
+            cancelled = code == 0;
+        }
+    }
+    if (Bindings *b = find(control); b && b->keyPress) {
+        const KeyPressHandler handler = b->keyPress;
+        if (int ascii = keyAsciiOf(event)) {
+            handler(ascii);
+            if (ascii == 0) {
+                cancelled = true;
+                if (Bindings *again = find(control))
+                    again->cancelledKey = event->key();
+            }
+        }
+    }
+    if (cancelled)
+        return true;
+    Bindings *b = find(control);
+    auto *list = qobject_cast<QListWidget *>(control);
+    if (b && b->listBox && list && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        // The list box moves its selection from the selected item (the first without one).
+        const int row = listIndex(list);
+        if (event->modifiers() == Qt::NoModifier)
+            setListIndex(list, event->key() == Qt::Key_Down ? row + 1 : qMax(0, row - 1));
+        return true;
+    }
+    return false;
+}
+
+bool Binder::keyRelease(QWidget *control, QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return false;
+    bool cancelled = false;
+    if (Bindings *b = find(control); b && b->cancelledKey == event->key()) {
+        b->cancelledKey = 0;
+        cancelled = true;
+    }
+    if (const KeyHandler handler = find(control)->keyUp) {
+        int code = keyCodeOf(event);
+        if (code)
+            handler(code, shiftOf(event));
+    }
+    return cancelled;
+}
+
+bool Binder::mousePress(QWidget *control, QMouseEvent *event)
+{
+    Bindings *b = find(control);
+    if (!b || !b->listBox)
+        return false;
+    // The right button selects nothing in a list box; a press whose focus handling sent the
+    // focus elsewhere (a warning) selects nothing either.
+    if (event->button() == Qt::RightButton)
+        return true;
+    return (control->focusPolicy() & Qt::ClickFocus) && !control->hasFocus();
+}
+
+int mouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int shiftOfModifiers(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+        | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+bool Binder::mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *event)
+{
+    if (Bindings *b = find(control); b && b->mouseUp) {
+        const MouseHandler handler = b->mouseUp;
+        const QPoint at = receiver->mapTo(control, event->position().toPoint());
+        handler(mouseButtonOf(event->button()), shiftOfModifiers(event->modifiers()),
+            pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+    }
+    Bindings *b = find(control);
+    if (!b || !b->click || b->clickBySignal || event->button() != Qt::LeftButton)
+        return false;
+    const EventHandler handler = b->click;
+    handler();
+    return true;
+}
+
+bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *receiver = static_cast<QWidget *>(watched);
+    // A key passed on to the control's containers is the same key, previewed once.
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
+        && receiver->isAncestorOf(m_receiver))
+        return false;
+    m_event = event;
+    m_key = key->key();
+    m_receiver = receiver;
+    Binder &binder = Binder::instance();
+    WindowState *s = binder.findState(receiver->window());
+    if (!s || (!s->keyDown && !s->keyPress))
+        return false;
+    if (const KeyHandler handler = s->keyDown) {
+        if (int code = keyCodeOf(key)) {
+            handler(code, shiftOf(key));
+            if (code == 0)
+                return true;
+        }
+    }
+    s = binder.findState(receiver->window());
+    if (const KeyPressHandler handler = s ? s->keyPress : KeyPressHandler()) {
+        if (int ascii = keyAsciiOf(key)) {
+            handler(ascii);
+            if (ascii == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void onGotFocus(QWidget *control, EventHandler handler)
+{
+    Binder::instance().bind(control).gotFocus = std::move(handler);
+}
+
+void onLostFocus(QWidget *control, EventHandler handler)
+{
+    Binder::instance().bind(control).lostFocus = std::move(handler);
+}
+
+void onKeyDown(QWidget *control, KeyHandler handler)
+{
+    Binder::instance().bind(control).keyDown = std::move(handler);
+}
+
+void onKeyPress(QWidget *control, KeyPressHandler handler)
+{
+    Binder::instance().bind(control).keyPress = std::move(handler);
+}
+
+void onKeyUp(QWidget *control, KeyHandler handler)
+{
+    Binder::instance().bind(control).keyUp = std::move(handler);
+}
+
+void onMouseUp(QWidget *control, MouseHandler handler)
+{
+    Binder &binder = Binder::instance();
+    binder.bind(control).mouseUp = std::move(handler);
+    binder.watchViewport(control);
+}
+
+void onClick(QWidget *control, EventHandler handler)
+{
+    Binder &binder = Binder::instance();
+    Bindings &b = binder.bind(control);
+    const bool connected = b.clickBySignal;
+    b.click = std::move(handler);
+    if (connected)
+        return;
+    QPointer<QWidget> target(control);
+    auto run = [target] {
+        if (!target)
+            return;
+        if (Bindings *found = Binder::instance().find(target); found && found->click) {
+            const EventHandler h = found->click;
+            h();
+        }
+    };
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        QObject::connect(option, &QAbstractButton::toggled, control, [run](bool on) {
+            if (on)
+                run();
+        });
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        if (qobject_cast<QCheckBox *>(control))
+            QObject::connect(button, &QAbstractButton::toggled, control, run);
+        else
+            QObject::connect(button, &QAbstractButton::clicked, control, run);
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, control, run);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(control);
+               view && view->selectionModel()) {
+        QObject::connect(
+            view->selectionModel(), &QItemSelectionModel::selectionChanged, control, run);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, control, run);
+    } else {
+        binder.watchViewport(control);
+        return;
+    }
+    binder.find(control)->clickBySignal = true;
+}
+
+void onClick(QAction *menuItem, EventHandler handler)
+{
+    QObject::connect(
+        menuItem, &QAction::triggered, menuItem, [menuItem, handler = std::move(handler)](bool) {
+            // Choosing a checkable item leaves its mark as it was; the handler sets it.
+            if (menuItem->isCheckable())
+                menuItem->setChecked(!menuItem->isChecked());
+            handler();
+        });
+}
+
+void onWindowKeyDown(QWidget *window, KeyHandler handler)
+{
+    Binder &binder = Binder::instance();
+    binder.installKeyPreview();
+    binder.state(window->window()).keyDown = std::move(handler);
+}
+
+void onWindowKeyPress(QWidget *window, KeyPressHandler handler)
+{
+    Binder &binder = Binder::instance();
+    binder.installKeyPreview();
+    binder.state(window->window()).keyPress = std::move(handler);
+}
+
+void useListBoxHabits(QListWidget *list)
+{
+    Binder &binder = Binder::instance();
+    binder.bind(list).listBox = true;
+    binder.watchViewport(list);
+}
+
+void giveFocus(QWidget *control)
+{
+    if (!control || !control->isEnabled() || !control->isVisibleTo(control->window())
+        || control->hasFocus())
+        return;
+    QScopedValueRollback fromCode(Binder::instance().focusFromCode, true);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void releaseFocus(QWidget *control)
+{
+    // Qt would pass the focus of a control being hidden or disabled on to the next control,
+    // running that control's focus handling; here the focus only leaves it.
+    if (!control)
+        return;
+    QWidget *focused = control->window()->focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+void runPendingFocusSteps(QWidget *window)
+{
+    if (!window)
+        return;
+    Binder &binder = Binder::instance();
+    QPointer<QWidget> top(window->window());
+    while (top) {
+        WindowState *s = binder.findState(top);
+        if (!s || s->focusSteps.isEmpty())
+            return;
+        const std::function<void()> step = s->focusSteps.takeFirst();
+        step();
+    }
+}
+
+void forgetFocus(QWidget *window)
+{
+    if (window)
+        Binder::instance().state(window->window()).lastFocused = nullptr;
+}
+
+void later(QWidget *window, std::function<void()> step)
+{
+    if (!window)
+        return;
+    QWidget *top = window->window();
+    const int closings = Binder::instance().state(top).closings;
+    QPointer<QWidget> alive(top);
+    QMetaObject::invokeMethod(
+        top,
+        [alive, closings, step = std::move(step)] {
+            if (!alive || !alive->isVisible())
+                return;
+            const WindowState *s = Binder::instance().findState(alive);
+            if (s && s->closings == closings)
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+int keyAsciiOf(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backtab:
+        return 0;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    if (c < 32 || c == 127)
+        return 0;
+    if (c < 128 || (c >= 160 && c < 256))
+        return c;
+    // Other characters by their Windows-1252 code.
+    static const char16_t high[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D,
+        0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+    for (int i = 0; i < 32; ++i)
+        if (high[i] && high[i] == c)
+            return 128 + i;
+    return 0;
+}
+
+int keyCodeOf(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key; // 65..90
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key; // 48..57
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F16)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    // The shifted digits of a US keyboard are their digit keys.
+    case Qt::Key_ParenRight:
+        return 48;
+    case Qt::Key_Exclam:
+        return 49;
+    case Qt::Key_At:
+        return 50;
+    case Qt::Key_NumberSign:
+        return 51;
+    case Qt::Key_Dollar:
+        return 52;
+    case Qt::Key_Percent:
+        return 53;
+    case Qt::Key_AsciiCircum:
+        return 54;
+    case Qt::Key_Ampersand:
+        return 55;
+    case Qt::Key_Asterisk:
+        return 56;
+    case Qt::Key_ParenLeft:
+        return 57;
+    // Punctuation keys, plain or shifted.
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+        return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+        return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+        return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return 222;
+    default:
+        return 0;
+    }
+}
+
+int shiftOf(const QKeyEvent *event)
+{
+    return shiftOfModifiers(event->modifiers());
+}
+
+} // namespace pastimo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace pastimo {
+
+// A control's events as the runtime delivered them, bound once per control. A window binds its
+// handlers here and keeps no event filter of its own.
+//
+// GotFocus   runs when the control receives the focus: not when the focus comes back to it
+//            after a message box, a menu or another program (the window's last focused
+//            control gets no second focus handling), and not through a popup.
+// LostFocus  runs when the focus moves to another control of the program; not when the
+//            window loses the focus to a message box, a menu or another program.
+// Focus given from code (giveFocus) runs the focus handling once the current step is over,
+// in the order the focus moved; runPendingFocusSteps runs it now.
+//
+// KeyDown    (keyCode, shift) for every key: keyCode is the runtime's key code (13 Enter, 8
+//            Backspace, 9 Tab, 27 Esc, 37 Left, 38 Up, 39 Right, 40 Down, 65 'A' ...), shift
+//            is 1 Shift + 2 Ctrl + 4 Alt. Setting keyCode to 0 keeps the control from acting
+//            on the key; its KeyPress still runs.
+// KeyPress   (keyAscii) for a key that types: the Windows-1252 character code, 13 Enter, 8
+//            Backspace, 9 Tab, 27 Esc; Shift+Tab, arrows and function keys type nothing.
+//            Setting keyAscii to 0 cancels the key: the control does not see it (a blank
+//            cancelled on a button does not press it).
+// KeyUp      (keyCode, shift) when a key is let go (not for auto-repeat).
+// MouseUp    (button, shift, x, y): button 1 left, 2 right, 4 middle; x and y in twips from
+//            the control's top-left corner. Lists and grids report their inside.
+// Click      buttons when pressed; option buttons when they become selected, also from code;
+//            check boxes when their value changes, also from code; lists whenever their
+//            selection changes, also from code (see Controls.h for the list helpers); any
+//            other control on a left-button release. A menu item's Click leaves its check
+//            mark alone: check marks change only through the steps that set them.
+//
+// Handlers run in the runtime's order: KeyDown before KeyPress, MouseUp before Click. Binding
+// a second handler of the same event to a control replaces the first.
+using EventHandler = std::function<void()>;
+using KeyHandler = std::function<void(int &keyCode, int shift)>;
+using KeyPressHandler = std::function<void(int &keyAscii)>;
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+
+void onGotFocus(QWidget *control, EventHandler handler);
+void onLostFocus(QWidget *control, EventHandler handler);
+void onKeyDown(QWidget *control, KeyHandler handler);
+void onKeyPress(QWidget *control, KeyPressHandler handler);
+void onKeyUp(QWidget *control, KeyHandler handler);
+void onMouseUp(QWidget *control, MouseHandler handler);
+void onClick(QWidget *control, EventHandler handler);
+void onClick(QAction *menuItem, EventHandler handler);
+// The window's own key events (its KeyPreview): they run for every key typed in any control of
+// the window, before the control's own handlers. Setting the code to 0 ends the key there.
+void onWindowKeyDown(QWidget *window, KeyHandler handler);
+void onWindowKeyPress(QWidget *window, KeyPressHandler handler);
+
+// SetFocus: gives a control the focus as the runtime did. A hidden or disabled control cannot
+// take it, nothing happens for the control that has it already, and the control's focus
+// handling runs once the current step is over.
+void giveFocus(QWidget *control);
+// The focus leaves a control (or a container holding it) that is about to be hidden or
+// disabled, without passing to a neighbour and running that neighbour's focus handling.
+void releaseFocus(QWidget *control);
+// Runs the focus handling that giveFocus left for later in a window, now.
+void runPendingFocusSteps(QWidget *window);
+// Forgets which control of a window had the focus, so the next focus runs its handling (a
+// window's load step starts afresh).
+void forgetFocus(QWidget *window);
+// Runs a step once the current one is over, unless the window has been closed since (even if
+// it was opened again meanwhile). `window` may be any widget of the window.
+void later(QWidget *window, std::function<void()> step);
+
+// The runtime's codes of a key event (0 when the key has none).
+int keyAsciiOf(const QKeyEvent *event);
+int keyCodeOf(const QKeyEvent *event);
+int shiftOf(const QKeyEvent *event);
+
+} // namespace pastimo

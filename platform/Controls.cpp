@@ -1,0 +1,199 @@
+#include "Controls.h"
+
+#include "Panel3D.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace pastimo {
+
+QFont defaultControlFont()
+{
+    return msSansSerifFont();
+}
+
+QFont controlFont(const QString &family, qreal points, bool bold)
+{
+    if (family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return msSansSerifFont(points, bold);
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString plainCaption(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&x" reads x, "&&" reads &
+        text += caption[i];
+    }
+    return text;
+}
+
+QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption, const QFont &font)
+{
+    QWidget *control = nullptr;
+    QString accessible = plainCaption(caption);
+    switch (kind) {
+    case ControlKind::Button: {
+        auto *button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        control = button;
+        break;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        break;
+    }
+    case ControlKind::Panel: {
+        auto *panel = new Panel3D(parent);
+        panel->setCaption(caption);
+        control = panel;
+        break;
+    }
+    case ControlKind::List: {
+        auto *list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        useListBoxHabits(list);
+        control = list;
+        accessible = caption;
+        break;
+    }
+    case ControlKind::Option:
+        control = new QRadioButton(caption, parent);
+        break;
+    case ControlKind::Check:
+        control = new QCheckBox(caption, parent);
+        break;
+    case ControlKind::TextBox:
+        control = new QLineEdit(caption, parent);
+        accessible.clear();
+        break;
+    case ControlKind::Frame:
+        control = new QGroupBox(caption, parent);
+        break;
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignCenter);
+        control = picture;
+        accessible = caption;
+        break;
+    }
+    }
+    control->setObjectName(name);
+    control->setFont(font);
+    control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (!accessible.isEmpty())
+        control->setAccessibleName(accessible);
+    return control;
+}
+
+QPushButton *makeButton(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption, const QFont &font)
+{
+    return static_cast<QPushButton *>(
+        makeControl(ControlKind::Button, name, parent, twips, caption, font));
+}
+
+QLabel *makeLabel(const QString &name, QWidget *parent, const QRect &twips, const QString &caption,
+    const QFont &font)
+{
+    return static_cast<QLabel *>(
+        makeControl(ControlKind::Label, name, parent, twips, caption, font));
+}
+
+Panel3D *makePanel(const QString &name, QWidget *parent, const QRect &twips, const QString &caption,
+    const QFont &font)
+{
+    return static_cast<Panel3D *>(
+        makeControl(ControlKind::Panel, name, parent, twips, caption, font));
+}
+
+QListWidget *makeList(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &description, const QFont &font)
+{
+    return static_cast<QListWidget *>(
+        makeControl(ControlKind::List, name, parent, twips, description, font));
+}
+
+QRadioButton *makeOption(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption, const QFont &font)
+{
+    return static_cast<QRadioButton *>(
+        makeControl(ControlKind::Option, name, parent, twips, caption, font));
+}
+
+QCheckBox *makeCheck(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption, const QFont &font)
+{
+    return static_cast<QCheckBox *>(
+        makeControl(ControlKind::Check, name, parent, twips, caption, font));
+}
+
+QLineEdit *makeTextBox(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &text, const QFont &font)
+{
+    return static_cast<QLineEdit *>(
+        makeControl(ControlKind::TextBox, name, parent, twips, text, font));
+}
+
+QGroupBox *makeFrame(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption, const QFont &font)
+{
+    return static_cast<QGroupBox *>(
+        makeControl(ControlKind::Frame, name, parent, twips, caption, font));
+}
+
+QLabel *makePicture(
+    const QString &name, QWidget *parent, const QRect &twips, const QString &description)
+{
+    return static_cast<QLabel *>(
+        makeControl(ControlKind::Picture, name, parent, twips, description, defaultControlFont()));
+}
+
+void setTabStop(QWidget *control, bool on)
+{
+    control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int listIndex(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+void setListIndex(QListWidget *list, int row)
+{
+    if (row == listIndex(list) || row >= list->count() || row < -1)
+        return;
+    if (row == -1)
+        list->clearSelection();
+    else
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+void deselectListItem(QListWidget *list, int row)
+{
+    if (QListWidgetItem *item = list->item(row); item && item->isSelected())
+        item->setSelected(false);
+}
+
+void clearList(QListWidget *list)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+}
+
+} // namespace pastimo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Compat.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace pastimo {
+
+class Panel3D;
+
+// The kinds of control a window is built from.
+enum class ControlKind {
+    Button, // command button (QPushButton)
+    Label, // text label (QLabel)
+    Panel, // 3-D panel (Panel3D)
+    List, // list box (QListWidget, with the runtime's list-box habits)
+    Option, // option button (QRadioButton)
+    Check, // check box (QCheckBox)
+    TextBox, // one-line text box (QLineEdit)
+    Frame, // frame with a caption (QGroupBox)
+    Picture // picture or image (QLabel)
+};
+
+// The font a control is given unless told otherwise: "MS Sans Serif" 8.25 points.
+QFont defaultControlFont();
+// A font by the name a window's design gives it: "MS Sans Serif" is the one stand-in face of
+// msSansSerifFont; other faces ("Arial", "Times New Roman") are asked for by name.
+QFont controlFont(const QString &family, qreal points, bool bold = false);
+
+// A caption as it reads: "&" marks the access key, "&&" shows one ampersand.
+QString plainCaption(const QString &caption);
+
+// Builds one control: `name` becomes its objectName (tests find it by this name; an element of
+// a control array is "Name_i"), `twips` its place and size inside `parent` (left, top, width,
+// height in twips). The caption is the button's, label's, panel's, frame's, option's or check
+// box's text, a text box's first text, and for a list or picture a short description. The
+// accessible name is what a user reads: the caption without its "&"; give a caption-less
+// control a description with setAccessibleName ("Letter slot 3").
+//
+// Buttons are not pressed by Enter unless made the default; lists select one item and carry
+// the runtime's list-box habits (the arrows move the selection from the selected item, the
+// right button selects nothing).
+QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+
+QPushButton *makeButton(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+QLabel *makeLabel(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+Panel3D *makePanel(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+QListWidget *makeList(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &description = {}, const QFont &font = defaultControlFont());
+QRadioButton *makeOption(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+QCheckBox *makeCheck(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+QLineEdit *makeTextBox(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &text = {}, const QFont &font = defaultControlFont());
+QGroupBox *makeFrame(const QString &name, QWidget *parent, const QRect &twips,
+    const QString &caption = {}, const QFont &font = defaultControlFont());
+QLabel *makePicture(
+    const QString &name, QWidget *parent, const QRect &twips, const QString &description = {});
+
+// The name of element i of a control array: "Label1_0".
+inline QString arrayName(const QString &name, int index)
+{
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+// TabStop: whether Tab visits the control (a control left out is still focused by a click).
+void setTabStop(QWidget *control, bool on);
+
+// The runtime's list box, on a QListWidget. Its Click (onClick) runs whenever the selection
+// changes, also from code.
+// ListIndex: the selected item's position, -1 for none.
+int listIndex(const QListWidget *list);
+// Selects an item (-1 clears the selection); selecting the selected item again, or a position
+// outside the list, changes nothing and so runs no Click.
+void setListIndex(QListWidget *list, int row);
+// Selected(i) = False: the item loses its selection (Click runs when it was selected).
+void deselectListItem(QListWidget *list, int row);
+// Clear: empties the list; emptying is no change of the selection (no Click).
+void clearList(QListWidget *list);
+// Gives a list made elsewhere the list-box habits (makeList does this).
+void useListBoxHabits(QListWidget *list);
+
+} // namespace pastimo

@@ -1,0 +1,304 @@
+// Control events as the windows rely on them: focus handling after the current step, the key
+// codes, list boxes whose Click follows the selection, and deferred steps that never run on a
+// window closed since.
+#include "ControlEvents.h"
+#include "Controls.h"
+#include "Panel3D.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pastimo;
+
+namespace {
+
+struct Window
+{
+    std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+    QPushButton *a = makeButton(QStringLiteral("CommandA"), top.get(), { 0, 0, 1200, 450 }, "&A");
+    QPushButton *b = makeButton(QStringLiteral("CommandB"), top.get(), { 0, 600, 1200, 450 }, "&B");
+    QListWidget *list = makeList(QStringLiteral("List1"), top.get(), { 1500, 0, 2000, 1500 }, "L");
+    QStringList log;
+
+    Window()
+    {
+        top->resize(400, 200);
+        list->addItems({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
+    }
+    bool showActive()
+    {
+        top->show();
+        top->activateWindow();
+        return QTest::qWaitForWindowActive(top.get());
+    }
+};
+
+} // namespace
+
+class TestControlEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Focus given from code runs the control's GotFocus once the current step is over, and the
+    // LostFocus of the control that had it, in the order the focus moved.
+    void focusFromCodeRunsAfterTheStep()
+    {
+        Window w;
+        onGotFocus(w.a, [&] { w.log << "A got"; });
+        onLostFocus(w.a, [&] { w.log << "A lost"; });
+        onGotFocus(w.b, [&] { w.log << "B got"; });
+        QVERIFY(w.showActive());
+        w.list->setFocus();
+        w.log.clear();
+        giveFocus(w.a);
+        giveFocus(w.b);
+        w.log << "step over";
+        QTRY_COMPARE(w.log, QStringList({ "step over", "A got", "A lost", "B got" }));
+        // The control that has the focus gets no second focus handling.
+        giveFocus(w.b);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.log.size(), 4);
+    }
+
+    // A hidden or disabled control cannot take the focus; runPendingFocusSteps runs the
+    // handling at once.
+    void focusRulesAndPendingSteps()
+    {
+        Window w;
+        onGotFocus(w.a, [&] { w.log << "A got"; });
+        onGotFocus(w.b, [&] { w.log << "B got"; });
+        QVERIFY(w.showActive());
+        w.list->setFocus();
+        w.log.clear();
+        w.b->hide();
+        giveFocus(w.b);
+        w.b->show();
+        w.b->setEnabled(false);
+        giveFocus(w.b);
+        QVERIFY(!w.b->hasFocus());
+        giveFocus(w.a);
+        QVERIFY(w.a->hasFocus());
+        QVERIFY(w.log.isEmpty());
+        runPendingFocusSteps(w.top.get());
+        QCOMPARE(w.log, QStringList({ "A got" }));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.log, QStringList({ "A got" }));
+    }
+
+    // The focus coming back after another window (a message box) is no new focus, and going
+    // to that window is no LostFocus; forgetFocus makes the next focus count again.
+    void returningFocusIsNoNewFocus()
+    {
+        Window w;
+        int got = 0, lost = 0;
+        onGotFocus(w.a, [&] { ++got; });
+        onLostFocus(w.a, [&] { ++lost; });
+        QVERIFY(w.showActive());
+        w.a->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(got, 1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.top.get()));
+        QTRY_VERIFY(w.a->hasFocus());
+        QCOMPARE(got, 1);
+        QCOMPARE(lost, 0);
+        forgetFocus(w.top.get());
+        w.b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(lost, 1);
+        w.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(got, 2);
+    }
+
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<int>("keyAscii");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << 65 << 97 << 0;
+        QTest::newRow("capital") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << 65 << 65
+                                 << 1;
+        QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << 13 << 13 << 0;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8 << 8 << 0;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << "\t" << 9 << 9 << 0;
+        QTest::newRow("shift tab")
+            << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << 9 << 0 << 1;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b" << 27 << 27 << 0;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << "" << 40 << 0 << 0;
+        QTest::newRow("ctrl up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << "" << 38 << 0
+                                 << 2;
+        QTest::newRow("shifted nine")
+            << int(Qt::Key_ParenLeft) << int(Qt::ShiftModifier) << "(" << 57 << 40 << 1;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << "," << 188 << 44 << 0;
+        QTest::newRow("e acute") << int(Qt::Key_Eacute) << 0 << QString(QChar(0xE9)) << 0 << 233
+                                 << 0;
+        QTest::newRow("euro") << int(Qt::Key_unknown) << 0 << QString(QChar(0x20AC)) << 0 << 128
+                              << 0;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 112 << 0 << 0;
+    }
+
+    // Keys reach KeyDown with the runtime's key code and shift state, and KeyPress with the
+    // typed character's Windows-1252 code.
+    void keyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, keyCode);
+        QFETCH(int, keyAscii);
+        QFETCH(int, shift);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(keyCodeOf(&e), keyCode);
+        QCOMPARE(keyAsciiOf(&e), keyAscii);
+        QCOMPARE(shiftOf(&e), shift);
+    }
+
+    // KeyDown runs before KeyPress; a key cancelled in KeyPress never reaches the control (a
+    // blank does not press the button), and KeyDown's 0 stops the control acting while
+    // KeyPress still runs.
+    void cancelledKeys()
+    {
+        Window w;
+        int clicks = 0;
+        onClick(w.a, [&] { ++clicks; });
+        onKeyDown(w.a, [&](int &code, int shift) {
+            w.log << QStringLiteral("down %1 %2").arg(code).arg(shift);
+            if (code == 39)
+                code = 0;
+        });
+        onKeyPress(w.a, [&](int &ascii) {
+            w.log << QStringLiteral("press %1").arg(ascii);
+            if (ascii == 32)
+                ascii = 0;
+        });
+        QVERIFY(w.showActive());
+        w.a->setFocus();
+        QTest::keyClick(w.a, Qt::Key_Space);
+        QCOMPARE(clicks, 0);
+        QTest::keyClick(w.a, Qt::Key_Right);
+        QVERIFY(w.a->hasFocus()); // the arrow did not move on to the next button
+        QCOMPARE(w.log, QStringList({ "down 32 0", "press 32", "down 39 0" }));
+        QTest::keyClick(w.a, Qt::Key_Return);
+        QCOMPARE(w.log.mid(3), QStringList({ "down 13 0", "press 13" }));
+    }
+
+    // A list box's Click runs whenever the selection changes, by the user or by code; the same
+    // position again, a position outside the list, and emptying it run nothing.
+    void listBoxClick()
+    {
+        Window w;
+        int clicks = 0;
+        onClick(w.list, [&] { ++clicks; });
+        setListIndex(w.list, 1);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(listIndex(w.list), 1);
+        setListIndex(w.list, 1);
+        setListIndex(w.list, 7);
+        QCOMPARE(clicks, 1);
+        deselectListItem(w.list, 1);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(listIndex(w.list), -1);
+        setListIndex(w.list, 2);
+        clearList(w.list);
+        QCOMPARE(clicks, 3);
+        QCOMPARE(w.list->count(), 0);
+    }
+
+    // The arrows move a list box's selection from the selected item (the first without one);
+    // the right button selects nothing.
+    void listBoxKeysAndRightButton()
+    {
+        Window w;
+        QVERIFY(w.showActive());
+        w.list->setFocus();
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QCOMPARE(listIndex(w.list), 0);
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QTest::keyClick(w.list, Qt::Key_Down);
+        QCOMPARE(listIndex(w.list), 2);
+        deselectListItem(w.list, 2);
+        QTest::keyClick(w.list, Qt::Key_Up);
+        QCOMPARE(listIndex(w.list), 0);
+        const QRect second = w.list->visualItemRect(w.list->item(1));
+        QTest::mouseClick(w.list->viewport(), Qt::RightButton, {}, second.center());
+        QCOMPARE(listIndex(w.list), 0);
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(listIndex(w.list), 1);
+    }
+
+    // A left click on a panel is its Click; MouseUp reports the button and the place in twips,
+    // before the Click. An option button's Click runs when code selects it.
+    void clicksAndMouseUp()
+    {
+        Window w;
+        auto *panel = makePanel(QStringLiteral("Panel3D1"), w.top.get(), { 0, 1200, 1500, 600 });
+        auto *option = makeOption(QStringLiteral("Option1_0"), w.top.get(), { 0, 2000, 1500, 300 },
+            QStringLiteral("&First"));
+        onMouseUp(panel, [&](int button, int shift, int x, int y) {
+            w.log << QStringLiteral("up %1 %2 %3 %4").arg(button).arg(shift).arg(x).arg(y);
+        });
+        onClick(panel, [&] { w.log << "click"; });
+        onClick(option, [&] { w.log << "option"; });
+        QVERIFY(w.showActive());
+        QTest::mouseClick(panel, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 6));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, 2));
+        option->setChecked(true);
+        QCOMPARE(w.log, QStringList({ "up 2 1 60 90", "up 1 0 150 30", "click", "option" }));
+    }
+
+    // A deferred step runs once the current step is over, but never on a window that has been
+    // closed since, even when it was opened again meanwhile.
+    void laterNeverRunsOnAClosedWindow()
+    {
+        Window w;
+        QVERIFY(w.showActive());
+        int ran = 0;
+        later(w.a, [&] { ++ran; });
+        QCOMPARE(ran, 0);
+        QTRY_COMPARE(ran, 1);
+        later(w.a, [&] { ++ran; });
+        w.top->hide();
+        w.top->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 1);
+        // Focus handling left for later goes with the closed window too.
+        onGotFocus(w.b, [&] { ++ran; });
+        giveFocus(w.b);
+        w.top->hide();
+        runPendingFocusSteps(w.top.get());
+        QCOMPARE(ran, 1);
+    }
+
+    // The window's own key handlers see a typed key once, before the control's.
+    void windowKeyPreview()
+    {
+        Window w;
+        auto *text = makeTextBox(QStringLiteral("Text1"), w.top.get(), { 0, 1200, 1500, 300 });
+        onWindowKeyPress(w.top.get(), [&](int &ascii) {
+            w.log << QStringLiteral("form %1").arg(ascii);
+            if (ascii == 'x')
+                ascii = 0;
+        });
+        onKeyPress(text, [&](int &ascii) { w.log << QStringLiteral("text %1").arg(ascii); });
+        QVERIFY(w.showActive());
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("ax"));
+        QCOMPARE(w.log, QStringList({ "form 97", "text 97", "form 120" }));
+        QCOMPARE(text->text(), QStringLiteral("a"));
+    }
+};
+
+QTEST_MAIN(TestControlEvents)
+#include "tst_controlevents.moc"
