@@ -591,6 +591,7 @@ void Form44::applyDesignState()
 void Form44::Form_Load()
 {
     applyDesignState();
+    ShowErrorsOff = 0; // Show Errors is on, its menu item checked
     LoadPanelColors();
     Timer1->stop();
     TimerRunning = false;
@@ -823,13 +824,14 @@ void Form44::renderControls()
     Command9->setAccessibleName(plainCaption(ui.Command9));
     Command9->setVisible(ui.Command9Visible);
     Command10->setVisible(ui.Command10Visible);
+    // The View Errors panel lies over the keys while it is open.
+    Panel3D6->setVisible(ui.KeyboardVisible);
+    Panel3D6->raise();
     Panel3D7->setCaption(QStringLiteral("VIEW ERRORS"));
     Panel3D7->setVisible(ui.ErrorsPanelVisible);
     Panel3D7->raise();
     Command19->setVisible(ui.Command19Visible);
     Command19->raise();
-    Panel3D6->setVisible(ui.KeyboardVisible);
-    Panel3D6->raise();
     Command16->setText(ui.PreviousWordKey);
     Command17->setText(ui.NextWordKey);
 

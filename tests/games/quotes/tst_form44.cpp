@@ -189,6 +189,9 @@ private slots:
         click(w->Command1);
         QCOMPARE(env->host.inputPrompts.size(), 1);
         QVERIFY(w->Timer1->isActive());
+        // The test moves the clock itself; the real one-second tick stays out of the way.
+        w->Timer1->setInterval(24 * 3600 * 1000);
+        w->Timer1->start();
         for (int i = 0; i < 65; ++i)
             w->Timer1_Timer();
         w->refresh();
