@@ -1,6 +1,8 @@
 #include "Form44.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FlexGrid.h"
 #include "Host.h"
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 
@@ -27,8 +30,6 @@ using namespace Cordane1;
 
 namespace {
 
-Form44 *theInstance = nullptr;
-
 const QString Caption = QStringLiteral("Famous Quotes");
 
 QColor paletteColor(int index)
@@ -36,95 +37,29 @@ QColor paletteColor(int index)
     return colorFromNumber(QBColor(index));
 }
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
 Panel3D *panel(
     const QString &name, QWidget *parent, int l, int t, int w, int h, const QString &caption = {})
 {
-    auto *p = new Panel3D(name, parent);
-    place(p, l, t, w, h);
-    p->setCaption(caption);
-    return p;
+    return makePanel(name, parent, { l, t, w, h }, caption);
 }
 
 QPushButton *button(
     const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
+    return makeButton(name, parent, { l, t, w, h }, caption);
 }
 
 QRadioButton *option(
     const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
 {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    place(o, l, t, w, h);
-    return o;
+    return makeOption(name, parent, { l, t, w, h }, caption);
 }
 
+// A frame filling its panel.
 QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
 {
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    f->setGeometry(0, 0, parent->width(), parent->height());
-    return f;
-}
-
-QString plainCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    return caption;
-}
-
-// The runtime's key code of a key on the keyboard, and its Shift value (1 Shift, 2 Ctrl, 4 Alt).
-int runtimeKeyCode(const QKeyEvent *e, int &shift)
-{
-    shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier)
-        shift |= 2;
-    if (e->modifiers() & Qt::AltModifier)
-        shift |= 4;
-    const int key = e->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 65 + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 48 + (key - Qt::Key_0);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Comma:
-        return 188;
-    case Qt::Key_Semicolon:
-        return 186;
-    case Qt::Key_Colon:
-        shift |= 1;
-        return 186;
-    case Qt::Key_Period:
-        return 190;
-    case Qt::Key_Apostrophe:
-        return 222;
-    case Qt::Key_Minus:
-        return 189;
-    case Qt::Key_ParenLeft:
-        shift |= 1;
-        return 57;
-    case Qt::Key_ParenRight:
-        shift |= 1;
-        return 48;
-    default:
-        return 0;
-    }
+    return makeFrame(name, parent,
+        { 0, 0, pixelsToTwips(parent->width()), pixelsToTwips(parent->height()) }, caption);
 }
 
 } // namespace
@@ -132,17 +67,32 @@ int runtimeKeyCode(const QKeyEvent *e, int &shift)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-Form44 *Form44::instance()
+WordLabel::WordLabel(const QString &name, QWidget *parent)
+    : QLabel(parent)
 {
-    if (!theInstance)
-        theInstance = new Form44;
-    return theInstance;
+    setObjectName(name);
 }
 
-void Form44::destroyInstance()
+void WordLabel::mousePressEvent(QMouseEvent *event)
 {
-    delete theInstance;
-    theInstance = nullptr;
+    if (event->button() == Qt::LeftButton)
+        emit pressed(event->globalPosition().toPoint());
+    QLabel::mousePressEvent(event);
+}
+
+void WordLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit moved(event->globalPosition().toPoint());
+    QLabel::mouseMoveEvent(event);
+}
+
+void WordLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit released(
+            event->globalPosition().toPoint(), rect().contains(event->position().toPoint()));
+    QLabel::mouseReleaseEvent(event);
 }
 
 Form44::Form44()
@@ -202,8 +152,8 @@ void Form44::createBoards(QWidget *parent)
     QFont wordFont = msSansSerifFont(8.25, true);
     for (int i = 0; i < LabelCount; ++i) {
         for (int board = 0; board < 2; ++board) {
-            auto *l = new QLabel(board == 0 ? static_cast<QWidget *>(Panel3D1) : Panel3D2);
-            l->setObjectName(QStringLiteral("Label%1_%2").arg(board + 1).arg(i));
+            auto *l = new WordLabel(arrayName(QStringLiteral("Label%1").arg(board + 1), i),
+                board == 0 ? static_cast<QWidget *>(Panel3D1) : Panel3D2);
             l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(i != DirectionsIndex);
             l->setFont(i == DirectionsIndex ? msSansSerifFont(10, true) : wordFont);
@@ -229,7 +179,7 @@ void Form44::createBoards(QWidget *parent)
     Panel3D7 = panel(QStringLiteral("Panel3D7"), Panel3D1, 120, 1300, 9200, 1434, {});
     Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Grid2 = new FlexGrid(QStringLiteral("Grid2"), Panel3D7);
-    place(Grid2, 60, 240, 7900, 1130);
+    Grid2->setGeometry(twipsRect(60, 240, 7900, 1130));
     Command18 = button(
         QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7, 8050, 600, 1060, 400);
     Panel3D7->hide();
@@ -343,9 +293,8 @@ void Form44::createOverlays(QWidget *parent)
     Panel3D25 = panel(QStringLiteral("Panel3D25"), parent, 3300, 3175, 3555, 2900,
         QStringLiteral("Display Option"));
     Panel3D25->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Frame1 = new QGroupBox(QStringLiteral("&Qutoes"), Panel3D25);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 260, 3315, 1500);
+    Frame1 = makeFrame(
+        QStringLiteral("Frame1"), Panel3D25, { 120, 260, 3315, 1500 }, QStringLiteral("&Qutoes"));
     const char *const orders[3]
         = { "In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:" };
     for (int i = 0; i < 3; ++i)
@@ -370,7 +319,7 @@ void Form44::createOverlays(QWidget *parent)
     Panel3D12->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D12->setFont(msSansSerifFont(9.75, true));
     Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D12);
-    place(Grid1, 120, 300, 7065, 3900);
+    Grid1->setGeometry(twipsRect(120, 300, 7065, 3900));
     Grid1->setFont(msSansSerifFont());
     // Five columns sharing the grid's width equally.
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -447,79 +396,84 @@ void Form44::createMenus()
     mOOptMenu->menuAction()->setCheckable(false);
     mOOpt3Menu->menuAction()->setCheckable(true);
 
-    connect(mOOpt1, &QAction::triggered, this, [this] { run([this] { mOOpt1_Click(); }); });
-    connect(mOOpt2, &QAction::triggered, this, [this] { run([this] { mOOpt2_Click(); }); });
+    onClick(mOOpt1, [this] { run([this] { mOOpt1_Click(); }); });
+    onClick(mOOpt2, [this] { run([this] { mOOpt2_Click(); }); });
     for (int i = 0; i < 6; ++i)
-        connect(mOOpt3Items[i], &QAction::triggered, this,
-            [this, i] { run([this, i] { ChooseWordLengthOption(i); }); });
-    connect(mODOpt, &QAction::triggered, this, &Form44::mODOpt_Click);
-    connect(mOPUp, &QAction::triggered, this, [this] { choosePanelColor(0); });
-    connect(mOPLow, &QAction::triggered, this, [this] { choosePanelColor(1); });
-    connect(mOMClick, &QAction::triggered, this, [this] {
+        onClick(mOOpt3Items[i], [this, i] { run([this, i] { ChooseWordLengthOption(i); }); });
+    onClick(mODOpt, [this] { mODOpt_Click(); });
+    onClick(mOPUp, [this] { choosePanelColor(0); });
+    onClick(mOPLow, [this] { choosePanelColor(1); });
+    onClick(mOMClick, [this] {
         run([this] {
             ui.PlaceOption = 0;
             SetPlaceMode(0);
         });
     });
-    connect(mOMDrag, &QAction::triggered, this, [this] {
+    onClick(mOMDrag, [this] {
         run([this] {
             ui.PlaceOption = 1;
             SetPlaceMode(1);
         });
     });
     for (int i = 0; i < 4; ++i)
-        connect(mOWItems[i], &QAction::triggered, this,
-            [this, i] { run([this, i] { SetWordsPerBox(i); }); });
-    connect(mOChk, &QAction::triggered, this, &Form44::mOChk_Click);
-    connect(mOCon, &QAction::triggered, this, &Form44::mOChk_Click);
-    connect(mORep, &QAction::triggered, this, &Form44::mOChk_Click);
-    connect(mOEr, &QAction::triggered, this, &Form44::mOEr_Click);
-    connect(mOT, &QAction::triggered, this, [this] { run([this] { mOT_Click(); }); });
+        onClick(mOWItems[i], [this, i] { run([this, i] { SetWordsPerBox(i); }); });
+    onClick(mOChk, [this] { mOChk_Click(); });
+    onClick(mOCon, [this] { mOChk_Click(); });
+    onClick(mORep, [this] { mOChk_Click(); });
+    onClick(mOEr, [this] { mOEr_Click(); });
+    onClick(mOT, [this] { run([this] { mOT_Click(); }); });
     for (QAction *a : { mOS, mON, mOE })
-        connect(a, &QAction::triggered, this, &Form44::startButtonClick);
-    connect(mOSO, &QAction::triggered, this, &Form44::mOSO_Click);
-    connect(mOExit, &QAction::triggered, this, &Form44::mOExit_Click);
+        onClick(a, [this] { startButtonClick(); });
+    onClick(mOSO, [this] { mOSO_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
 }
 
 void Form44::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form44::startButtonClick);
-    connect(Command2, &QPushButton::clicked, this, &Form44::mOExit_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form44::mOChk_Click);
-    connect(Command4, &QPushButton::clicked, this, [this] { run([this] { Command4_Click(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { run([this] { Command5_Click(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { run([this] { Command6_Click(); }); });
-    connect(Command7, &QPushButton::clicked, this, [this] { run([this] { Command7_Click(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { run([this] { Command8_Click(); }); });
-    connect(Command9, &QPushButton::clicked, this, [this] { run([this] { Command9_Click(); }); });
-    connect(Command10, &QPushButton::clicked, this, [this] { run([this] { Command10_Click(); }); });
-    connect(Command14, &QPushButton::clicked, this, [this] { run([this] { Command14_Click(); }); });
-    connect(Command15, &QPushButton::clicked, this, [this] { run([this] { Command15_Click(); }); });
-    connect(Command16, &QPushButton::clicked, this, [this] { run([this] { Command16_Click(); }); });
-    connect(Command17, &QPushButton::clicked, this, [this] { run([this] { Command17_Click(); }); });
-    connect(Command18, &QPushButton::clicked, this, [this] { run([this] { Command18_Click(); }); });
-    connect(Command19, &QPushButton::clicked, this, [this] { run([this] { Command19_Click(); }); });
+    onClick(Command1, [this] { startButtonClick(); });
+    onClick(Command2, [this] { mOExit_Click(); });
+    onClick(Command3, [this] { mOChk_Click(); });
+    onClick(Command4, [this] { run([this] { Command4_Click(); }); });
+    onClick(Command5, [this] { run([this] { Command5_Click(); }); });
+    onClick(Command6, [this] { run([this] { Command6_Click(); }); });
+    onClick(Command7, [this] { run([this] { Command7_Click(); }); });
+    onClick(Command8, [this] { run([this] { Command8_Click(); }); });
+    onClick(Command9, [this] { run([this] { Command9_Click(); }); });
+    onClick(Command10, [this] { run([this] { Command10_Click(); }); });
+    onClick(Command14, [this] { run([this] { Command14_Click(); }); });
+    onClick(Command15, [this] { run([this] { Command15_Click(); }); });
+    onClick(Command16, [this] { run([this] { Command16_Click(); }); });
+    onClick(Command17, [this] { run([this] { Command17_Click(); }); });
+    onClick(Command18, [this] { run([this] { Command18_Click(); }); });
+    onClick(Command19, [this] { run([this] { Command19_Click(); }); });
     for (int i = 0; i < 34; ++i) {
-        connect(Command13[i], &QPushButton::clicked, this,
-            [this, i] { run([this, i] { Command13_Click(i); }); });
-        Command13[i]->installEventFilter(this);
+        onClick(Command13[i], [this, i] { run([this, i] { Command13_Click(i); }); });
+        onKeyDown(Command13[i], [this](int &keyCode, int shift) { keyDown(keyCode, shift); });
     }
     for (int i = 0; i < 2; ++i)
-        connect(Option3D1[i], &QRadioButton::clicked, this,
-            [this, i] { run([this, i] { SetTimerOption(i); }); });
+        onClick(Option3D1[i], [this, i] {
+            if (!m_rendering)
+                run([this, i] { SetTimerOption(i); });
+        });
     for (int i = 0; i < 4; ++i)
-        connect(Option3D2[i], &QRadioButton::clicked, this,
-            [this, i] { run([this, i] { SetWordsPerBox(i); }); });
+        onClick(Option3D2[i], [this, i] {
+            if (!m_rendering)
+                run([this, i] { SetWordsPerBox(i); });
+        });
     for (int i = 0; i < 2; ++i)
-        connect(Option3D3[i], &QRadioButton::clicked, this, [this, i] {
+        onClick(Option3D3[i], [this, i] {
+            if (m_rendering)
+                return;
             run([this, i] {
                 ui.PlaceOption = i;
                 SetPlaceMode(i);
             });
         });
     for (int i = 0; i < 3; ++i)
-        connect(Option3D4[i], &QRadioButton::clicked, this,
-            [this, i] { run([this, i] { SetQuoteOrder(i); }); });
+        onClick(Option3D4[i], [this, i] {
+            if (!m_rendering)
+                run([this, i] { SetQuoteOrder(i); });
+        });
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (!TimerRunning) {
             Timer1->stop();
@@ -542,12 +496,16 @@ void Form44::connectControls()
             mOExit_Click();
     });
 
-    for (QLabel *l : Label1Boxes)
-        l->installEventFilter(this);
-    for (QLabel *l : Label2Words)
-        l->installEventFilter(this);
-    if (QWidget *showErrors = Toolbar2->widgetForAction(Toolbar2->button(3)))
-        showErrors->installEventFilter(this);
+    for (auto *labels : { &Label1Boxes, &Label2Words })
+        for (WordLabel *l : *labels) {
+            connect(l, &WordLabel::pressed, this, [this, l](QPoint p) { wordPressed(l, p); });
+            connect(l, &WordLabel::moved, this, [this](QPoint p) {
+                if (m_dragging)
+                    moveDrag(p);
+            });
+            connect(l, &WordLabel::released, this,
+                [this, l](QPoint p, bool inside) { wordReleased(l, p, inside); });
+        }
 
     QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
         Command7, Command8, Command9, Command10, Command14, Command15, Command16, Command17,
@@ -586,6 +544,7 @@ void Form44::applyDesignState()
         l->hide();
     Panel3D20->show();
     Toolbar2->button(3)->setToolTip(QString());
+    Toolbar2->button(3)->setText(QStringLiteral("Show Errors"));
 }
 
 void Form44::Form_Load()
@@ -797,6 +756,7 @@ void Form44::renderControls()
     Option3D3[1]->setEnabled(ui.Option3D3DragEnabled);
 
     // The option buttons show the values; setting them raises no click.
+    const QScopedValueRollback<bool> rendering(m_rendering, true);
     auto select = [](auto &buttons, int index) {
         for (int i = 0; i < int(buttons.size()); ++i) {
             buttons[i]->setAutoExclusive(false);
@@ -864,6 +824,8 @@ void Form44::renderControls()
     Toolbar2->button(1)->setEnabled(ui.SideDisplayOptionEnabled);
     Toolbar2->button(2)->setEnabled(ui.SideCheckEnabled);
     Toolbar2->button(3)->setEnabled(ui.SideShowErrorsEnabled);
+    if (ActivityMode == PanelMode::OnePanel)
+        UpdateShowErrorsTooltip();
 }
 
 void Form44::renderMenus()
@@ -942,12 +904,6 @@ QRect Form44::scaledRect(int left, int top, int width, int height) const
 
 // ---------------------------------------------------------------------------------------------
 // Focus
-
-void Form44::giveFocus(QWidget *control)
-{
-    if (control && control->isEnabled() && control->isVisibleTo(this))
-        control->setFocus(Qt::OtherFocusReason);
-}
 
 void Form44::applyFocus()
 {
@@ -1059,79 +1015,37 @@ void Form44::cancelDrag()
     QApplication::restoreOverrideCursor();
 }
 
-bool Form44::keyDown(int keyIndex, QKeyEvent *event)
+void Form44::keyDown(int &keyCode, int shift)
 {
-    Q_UNUSED(keyIndex);
-    int shift = 0;
-    const int code = runtimeKeyCode(event, shift);
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return false;
-    if (code == 32) {
-        // The blank presses the key when released; that click is swallowed.
-        run([this] { Command13_KeyDown(32, 0); });
-        return false;
-    }
-    if (code == 0)
-        return false;
+    if (keyCode == 9 || keyCode == 0)
+        return; // Tab moves on among the keys
+    const int code = keyCode;
+    // The blank still presses the key when it is let go; that click is swallowed.
+    if (code != 32)
+        keyCode = 0;
     run([this, code, shift] { Command13_KeyDown(code, shift); });
-    return true;
 }
 
-bool Form44::eventFilter(QObject *watched, QEvent *event)
+void Form44::wordPressed(WordLabel *label, const QPoint &globalPos)
 {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::ToolTip:
-        // The pointer over the Show Errors button: its tool-tip names what a click does.
-        if (watched == Toolbar2->widgetForAction(Toolbar2->button(3)))
-            UpdateShowErrorsTooltip();
-        break;
-    case QEvent::KeyPress: {
-        for (int i = 0; i < 34; ++i)
-            if (watched == Command13[i])
-                return keyDown(i, static_cast<QKeyEvent *>(event))
-                    || ChromeWindow::eventFilter(watched, event);
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const int box = boxIndex(watched);
-        const int word = wordIndex(watched);
-        if (mouse->button() != Qt::LeftButton || (box < 0 && word < 0))
-            break;
-        m_pressed = static_cast<QLabel *>(watched);
-        bool dragging = false;
-        run([&] { dragging = box >= 0 ? Label1_MouseDown(box) : Label2_MouseDown(word); });
-        if (dragging)
-            beginDrag(m_pressed, mouse->globalPosition().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_dragging)
-            moveDrag(mouse->globalPosition().toPoint());
-        if (boxIndex(watched) >= 0)
-            ButtonHeldOverBox = 0;
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const int box = boxIndex(watched);
-        const int word = wordIndex(watched);
-        if (mouse->button() != Qt::LeftButton || (box < 0 && word < 0))
-            break;
-        const QPoint global = mouse->globalPosition().toPoint();
-        if (m_dragging) {
-            finishDrag(global);
-        } else if (m_pressed == watched
-            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
-            run([this, box, word] { box >= 0 ? Label1_Click(box) : Label2_Click(word); });
-        }
-        m_pressed = nullptr;
-        return true;
-    }
-    default:
-        break;
-    }
-    return ChromeWindow::eventFilter(watched, event);
+    const int box = boxIndex(label);
+    const int word = wordIndex(label);
+    if (box < 0 && word < 0)
+        return;
+    m_pressed = label;
+    bool dragging = false;
+    run([&] { dragging = box >= 0 ? Label1_MouseDown(box) : Label2_MouseDown(word); });
+    if (dragging)
+        beginDrag(label, globalPos);
+}
+
+void Form44::wordReleased(WordLabel *label, const QPoint &globalPos, bool inside)
+{
+    const int box = boxIndex(label);
+    const int word = wordIndex(label);
+    if (m_dragging)
+        finishDrag(globalPos);
+    else if (m_pressed == label && inside)
+        run([this, box, word] { box >= 0 ? Label1_Click(box) : Label2_Click(word); });
+    m_pressed = nullptr;
 }

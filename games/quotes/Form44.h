@@ -1,7 +1,10 @@
 #pragma once
 
-#include "QuotesGame.h"
+#include "QuotesShell.h"
+#include "SingleInstance.h"
 #include "WindowChrome.h"
+
+#include <QLabel>
 
 #include <QPointer>
 
@@ -20,16 +23,30 @@ class FlexGrid;
 class Panel3D;
 } // namespace pastimo
 
-// The famous quotes window: a quotation rebuilt from word boxes by clicking, dragging or typing.
-class Form44 : public ChromeWindow, public QuotesGame
+// A word box or loose word of the boards: a label that reports the mouse, so that words can be
+// clicked and dragged.
+class WordLabel : public QLabel
 {
     Q_OBJECT
 public:
-    // The one instance, created on first use and kept.
-    static Form44 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
+    WordLabel(const QString &name, QWidget *parent);
 
+signals:
+    void pressed(const QPoint &globalPos);
+    void moved(const QPoint &globalPos);
+    void released(const QPoint &globalPos, bool inside);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The famous quotes window: a quotation rebuilt from word boxes by clicking, dragging or typing.
+class Form44 : public ChromeWindow, public QuotesShellGame, public pastimo::SingleInstance<Form44>
+{
+    Q_OBJECT
+public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -64,8 +81,8 @@ public:
     pastimo::Panel3D *Panel3D25 = nullptr; // Display Option
     pastimo::Panel3D *Panel3D26 = nullptr;
     pastimo::Panel3D *Panel3D27 = nullptr;
-    std::array<QLabel *, LabelCount> Label1Boxes {};
-    std::array<QLabel *, LabelCount> Label2Words {};
+    std::array<WordLabel *, LabelCount> Label1Boxes {};
+    std::array<WordLabel *, LabelCount> Label2Words {};
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
@@ -141,11 +158,11 @@ public slots:
     void mOExit_Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void processEvents() override;
     void windowHourglass(bool on) override;
 
 private:
+    friend class pastimo::SingleInstance<Form44>;
     Form44();
     void createControls();
     void createBoards(QWidget *parent);
@@ -162,9 +179,11 @@ private:
     void applyFocus();
     QRect scaledRect(int left, int top, int width, int height) const;
     static constexpr int DesignInfoPanelWidth = 10035;
-    void giveFocus(QWidget *control);
     void choosePanelColor(int slot);
     void UpdateShowErrorsTooltip();
+    void wordPressed(WordLabel *label, const QPoint &globalPos);
+    void wordReleased(WordLabel *label, const QPoint &globalPos, bool inside);
+    void keyDown(int &keyCode, int shift);
     // Drag of a box or loose word with the mouse, within the window.
     void beginDrag(QLabel *source, const QPoint &globalPos);
     void moveDrag(const QPoint &globalPos);
@@ -173,10 +192,11 @@ private:
     QWidget *controlAt(const QPoint &globalPos) const;
     int boxIndex(const QObject *o) const;
     int wordIndex(const QObject *o) const;
-    bool keyDown(int keyIndex, QKeyEvent *event);
 
     QLabel *m_dragGhost = nullptr;
     QPointer<QLabel> m_dragSourceLabel;
     QPointer<QLabel> m_pressed;
     bool m_dragging = false;
+    // Set while the controls show the game's state: option buttons selected then run nothing.
+    bool m_rendering = false;
 };

@@ -1,15 +1,12 @@
 #include "QuotesGame.h"
 
-#include "Compat.h"
-#include "Cordane1.h"
+#include "CompatCore.h"
 #include "HallOfFame.h"
-#include "Host.h"
 #include "QuoteTable.h"
 
 #include <cmath>
 
 using namespace pastimo;
-using namespace Cordane1;
 using namespace QuotePalette;
 
 namespace {
@@ -44,6 +41,16 @@ const char *const WordLengthCaptions[6] = { "3 Letters or Less", "4 Letters or L
 const int WordLengthValues[6] = { 1, 2, 35, 5, 6, 9 };
 
 } // namespace
+
+QuotesGame::QuotesGame()
+    : ActivityMode(m_ownMode)
+{
+}
+
+QuotesGame::QuotesGame(qint16 &modeWord)
+    : ActivityMode(modeWord)
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 // Quote table and order
@@ -84,7 +91,7 @@ void QuotesGame::ChooseQuoteForStart()
         QuoteShown.fill(0);
         QuotesShownCount = 0;
         if (QuoteOrder == 1)
-            ShowAllDisplayedNotice(QStringLiteral("Quotes"));
+            tell(Message::AllQuotesShown);
     }
     ChooseNextQuote();
     if (QuoteOrder != 2 && QuoteNumber == QuoteCount + 1)
@@ -282,12 +289,7 @@ void QuotesGame::startQuote()
             TimerAnswer = QStringLiteral("0");
         if (AskTimerQuestion == 9) {
             windowHourglass(false);
-            TimerAnswer = host().inputBox(
-                QStringLiteral("There are 2 choices: To count down to 0 and then check your "
-                               "selections, enter total number of Seconds (From 10 to 300) and "
-                               "click OK or press Enter. To just keep tract of time enter 0 and "
-                               "click OK or press Enter."),
-                QStringLiteral("Timer Options"), TimerAnswer);
+            TimerAnswer = askTimerAnswer(TimerAnswer);
         }
         AskTimerQuestion = 0;
         const TimerStart t = timerStartFor(TimerAnswer);
@@ -573,7 +575,7 @@ void QuotesGame::endQuote()
     qint16 correct = 0;
     EvaluateQuote(correct);
     if (WrongCount > 0)
-        PlayIncorrectSound();
+        playIncorrectSound();
     if (ActivityMode == PanelMode::WordEntry) {
         if (WrongCount > 0)
             ui.KeyboardVisible = true;
@@ -638,11 +640,8 @@ void QuotesGame::ResetBoardsForMode()
 
 void QuotesGame::ResetQuoteState()
 {
-    PrintFontColor.clear();
-    WorkString.clear();
+    OptionCaption.clear();
     ActivityMode = 0;
-    ThoughtMode = 0;
-    WorkValue = 0;
     QuoteNumber = 0;
     QuoteOrder = 0;
     QuotesShownCount = 0;
@@ -728,7 +727,7 @@ void QuotesGame::ArrangeForPanelMode()
         WordsPerBox = 1;
         SetWordsPerBox(0);
         ui.Frame3D2Enabled = false;
-        ui.HintText = QStringLiteral("Word Entry Option") + QLatin1Char('\r') + PrintFontColor;
+        ui.HintText = QStringLiteral("Word Entry Option") + QLatin1Char('\r') + OptionCaption;
         ui.HintVisible = true;
     } else {
         ui.CountHeading = QStringLiteral("# Moves");
@@ -884,9 +883,9 @@ void QuotesGame::ChooseWordLengthOption(int row)
     ui.WordLengthChecked = row;
     ui.PanelModeChecked = 3;
     WordLengthOption = qint16(wordLengthValue(row));
-    PrintFontColor = wordLengthCaption(row);
+    OptionCaption = wordLengthCaption(row);
     ShowScorePanels(false);
-    ui.HintText = QStringLiteral("Word Entry Option") + QLatin1Char('\r') + PrintFontColor;
+    ui.HintText = QStringLiteral("Word Entry Option") + QLatin1Char('\r') + OptionCaption;
     ui.HintVisible = true;
 }
 
@@ -1017,7 +1016,7 @@ void QuotesGame::CountMove(int boxes, qint16 &moves, int index)
         Label1[index].fore = LightRed;
         ++MoveScore;
         ui.ScoreText = QString::number(MoveScore);
-        PlayIncorrectSound();
+        playIncorrectSound();
     }
 }
 
@@ -1086,7 +1085,7 @@ void QuotesGame::Label1_DragDrop(int index)
         if (wrong && ActivityMode == PanelMode::OnePanel) {
             if (ShowErrorsOff == 0) {
                 target.fore = LightRed;
-                PlayIncorrectSound();
+                playIncorrectSound();
             }
         }
     } else {
@@ -1416,26 +1415,20 @@ void QuotesGame::SelectFirstEntryBox()
 
 void QuotesGame::MsgResumeContinue()
 {
-    host().beep();
-    host().messageBox(
-        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Activity Directions"),
-            QStringLiteral("Please Click Continue to Resume Activity") });
+    beep();
+    tell(Message::ResumeContinue);
 }
 
 void QuotesGame::MsgResumeNext()
 {
-    host().beep();
-    host().messageBox(
-        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Activity Directions"),
-            QStringLiteral("Please Click Next to Resume Activity") });
+    beep();
+    tell(Message::ResumeNext);
 }
 
 void QuotesGame::MsgCloseViewErrors()
 {
-    host().beep();
-    host().messageBox(
-        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Activity Directions"),
-            QStringLiteral("Please Close View Errors to Resume Activity") });
+    beep();
+    tell(Message::CloseViewErrors);
 }
 
 void QuotesGame::Command3_Click()
@@ -1487,7 +1480,7 @@ void QuotesGame::Command3_Click()
     qint16 correct = 0;
     EvaluateQuote(correct);
     if (WrongCount > 0)
-        PlayIncorrectSound();
+        playIncorrectSound();
     DragSource = 0;
     EndAllDrags();
     if (ActivityMode == PanelMode::WordEntry)
@@ -1563,7 +1556,7 @@ void QuotesGame::EvaluateQuote(qint16 &correctCount)
     } else {
         if (EndingQuote == 1) {
             if (TimedOut == 1 && WrongCount == 0)
-                host().beep();
+                beep();
         } else {
             SavedSelectionText = ui.SelectionText;
             SelectionTextSaved = 1;
@@ -1610,7 +1603,7 @@ void QuotesGame::evaluationComplete()
         Label1[CurrentEntryBox].back = White;
     }
     ui.SelectionText = ResultText;
-    PlayCorrectSound();
+    playCorrectSound();
     ui.Command1 = NextCaption;
     QuoteResultState = 1;
     AddReportLine();
@@ -1775,22 +1768,16 @@ void QuotesGame::fillHallOfFameRows()
 {
     if (!HallOfFame::viewRows(m_hofRows)) {
         m_hofRows.clear();
-        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameCaption,
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be read.") });
+        tell(Message::HallOfFameUnreadable);
     }
 }
 
 void QuotesGame::Command10_Click()
 {
-    host().beep();
-    WorkValue = host().messageBox(
-        { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Hall of Fame Entries"),
-            QStringLiteral("Do you Really Want to Delete") + QLatin1Char('\r')
-                + QStringLiteral("All Hall of Fame Entries!") });
-    if (WorkValue == vbYes) {
+    beep();
+    if (tell(Message::ConfirmDeleteAll) == 6) {
         if (!HallOfFame::deleteAll())
-            host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameCaption,
-                QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written.") });
+            tell(Message::HallOfFameUnwritable);
         fillHallOfFameRows();
     }
     focusRequest = QuoteFocus::ReportClose;
@@ -1802,25 +1789,18 @@ void QuotesGame::CheckHallOfFame()
         return;
     HallOfFame::Entry stored;
     if (!HallOfFame::read(HofRecordNumber, stored)) {
-        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameCaption,
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be read.") });
+        tell(Message::HallOfFameUnreadable);
         return;
     }
     const int accuracy = int(Val(LastAccuracyText));
     if (!HallOfFame::qualifies(stored, accuracy, LastTimeText))
         return;
-    host().beep();
-    const QString cr = QStringLiteral("\r");
-    const QString name = host().inputBox(QStringLiteral("CONGRATULATIONS!") + cr
-            + QStringLiteral("You have established yourself as a Hall of Fame Inductee for this "
-                             "Quote and   Word Grouping.")
-            + cr + cr + QStringLiteral("Please enter your name below (Up to 8 letters)."),
-        QStringLiteral("Hall of Fame Input Box"), QString());
+    beep();
+    const QString name = askHallOfFameName();
     if (name.isEmpty())
         return;
     if (!HallOfFame::write(HofRecordNumber, HallOfFame::recordText(name, accuracy, LastTimeText)))
-        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameCaption,
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written.") });
+        tell(Message::HallOfFameUnwritable);
 }
 
 void QuotesGame::ShowErrorsGrid()

@@ -126,6 +126,13 @@ struct QuotesControls
 class QuotesGame
 {
 public:
+    // The panel mode lives in a mode word the window shares with the rest of the program; a
+    // game made on its own keeps one of its own.
+    QuotesGame();
+    explicit QuotesGame(qint16 &modeWord);
+    QuotesGame(const QuotesGame &) = delete;
+    QuotesGame &operator=(const QuotesGame &) = delete;
+
     static constexpr int QuoteCount = 42;
     static constexpr int LabelCount = 67; // Label1 and Label2 0..66; 66 holds the directions
     static constexpr int DirectionsIndex = 66;
@@ -138,6 +145,22 @@ public:
     static constexpr int DesignInfoPanelHeight = 7335;
 
     virtual ~QuotesGame() = default;
+
+    // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
+    qint16 &ActivityMode;
+    // The caption of the chosen Word Entry length option ("All Words").
+    QString OptionCaption;
+
+    // What the game tells or asks the user; the window shows it.
+    enum class Message {
+        ResumeContinue, // "Please Click Continue to Resume Activity"
+        ResumeNext, // "Please Click Next to Resume Activity"
+        CloseViewErrors, // "Please Close View Errors to Resume Activity"
+        AllQuotesShown, // a new random cycle of the quotes begins
+        ConfirmDeleteAll, // delete all hall of fame entries? (Yes 6, No 7)
+        HallOfFameUnreadable,
+        HallOfFameUnwritable
+    };
 
     // --- Quote order -----------------------------------------------------------------------
     qint16 QuoteNumber = 0;
@@ -338,9 +361,17 @@ public:
     bool quoteOver() const;
 
 protected:
-    // Hooks for what only the window can do; the defaults do nothing.
+    // What only the window can do; the defaults do nothing (a game on its own is silent).
     virtual void processEvents() { }
     virtual void windowHourglass(bool) { }
+    // Shows a message; returns the answer (6 Yes, 7 No, 1 OK).
+    virtual int tell(Message) { return 1; }
+    // The timer question and the hall of fame name: an input box; empty when cancelled.
+    virtual QString askTimerAnswer(const QString &offered) { return offered; }
+    virtual QString askHallOfFameName() { return {}; }
+    virtual void playCorrectSound() { }
+    virtual void playIncorrectSound() { }
+    virtual void beep() { }
 
 private:
     void startQuote();
@@ -360,6 +391,7 @@ private:
     void CheckHallOfFame();
     void fillHallOfFameRows();
     void typeKey(int index);
+    qint16 m_ownMode = 1;
     QList<QStringList> m_hofRows;
     QList<QStringList> m_errorRows;
 };

@@ -3,7 +3,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "HallOfFame.h"
-#include "QuotesGame.h"
+#include "QuotesShell.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -14,7 +14,7 @@ namespace {
 
 const QChar M = QuotesGame::WordBoxMarker;
 
-struct Game : QuotesGame
+struct Game : QuotesShellGame
 {
     Game()
     {

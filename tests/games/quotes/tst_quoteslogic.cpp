@@ -5,7 +5,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "QuoteTable.h"
-#include "QuotesGame.h"
+#include "QuotesShell.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -15,7 +15,7 @@ using namespace QuotePalette;
 namespace {
 
 // A game in One Panel as the window opens it, with the quote table loaded.
-struct Game : QuotesGame
+struct Game : QuotesShellGame
 {
     Game()
     {
