@@ -1,6 +1,8 @@
 #include "Form6.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
@@ -19,15 +21,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-
-Form6 *theInstance = nullptr;
 
 const QString Caption = QStringLiteral("Word Scrambler");
 const QString StartCaption = QStringLiteral("&Start");
@@ -68,60 +67,6 @@ QColor paletteColor(int index)
     return colorFromNumber(QBColor(index));
 }
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
-QFont fontOf(const QString &family, qreal points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
-{
-    auto *p = new Panel3D(name, parent);
-    place(p, l, t, w, h);
-    return p;
-}
-
-QPushButton *button(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
-}
-
-QRadioButton *option(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setFont(msSansSerifFont());
-    place(o, l, t, w, h);
-    return o;
-}
-
-QGroupBox *frame(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    place(f, l, t, w, h);
-    return f;
-}
-
-void setTabStop(QWidget *w, bool on)
-{
-    w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 void placeTop(QWidget *w, double twips)
 {
     w->move(w->x(), twipsToPixels(int(std::lround(twips))));
@@ -159,98 +104,51 @@ QPixmap smilingFace(const QSize &size)
 // ---------------------------------------------------------------------------------------------
 // The attempt boxes
 
-AttemptButton::AttemptButton(const QString &objectName, const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
-{
-    setObjectName(objectName);
-    // Enter clicks the box that has the focus.
-    setAutoDefault(true);
-    applyLook();
-}
+namespace {
 
-void AttemptButton::setHighlighted(bool on)
+// The highlighted box is pale yellow with a blue border; a spent box is grey, its letters
+// struck through.
+void applyAttemptLook(QPushButton *box)
 {
-    m_highlight = on;
-    applyLook();
-}
-
-void AttemptButton::setSpent(bool on)
-{
-    m_spent = on;
-    applyLook();
-}
-
-void AttemptButton::setTextColor(const QColor &color)
-{
-    m_text = color;
-    applyLook();
-}
-
-void AttemptButton::applyLook()
-{
-    // The highlighted box is pale yellow with a blue border; a spent box is grey, its letters
-    // struck through.
-    QString look = QStringLiteral("color: %1;").arg(m_text.name());
-    if (m_highlight)
+    const bool highlighted = box->property("highlighted").toBool();
+    const bool spent = box->property("spent").toBool();
+    const QColor text = box->property("textColor").value<QColor>();
+    QString look = QStringLiteral("color: %1;")
+                       .arg(text.isValid() ? text.name() : QStringLiteral("#000000"));
+    if (highlighted)
         look += QStringLiteral("background-color: #ffffc8; border: 2px solid #3060c0;");
-    else if (m_spent)
+    else if (spent)
         look += QStringLiteral("background-color: #d8d8d8; border: 1px solid #808080;");
     else
         look += QStringLiteral("background-color: #f4f4f4; border: 1px solid #808080;");
-    setStyleSheet(look);
-    QFont f = font();
-    f.setStrikeOut(m_spent);
-    setFont(f);
+    box->setStyleSheet(look);
+    QFont f = box->font();
+    f.setStrikeOut(spent);
+    box->setFont(f);
 }
 
-void AttemptButton::keyPressEvent(QKeyEvent *event)
+} // namespace
+
+void Form6::setHighlighted(QPushButton *box, bool on)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-        QPushButton::keyPressEvent(event);
-        return;
-    case Qt::Key_Backspace:
-        emit keyTyped(8);
-        return;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() < 256
-        && text.at(0).unicode() != 127 && !(event->modifiers() & Qt::ControlModifier)) {
-        emit keyTyped(text.at(0).unicode());
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    box->setProperty("highlighted", on);
+    applyAttemptLook(box);
 }
 
-void AttemptButton::keyReleaseEvent(QKeyEvent *event)
+void Form6::setSpent(QPushButton *box, bool on)
 {
-    // Space is a typed character here, not a press of the button.
-    if (event->key() == Qt::Key_Space)
-        return;
-    QPushButton::keyReleaseEvent(event);
+    box->setProperty("spent", on);
+    applyAttemptLook(box);
+}
+
+void Form6::setTextColor(QPushButton *box, const QColor &color)
+{
+    box->setProperty("textColor", color);
+    applyAttemptLook(box);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Construction
-
-Form6 *Form6::instance()
-{
-    if (!theInstance)
-        theInstance = new Form6;
-    return theInstance;
-}
-
-void Form6::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
 
 Form6::Form6()
     : ChromeWindow(ChromeWindowId::Form6)
@@ -266,26 +164,19 @@ Form6::Form6()
 
 void Form6::createControls()
 {
-    Image3 = new QLabel(face());
-    Image3->setObjectName(QStringLiteral("Image3"));
-    place(Image3, 1665, 1057, 1320, 1110);
+    Image3 = makePicture(QStringLiteral("Image3"), face(), { 1665, 1057, 1320, 1110 });
 
-    SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 0, 0, 9870, 7305);
-    SSPanel1->setFont(msSansSerifFont());
-    Panel3D4 = panel(QStringLiteral("Panel3D4"), SSPanel1, 175, 115, 9510, 7075);
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 0, 0, 9870, 7305 });
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), SSPanel1, { 175, 115, 9510, 7075 });
     Panel3D4->setBevelOuter(Panel3D::Bevel::Inset);
-    Image2 = new QLabel(Panel3D4);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = makePicture(QStringLiteral("Image2"), Panel3D4, { 60, 70, 9390, 6945 });
     Image2->setScaledContents(true);
-    place(Image2, 60, 70, 9390, 6945);
-    Label1 = new QLabel(Panel3D4);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 270, 264, 495, 476);
+    Label1 = makeLabel(QStringLiteral("Label1"), Panel3D4, { 270, 264, 495, 476 });
     setBackColor(Label1, QApplication::palette().color(QPalette::Window));
     Label1->hide();
 
     createPlayArea(Panel3D4);
-    Panel3D5 = panel(QStringLiteral("Panel3D5"), Panel3D4, 765, 4860, 8010, 2179);
+    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D4, { 765, 4860, 8010, 2179 });
     createOptionsArea(Panel3D5);
     createScoreBoard(Panel3D5);
 
@@ -295,95 +186,97 @@ void Form6::createControls()
 
 void Form6::createPlayArea(QWidget *parent)
 {
-    Panel3D1 = panel(QStringLiteral("Panel3D1"), parent, 2295, 100, 4950, 975);
-    Panel3D1->setFont(fontOf(QStringLiteral("Arial"), 20, true));
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), parent, { 2295, 100, 4950, 975 },
+        ScrambledWordCaption, controlFont(QStringLiteral("Arial"), 20, true));
     Panel3D1->setWordWrap(false);
 
-    Panel3D15 = panel(QStringLiteral("Panel3D15"), parent, 2310, 1115, 4905, 863);
-    Command3D1 = new AttemptButton(QStringLiteral("Command3D1"), FirstAttemptCaption, Panel3D15);
-    place(Command3D1, 90, 117, 4715, 623);
-    Panel3D16 = panel(QStringLiteral("Panel3D16"), parent, 2310, 1960, 4905, 863);
-    Command3D2 = new AttemptButton(QStringLiteral("Command3D2"), SecondAttemptCaption, Panel3D16);
-    place(Command3D2, 90, 117, 4715, 623);
-    Command3D1->setAccessibleName(FirstAttemptCaption);
-    Command3D2->setAccessibleName(SecondAttemptCaption);
-    for (AttemptButton *b : { Command3D1, Command3D2 })
-        b->setFont(fontOf(QStringLiteral("Arial"), 18, true));
+    const QFont attemptFont = controlFont(QStringLiteral("Arial"), 18, true);
+    Panel3D15 = makePanel(QStringLiteral("Panel3D15"), parent, { 2310, 1115, 4905, 863 });
+    Command3D1 = makeButton(QStringLiteral("Command3D1"), Panel3D15, { 90, 117, 4715, 623 },
+        FirstAttemptCaption, attemptFont);
+    Panel3D16 = makePanel(QStringLiteral("Panel3D16"), parent, { 2310, 1960, 4905, 863 });
+    Command3D2 = makeButton(QStringLiteral("Command3D2"), Panel3D16, { 90, 117, 4715, 623 },
+        SecondAttemptCaption, attemptFont);
+    for (QPushButton *b : { Command3D1, Command3D2 }) {
+        // Enter on an attempt box clicks it: the attempt is checked.
+        b->setAutoDefault(true);
+        setTextColor(b, paletteColor(Black));
+    }
 
-    Panel3D2 = panel(QStringLiteral("Panel3D2"), parent, 765, 2860, 8010, 969);
-    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 765, 3860, 8010, 969);
+    const QFont lineFont = controlFont(QStringLiteral("MS Sans Serif"), 12, true);
+    Panel3D2
+        = makePanel(QStringLiteral("Panel3D2"), parent, { 765, 2860, 8010, 969 }, {}, lineFont);
+    Panel3D2->setAccessibleName(QStringLiteral("Help line"));
+    Panel3D3
+        = makePanel(QStringLiteral("Panel3D3"), parent, { 765, 3860, 8010, 969 }, {}, lineFont);
+    Panel3D3->setAccessibleName(QStringLiteral("Information line"));
     for (Panel3D *line : { Panel3D2, Panel3D3 }) {
-        line->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
         line->setBackColor(color(DesignLineColor));
         line->setBevelOuter(Panel3D::Bevel::Inset);
     }
     Panel3D2->setForeColor(Qt::white);
 
-    Panel3D19 = panel(QStringLiteral("Panel3D19"), parent, 765, 1115, 1560, 1708);
-    Panel3D7 = panel(QStringLiteral("Panel3D7"), Panel3D19, 90, 106, 1380, 1497);
+    Panel3D19 = makePanel(QStringLiteral("Panel3D19"), parent, { 765, 1115, 1560, 1708 });
+    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D19, { 90, 106, 1380, 1497 });
     Panel3D7->setBackColor(Qt::white);
-    Image1 = new QLabel(Panel3D7);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Correct"));
-    place(Image1, 60, 60, 1260, 1377);
+    Image1 = makePicture(
+        QStringLiteral("Image1"), Panel3D7, { 60, 60, 1260, 1377 }, QStringLiteral("Correct"));
     Image1->setPixmap(smilingFace(Image1->size()));
     Image1->setScaledContents(true);
-    Panel3D20 = panel(QStringLiteral("Panel3D20"), Panel3D19, 120, 180, 1365, 450);
-    Panel3D20->setCaption(QStringLiteral("Type=>"));
-    Panel3D20->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
+    Panel3D20 = makePanel(QStringLiteral("Panel3D20"), Panel3D19, { 120, 180, 1365, 450 },
+        QStringLiteral("Type=>"), controlFont(QStringLiteral("MS Sans Serif"), 12, true));
     Panel3D20->setBevelOuter(Panel3D::Bevel::None);
 
-    Panel3D17 = panel(QStringLiteral("Panel3D17"), parent, 7200, 1115, 1560, 1708);
+    Panel3D17 = makePanel(QStringLiteral("Panel3D17"), parent, { 7200, 1115, 1560, 1708 }, {},
+        controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Panel3D17->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D17->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Gauge1 = panel(QStringLiteral("Gauge1"), Panel3D17, 300, 531, 975, 788);
+    Gauge1 = makePanel(QStringLiteral("Gauge1"), Panel3D17, { 300, 531, 975, 788 });
     Gauge1->setAccessibleName(QStringLiteral("Words used"));
     Gauge1->setBevelOuter(Panel3D::Bevel::Inset);
     Gauge1->setFloodType(Panel3D::Flood::BottomToTop);
     Gauge1->setFloodShowPercent(false);
     Gauge1->setFloodColor(paletteColor(Blue));
     Gauge1->setBackColor(Qt::white);
-    Label2 = new QLabel(QStringLiteral("0%"), Panel3D17);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeLabel(QStringLiteral("Label2"), Panel3D17, { 330, 1352, 900, 274 },
+        QStringLiteral("0%"), controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
-    place(Label2, 330, 1352, 900, 274);
 }
 
 void Form6::createOptionsArea(QWidget *parent)
 {
-    Panel3D6[1] = panel(QStringLiteral("Panel3D6_1"), parent, 90, 81, 2625, 1127);
-    Panel3D6[2] = panel(QStringLiteral("Panel3D6_2"), parent, 90, 1197, 2625, 906);
+    const QFont frameFont = controlFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Panel3D6[1]
+        = makePanel(arrayName(QStringLiteral("Panel3D6"), 1), parent, { 90, 81, 2625, 1127 });
+    Panel3D6[2]
+        = makePanel(arrayName(QStringLiteral("Panel3D6"), 2), parent, { 90, 1197, 2625, 906 });
 
-    Frame3D1[1] = frame(
-        QStringLiteral("Frame3D1_1"), QStringLiteral("&Timer"), parent, 180, 195, 2445, 933);
-    Option3D2[0] = option(
-        QStringLiteral("Option3D2_0"), QStringLiteral("Off"), Frame3D1[1], 90, 282, 555, 259);
-    Option3D2[1] = option(
-        QStringLiteral("Option3D2_1"), QStringLiteral("On"), Frame3D1[1], 90, 587, 555, 259);
-    Panel3D13 = panel(QStringLiteral("Panel3D13"), Frame3D1[1], 930, 195, 1245, 652);
+    Frame3D1[1] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 1), parent,
+        { 180, 195, 2445, 933 }, QStringLiteral("&Timer"), frameFont);
+    Option3D2[0] = makeOption(arrayName(QStringLiteral("Option3D2"), 0), Frame3D1[1],
+        { 90, 282, 555, 259 }, QStringLiteral("Off"));
+    Option3D2[1] = makeOption(arrayName(QStringLiteral("Option3D2"), 1), Frame3D1[1],
+        { 90, 587, 555, 259 }, QStringLiteral("On"));
+    Panel3D13 = makePanel(QStringLiteral("Panel3D13"), Frame3D1[1], { 930, 195, 1245, 652 });
     Panel3D13->setAccessibleName(QStringLiteral("Time left"));
     Panel3D13->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D13->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D13->setFloodShowPercent(false);
     Panel3D13->setFloodColor(paletteColor(LightGreen));
-    Label3 = new QLabel(Panel3D13);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = makeLabel(QStringLiteral("Label3"), Panel3D13, { 150, 123, 960, 370 }, {},
+        controlFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
-    place(Label3, 150, 123, 960, 370);
     // The seconds stay readable while the timer's frame is disabled during a word.
     QPalette seconds = Label3->palette();
     seconds.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
     Label3->setPalette(seconds);
 
-    Frame3D1[2] = frame(QStringLiteral("Frame3D1_2"), QStringLiteral("&Difficulty Level"), parent,
-        180, 1303, 2460, 722);
+    Frame3D1[2] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 2), parent,
+        { 180, 1303, 2460, 722 }, QStringLiteral("&Difficulty Level"), frameFont);
     const int lefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
     const int widths[6] = { 375, 375, 375, 360, 360, 360 };
     for (int i = 0; i < 6; ++i) {
-        Option3D3[i] = option(QStringLiteral("Option3D3_%1").arg(i), QString::number(i + 1),
-            Frame3D1[2], lefts[i], 317, widths[i], 259);
+        Option3D3[i] = makeOption(arrayName(QStringLiteral("Option3D3"), i), Frame3D1[2],
+            { lefts[i], 317, widths[i], 259 }, QString::number(i + 1));
         Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
         // Six buttons share a narrow frame: a small indicator close to its figure.
         Option3D3[i]->setStyleSheet(
@@ -391,62 +284,62 @@ void Form6::createOptionsArea(QWidget *parent)
                            "height: 11px; }"));
     }
 
-    Panel3D6[0] = panel(QStringLiteral("Panel3D6_0"), parent, 2700, 81, 1530, 2012);
-    Command1 = button(
-        QStringLiteral("Command1"), QStringLiteral("&Check"), Panel3D6[0], 115, 141, 1290, 476);
-    Command2 = button(QStringLiteral("Command2"), StartCaption, Panel3D6[0], 115, 669, 615, 599);
-    Command3 = button(
-        QStringLiteral("Command3"), QStringLiteral("E&xit"), Panel3D6[0], 790, 669, 615, 599);
-    Check3D1 = new QCheckBox(QStringLiteral("H&elp Display"), Panel3D6[0]);
-    Check3D1->setObjectName(QStringLiteral("Check3D1"));
-    place(Check3D1, 130, 1320, 1300, 290);
-    Check3D2 = new QCheckBox(QStringLiteral("&View Panels"), Panel3D6[0]);
-    Check3D2->setObjectName(QStringLiteral("Check3D2"));
-    place(Check3D2, 130, 1614, 1305, 295);
+    Panel3D6[0]
+        = makePanel(arrayName(QStringLiteral("Panel3D6"), 0), parent, { 2700, 81, 1530, 2012 });
+    Command1 = makeButton(
+        QStringLiteral("Command1"), Panel3D6[0], { 115, 141, 1290, 476 }, QStringLiteral("&Check"));
+    Command2
+        = makeButton(QStringLiteral("Command2"), Panel3D6[0], { 115, 669, 615, 599 }, StartCaption);
+    Command3 = makeButton(
+        QStringLiteral("Command3"), Panel3D6[0], { 790, 669, 615, 599 }, QStringLiteral("E&xit"));
+    Check3D1 = makeCheck(QStringLiteral("Check3D1"), Panel3D6[0], { 130, 1320, 1300, 290 },
+        QStringLiteral("H&elp Display"));
+    Check3D2 = makeCheck(QStringLiteral("Check3D2"), Panel3D6[0], { 130, 1614, 1305, 295 },
+        QStringLiteral("&View Panels"));
 
-    Panel3D6[3] = panel(QStringLiteral("Panel3D6_3"), parent, 4215, 81, 1635, 2012);
-    Frame3D1[0] = frame(
-        QStringLiteral("Frame3D1_0"), QStringLiteral("&Players"), Panel3D6[3], 105, 106, 1425, 933);
-    const int playerRects[4][4] = { { 200, 282, 405, 311 }, { 800, 282, 420, 311 },
+    Panel3D6[3]
+        = makePanel(arrayName(QStringLiteral("Panel3D6"), 3), parent, { 4215, 81, 1635, 2012 });
+    Frame3D1[0] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 0), Panel3D6[3],
+        { 105, 106, 1425, 933 }, QStringLiteral("&Players"), frameFont);
+    const QRect playerRects[4] = { { 200, 282, 405, 311 }, { 800, 282, 420, 311 },
         { 200, 587, 435, 311 }, { 800, 587, 405, 311 } };
     for (int i = 0; i < 4; ++i) {
-        const int *r = playerRects[i];
-        Option3D1[i] = option(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
-            Frame3D1[0], r[0], r[1], r[2], r[3]);
+        Option3D1[i] = makeOption(arrayName(QStringLiteral("Option3D1"), i), Frame3D1[0],
+            playerRects[i], QString::number(i + 1));
         Option3D1[i]->setAccessibleName(
             i == 0 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(i + 1));
     }
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("P&layer Option "), Panel3D6[3], 105,
-        1074, 1425, 845);
+    Frame1 = makeFrame(QStringLiteral("Frame1"), Panel3D6[3], { 105, 1074, 1425, 845 },
+        QStringLiteral("P&layer Option "), frameFont);
     setBackColor(Frame1, color(DesignFrameColor));
-    Option3D4[0] = option(
-        QStringLiteral("Option3D4_0"), QStringLiteral("Until Wrong"), Frame1, 60, 270, 1290, 264);
-    Option3D4[1] = option(
-        QStringLiteral("Option3D4_1"), QStringLiteral("Next Player"), Frame1, 60, 523, 1320, 264);
-    for (QGroupBox *f : { Frame3D1[0], Frame3D1[1], Frame3D1[2], Frame1 })
-        f->setFont(msSansSerifFont(8.25, true));
+    Option3D4[0] = makeOption(arrayName(QStringLiteral("Option3D4"), 0), Frame1,
+        { 60, 270, 1290, 264 }, QStringLiteral("Until Wrong"));
+    Option3D4[1] = makeOption(arrayName(QStringLiteral("Option3D4"), 1), Frame1,
+        { 60, 523, 1320, 264 }, QStringLiteral("Next Player"));
 }
 
 void Form6::createScoreBoard(QWidget *parent)
 {
-    Panel3D6[4] = panel(QStringLiteral("Panel3D6_4"), parent, 5830, 81, 2085, 2012);
+    Panel3D6[4] = makePanel(arrayName(QStringLiteral("Panel3D6"), 4), parent,
+        { 5830, 81, 2085, 2012 }, {}, controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Panel3D6[4]->setAccessibleName(QStringLiteral("Turn"));
     Panel3D6[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D6[4]->setFont(msSansSerifFont(8.25, true));
     Panel3D6[4]->setWordWrap(false);
-    const int rects[4][2] = { { 90, 493 }, { 1035, 493 }, { 90, 1198 }, { 1035, 1198 } };
+    const QPoint places[4] = { { 90, 493 }, { 1035, 493 }, { 90, 1198 }, { 1035, 1198 } };
     const QString captions[4] = { QStringLiteral("Score"), QStringLiteral("Accuracy"),
         QStringLiteral("Player 3"), QStringLiteral("Player 4") };
     for (int i = 0; i < 4; ++i) {
-        Panel3D10[i] = panel(
-            QStringLiteral("Panel3D10_%1").arg(i), Panel3D6[4], rects[i][0], rects[i][1], 960, 722);
-        Panel3D10[i]->setCaption(captions[i]);
+        Panel3D10[i] = makePanel(arrayName(QStringLiteral("Panel3D10"), i), Panel3D6[4],
+            { places[i].x(), places[i].y(), 960, 722 }, captions[i]);
         Panel3D10[i]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Panel3D10[i]->setWordWrap(false);
-        Panel3D8[i] = panel(QStringLiteral("Panel3D8_%1").arg(i), Panel3D10[i], 210, 370, 495, 229);
+        Panel3D8[i] = makePanel(
+            arrayName(QStringLiteral("Panel3D8"), i), Panel3D10[i], { 210, 370, 495, 229 });
+        Panel3D8[i]->setAccessibleName(QStringLiteral("Score of player %1").arg(i + 1));
         Panel3D8[i]->setBevelOuter(Panel3D::Bevel::Inset);
         Panel3D8[i]->setWordWrap(false);
     }
-    Panel3D18 = panel(QStringLiteral("Panel3D18"), Panel3D10[1], 105, 352, 750, 264);
+    Panel3D18 = makePanel(QStringLiteral("Panel3D18"), Panel3D10[1], { 105, 352, 750, 264 });
     Panel3D18->setAccessibleName(QStringLiteral("Accuracy"));
     Panel3D18->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D18->setFloodType(Panel3D::Flood::LeftToRight);
@@ -502,61 +395,61 @@ void Form6::createMenus()
         checked << a;
     for (QAction *a : mOLN)
         checked << a;
-    // A check mark changes only through the steps that set it, never by the choice itself.
-    for (QAction *a : checked) {
+    for (QAction *a : checked)
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
-    }
     for (int i = 0; i < 4; ++i)
-        connect(mOPlN[i], &QAction::triggered, this,
-            [this, i] { mirrorOption(Option3D1[i], [this, i] { SetPlayers(i); }); });
+        onClick(mOPlN[i], [this, i] { mirrorOption(Option3D1[i], [this, i] { SetPlayers(i); }); });
     for (int i = 0; i < 6; ++i)
-        connect(mOLN[i], &QAction::triggered, this,
-            [this, i] { mirrorOption(Option3D3[i], [this, i] { SetLevel(i); }); });
-    connect(mOPOUntil, &QAction::triggered, this,
-        [this] { mirrorOption(Option3D4[0], [this] { SetPlayerOption(0); }); });
-    connect(mOPONext, &QAction::triggered, this,
-        [this] { mirrorOption(Option3D4[1], [this] { SetPlayerOption(1); }); });
-    connect(mOC, &QAction::triggered, this, &Form6::mOC_Click);
-    connect(mOChk, &QAction::triggered, this, &Form6::mOChk_Click);
-    connect(mOT, &QAction::triggered, this, &Form6::mOT_Click);
-    connect(mOHD, &QAction::triggered, this, &Form6::mOHD_Click);
-    connect(mOV, &QAction::triggered, this, &Form6::mOV_Click);
-    connect(mOS, &QAction::triggered, this, &Form6::mOS_Click);
-    connect(mON, &QAction::triggered, this, &Form6::mON_Click);
-    connect(mOSO, &QAction::triggered, this, &Form6::mOSO_Click);
-    connect(mOExit, &QAction::triggered, this, &Form6::mOExit_Click);
+        onClick(mOLN[i], [this, i] { mirrorOption(Option3D3[i], [this, i] { SetLevel(i); }); });
+    onClick(mOPOUntil, [this] { mirrorOption(Option3D4[0], [this] { SetPlayerOption(0); }); });
+    onClick(mOPONext, [this] { mirrorOption(Option3D4[1], [this] { SetPlayerOption(1); }); });
+    onClick(mOC, [this] { mOC_Click(); });
+    onClick(mOChk, [this] { mOChk_Click(); });
+    onClick(mOT, [this] { mOT_Click(); });
+    onClick(mOHD, [this] { mOHD_Click(); });
+    onClick(mOV, [this] { mOV_Click(); });
+    onClick(mOS, [this] { mOS_Click(); });
+    onClick(mON, [this] { mON_Click(); });
+    onClick(mOSO, [this] { mOSO_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
 }
 
 void Form6::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Form6::Command3D1_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Form6::Command3D2_Click);
-    connect(Command3D1, &AttemptButton::keyTyped, this, &Form6::Command3D1_KeyPress);
-    connect(Command3D2, &AttemptButton::keyTyped, this, &Form6::Command3D2_KeyPress);
-    connect(Check3D1, &QCheckBox::toggled, this, &Form6::Check3D1_Click);
-    connect(Check3D2, &QCheckBox::toggled, this, &Form6::Check3D2_Click);
-    auto onSelect = [this](QRadioButton *b, std::function<void()> click) {
-        connect(b, &QRadioButton::toggled, this, [click](bool on) {
-            if (on)
-                click();
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command3, [this] { Command3_Click(); });
+    onClick(Command3D1, [this] { Command3D1_Click(); });
+    onClick(Command3D2, [this] { Command3D2_Click(); });
+    // Every key but Enter (which clicks the box) and Tab is a typed character; Space too, so
+    // it does not press the box.
+    for (QPushButton *box : { Command3D1, Command3D2 }) {
+        onKeyPress(box, [this, box](int &keyAscii) {
+            if (keyAscii == 13 || keyAscii == 9 || keyAscii == 27)
+                return;
+            const int key = keyAscii;
+            keyAscii = 0;
+            box == Command3D1 ? Command3D1_KeyPress(key) : Command3D2_KeyPress(key);
         });
-    };
+    }
+    onClick(Check3D1, [this] { Check3D1_Click(); });
+    onClick(Check3D2, [this] { Check3D2_Click(); });
     for (int i = 0; i < 4; ++i)
-        onSelect(Option3D1[i], [this, i] { Option3D1_Click(i); });
+        onClick(Option3D1[i], [this, i] { Option3D1_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        onSelect(Option3D2[i], [this, i] { Option3D2_Click(i); });
-        onSelect(Option3D4[i], [this, i] { Option3D4_Click(i); });
+        onClick(Option3D2[i], [this, i] { Option3D2_Click(i); });
+        onClick(Option3D4[i], [this, i] { Option3D4_Click(i); });
     }
     for (int i = 0; i < 6; ++i)
-        onSelect(Option3D3[i], [this, i] { Option3D3_Click(i); });
+        onClick(Option3D3[i], [this, i] { Option3D3_Click(i); });
     connect(Timer1, &QTimer::timeout, this, &Form6::Timer1_Timer);
-    // Exit is the window's cancel button.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, Command3, &QPushButton::click);
+    // Exit is the window's cancel button: Escape clicks it.
+    onWindowKeyDown(this, [this](int &keyCode, int) {
+        if (keyCode == 27) {
+            keyCode = 0;
+            Command3->click();
+        }
+    });
 
     QList<QWidget *> popup { face(), Frame1, Gauge1, Label3, Image1, Image2, Image3,
         backgroundImage(), Command1, Command2, Command3, Command3D1, Command3D2, Check3D1, Check3D2,
@@ -672,7 +565,7 @@ void Form6::Form_Activate()
             int(std::lround(pixelsToTwips(Gauge1->y()) + 0.965 * pixelsToTwips(Gauge1->height())))),
         Gauge1->width(), Label2->height());
     placeScorePanels();
-    Frame1->setEnabled(PlayerCount > 1 && WordOut == 0);
+    Frame1->setEnabled(game.PlayerCount > 1 && game.WordOut == 0);
     ActivateChromeShow();
     FocusStartButton();
     RestorePointer();
@@ -721,7 +614,7 @@ void Form6::ResetToStart()
 
 void Form6::ClearGameState()
 {
-    ScramblerGame::ClearGameState();
+    game.ClearGameState();
     PrintFontColor.clear();
     WorkString.clear();
     WorkValue = 0;
@@ -744,15 +637,15 @@ void Form6::InitActivity()
     SetPlayerOption(0);
     stopTimer();
     PrintFontColor.clear();
-    StartRoundState();
+    game.StartRoundState();
 
     // A file that cannot be opened, or that holds no word a round can play, cannot be played.
-    if (!ReadWordFile() || totalWordCount() == 0) {
+    if (!game.ReadWordFile() || game.totalWordCount() == 0) {
         ShowLoadingError();
         ActivityMode = LoadErrorFlag;
         return;
     }
-    CurrentWordCount = LevelWordCount[0];
+    game.CurrentWordCount = game.LevelWordCount[0];
 }
 
 void Form6::LoadPanelPicture()
@@ -841,8 +734,8 @@ void Form6::mOT_Click()
 
 void Form6::SetTimerOption(int index)
 {
-    ScramblerGame::SetTimerOption(index);
-    Panel3D13->setVisible(TimerOption == 2);
+    game.SetTimerOption(index);
+    Panel3D13->setVisible(game.TimerOption == 2);
     Label3->clear();
     mOT->setChecked(index == 1);
     // Selecting the button runs this once more with the same index, which selects nothing new.
@@ -851,17 +744,17 @@ void Form6::SetTimerOption(int index)
 
 void Form6::SetLevel(int index)
 {
-    ScramblerGame::SetLevel(index);
+    game.SetLevel(index);
     Panel3D1->setCaption(ScrambledWordCaption);
     Panel3D2->setCaption(QString());
-    AttemptColorCode = LightGreen;
+    game.AttemptColorCode = LightGreen;
     ColorInfoLine();
     Panel3D3->setCaption(InformationPanel);
-    for (AttemptButton *b : { Command3D1, Command3D2 }) {
-        b->setSpent(false);
-        b->setHighlighted(false);
+    for (QPushButton *b : { Command3D1, Command3D2 }) {
+        setSpent(b, false);
+        setHighlighted(b, false);
     }
-    AttemptColorCode = Black;
+    game.AttemptColorCode = Black;
     ColorFirstAttempt();
     ColorSecondAttempt();
     Command3D1->setText(FirstAttemptCaption);
@@ -870,12 +763,12 @@ void Form6::SetLevel(int index)
     ClearLevelMenuChecks();
     mOLN[index]->setChecked(true);
     ShowWordsUsed();
-    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(CurrentLevel));
+    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(game.CurrentLevel));
 }
 
 void Form6::SetPlayerOption(int index)
 {
-    ScramblerGame::SetPlayerOption(index);
+    game.SetPlayerOption(index);
     mOPOUntil->setChecked(index != 1);
     mOPONext->setChecked(index == 1);
     FocusStartButton();
@@ -895,7 +788,7 @@ void Form6::ClearLevelMenuChecks()
 
 void Form6::SetPlayers(int index)
 {
-    ScramblerGame::SetPlayers(index);
+    game.SetPlayers(index);
     Panel3D7->hide();
     ClearPlayerMenuChecks();
     Panel3D18->setFloodPercent(0);
@@ -903,10 +796,10 @@ void Form6::SetPlayers(int index)
     mON->setVisible(false);
     mOS->setVisible(true);
     Panel3D1->setCaption(ScrambledWordCaption);
-    for (AttemptButton *b : { Command3D1, Command3D2 }) {
-        b->setTextColor(paletteColor(Black));
-        b->setSpent(false);
-        b->setHighlighted(false);
+    for (QPushButton *b : { Command3D1, Command3D2 }) {
+        setTextColor(b, paletteColor(Black));
+        setSpent(b, false);
+        setHighlighted(b, false);
     }
     Command3D1->setText(FirstAttemptCaption);
     Command3D2->setText(SecondAttemptCaption);
@@ -921,10 +814,10 @@ void Form6::SetPlayers(int index)
     Panel3D8[0]->setCaption(QString());
     Panel3D8[1]->setCaption(QString());
     placeScorePanels();
-    Frame1->setEnabled(PlayerCount > 1);
-    Option3D4[0]->setEnabled(PlayerCount > 1);
-    Option3D4[1]->setEnabled(PlayerCount > 1);
-    if (PlayerCount == 1) {
+    Frame1->setEnabled(game.PlayerCount > 1);
+    Option3D4[0]->setEnabled(game.PlayerCount > 1);
+    Option3D4[1]->setEnabled(game.PlayerCount > 1);
+    if (game.PlayerCount == 1) {
         Panel3D10[0]->setCaption(QStringLiteral("Score"));
         Panel3D10[1]->setCaption(QStringLiteral("Accuracy"));
         Panel3D10[0]->show();
@@ -935,9 +828,9 @@ void Form6::SetPlayers(int index)
         mOPO->setEnabled(false);
     } else {
         mOPO->setEnabled(true);
-        for (int i = 0; i < PlayerCount; ++i)
+        for (int i = 0; i < game.PlayerCount; ++i)
             Panel3D10[i]->show();
-        mOPlN[PlayerCount - 1]->setChecked(true);
+        mOPlN[game.PlayerCount - 1]->setChecked(true);
         Panel3D10[1]->setEnabled(false);
         Panel3D10[0]->setCaption(QStringLiteral("Player 1"));
         Panel3D10[1]->setCaption(QStringLiteral("Player 2"));
@@ -945,7 +838,7 @@ void Form6::SetPlayers(int index)
     }
     Panel3D10[2]->setEnabled(false);
     Panel3D10[3]->setEnabled(false);
-    setTurnLine(PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    setTurnLine(game.PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
 }
 
 void Form6::placeScorePanels()
@@ -957,7 +850,7 @@ void Form6::placeScorePanels()
     auto at = [](Panel3D *p, double left, double top) {
         p->move(twipsToPixels(int(std::lround(left))), twipsToPixels(int(std::lround(top))));
     };
-    if (PlayerCount <= 1) {
+    if (game.PlayerCount <= 1) {
         const double left = 0.27 * pw;
         const double top = 0.14 * ph;
         at(Panel3D10[0], left, top);
@@ -987,7 +880,7 @@ void Form6::SetOptionTabStops(bool on)
 void Form6::FocusStartButton()
 {
     if (Command2->isVisible() && Command2->isEnabled())
-        Command2->setFocus(Qt::OtherFocusReason);
+        giveFocus(Command2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -997,8 +890,8 @@ void Form6::Check3D1_Click()
 {
     if (Check3D1->isChecked()) {
         mOHD->setChecked(true);
-        Panel3D2->setCaption(CurrentAttempt == 2
-                ? PickedHelpText
+        Panel3D2->setCaption(game.CurrentAttempt == 2
+                ? game.PickedHelpText
                 : QStringLiteral("Help Information will be Displayed Here."));
         HelpDisplayOn = 1;
     } else {
@@ -1038,10 +931,10 @@ void Form6::mOV_Click()
 
 void Form6::returnFocus()
 {
-    if (CurrentAttempt == 1)
-        Command3D1->setFocus(Qt::OtherFocusReason);
-    else if (CurrentAttempt == 2)
-        Command3D2->setFocus(Qt::OtherFocusReason);
+    if (game.CurrentAttempt == 1)
+        giveFocus(Command3D1);
+    else if (game.CurrentAttempt == 2)
+        giveFocus(Command3D2);
     else
         FocusStartButton();
 }
@@ -1074,7 +967,7 @@ void Form6::enableOptions(bool on)
 
 void Form6::Command2_Click()
 {
-    if (WordOut == 1 || !Command2->isEnabled())
+    if (game.WordOut == 1 || !Command2->isEnabled())
         return;
     showCaptionInStatus();
     Panel3D20->show();
@@ -1083,8 +976,8 @@ void Form6::Command2_Click()
     placeTop(Panel3D20, 0.11 * pixelsToTwips(Panel3D19->height()));
     Frame1->setEnabled(false);
     Toolbar2->button(2)->setEnabled(true);
-    if (PlayerCount > 1)
-        setTurnLine(QStringLiteral("Player %1").arg(CurrentPlayer));
+    if (game.PlayerCount > 1)
+        setTurnLine(QStringLiteral("Player %1").arg(game.CurrentPlayer));
     enableOptions(false);
     mOPO->setEnabled(false);
     mOS->setVisible(false);
@@ -1094,13 +987,13 @@ void Form6::Command2_Click()
 
 void Form6::PickAndShowWord()
 {
-    for (AttemptButton *b : { Command3D1, Command3D2 }) {
-        b->setSpent(false);
-        b->setTextColor(paletteColor(Black));
+    for (QPushButton *b : { Command3D1, Command3D2 }) {
+        setSpent(b, false);
+        setTextColor(b, paletteColor(Black));
     }
-    AttemptColorCode = Black;
-    Command3D1->setHighlighted(true);
-    Command3D2->setHighlighted(false);
+    game.AttemptColorCode = Black;
+    setHighlighted(Command3D1, true);
+    setHighlighted(Command3D2, false);
     Command3D1->setText(QString());
     Panel3D1->setCaption(QString());
     Panel3D3->setCaption(QString());
@@ -1108,15 +1001,15 @@ void Form6::PickAndShowWord()
     Command3D2->setText(SecondAttemptCaption);
 
     Randomize();
-    const StartOutcome outcome = StartWord();
+    const ScramblerGame::StartOutcome outcome = game.StartWord();
     if (outcome.levelChanged) {
         ShowWordsUsed();
-        selectOption(Option3D3[CurrentLevel - 1]);
-        SetLevel(CurrentLevel - 1);
+        selectOption(Option3D3[game.CurrentLevel - 1]);
+        SetLevel(game.CurrentLevel - 1);
         // The level's fresh display leaves the first attempt box as a new word needs it.
-        Command3D1->setHighlighted(true);
+        setHighlighted(Command3D1, true);
     }
-    Panel3D1->setCaption(ScrambledWord);
+    Panel3D1->setCaption(game.ScrambledWord);
     Panel3D15->setBackColor(color(OpenAttemptFrame));
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Command2->setEnabled(false);
@@ -1127,19 +1020,19 @@ void Form6::PickAndShowWord()
     Command3D1->setText(QString());
     if (outcome.askSeconds)
         askTimerSeconds();
-    Command3D1->setFocus(Qt::OtherFocusReason);
-    if (TimerActive > 0) {
-        StartCountdown();
+    giveFocus(Command3D1);
+    if (game.TimerActive > 0) {
+        game.StartCountdown();
         Timer1->start(1000);
         Panel3D13->setFloodPercent(100);
         Label3->clear();
     } else {
         Panel3D13->setCaption(QString());
     }
-    AttemptColorCode = LightGreen;
+    game.AttemptColorCode = LightGreen;
     ColorInfoLine();
-    Panel3D3->setCaption(PlayerCount > 1
-            ? QStringLiteral("Player %1 Please Type First Attempt").arg(CurrentPlayer)
+    Panel3D3->setCaption(game.PlayerCount > 1
+            ? QStringLiteral("Player %1 Please Type First Attempt").arg(game.CurrentPlayer)
             : QStringLiteral("Please Type First Attempt"));
     Command2->setText(NextCaption);
     ShowWordsUsed();
@@ -1150,7 +1043,7 @@ void Form6::askTimerSeconds()
 {
     const QString answer = host().inputBox(
         SecondsPrompt, QStringLiteral("Timer Option"), QString(), { -1, -1 }, this);
-    if (!TakeSecondsAnswer(answer)) {
+    if (!game.TakeSecondsAnswer(answer)) {
         selectOption(Option3D2[0]);
         SetTimerOption(0);
         return;
@@ -1161,16 +1054,16 @@ void Form6::askTimerSeconds()
 
 void Form6::Timer1_Timer()
 {
-    if (WordOut != 1 || TimerActive <= 0) {
+    if (game.WordOut != 1 || game.TimerActive <= 0) {
         stopTimer();
         return;
     }
-    const Tick tick = CountdownTick();
+    const ScramblerGame::Tick tick = game.CountdownTick();
     Label3->setText(tick.secondsText);
     if (tick.gaugePercent >= 0)
         Panel3D13->setFloodPercent(tick.gaugePercent);
     if (tick.checkDue)
-        CheckWord(CurrentPlayer);
+        CheckWord(game.CurrentPlayer);
 }
 
 void Form6::stopTimer()
@@ -1181,59 +1074,60 @@ void Form6::stopTimer()
 void Form6::Command3D1_KeyPress(int keyAscii)
 {
     // Letters go to an attempt only while a word is out.
-    if (keyAscii == 9 || WordOut != 1)
+    if (keyAscii == 9 || game.WordOut != 1)
         return;
-    const TypeResult result = TypeLetter(keyAscii);
-    if (result == TypeResult::Nothing)
+    const ScramblerGame::TypeResult result = game.TypeLetter(keyAscii);
+    if (result == ScramblerGame::TypeResult::Nothing)
         return;
-    if (CurrentAttempt == 2)
+    if (game.CurrentAttempt == 2)
         Panel3D3->setCaption(QString());
-    if (result == TypeResult::Beep)
+    if (result == ScramblerGame::TypeResult::Beep)
         host().beep();
-    if (result != TypeResult::Changed)
+    if (result != ScramblerGame::TypeResult::Changed)
         return;
-    (CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(TypedAttempt);
+    (game.CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(game.TypedAttempt);
 }
 
 void Form6::Command3D1_Click()
 {
-    if (WordOut != 1)
+    if (game.WordOut != 1)
         return;
-    Command3D1->setText(TypedAttempt);
-    CheckWord(CurrentPlayer);
+    Command3D1->setText(game.TypedAttempt);
+    CheckWord(game.CurrentPlayer);
 }
 
 void Form6::Command3D2_Click()
 {
-    if (WordOut != 1)
+    if (game.WordOut != 1)
         return;
-    Command3D2->setText(TypedAttempt);
-    CheckWord(CurrentPlayer);
+    Command3D2->setText(game.TypedAttempt);
+    CheckWord(game.CurrentPlayer);
 }
 
 void Form6::Command1_Click()
 {
-    if (WordOut != 1)
+    if (game.WordOut != 1)
         return;
-    CheckWord(CurrentPlayer);
+    CheckWord(game.CurrentPlayer);
 }
 
 void Form6::showScore(int player)
 {
     Panel3D8[player - 1]->show();
-    Panel3D8[player - 1]->setCaption(Str(PlayerScores[player - 1]));
+    Panel3D8[player - 1]->setCaption(Str(game.PlayerScores[player - 1]));
 }
 
 void Form6::CheckWord(int player)
 {
-    const qint16 attempt = CurrentAttempt;
-    const CheckOutcome outcome = ScramblerGame::CheckWord(Command3D1->text(), Command3D2->text());
-    AttemptButton *open = attempt == 1 ? Command3D1 : Command3D2;
+    const qint16 attempt = game.CurrentAttempt;
+    const ScramblerGame::CheckOutcome outcome
+        = game.CheckWord(Command3D1->text(), Command3D2->text());
+    QPushButton *open = attempt == 1 ? Command3D1 : Command3D2;
 
-    if (outcome.result == CheckResult::Correct) {
-        AttemptColorCode = Blue;
+    if (outcome.result == ScramblerGame::CheckResult::Correct) {
+        game.AttemptColorCode = Blue;
         attempt == 1 ? ColorFirstAttempt() : ColorSecondAttempt();
-        AttemptColorCode = Yellow;
+        game.AttemptColorCode = Yellow;
         ColorInfoLine();
         if (PanelsHidden == 0) {
             Panel3D7->setCaption(QString());
@@ -1243,7 +1137,7 @@ void Form6::CheckWord(int player)
         Panel3D20->hide();
         mOChk->setEnabled(false);
         Toolbar2->button(2)->setEnabled(false);
-        if (PlayerCount > 1 && PlayerOption == 0)
+        if (game.PlayerCount > 1 && game.PlayerOption == 0)
             setTurnLine(QStringLiteral("Player %1 Again").arg(player));
         Command1->setEnabled(false);
         stopTimer();
@@ -1252,52 +1146,52 @@ void Form6::CheckWord(int player)
         mON->setEnabled(true);
         FocusStartButton();
         enableOptions(true);
-        if (PlayerCount == 1 && PossiblePoints > 0)
-            Panel3D18->setFloodPercent(accuracyPercent());
+        if (game.PlayerCount == 1 && game.PossiblePoints > 0)
+            Panel3D18->setFloodPercent(game.accuracyPercent());
         showScore(player);
         repaint();
         PlayCorrectSound();
-        if (PlayerOption == 1)
+        if (game.PlayerOption == 1)
             passTurnShown();
-        else if (PlayerCount > 1) {
+        else if (game.PlayerCount > 1) {
             Frame1->setEnabled(true);
             mOPO->setEnabled(true);
         }
         return;
     }
 
-    AttemptColorCode = LightRed;
+    game.AttemptColorCode = LightRed;
     ColorInfoLine();
-    if (outcome.result == CheckResult::WrongFirst) {
-        AttemptColorCode = Red;
+    if (outcome.result == ScramblerGame::CheckResult::WrongFirst) {
+        game.AttemptColorCode = Red;
         ColorFirstAttempt();
         Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
         Panel3D15->setBackColor(color(ClosedAttemptFrame));
         Panel3D16->setBackColor(color(OpenAttemptFrame));
-        Command3D1->setSpent(true);
+        setSpent(Command3D1, true);
         repaint();
         PlayIncorrectSound();
-        Command3D1->setHighlighted(false);
+        setHighlighted(Command3D1, false);
         if (HelpDisplayOn == 1)
-            Panel3D2->setCaption(PickedHelpText);
-        if (TimerActive > 0)
+            Panel3D2->setCaption(game.PickedHelpText);
+        if (game.TimerActive > 0)
             Panel3D13->setFloodPercent(100);
-        Command3D2->setHighlighted(true);
+        setHighlighted(Command3D2, true);
         Command3D2->setText(QString());
         placeTop(Panel3D20, 0.62 * pixelsToTwips(Panel3D19->height()));
-        Command3D2->setFocus(Qt::OtherFocusReason);
+        giveFocus(Command3D2);
         return;
     }
 
-    if (PlayerCount == 1 && PossiblePoints > 0)
-        Panel3D18->setFloodPercent(accuracyPercent());
-    AttemptColorCode = Red;
+    if (game.PlayerCount == 1 && game.PossiblePoints > 0)
+        Panel3D18->setFloodPercent(game.accuracyPercent());
+    game.AttemptColorCode = Red;
     ColorSecondAttempt();
-    open->setHighlighted(false);
-    Command3D2->setSpent(true);
+    setHighlighted(open, false);
+    setSpent(Command3D2, true);
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
-    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + PickedWord);
+    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + game.PickedWord);
     Panel3D20->hide();
     repaint();
     PlayIncorrectSound();
@@ -1315,33 +1209,33 @@ void Form6::CheckWord(int player)
 
 void Form6::passTurnShown()
 {
-    if (PlayerCount <= 1)
+    if (game.PlayerCount <= 1)
         return;
     Frame1->setEnabled(true);
     mOPO->setEnabled(true);
-    setTurnLine(QStringLiteral("Player %1").arg(CurrentPlayer));
+    setTurnLine(QStringLiteral("Player %1").arg(game.CurrentPlayer));
     for (int i = 0; i < 4; ++i)
-        Panel3D10[i]->setEnabled(i + 1 == CurrentPlayer);
-    Panel3D8[CurrentPlayer - 1]->setEnabled(true);
+        Panel3D10[i]->setEnabled(i + 1 == game.CurrentPlayer);
+    Panel3D8[game.CurrentPlayer - 1]->setEnabled(true);
 }
 
 void Form6::ShowWordsUsed()
 {
-    Label2->setText(QStringLiteral("%1%").arg(wordsUsedPercent()));
-    Gauge1->setFloodPercent(int(leadingNumber(Label2->text())));
+    Label2->setText(QStringLiteral("%1%").arg(game.wordsUsedPercent()));
+    Gauge1->setFloodPercent(int(ScramblerGame::leadingNumber(Label2->text())));
 }
 
 void Form6::ColorFirstAttempt()
 {
-    Command3D1->setTextColor(paletteColor(AttemptColorCode));
+    setTextColor(Command3D1, paletteColor(game.AttemptColorCode));
 }
 
 void Form6::ColorSecondAttempt()
 {
-    Command3D2->setTextColor(paletteColor(AttemptColorCode));
+    setTextColor(Command3D2, paletteColor(game.AttemptColorCode));
 }
 
 void Form6::ColorInfoLine()
 {
-    Panel3D3->setForeColor(paletteColor(AttemptColorCode));
+    Panel3D3->setForeColor(paletteColor(game.AttemptColorCode));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScramblerGame.h"
+#include "SingleInstance.h"
 #include "WindowChrome.h"
 
 #include <QPushButton>
@@ -18,45 +19,13 @@ namespace pastimo {
 class Panel3D;
 }
 
-// An attempt box of the word scrambler: a button that shows the letters typed on it. Enter
-// clicks it (the attempt is checked); every other key, Space included, is a typed character.
-class AttemptButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    AttemptButton(const QString &objectName, const QString &caption, QWidget *parent);
-
-    // The box taking the typing is highlighted; a box whose attempt was wrong is marked spent.
-    bool highlighted() const { return m_highlight; }
-    void setHighlighted(bool on);
-    bool spent() const { return m_spent; }
-    void setSpent(bool on);
-    void setTextColor(const QColor &color);
-
-signals:
-    // The runtime's key code of the typed character (Backspace 8, Tab 9).
-    void keyTyped(int keyAscii);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-
-private:
-    void applyLook();
-    bool m_highlight = false;
-    bool m_spent = false;
-    QColor m_text = Qt::black;
-};
-
 // The word scrambler window.
-class Form6 : public ChromeWindow, public ScramblerGame
+class Form6 : public ChromeWindow, public pastimo::SingleInstance<Form6>
 {
     Q_OBJECT
 public:
-    // The one instance, created on first use and kept.
-    static Form6 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
+    // The game: the level lists, the word out, the attempts, players, scores and countdown.
+    ScramblerGame game;
 
     // The window's own values.
     qint16 HelpDisplayOn = 0;
@@ -127,8 +96,8 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image3 = nullptr;
-    AttemptButton *Command3D1 = nullptr;
-    AttemptButton *Command3D2 = nullptr;
+    QPushButton *Command3D1 = nullptr;
+    QPushButton *Command3D2 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
@@ -171,6 +140,7 @@ public slots:
     void mON_Click();
 
 private:
+    friend class pastimo::SingleInstance<Form6>;
     Form6();
     void createControls();
     void createPlayArea(QWidget *parent);
@@ -192,5 +162,10 @@ private:
     // A menu choice of an option: the button is selected under the guard, then the setter runs.
     void mirrorOption(QRadioButton *button, const std::function<void()> &setter);
     void showScore(int player);
+    // The attempt boxes' look, kept as their properties "highlighted", "spent" and "textColor":
+    // the box taking the typing is highlighted; a box whose attempt was wrong is spent.
+    void setHighlighted(QPushButton *box, bool on);
+    void setSpent(QPushButton *box, bool on);
+    void setTextColor(QPushButton *box, const QColor &color);
     void setTurnLine(const QString &text);
 };

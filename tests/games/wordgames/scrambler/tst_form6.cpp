@@ -98,8 +98,8 @@ private:
     QStringList runCountdown()
     {
         QStringList shown;
-        const qint16 attempt = w->CurrentAttempt;
-        for (int i = 0; i < 40 && w->CurrentAttempt == attempt && w->Timer1->isActive(); ++i) {
+        const qint16 attempt = w->game.CurrentAttempt;
+        for (int i = 0; i < 40 && w->game.CurrentAttempt == attempt && w->Timer1->isActive(); ++i) {
             w->Timer1_Timer();
             shown << w->Label3->text();
         }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Score"));
         QCOMPARE(w->Panel3D10[1]->caption(), QStringLiteral("Accuracy"));
         QCOMPARE(w->Panel3D6[4]->caption(), QString());
-        QCOMPARE(w->LevelWordCount[0], qint16(4));
+        QCOMPARE(w->game.LevelWordCount[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -177,7 +177,7 @@ private slots:
     {
         open();
         start();
-        const QString word = w->PickedWord;
+        const QString word = w->game.PickedWord;
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
         QVERIFY(w->Panel3D1->caption() != word);
         QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Please Type First Attempt"));
@@ -205,16 +205,16 @@ private slots:
         QVERIFY(w->Frame3D1[2]->isEnabled() && w->mOL->isEnabled());
 
         press(Qt::Key_Space); // Next, from the keyboard
-        QVERIFY(w->PickedWord != word);
+        QVERIFY(w->game.PickedWord != word);
         type(QStringLiteral("QQ"));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         settle();
         QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Incorrect - Please Type Second Attempt"));
-        QVERIFY(w->Command3D1->spent());
-        QVERIFY(w->Command3D2->highlighted());
+        QVERIFY(w->Command3D1->property("spent").toBool());
+        QVERIFY(w->Command3D2->property("highlighted").toBool());
         QCOMPARE(QApplication::focusWidget(), w->Command3D2);
-        type(w->PickedWord);
-        QCOMPARE(w->Command3D2->text(), w->PickedWord);
+        type(w->game.PickedWord);
+        QCOMPARE(w->Command3D2->text(), w->game.PickedWord);
         QTest::mouseClick(w->Command3D2, Qt::LeftButton);
         settle();
         QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 8"));
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(
             w->Panel3D2->caption(), QStringLiteral("Help Information will be Displayed Here."));
         start();
-        const QString word = w->PickedWord;
+        const QString word = w->game.PickedWord;
         press(Qt::Key_Return);
         QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Hint for ") + word.toLower());
         type(QStringLiteral("AB"));
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Correct word is: ") + word);
         QCOMPARE(w->Panel3D8[0]->caption(), QString());
         QCOMPARE(w->Panel3D18->floodPercent(), 0);
-        QVERIFY(w->Command3D2->spent());
+        QVERIFY(w->Command3D2->property("spent").toBool());
         QVERIFY(!w->Panel3D7->isVisible());
         QVERIFY(w->Command2->isEnabled());
         QCOMPARE(env->host.soundNames().size(), 2);
@@ -258,7 +258,7 @@ private slots:
     {
         open();
         QTest::mouseClick(w->Option3D1[1], Qt::LeftButton);
-        QCOMPARE(w->PlayerCount, qint16(2));
+        QCOMPARE(w->game.PlayerCount, qint16(2));
         QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
         QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Starts"));
         QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Player 1"));
@@ -281,11 +281,11 @@ private slots:
         QCOMPARE(w->Timer1->interval(), 1000);
         QCOMPARE(w->Panel3D13->floodPercent(), 100);
         QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
-        QCOMPARE(w->CurrentAttempt, qint16(2));
+        QCOMPARE(w->game.CurrentAttempt, qint16(2));
         QCOMPARE(w->Panel3D13->floodPercent(), 100);
         w->Timer1_Timer();
         QCOMPARE(w->Label3->text(), QStringLiteral("05"));
-        type(w->PickedWord);
+        type(w->game.PickedWord);
         press(Qt::Key_Return);
         QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 3"));
         QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Again"));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(!w->Panel3D10[0]->isEnabled());
         start();
         QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Player 2 Please Type First Attempt"));
-        type(w->PickedWord);
+        type(w->game.PickedWord);
         press(Qt::Key_Return);
         QCOMPARE(w->Panel3D8[1]->caption(), QStringLiteral(" 5"));
     }
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(w->Option3D2[0]->isChecked());
         QVERIFY(!w->mOT->isChecked());
         QVERIFY(!w->Panel3D13->isVisible());
-        QCOMPARE(w->TimerActive, qint16(0));
+        QCOMPARE(w->game.TimerActive, qint16(0));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
     }
@@ -365,13 +365,13 @@ private slots:
         QVERIFY(w->mOT->isChecked());
         QVERIFY(w->Panel3D13->isVisible());
         QCOMPARE(w->Label3->text(), QString());
-        QCOMPARE(w->TimerOption, qint16(2));
-        QCOMPARE(w->TimerActive, qint16(1));
+        QCOMPARE(w->game.TimerOption, qint16(2));
+        QCOMPARE(w->game.TimerActive, qint16(1));
         w->mOT->trigger();
         QVERIFY(!w->mOT->isChecked());
         QVERIFY(w->Option3D2[0]->isChecked());
         QVERIFY(!w->Panel3D13->isVisible());
-        QCOMPARE(w->TimerActive, qint16(0));
+        QCOMPARE(w->game.TimerActive, qint16(0));
         start();
         QVERIFY(env->host.inputPrompts.isEmpty());
         QVERIFY(!w->Timer1->isActive());
@@ -385,22 +385,22 @@ private slots:
         w->mOPlN[2]->trigger();
         QVERIFY(w->Option3D1[2]->isChecked());
         QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
-        QCOMPARE(w->PlayerCount, qint16(3));
+        QCOMPARE(w->game.PlayerCount, qint16(3));
         QVERIFY(w->Panel3D10[2]->isVisible() && !w->Panel3D10[3]->isVisible());
         QVERIFY(PrintFontColor.isEmpty());
         w->mOPONext->trigger();
         QVERIFY(w->Option3D4[1]->isChecked());
         QVERIFY(w->mOPONext->isChecked() && !w->mOPOUntil->isChecked());
-        QCOMPARE(w->PlayerOption, qint16(1));
+        QCOMPARE(w->game.PlayerOption, qint16(1));
         w->mOLN[4]->trigger();
         QVERIFY(w->Option3D3[4]->isChecked() && w->mOLN[4]->isChecked());
-        QCOMPARE(w->CurrentLevel, qint16(5));
+        QCOMPARE(w->game.CurrentLevel, qint16(5));
         QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
         w->mOLN[4]->trigger();
         QVERIFY(PrintFontColor.isEmpty());
         QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
-        QCOMPARE(w->CurrentLevel, qint16(2));
+        QCOMPARE(w->game.CurrentLevel, qint16(2));
         QVERIFY(w->mOLN[1]->isChecked() && !w->mOLN[4]->isChecked());
         // Back to one player: the score board and the player option return to one player's.
         w->mOPlN[0]->trigger();
@@ -417,14 +417,14 @@ private slots:
         QList<int> levels;
         for (int i = 0; i < 7; ++i) {
             start();
-            levels << w->CurrentLevel;
-            QVERIFY(w->Option3D3[w->CurrentLevel - 1]->isChecked());
-            QVERIFY(w->mOLN[w->CurrentLevel - 1]->isChecked());
+            levels << w->game.CurrentLevel;
+            QVERIFY(w->Option3D3[w->game.CurrentLevel - 1]->isChecked());
+            QVERIFY(w->mOLN[w->game.CurrentLevel - 1]->isChecked());
             QCOMPARE(w->Label2->text(), QStringLiteral("100%"));
             QCOMPARE(w->Panel3D17->caption(),
-                QStringLiteral("Level %1\rWords Used").arg(w->CurrentLevel));
-            QVERIFY(w->Command3D1->highlighted());
-            type(w->PickedWord);
+                QStringLiteral("Level %1\rWords Used").arg(w->game.CurrentLevel));
+            QVERIFY(w->Command3D1->property("highlighted").toBool());
+            type(w->game.PickedWord);
             press(Qt::Key_Return);
         }
         QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
@@ -436,7 +436,7 @@ private slots:
     {
         open();
         start();
-        type(w->PickedWord);
+        type(w->game.PickedWord);
         press(Qt::Key_Return);
         QVERIFY(w->Panel3D7->isVisible());
         w->Toolbar2->button(4)->trigger();
@@ -444,7 +444,7 @@ private slots:
         QVERIFY(!w->Panel3D17->isVisible() && !w->Panel3D19->isVisible());
         QCOMPARE(w->PanelsHidden, qint16(1));
         start();
-        type(w->PickedWord);
+        type(w->game.PickedWord);
         press(Qt::Key_Return);
         QVERIFY(!w->Panel3D7->isVisible());
         w->mOV_Click();
@@ -503,15 +503,15 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::WordScramblerPanelColor),
             QStringLiteral("Default"));
-        QCOMPARE(w->WordOut, qint16(0));
-        QCOMPARE(w->totalWordCount(), 0);
+        QCOMPARE(w->game.WordOut, qint16(0));
+        QCOMPARE(w->game.totalWordCount(), 0);
         QCOMPARE(ActivityMode, qint16(0));
         w->Show();
         settle();
         QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
         QVERIFY(w->Command2->isEnabled());
-        QCOMPARE(w->PossiblePoints, qint16(0));
-        QCOMPARE(w->totalWordCount(), 9);
+        QCOMPARE(w->game.PossiblePoints, qint16(0));
+        QCOMPARE(w->game.totalWordCount(), 9);
     }
 
     // The panel picture: text another window left in WorkString chooses it ("Hmm" after "Ap1",
