@@ -1,6 +1,8 @@
 #include "Form9.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
@@ -10,11 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -23,8 +23,6 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-
-Form9 *theInstance = nullptr;
 
 const QString Caption = QStringLiteral("Tic-Tac-Toe");
 const QString QuestionIdle = QStringLiteral("Questions Will Be Displayed in This Panel");
@@ -45,28 +43,19 @@ QColor paletteColor(int index)
 
 Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
 {
-    auto *p = new Panel3D(name, parent);
-    p->setGeometry(twipsRect(l, t, w, h));
-    return p;
+    return makePanel(name, parent, { l, t, w, h });
 }
 
 QPushButton *button(
     const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setGeometry(twipsRect(l, t, w, h));
-    return b;
+    return makeButton(name, parent, { l, t, w, h }, caption);
 }
 
 QRadioButton *option(
     const QString &name, const QString &caption, QWidget *parent, int l, int t, int w)
 {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setGeometry(twipsRect(l, t, w, 285));
-    return o;
+    return makeOption(name, parent, { l, t, w, 285 }, caption);
 }
 
 QFont boldFont(qreal points)
@@ -78,19 +67,6 @@ QFont boldFont(qreal points)
 
 // ---------------------------------------------------------------------------------------------
 // Construction
-
-Form9 *Form9::instance()
-{
-    if (!theInstance)
-        theInstance = new Form9;
-    return theInstance;
-}
-
-void Form9::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
 
 Form9::Form9()
     : ChromeWindow(ChromeWindowId::Form9)
@@ -108,10 +84,11 @@ void Form9::createControls()
 {
     Frame1 = new QFrame(face());
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAccessibleName(QStringLiteral("System colour"));
     setBackColor(Frame1, QApplication::palette().color(QPalette::Button));
     Frame1->hide();
-    Image2 = new QLabel(face());
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2
+        = makePicture(QStringLiteral("Image2"), face(), { 0, 0, 0, 0 }, QStringLiteral("Picture"));
     Image2->hide();
 
     SSPanel5 = panel(QStringLiteral("SSPanel5"), face(), 0, 0, 9990, 7335);
@@ -140,13 +117,13 @@ void Form9::createBoard(QWidget *parent)
     SSPanel3->setFont(boldFont(8.25));
     const QStringList marks { QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat") };
     for (int i = 0; i < 3; ++i) {
-        Label3[i] = new QLabel(marks[i], parent);
-        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        Label3[i] = makeLabel(arrayName(QStringLiteral("Label3"), i), parent, {}, marks[i]);
         Label3[i]->setFont(boldFont(9.75));
         Label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label3[i]->setGeometry(twipsRect(150 + i * 1280, 3870, 600, 360));
-        Label1[i] = new QLabel(QStringLiteral("0"), parent);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]
+            = makeLabel(arrayName(QStringLiteral("Label1"), i), parent, {}, QStringLiteral("0"));
+        Label1[i]->setAccessibleName(QStringLiteral("Wins of %1").arg(marks[i]));
         Label1[i]->setFont(boldFont(9.75));
         Label1[i]->setFrameShape(QFrame::Panel);
         Label1[i]->setFrameShadow(QFrame::Sunken);
@@ -167,8 +144,7 @@ void Form9::createQuestionArea(QWidget *parent)
     Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 4140, 150, 5400, 1560);
     Panel3D3->setFont(boldFont(9.75));
     Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
-    Label2 = new QLabel(Panel3D3);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeLabel(QStringLiteral("Label2"), Panel3D3, {});
     Label2->setFont(boldFont(8.25));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
@@ -200,10 +176,7 @@ void Form9::createOptions(QWidget *parent)
     auto frame = [parent](const QString &panelName, const QString &frameName,
                      const QString &caption, int left, int width, Panel3D **panelOut) {
         *panelOut = panel(panelName, parent, left, 3420, width, 1350);
-        auto *f = new QGroupBox(caption, *panelOut);
-        f->setObjectName(frameName);
-        f->setGeometry(twipsRect(45, 45, width - 90, 1260));
-        return f;
+        return makeFrame(frameName, *panelOut, { 45, 45, width - 90, 1260 }, caption);
     };
     Frame3D3 = frame(QStringLiteral("Panel3D12"), QStringLiteral("Frame3D3"),
         QStringLiteral("&Question Difficulty"), 4140, 1700, &Panel3D12);
@@ -276,54 +249,47 @@ void Form9::createMenus()
     QList<QAction *> checkable { mOQ1M, mOQ1N, mOTO, mOTB };
     for (QAction *a : mOQ2Items)
         checkable << a;
-    for (QAction *a : checkable) {
+    for (QAction *a : checkable)
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
-    }
-    connect(mOQ1M, &QAction::triggered, this, [this] { selectOption(Option3D3[0]); });
-    connect(mOQ1N, &QAction::triggered, this, [this] { selectOption(Option3D3[1]); });
+    onClick(mOQ1M, [this] { selectOption(Option3D3[0]); });
+    onClick(mOQ1N, [this] { selectOption(Option3D3[1]); });
     for (int i = 0; i < 5; ++i)
-        connect(mOQ2Items[i], &QAction::triggered, this, [this, i] { selectOption(Option3D1[i]); });
-    connect(mOTO, &QAction::triggered, this, [this] { selectOption(Option3D2[0]); });
-    connect(mOTB, &QAction::triggered, this, [this] { selectOption(Option3D2[1]); });
-    connect(mOC, &QAction::triggered, this, &Form9::mOC_Click);
-    connect(mOS, &QAction::triggered, this, &Form9::Command2_Click);
-    connect(mOY, &QAction::triggered, this, [this] { Command4_Click(0); });
-    connect(mONo, &QAction::triggered, this, [this] { Command4_Click(1); });
-    connect(mOSO, &QAction::triggered, this, &Form9::mOSO_Click);
-    connect(mOExit, &QAction::triggered, this, &Form9::mOExit_Click);
+        onClick(mOQ2Items[i], [this, i] { selectOption(Option3D1[i]); });
+    onClick(mOTO, [this] { selectOption(Option3D2[0]); });
+    onClick(mOTB, [this] { selectOption(Option3D2[1]); });
+    onClick(mOC, [this] { mOC_Click(); });
+    onClick(mOS, [this] { Command2_Click(); });
+    onClick(mOY, [this] { Command4_Click(0); });
+    onClick(mONo, [this] { Command4_Click(1); });
+    onClick(mOSO, [this] { mOSO_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
 }
 
 void Form9::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
-    for (int i = 0; i < 2; ++i)
-        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
-    auto onSelect = [this](QRadioButton *o, auto handler) {
-        connect(o, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    };
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     for (int i = 0; i < 2; ++i) {
-        onSelect(Option3D3[i], [this, i] { Option3D3_Click(i); });
-        onSelect(Option3D2[i], [this, i] { Option3D2_Click(i); });
+        onClick(Command4[i], [this, i] { Command4_Click(i); });
+        onClick(Option3D3[i], [this, i] { Option3D3_Click(i); });
+        onClick(Option3D2[i], [this, i] { Option3D2_Click(i); });
     }
     for (int i = 0; i < 5; ++i)
-        onSelect(Option3D1[i], [this, i] { Option3D1_Click(i); });
+        onClick(Option3D1[i], [this, i] { Option3D1_Click(i); });
+    for (int i = 0; i < 9; ++i)
+        onClick(SSPanel1[i], [this, i] { SSPanel1_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        onClick(Panel3D4[i], [this, i] { Panel3D4_Click(i); });
+    onClick(Panel3D7, [this] {
+        if (Panel3D7->isEnabled())
+            Panel3D7_Click();
+    });
+    // The answer keys reach the Exit button, which has the focus while a question is open.
+    onKeyDown(Command1, [this](int &keyCode, int shift) { Command1_KeyDown(keyCode, shift); });
 
     // Esc is the Exit button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Form9::Command1_Click);
-
-    // Clicks on the squares and answer panels, and the answer keys, come through the filter.
-    Command1->installEventFilter(this);
-    for (Panel3D *p : SSPanel1)
-        p->installEventFilter(this);
-    for (Panel3D *p : Panel3D4)
-        p->installEventFilter(this);
-    Panel3D7->installEventFilter(this);
 
     QList<QWidget *> popup { face(), Frame1, Frame3D1, Frame3D3, SSFrame1, backgroundImage(),
         Image2, Label2, Panel3D1, Panel3D3, Panel3D5, Panel3D7, Panel3D12, Panel3D13, SSPanel2,
@@ -343,43 +309,6 @@ void Form9::connectControls()
     for (QWidget *w : SSPanel1)
         popup << w;
     attachOptionsPopup(popup);
-}
-
-bool Form9::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-            for (int i = 0; i < 9; ++i) {
-                if (watched == SSPanel1[i]) {
-                    SSPanel1_Click(i);
-                    return true;
-                }
-            }
-            for (int i = 0; i < 4; ++i) {
-                if (watched == Panel3D4[i]) {
-                    Panel3D4_Click(i);
-                    return true;
-                }
-            }
-            if (watched == Panel3D7) {
-                if (Panel3D7->isEnabled())
-                    Panel3D7_Click();
-                return true;
-            }
-        }
-    } else if (event->type() == QEvent::KeyPress && watched == Command1) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_D
-            && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-            Command1_KeyDown(
-                key->key() - Qt::Key_A + 65, key->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0);
-            return true;
-        }
-    }
-    return ChromeWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,7 +450,7 @@ void Form9::ResetQuizOptions()
 void Form9::selectOption(QRadioButton *o)
 {
     if (!o->isChecked()) {
-        o->setChecked(true); // its handler runs through the toggled signal
+        o->setChecked(true); // its Click runs
         return;
     }
     // Selecting the selected button runs its handling too.
@@ -802,7 +731,7 @@ void Form9::showQuestion()
     }
     QuestionShown = 1;
     AnswerJudged = 0;
-    Command1->setFocus(Qt::OtherFocusReason);
+    giveFocus(Command1);
 }
 
 void Form9::releaseSquare()
@@ -854,9 +783,10 @@ void Form9::setAnswerLook(int slot, int back, int fore, bool emphasis)
     p->setBevelWidth(emphasis ? 3 : 1);
 }
 
-void Form9::Command1_KeyDown(int keyCode, int)
+void Form9::Command1_KeyDown(int keyCode, int shift)
 {
-    if (keyCode < 65 || keyCode > 68)
+    // Plain or shifted letters; Ctrl and Alt combinations are left to their shortcuts.
+    if (keyCode < 65 || keyCode > 68 || (shift & ~1) != 0)
         return;
     if (AnswerMode == AnswerChoices::NoChoices && keyCode != 68)
         return;
@@ -949,7 +879,7 @@ void Form9::Panel3D7_Click()
             + QStringLiteral("Was Your Answer Correct?"));
         for (QPushButton *b : Command4)
             b->show();
-        Command4[0]->setFocus(Qt::OtherFocusReason);
+        giveFocus(Command4[0]);
     }
 }
 
@@ -982,7 +912,7 @@ void Form9::Command4_Click(int index)
     reopenOptions();
     if (Option3D2[1]->isChecked())
         DealTopics();
-    Command1->setFocus(Qt::OtherFocusReason);
+    giveFocus(Command1);
 }
 
 // ---------------------------------------------------------------------------------------------

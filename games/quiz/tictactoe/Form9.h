@@ -2,6 +2,7 @@
 
 #include "AnswerChoices.h"
 #include "QuestionBank.h"
+#include "SingleInstance.h"
 #include "TicTacToeBoard.h"
 #include "WindowChrome.h"
 
@@ -18,15 +19,10 @@ class Panel3D;
 }
 
 // The knowledge tic-tac-toe window.
-class Form9 : public ChromeWindow
+class Form9 : public ChromeWindow, public pastimo::SingleInstance<Form9>
 {
     Q_OBJECT
 public:
-    // The one instance, created on first use and kept.
-    static Form9 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
-
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -124,10 +120,8 @@ public slots:
     void mOSO_Click();
     void mOExit_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    friend class pastimo::SingleInstance<Form9>;
     Form9();
     void createControls();
     void createBoard(QWidget *parent);
