@@ -1,6 +1,8 @@
 #include "Hangman.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
@@ -26,8 +28,6 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-
-Hangman *theInstance = nullptr;
 
 const QString Caption = QStringLiteral("Hangman");
 const QString StartCaption = QStringLiteral("&Start");
@@ -70,14 +70,12 @@ void place(QWidget *w, int left, int top, int width, int height)
 
 Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
 {
-    auto *p = new Panel3D(name, parent);
-    place(p, l, t, w, h);
-    return p;
+    return makePanel(name, parent, { l, t, w, h });
 }
 
 QFont boldFont(qreal points)
 {
-    return msSansSerifFont(points, true);
+    return controlFont(QStringLiteral("MS Sans Serif"), points, true);
 }
 
 // One shape of the figure: its part, name, kind, fill and box inside the figure panel.
@@ -154,19 +152,6 @@ void HangmanShape::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-Hangman *Hangman::instance()
-{
-    if (!theInstance)
-        theInstance = new Hangman;
-    return theInstance;
-}
-
-void Hangman::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
-
 Hangman::Hangman()
     : ChromeWindow(ChromeWindowId::Hangman)
 {
@@ -182,17 +167,13 @@ Hangman::Hangman()
 
 void Hangman::createControls()
 {
-    face()->setFont(msSansSerifFont());
-    Label1 = new QLabel(face());
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 120, 1011, 255, 451);
+    face()->setFont(defaultControlFont());
+    Label1 = makeLabel(QStringLiteral("Label1"), face(), { 120, 1011, 255, 451 });
     // The system colours these hidden controls lend keep to the desktop's, whatever background
     // the window's face takes.
     setBackColor(Label1, QGuiApplication::palette().color(QPalette::Button));
     Label1->hide();
-    Text1 = new QLineEdit(face());
-    Text1->setObjectName(QStringLiteral("Text1"));
-    place(Text1, 1785, 974, 555, 343);
+    Text1 = makeTextBox(QStringLiteral("Text1"), face(), { 1785, 974, 555, 343 });
     {
         QPalette pal = Text1->palette();
         pal.setColor(QPalette::Base, QGuiApplication::palette().color(QPalette::Base));
@@ -249,14 +230,11 @@ void Hangman::createControls()
     SSPanel7->setBevelOuter(Panel3D::Bevel::Inset);
     createFigureArea(SSPanel7);
 
-    Command2 = new QPushButton(StartCaption, Panel3D1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 7335, 6123, 730, 843);
-    Command1 = new QPushButton(QStringLiteral("E&xit"), Panel3D1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 8235, 6123, 730, 843);
+    Command2 = makeButton(QStringLiteral("Command2"), Panel3D1, { 7335, 6123, 730, 843 },
+        StartCaption, boldFont(9.75));
+    Command1 = makeButton(QStringLiteral("Command1"), Panel3D1, { 8235, 6123, 730, 843 },
+        QStringLiteral("E&xit"), boldFont(9.75));
     for (QPushButton *b : { Command1, Command2 }) {
-        b->setFont(boldFont(9.75));
         b->setAutoDefault(true); // Enter presses the button that has the focus
         // A right click on Start or Exit offers no menu, not even their panel's.
         b->setAttribute(Qt::WA_NoMousePropagation);
@@ -266,12 +244,11 @@ void Hangman::createControls()
 void Hangman::createLetterBoard(QWidget *board)
 {
     for (int i = 0; i < HangmanGame::LetterCount; ++i) {
-        auto *b = new QPushButton(QString(QChar(u'A' + i)), board);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setFont(boldFont(9.75));
+        QPushButton *b = makeButton(arrayName(QStringLiteral("SSCommand1"), i), board,
+            { ButtonLefts[i % 13], i < 13 ? 90 : 553, 300, 451 }, QString(QChar(u'A' + i)),
+            boldFont(9.75));
         // Letters are typed on the keyboard; a click leaves the focus where it was.
         b->setFocusPolicy(Qt::NoFocus);
-        place(b, ButtonLefts[i % 13], i < 13 ? 90 : 553, 300, 451);
         SSCommand1[i] = b;
     }
     SSPanel16 = panel(QStringLiteral("SSPanel16"), board, 60, 72, 4290, 957);
@@ -282,9 +259,8 @@ void Hangman::createLetterBoard(QWidget *board)
 void Hangman::createOptions(QWidget *parent)
 {
     Panel3D13 = panel(QStringLiteral("Panel3D13"), parent, 300, 322, 2235, 1210);
-    Frame3D1 = new QGroupBox(QStringLiteral(" &Word Level"), Panel3D13);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    place(Frame3D1, 90, 109, 2055, 957);
+    Frame3D1 = makeFrame(QStringLiteral("Frame3D1"), Panel3D13, { 90, 109, 2055, 957 },
+        QStringLiteral(" &Word Level"));
     struct OptionDef
     {
         const char *caption;
@@ -294,22 +270,18 @@ void Hangman::createOptions(QWidget *parent)
         = { { "1", 225, 313, 405 }, { "2", 840, 313, 405 }, { "3", 1400, 313, 405 },
               { "4", 225, 601, 390 }, { "5", 840, 601, 435 }, { "C.S.", 1400, 596, 615 } };
     for (int i = 0; i < 6; ++i) {
-        Option3D1[i] = new QRadioButton(QLatin1String(levels[i].caption), Frame3D1);
-        Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
-        place(Option3D1[i], levels[i].l, levels[i].t, levels[i].w, 271);
+        Option3D1[i] = makeOption(arrayName(QStringLiteral("Option3D1"), i), Frame3D1,
+            { levels[i].l, levels[i].t, levels[i].w, 271 }, QLatin1String(levels[i].caption));
     }
     Option3D1[5]->setAccessibleName(QStringLiteral("Computer Selects"));
 
     SSPanel11 = panel(QStringLiteral("SSPanel11"), parent, 2670, 322, 2175, 1210);
-    Frame1 = new QGroupBox(QStringLiteral(" &Hangman Display"), SSPanel11);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 90, 109, 1995, 939);
-    SSOption1[0] = new QRadioButton(QStringLiteral("In Order"), Frame1);
-    SSOption1[1] = new QRadioButton(QStringLiteral("In Random Order"), Frame1);
-    place(SSOption1[0], 165, 290, 1380, 241);
-    place(SSOption1[1], 165, 614, 1775, 234);
-    for (int i = 0; i < 2; ++i)
-        SSOption1[i]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
+    Frame1 = makeFrame(QStringLiteral("Frame1"), SSPanel11, { 90, 109, 1995, 939 },
+        QStringLiteral(" &Hangman Display"));
+    SSOption1[0] = makeOption(arrayName(QStringLiteral("SSOption1"), 0), Frame1,
+        { 165, 290, 1380, 241 }, QStringLiteral("In Order"));
+    SSOption1[1] = makeOption(arrayName(QStringLiteral("SSOption1"), 1), Frame1,
+        { 165, 614, 1775, 234 }, QStringLiteral("In Random Order"));
 }
 
 void Hangman::createFigureArea(QWidget *area)
@@ -411,40 +383,35 @@ void Hangman::createMenus()
     mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
     mOE = action(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"));
 
-    // A check mark changes only through the steps that set it, never by the choice itself.
-    QList<QAction *> checked { mOHO, mOHR };
-    for (QAction *a : mOW1)
-        checked << a;
-    for (QAction *a : checked)
-        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
     for (int i = 0; i < 6; ++i)
-        connect(mOW1[i], &QAction::triggered, this, [this, i] { mOW1_Click(i); });
-    connect(mOC, &QAction::triggered, this, &Hangman::mOC_Click);
-    connect(mOHO, &QAction::triggered, this, &Hangman::mOHO_Click);
-    connect(mOHR, &QAction::triggered, this, &Hangman::mOHR_Click);
-    connect(mOS, &QAction::triggered, this, &Hangman::mOS_Click);
-    connect(mON, &QAction::triggered, this, &Hangman::mON_Click);
-    connect(mOSND, &QAction::triggered, this, &Hangman::mOSND_Click);
-    connect(mOE, &QAction::triggered, this, &Hangman::mOE_Click);
+        onClick(mOW1[i], [this, i] { mOW1_Click(i); });
+    onClick(mOC, [this] { mOC_Click(); });
+    onClick(mOHO, [this] { mOHO_Click(); });
+    onClick(mOHR, [this] { mOHR_Click(); });
+    onClick(mOS, [this] { mOS_Click(); });
+    onClick(mON, [this] { mON_Click(); });
+    onClick(mOSND, [this] { mOSND_Click(); });
+    onClick(mOE, [this] { mOE_Click(); });
 }
 
 void Hangman::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &Hangman::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Hangman::Command2_Click);
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     for (int i = 0; i < HangmanGame::LetterCount; ++i)
-        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { GuessLetter(i); });
+        onClick(SSCommand1[i], [this, i] { GuessLetter(i); });
     for (int i = 0; i < 6; ++i)
-        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                Option3D1_Click(i);
-        });
+        onClick(Option3D1[i], [this, i] { Option3D1_Click(i); });
     for (int i = 0; i < 2; ++i)
-        connect(SSOption1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                SSOption1_Click(i);
-        });
-    SSPanel15->installEventFilter(this);
+        onClick(SSOption1[i], [this, i] { SSOption1_Click(i); });
+    onClick(SSPanel15, [this] { SSPanel15_Click(); });
+    // The window sees every typed key first (its key preview): letters guess, wherever the
+    // focus is. A letter typed with Ctrl or Alt is a command, not a guess.
+    onWindowKeyDown(this, [this](int &, int shift) { m_keyShift = shift; });
+    onWindowKeyPress(this, [this](int &keyAscii) {
+        if (isLoaded() && (m_keyShift & 6) == 0)
+            Form_KeyPress(keyAscii);
+    });
 
     // The right-click Options menu.
     QList<QWidget *> popup { face(), Frame1, Frame3D1, backgroundImage(), Label1, Panel3D1,
@@ -653,16 +620,6 @@ void Hangman::SSPanel15_Click()
     SSPanel15->hide();
 }
 
-bool Hangman::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == SSPanel15 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        SSPanel15_Click();
-        return true;
-    }
-    return ChromeWindow::eventFilter(watched, event);
-}
-
 bool Hangman::panelColorConflicts(int, const QColor &candidate) const
 {
     return candidate.rgb() == Gallows[0]->fillColor().rgb();
@@ -799,7 +756,7 @@ void Hangman::Command2_Click()
     mOH->setEnabled(false);
     SSPanel15->hide();
     SSPanel18->show();
-    SSPanel1->setFocus(Qt::OtherFocusReason);
+    giveFocus(SSPanel1);
     if (!pump(load))
         return;
 
@@ -827,19 +784,6 @@ void Hangman::Form_KeyPress(int keyAscii)
         GuessLetter(keyAscii - 'a');
     else if (keyAscii >= 'A' && keyAscii <= 'Z')
         GuessLetter(keyAscii - 'A');
-}
-
-void Hangman::keyPressEvent(QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (isLoaded() && text.size() == 1 && text.at(0).unicode() < 128
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && text.at(0).isLetter()) {
-        event->accept();
-        Form_KeyPress(text.at(0).unicode());
-        return;
-    }
-    ChromeWindow::keyPressEvent(event);
 }
 
 void Hangman::GuessLetter(int index)
@@ -955,7 +899,7 @@ void Hangman::WordLost()
         SSPanel3[p]->setCaption(letter);
         setLetterButtonColor(letter.unicode() - 'A', Red);
     }
-    SSPanel1->setFocus(Qt::OtherFocusReason);
+    giveFocus(SSPanel1);
     SSPanel18->show();
     SSPanel18->hide();
     SSPanel18->show();
@@ -1024,5 +968,5 @@ void Hangman::EnableAfterWord()
     mOW->setEnabled(true);
     mOH->setEnabled(true);
     if (Command2->isEnabled())
-        Command2->setFocus(Qt::OtherFocusReason);
+        giveFocus(Command2);
 }

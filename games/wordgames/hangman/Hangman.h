@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HangmanGame.h"
+#include "SingleInstance.h"
 #include "WindowChrome.h"
 
 #include <array>
@@ -37,15 +38,10 @@ private:
 };
 
 // The hangman window.
-class Hangman : public ChromeWindow
+class Hangman : public ChromeWindow, public pastimo::SingleInstance<Hangman>
 {
     Q_OBJECT
 public:
-    // The one instance, created on first use and kept.
-    static Hangman *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
-
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -153,11 +149,8 @@ public slots:
     void mOHO_Click();
     void mOHR_Click();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    friend class pastimo::SingleInstance<Hangman>;
     Hangman();
     void createControls();
     void createLetterBoard(QWidget *parent);
@@ -189,4 +182,5 @@ private:
     int m_figureLeft = 0;
     int m_figureTop = 0;
     int m_ropeEnd = 0;
+    int m_keyShift = 0; // Shift, Ctrl and Alt of the key being typed
 };

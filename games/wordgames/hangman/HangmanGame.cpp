@@ -1,6 +1,6 @@
 #include "HangmanGame.h"
 
-#include "Compat.h"
+#include "CompatCore.h"
 #include "HangmanWordTables.h"
 
 using pastimo::RandomInt;

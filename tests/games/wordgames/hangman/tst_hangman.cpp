@@ -200,7 +200,8 @@ private slots:
     }
 
     // A typed letter guesses as its button does, capitals included; a repeated letter uncovers
-    // every position; a letter guessed before, a digit or a punctuation mark costs nothing.
+    // every position; a letter guessed before, a digit, a punctuation mark or a letter typed
+    // with Alt costs nothing.
     void keyboardGuesses()
     {
         open();
@@ -216,6 +217,8 @@ private slots:
         typeKey('o');
         typeKey('7');
         typeKey('-');
+        QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
+        settle();
         QCOMPARE(w->game.WrongGuessCount, qint16(0));
         typeKey('q');
         QCOMPARE(w->game.WrongGuessCount, qint16(1));
