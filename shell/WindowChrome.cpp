@@ -3,6 +3,7 @@
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
 #include "Compat.h"
+#include "ControlEvents.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -273,6 +274,8 @@ void ChromeWindow::Show()
         m_loaded = true;
         ++m_loadCount;
         resetActivation();
+        // A new loading: the first control to take the focus runs its focus handling.
+        forgetFocus(this);
         SetUpWindowChrome();
         Form_Load();
         if (!m_loaded) // the load step gave up (a loading error closes the activity)

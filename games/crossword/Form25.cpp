@@ -1,6 +1,8 @@
 #include "Form25.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "CrosswordGrid.h"
 #include "Host.h"
@@ -11,14 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,8 +28,6 @@ using namespace Cordane1;
 using namespace CrosswordColors;
 
 namespace {
-
-Form25 *theInstance = nullptr;
 
 const QString Caption = QStringLiteral("Crossword Puzzles");
 const QString StartCaption = QStringLiteral("&Start");
@@ -66,57 +63,21 @@ int twipsOf(int pixels)
     return pixelsToTwips(pixels);
 }
 
-Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
+QFont sansSerif(qreal points, bool bold)
 {
-    auto *p = new Panel3D(name, parent);
-    place(p, l, t, w, h);
-    return p;
+    return msSansSerifFont(points, bold);
 }
 
-QPushButton *button(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
+Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h,
+    const QFont &font = defaultControlFont())
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
+    return makePanel(name, parent, { l, t, w, h }, {}, font);
 }
 
-void setTabStop(QWidget *w, bool on)
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent, int l, int t,
+    int w, int h, const QFont &font = defaultControlFont())
 {
-    w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-QFont fontOf(const QString &family, qreal points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// The runtime's key code of a typed key: the ANSI character, or Enter, Backspace, Tab, Escape.
-int keyAsciiOf(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Escape:
-        return 0; // Escape types nothing
-    default:
-        break;
-    }
-    const QString text = e->text();
-    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() < 256
-        && text.at(0).unicode() != 127)
-        return text.at(0).unicode();
-    return 0;
+    return makeButton(name, parent, { l, t, w, h }, caption, font);
 }
 
 } // namespace
@@ -157,19 +118,6 @@ void CrosswordShape::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-Form25 *Form25::instance()
-{
-    if (!theInstance)
-        theInstance = new Form25;
-    return theInstance;
-}
-
-void Form25::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
-
 Form25::Form25()
     : ChromeWindow(ChromeWindowId::Form25)
 {
@@ -181,35 +129,26 @@ Form25::Form25()
     // The designed size: an inside of 11910 by 8340 twips below the menu bar. The elastic
     // layout stretches the controls from it in the full screen display.
     resize(twipsToPixels(11910), twipsToPixels(8340) + menuBar()->sizeHint().height());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this)
-            m_focusHandled = now;
-    });
 }
 
 void Form25::createControls()
 {
     SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 0, 0, 10890, 7316);
-    SSPanel1->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, false));
     Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel1, 195, 208, 10500, 6900);
 
     // The clue text and the word entry.
     Panel3D2 = panel(QStringLiteral("Panel3D2"), Panel3D1, 90, 80, 7330, 497);
-    Label5 = new QLabel(Panel3D2);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label9 = new QLabel(Panel3D2);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    for (QLabel *l : { Label5, Label9 }) {
-        l->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
-        l->setTextFormat(Qt::PlainText);
+    // Label5 is a hidden copy of the clue that measures where the entry stands.
+    Label5 = makeLabel(
+        QStringLiteral("Label5"), Panel3D2, { 60, 90, 1500, 450 }, {}, sansSerif(9.75, true));
+    Label9 = makeLabel(
+        QStringLiteral("Label9"), Panel3D2, { 60, 60, 7200, 375 }, {}, sansSerif(9.75, true));
+    for (QLabel *l : { Label5, Label9 })
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->move(twipsToPixels(60), twipsToPixels(90));
-    }
     Label5->hide();
-    place(Label9, 60, 60, 7200, 375);
-    Command3D1 = button(QStringLiteral("Command3D1"), QString(), Panel3D2, 1000, 60, 700, 375);
+    Command3D1 = button(QStringLiteral("Command3D1"), QString(), Panel3D2, 1000, 60, 700, 375,
+        controlFont(QStringLiteral("Arial"), 10, true));
     Command3D1->setAccessibleName(QStringLiteral("Word entry"));
-    Command3D1->setFont(fontOf(QStringLiteral("Arial"), 10, true));
     Command3D1->setAutoDefault(true); // Enter presses it
     Command3D1->raise();
 
@@ -227,17 +166,11 @@ void Form25::createControls()
     Panel3D3[3] = panel(QStringLiteral("Panel3D3_3"), Panel3D1, 5245, 5121, 5175, 1730);
     const QStringList listCaptions { QStringLiteral("Across"), QStringLiteral("Down") };
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = new QLabel(listCaptions[i], Panel3D3[2 + i]);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
-        place(Label1[i], 75, 95, 2000, 330);
-        auto *list = new QListWidget(Panel3D3[2 + i]);
-        list->setObjectName(i == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
-        list->setAccessibleName(listCaptions[i]);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
-        place(list, 75, 465, 5010, 1200);
-        (i == 0 ? List1 : List2) = list;
+        Label1[i] = makeLabel(arrayName(QStringLiteral("Label1"), i), Panel3D3[2 + i],
+            { 75, 95, 2000, 330 }, listCaptions[i], sansSerif(9.75, true));
+        (i == 0 ? List1 : List2)
+            = makeList(i == 0 ? QStringLiteral("List1") : QStringLiteral("List2"), Panel3D3[2 + i],
+                { 75, 465, 5010, 1200 }, listCaptions[i], sansSerif(8.25, true));
     }
 
     Panel3D3[0] = panel(QStringLiteral("Panel3D3_0"), Panel3D1, 7410, 80, 3015, 5014);
@@ -277,9 +210,9 @@ void Form25::createFace(QWidget *parent)
 void Form25::createGrid(QWidget *parent)
 {
     for (int i = 0; i < CellCount; ++i) {
-        auto *cell = new Panel3D(QStringLiteral("Panel3D14_%1").arg(i), parent);
-        cell->setProperty("cellIndex", i);
-        cell->setFont(fontOf(QStringLiteral("Arial"), 6.75, false));
+        auto *cell = panel(arrayName(QStringLiteral("Panel3D14"), i), parent, 0, 0, 1500, 450,
+            controlFont(QStringLiteral("Arial"), 6.75, false));
+        cell->setAccessibleName(QStringLiteral("Grid cell %1").arg(i + 1));
         cell->setCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setWordWrap(false);
         cell->setBackColor(color(White));
@@ -289,10 +222,8 @@ void Form25::createGrid(QWidget *parent)
         cell->setFrameShadow(QFrame::Plain);
         cell->setLineWidth(1);
         cell->setForeColor(Qt::black);
-        auto *letter = new QLabel(cell);
-        letter->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        letter->setFont(fontOf(QStringLiteral("Arial"), 12, true));
-        letter->setTextFormat(Qt::PlainText);
+        auto *letter = makeLabel(arrayName(QStringLiteral("Label3"), i), cell, { 0, 0, 1500, 450 },
+            {}, controlFont(QStringLiteral("Arial"), 12, true));
         // The letter lies on its cell: a click on it is a click on the cell.
         letter->setAttribute(Qt::WA_TransparentForMouseEvents);
         Panel3D14[i] = cell;
@@ -303,26 +234,20 @@ void Form25::createGrid(QWidget *parent)
 void Form25::createRightColumn(QWidget *column)
 {
     Panel3D11 = panel(QStringLiteral("Panel3D11"), column, 90, 176, 2820, 1041);
-    Frame3D1 = new QGroupBox(QStringLiteral("&Puzzle Subjects"), Panel3D11);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    place(Frame3D1, 60, 40, 2700, 960);
-    Option3D1[0] = new QRadioButton(QStringLiteral("Gospel Related"), Frame3D1);
-    Option3D1[1] = new QRadioButton(QStringLiteral("Puzzles on Any Subject"), Frame3D1);
-    for (int i = 0; i < 2; ++i) {
-        Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
-        place(Option3D1[i], 150, 300 + i * 300, 2500, 285);
-    }
+    Frame3D1 = makeFrame(QStringLiteral("Frame3D1"), Panel3D11, { 60, 40, 2700, 960 },
+        QStringLiteral("&Puzzle Subjects"));
+    const QString subjects[2]
+        = { QStringLiteral("Gospel Related"), QStringLiteral("Puzzles on Any Subject") };
+    for (int i = 0; i < 2; ++i)
+        Option3D1[i] = makeOption(arrayName(QStringLiteral("Option3D1"), i), Frame3D1,
+            { 150, 300 + i * 300, 2500, 285 }, subjects[i]);
 
     Panel3D4 = panel(QStringLiteral("Panel3D4"), column, 90, 1264, 2820, 943);
-    Frame1 = new QGroupBox(QStringLiteral("Puzzle &Level"), Panel3D4);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 60, 40, 2700, 860);
-    Option3D2[0] = new QRadioButton(QStringLiteral("Level 1"), Frame1);
-    Option3D2[1] = new QRadioButton(QStringLiteral("Level 2"), Frame1);
-    for (int i = 0; i < 2; ++i) {
-        Option3D2[i]->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
-        place(Option3D2[i], 200 + i * 1250, 420, 1150, 285);
-    }
+    Frame1 = makeFrame(
+        QStringLiteral("Frame1"), Panel3D4, { 60, 40, 2700, 860 }, QStringLiteral("Puzzle &Level"));
+    for (int i = 0; i < 2; ++i)
+        Option3D2[i] = makeOption(arrayName(QStringLiteral("Option3D2"), i), Frame1,
+            { 200 + i * 1250, 420, 1150, 285 }, QStringLiteral("Level %1").arg(i + 1));
 
     createInfoPanel(column);
 
@@ -342,7 +267,7 @@ void Form25::createRightColumn(QWidget *column)
 void Form25::createInfoPanel(QWidget *column)
 {
     Panel3D12 = panel(QStringLiteral("Panel3D12"), column, 90, 2305, 2820, 1254);
-    Panel3D12->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
+    Panel3D12->setFont(sansSerif(13.5, true));
     const qint64 barColors[3] = { 0x8000, 0xFF, 0xFF00FF };
     const int barLefts[3] = { 465, 1215, 1920 };
     for (int i = 0; i < 3; ++i) {
@@ -351,7 +276,7 @@ void Form25::createInfoPanel(QWidget *column)
         Panel3D15[i]->setBevelOuter(Panel3D::Bevel::Inset);
         Panel3D15[i]->setFloodType(Panel3D::Flood::BottomToTop);
         Panel3D15[i]->setFloodColor(color(barColors[i]));
-        Panel3D15[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+        Panel3D15[i]->setFont(sansSerif(8.25, true));
     }
     const int tops[3] = { 30, 404, 793 };
     Panel3D *results[3];
@@ -359,7 +284,7 @@ void Form25::createInfoPanel(QWidget *column)
         results[i]
             = panel(QStringLiteral("Panel3D%1").arg(19 + i), Panel3D12, 130, tops[i], 2545, 390);
         results[i]->setBevelOuter(Panel3D::Bevel::None);
-        results[i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
+        results[i]->setFont(sansSerif(13.5, true));
         results[i]->setWordWrap(false);
     }
     Panel3D19 = results[0];
@@ -371,18 +296,18 @@ void Form25::createMessagePanel(QWidget *column)
 {
     Panel3D16 = panel(QStringLiteral("Panel3D16"), column, 75, 85, 2850, 4864);
     Panel3D16->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D16->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Panel3D16->setFont(sansSerif(8.25, true));
     Panel3D16->setWordWrap(false);
     Panel3D3[4] = panel(QStringLiteral("Panel3D3_4"), Panel3D16, 15, 2830, 2820, 660);
     Panel3D3[5] = panel(QStringLiteral("Panel3D3_5"), Panel3D16, 15, 3560, 2820, 660);
-    Command5 = button(
-        QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 45, 2900, 1365, 510);
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral("&Use Puzzle"), Panel3D16, 45,
+        2900, 1365, 510, sansSerif(8.25, true));
     Command6 = button(QStringLiteral("Command6"), QStringLiteral("&Next Puzzle"), Panel3D16, 1440,
-        2900, 1365, 510);
+        2900, 1365, 510, sansSerif(8.25, true));
     Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Word Help Opt"), Panel3D16, 45,
-        3630, 1365, 510);
+        3630, 1365, 510, sansSerif(8.25, true));
     Command11 = button(QStringLiteral("Command11"), QStringLiteral("Exit &Activity"), Panel3D16,
-        1440, 3630, 1365, 510);
+        1440, 3630, 1365, 510, sansSerif(8.25, true));
 }
 
 void Form25::createWordHelpPanel(QWidget *column)
@@ -390,29 +315,27 @@ void Form25::createWordHelpPanel(QWidget *column)
     Panel3D23 = panel(QStringLiteral("Panel3D23"), column, 75, 81, 2865, 4869);
     Panel3D23->setCaption(QStringLiteral("Word Help Option"));
     Panel3D23->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D23->setFont(fontOf(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Panel3D23->setFont(sansSerif(9.75, true));
     const QString texts[2] = { WordHelpText1, WordHelpText2 };
     const int tops[2] = { 420, 1700 };
     const int heights[2] = { 1200, 1650 };
     for (int i = 0; i < 2; ++i) {
-        Label1[2 + i] = new QLabel(texts[i], Panel3D23);
-        Label1[2 + i]->setObjectName(QStringLiteral("Label1_%1").arg(2 + i));
+        Label1[2 + i] = makeLabel(arrayName(QStringLiteral("Label1"), 2 + i), Panel3D23,
+            { 150, tops[i], 2565, heights[i] }, texts[i]);
         Label1[2 + i]->setWordWrap(true);
-        Label1[2 + i]->setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25, false));
         Label1[2 + i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(Label1[2 + i], 150, tops[i], 2565, heights[i]);
     }
     Panel3D3[1] = panel(QStringLiteral("Panel3D3_1"), Panel3D23, 45, 3420, 2775, 600);
     Panel3D3[6] = panel(QStringLiteral("Panel3D3_6"), Panel3D23, 45, 4110, 2775, 600);
-    Command9 = button(
-        QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 90, 3510, 1005, 420);
+    Command9 = button(QStringLiteral("Command9"), QStringLiteral("&Decrease"), Panel3D23, 90, 3510,
+        1005, 420, sansSerif(9.75, true));
     Panel3D24 = panel(QStringLiteral("Panel3D24"), Panel3D23, 1140, 3510, 585, 420);
     Panel3D24->setBevelOuter(Panel3D::Bevel::Inset);
-    Panel3D24->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
-    Command8 = button(
-        QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 1770, 3510, 1005, 420);
-    Command7 = button(
-        QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 915, 4185, 1035, 450);
+    Panel3D24->setFont(sansSerif(12, true));
+    Command8 = button(QStringLiteral("Command8"), QStringLiteral("&Increase"), Panel3D23, 1770,
+        3510, 1005, 420, sansSerif(9.75, true));
+    Command7 = button(QStringLiteral("Command7"), QStringLiteral("&OK"), Panel3D23, 915, 4185, 1035,
+        450, sansSerif(9.75, true));
 }
 
 void Form25::createMenus()
@@ -477,40 +400,67 @@ void Form25::applyTabOrder()
 
 void Form25::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form25::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form25::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form25::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form25::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form25::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form25::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form25::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form25::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &Form25::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &Form25::Command10_Click);
-    connect(Command11, &QPushButton::clicked, this, &Form25::Command11_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Form25::Command3D1_Click);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form25::List1_Click);
-    connect(List2, &QListWidget::itemSelectionChanged, this, &Form25::List2_Click);
+    const std::array<QPushButton *, 11> commands { Command1, Command2, Command3, Command4, Command5,
+        Command6, Command7, Command8, Command9, Command10, Command11 };
+    const std::array<void (Form25::*)(), 11> clicks { &Form25::Command1_Click,
+        &Form25::Command2_Click, &Form25::Command3_Click, &Form25::Command4_Click,
+        &Form25::Command5_Click, &Form25::Command6_Click, &Form25::Command7_Click,
+        &Form25::Command8_Click, &Form25::Command9_Click, &Form25::Command10_Click,
+        &Form25::Command11_Click };
+    for (size_t i = 0; i < commands.size(); ++i)
+        onClick(commands[i], [this, click = clicks[i]] { (this->*click)(); });
+    onClick(Command3D1, [this] { Command3D1_Click(); });
+    onClick(List1, [this] { List1_Click(); });
+    onClick(List2, [this] { List2_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                Option3D1_Click(i);
-        });
-        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                Option3D2_Click(i);
-        });
+        onClick(Option3D1[i], [this, i] { Option3D1_Click(i); });
+        onClick(Option3D2[i], [this, i] { Option3D2_Click(i); });
+        onGotFocus(
+            Option3D1[i], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Subjects")); });
+        onGotFocus(Option3D2[i], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Level")); });
     }
+    for (int i = 0; i < CellCount; ++i)
+        onClick(Panel3D14[i], [this, i] { Panel3D14_Click(i); });
 
-    // Focus, keys and cell clicks come through the window's event filter.
-    const QList<QWidget *> watched { Command1, Command2, Command3, Command4, Command5, Command7,
-        List1, List2, Command3D1, Option3D1[0], Option3D1[1], Option3D2[0], Option3D2[1] };
-    for (QWidget *w : watched)
-        w->installEventFilter(this);
-    List1->viewport()->installEventFilter(this);
-    List2->viewport()->installEventFilter(this);
-    for (Panel3D *cell : Panel3D14)
-        cell->installEventFilter(this);
+    onGotFocus(Command1, [this] { Command1_GotFocus(); });
+    onLostFocus(Command1, [this] { Command1_LostFocus(); });
+    onGotFocus(Command2, [this] { Command2_GotFocus(); });
+    onGotFocus(Command3, [this] { Command3_GotFocus(); });
+    onGotFocus(Command4, [this] { Command4_GotFocus(); });
+    onGotFocus(Command5, [this] { Command5_GotFocus(); });
+    onGotFocus(Command7, [this] { Command7_GotFocus(); });
+    onGotFocus(List1, [this] { List1_GotFocus(); });
+    onGotFocus(List2, [this] { List2_GotFocus(); });
+    onGotFocus(Command3D1, [this] { Command3D1_GotFocus(); });
+
+    // A key typed in a clue list goes to the word entry; Tab in the Across list moves to the
+    // Down list, in the Down list it moves on among the tab stops. Esc types nothing here.
+    onKeyPress(List1, [this](int &key) {
+        if (key == 27)
+            return;
+        List1_KeyPress(key);
+        key = 0;
+    });
+    onKeyPress(List2, [this](int &key) {
+        if (key == 9 || key == 27)
+            return;
+        List2_KeyPress(key);
+        key = 0;
+    });
+    // The word entry takes every key but Enter (which presses it) and Tab; Shift with an arrow
+    // moves among the clues.
+    onKeyDown(Command3D1, [this](int &code, int shift) {
+        if (code == 38 || code == 40)
+            Command3D1_KeyDown(code, shift);
+        if (code != 13 && code != 9)
+            code = 0;
+    });
+    onKeyPress(Command3D1, [this](int &key) {
+        if (key == 13 || key == 9 || key == 27)
+            return;
+        Command3D1_KeyPress(key);
+        key = 0;
+    });
 
     // A right click anywhere offers the Options menu.
     QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
@@ -627,7 +577,6 @@ void Form25::Form_Load()
         setBackColor(p, frameColor);
     PrintFontUnderline = false;
     PrintFontStrikethru = false;
-    m_focusHandled = nullptr;
 }
 
 void Form25::Form_Activate()
@@ -644,7 +593,6 @@ void Form25::Form_Activate()
 
 void Form25::Form_Unload()
 {
-    m_focusSteps.clear();
     ResetPuzzleState();
     PrintFontColor.clear();
 }
@@ -675,7 +623,7 @@ void Form25::mOExit_Click()
 void Form25::Command2_GotFocus()
 {
     if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
-        deselectRow(List2, DownListIndex);
+        deselectListItem(List2, DownListIndex);
         for (int i = 0; i <= LastCellIndex && i < CellCount; ++i) {
             if (Cells[i].back == LightCyan)
                 Cells[i].back = White;
@@ -683,7 +631,7 @@ void Form25::Command2_GotFocus()
         showCells();
         DownListIndex = NoDownClue;
         SelectedDirection = 0;
-        releaseFocusFrom(Command4);
+        releaseFocus(Command4);
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
     }
@@ -773,8 +721,8 @@ void Form25::DisableAllTabStops()
              Command8, Command9, Command10, Command11 })
         setTabStop(b, false);
     if (PlayState != 2) {
-        releaseFocusFrom(Frame3D1);
-        releaseFocusFrom(Frame1);
+        releaseFocus(Frame3D1);
+        releaseFocus(Frame1);
         Frame3D1->setEnabled(false);
         Frame1->setEnabled(false);
     }
@@ -932,10 +880,10 @@ void Form25::Command1_Click()
     Command1->setText(NextCaption);
     mOS->setVisible(false);
     mON->setVisible(true);
-    releaseFocusFrom(Command1);
+    releaseFocus(Command1);
     Command1->setEnabled(false);
     mON->setEnabled(false);
-    releaseFocusFrom(Command3);
+    releaseFocus(Command3);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
     Toolbar2->button(1)->setEnabled(false);
@@ -967,7 +915,7 @@ void Form25::Command5_Click()
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
     }
-    releaseFocusFrom(Panel3D16);
+    releaseFocus(Panel3D16);
     Panel3D16->hide();
     Command3->setEnabled(true);
     mOChk->setEnabled(true);
@@ -1006,36 +954,9 @@ void Form25::Command5_GotFocus()
 // ---------------------------------------------------------------------------------------------
 // Clue lists
 
-int Form25::selectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.first());
-}
-
 QListWidget *Form25::listOf(int direction) const
 {
     return direction == Across ? List1 : List2;
-}
-
-void Form25::selectRow(QListWidget *list, int row)
-{
-    // A position outside the list cannot be selected; the same position selects nothing new.
-    if (row < 0 || row >= list->count() || selectedRow(list) == row)
-        return;
-    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
-
-void Form25::deselectRow(QListWidget *list, int row)
-{
-    if (QListWidgetItem *item = list->item(row); item && item->isSelected())
-        item->setSelected(false);
-}
-
-void Form25::clearList(QListWidget *list)
-{
-    // Emptying a list is no change of its selection.
-    const QSignalBlocker block(list);
-    list->clear();
 }
 
 void Form25::List1_Click()
@@ -1100,9 +1021,9 @@ void Form25::ListGotFocus(int direction)
     QListWidget *list = listOf(direction);
     ActiveList = qint16(direction);
     if (direction == Across)
-        deselectRow(List2, DownListIndex);
+        deselectListItem(List2, DownListIndex);
     else
-        deselectRow(List1, AcrossListIndex);
+        deselectListItem(List1, AcrossListIndex);
     if (PlayState == 1) {
         WarnNotStarted();
         return;
@@ -1219,9 +1140,9 @@ void Form25::DeselectClueLists()
     if (List1->count() == 0)
         return;
     for (int i = 0; i < List1->count(); ++i)
-        deselectRow(List1, i);
+        deselectListItem(List1, i);
     for (int i = 0; i < List2->count(); ++i)
-        deselectRow(List2, i);
+        deselectListItem(List2, i);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1465,7 +1386,7 @@ void Form25::ResetAfterPuzzle()
     SetCommandTabStops();
     setTabStop(List1, false);
     setTabStop(List2, false);
-    releaseFocusFrom(Command3);
+    releaseFocus(Command3);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
     Toolbar2->button(1)->setEnabled(false);
@@ -1520,7 +1441,7 @@ void Form25::Command4_Click()
                                              "have been used for this puzzle!") },
             this);
         giveFocus(ActiveList == 1 ? List1 : List2);
-        releaseFocusFrom(Command4);
+        releaseFocus(Command4);
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
         return;
@@ -1562,7 +1483,7 @@ void Form25::Command7_Click()
     setTabStop(Command6, true);
     Frame3D1->setEnabled(true);
     Frame1->setEnabled(true);
-    releaseFocusFrom(Panel3D23);
+    releaseFocus(Panel3D23);
     Panel3D23->hide();
     giveFocus(!Panel3D16->isHidden() ? Command5 : Command4);
 }
@@ -1592,7 +1513,7 @@ void Form25::mOEnd_Click()
         return;
     Command3_Click();
     // The check is a step of its own: the focus it gave back is handled before the question.
-    runFocusSteps();
+    runPendingFocusSteps(this);
     SavedActiveList = ActiveList;
     ActiveList = 3;
     if (WrongCount == 0 && BlankCount == 0)
@@ -1613,7 +1534,7 @@ void Form25::mOEnd_Click()
     SelectedClueIndex = 1;
     PlayState = 2;
     GiveUpMarker = 98;
-    releaseFocusFrom(Command3D1);
+    releaseFocus(Command3D1);
     Command3D1->hide();
     Label9->hide();
     for (int direction : { Across, Down }) {
@@ -1640,169 +1561,21 @@ void Form25::mOEnd_Click()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Focus, keys and clicks
+// Lists
 
-void Form25::releaseFocusFrom(QWidget *control)
+int Form25::selectedRow(const QListWidget *list)
 {
-    // Qt would pass the focus of a control that is hidden or disabled on to the next control,
-    // running that control's focus handling; here the focus only leaves it.
-    QWidget *focused = focusWidget();
-    if (focused && (focused == control || control->isAncestorOf(focused)))
-        focused->clearFocus();
+    return listIndex(list);
+}
+
+void Form25::selectRow(QListWidget *list, int row)
+{
+    // A position outside the list cannot be selected; the same position selects nothing new.
+    if (row >= 0)
+        setListIndex(list, row);
 }
 
 bool Form25::shown(const QWidget *control) const
 {
     return control && control->isVisibleTo(this);
-}
-
-void Form25::giveFocus(QWidget *control)
-{
-    if (!control || !control->isEnabled() || !shown(control) || control->hasFocus())
-        return;
-    m_focusFromCode = true;
-    control->setFocus(Qt::OtherFocusReason);
-    m_focusFromCode = false;
-}
-
-void Form25::later(std::function<void()> step)
-{
-    QPointer<Form25> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, step = std::move(step)] {
-            if (self && self->isLoaded() && self->isVisible())
-                step();
-        },
-        Qt::QueuedConnection);
-}
-
-void Form25::queueFocusStep(std::function<void()> step)
-{
-    m_focusSteps.append(std::move(step));
-    later([this] { runFocusSteps(); });
-}
-
-void Form25::runFocusSteps()
-{
-    while (!m_focusSteps.isEmpty())
-        m_focusSteps.takeFirst()();
-}
-
-void Form25::runGotFocus(QObject *control)
-{
-    if (control == Command1)
-        Command1_GotFocus();
-    else if (control == Command2)
-        Command2_GotFocus();
-    else if (control == Command3)
-        Command3_GotFocus();
-    else if (control == Command4)
-        Command4_GotFocus();
-    else if (control == Command5)
-        Command5_GotFocus();
-    else if (control == Command7)
-        Command7_GotFocus();
-    else if (control == List1)
-        List1_GotFocus();
-    else if (control == List2)
-        List2_GotFocus();
-    else if (control == Command3D1)
-        Command3D1_GotFocus();
-    else if (control == Option3D1[0] || control == Option3D1[1])
-        Panel3D12->setCaption(QStringLiteral("Puzzle Subjects"));
-    else if (control == Option3D2[0] || control == Option3D2[1])
-        Panel3D12->setCaption(QStringLiteral("Puzzle Level"));
-}
-
-bool Form25::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn: {
-        // Coming back from a message box or another program is no new focus. Focus given by
-        // a step of the window is handled once that step is over, as the runtime did.
-        auto *w = static_cast<QWidget *>(watched);
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && w != m_focusHandled) {
-            m_focusHandled = w;
-            if (m_focusFromCode)
-                queueFocusStep([this, w] { runGotFocus(w); });
-            else
-                runGotFocus(w);
-        }
-        break;
-    }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (watched == Command1 && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason) {
-            if (m_focusFromCode)
-                queueFocusStep([this] { Command1_LostFocus(); });
-            else
-                Command1_LostFocus();
-        }
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == List1 || watched == List2) {
-            auto *list = static_cast<QListWidget *>(watched);
-            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-                // An arrow moves the selection from the selected clue (the first without one).
-                const int row = selectedRow(list);
-                if (key->modifiers() == Qt::NoModifier)
-                    selectRow(list, key->key() == Qt::Key_Down ? row + 1 : qMax(0, row - 1));
-                return true;
-            }
-            if (watched == List2 && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
-                break; // Tab moves on among the tab stops
-            const int code = keyAsciiOf(key);
-            if (code == 0 || key->key() == Qt::Key_Backtab)
-                break;
-            watched == List1 ? List1_KeyPress(code) : List2_KeyPress(code);
-            return true;
-        }
-        if (watched == Command3D1) {
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                break; // presses the button
-            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-                Command3D1_KeyDown(key->key() == Qt::Key_Down ? 40 : 38,
-                    key->modifiers() == Qt::ShiftModifier ? 1 : 0);
-                return true;
-            }
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                break;
-            if (const int code = keyAsciiOf(key))
-                Command3D1_KeyPress(code);
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyRelease:
-        if (watched == Command3D1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
-            return true; // the blank types, it does not press the entry
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // A press whose focus handling sent the focus elsewhere (the warning before a puzzle
-        // is in use) selects nothing in the list; the right button only opens the menu.
-        if (watched == List1->viewport() || watched == List2->viewport()) {
-            const auto *list = watched == List1->viewport() ? List1 : List2;
-            if (!list->hasFocus() || static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-                return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const QVariant index = watched->property("cellIndex");
-        if (mouse->button() == Qt::LeftButton && index.isValid()) {
-            Panel3D14_Click(index.toInt());
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return ChromeWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CrosswordGame.h"
+#include "SingleInstance.h"
 #include "WindowChrome.h"
 
 #include <QPointer>
@@ -37,15 +38,10 @@ private:
 };
 
 // The crossword puzzle window.
-class Form25 : public ChromeWindow, public CrosswordGame
+class Form25 : public ChromeWindow, public CrosswordGame, public pastimo::SingleInstance<Form25>
 {
     Q_OBJECT
 public:
-    // The one instance, created on first use and kept.
-    static Form25 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
-
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -185,10 +181,8 @@ public slots:
     void mOEnd_Click();
     void mOExit_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    friend class pastimo::SingleInstance<Form25>;
     Form25();
     void createControls();
     void createRightColumn(QWidget *parent);
@@ -207,28 +201,13 @@ private:
     void ListClick(int direction);
     void ListGotFocus(int direction);
     QListWidget *listOf(int direction) const;
+    // Selects a clue (a position from 0; the same position again selects nothing new).
     void selectRow(QListWidget *list, int row);
-    void deselectRow(QListWidget *list, int row);
-    void clearList(QListWidget *list);
-    // Gives a control the focus as the runtime does: a hidden or disabled control cannot
-    // take it, the control that has it already gets no second focus handling, and the focus
-    // handling runs once the current step is over.
-    void giveFocus(QWidget *control);
     bool shown(const QWidget *control) const;
-    void releaseFocusFrom(QWidget *control);
-    // Runs a step once the current one is over, while the window is still open.
-    void later(std::function<void()> step);
-    // The focus handling of controls given the focus by a step, run once the step is over.
-    void queueFocusStep(std::function<void()> step);
-    void runFocusSteps();
-    void runGotFocus(QObject *control);
     void showCheckResults(const CheckOutcome &outcome);
     bool checkSolvedPath();
 
-    QPointer<QWidget> m_focusHandled;
-    bool m_focusFromCode = false;
     bool m_checkRunning = false;
-    QList<std::function<void()>> m_focusSteps;
     std::array<CrosswordCell, CellCount> m_shownCells;
     std::array<bool, CellCount> m_cellShownOnce {};
 };
