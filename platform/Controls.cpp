@@ -43,7 +43,9 @@ QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, con
     const QString &caption, const QFont &font)
 {
     QWidget *control = nullptr;
-    QString accessible = plainCaption(caption);
+    // Captioned controls are read by their caption as it stands (it may change while the window
+    // runs); lists and pictures have no caption and are read by their description.
+    QString accessible;
     switch (kind) {
     case ControlKind::Button: {
         auto *button = new QPushButton(caption, parent);
@@ -79,7 +81,6 @@ QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, con
         break;
     case ControlKind::TextBox:
         control = new QLineEdit(caption, parent);
-        accessible.clear();
         break;
     case ControlKind::Frame:
         control = new QGroupBox(caption, parent);

@@ -45,8 +45,9 @@ QString plainCaption(const QString &caption);
 // a control array is "Name_i"), `twips` its place and size inside `parent` (left, top, width,
 // height in twips). The caption is the button's, label's, panel's, frame's, option's or check
 // box's text, a text box's first text, and for a list or picture a short description. The
-// accessible name is what a user reads: the caption without its "&"; give a caption-less
-// control a description with setAccessibleName ("Letter slot 3").
+// accessible name is what a user reads: a captioned control is read by its caption without
+// its "&" (also after the caption changes), a list or picture by its description; give other
+// caption-less controls a description with setAccessibleName ("Letter slot 3").
 //
 // Buttons are not pressed by Enter unless made the default; lists select one item and carry
 // the runtime's list-box habits (the arrows move the selection from the selected item, the

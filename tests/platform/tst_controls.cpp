@@ -4,6 +4,7 @@
 #include "Panel3D.h"
 #include "SingleInstance.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,16 +89,23 @@ private slots:
         QCOMPARE(QString::fromLatin1(c->metaObject()->className()), className);
         QCOMPARE(parent.findChild<QWidget *>(QStringLiteral("Control1_2")), c);
         QCOMPARE(c->geometry(), QRect(10, 20, 100, 30));
-        QCOMPARE(c->accessibleName(), accessible);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), accessible);
         QCOMPARE(c->font(), msSansSerifFont(9.75, true));
         QCOMPARE(c->font().pointSizeF(), 9.75);
         QVERIFY(c->font().bold());
     }
 
-    // The typed makers give the caption to the control's own text.
+    // The typed makers give the caption to the control's own text; a screen reader reads a
+    // button by its caption as it is now.
     void captions()
     {
         QWidget parent;
+        QPushButton *start = makeButton("Start", &parent, {}, "&Start");
+        start->setText(QStringLiteral("&Next"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name),
+            QStringLiteral("Next"));
         QCOMPARE(makeButton("B", &parent, {}, "&Start")->text(), QStringLiteral("&Start"));
         QVERIFY(!makeButton("B2", &parent, {})->autoDefault());
         QCOMPARE(
