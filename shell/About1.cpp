@@ -2,6 +2,8 @@
 
 #include "AppSettings.h"
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -43,19 +45,22 @@ QString shownAddress(const QString &address)
     return url.host() + path;
 }
 
-} // namespace
-
-About1 *About1::instance()
+// The button of a MouseUp as Qt names it, and the place on the screen of a MouseUp in twips.
+Qt::MouseButton qtButton(int button)
 {
-    static About1 *window = new About1;
-    return window;
+    return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
 }
+
+QPoint globalAt(const QWidget *control, int x, int y)
+{
+    return control->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y)));
+}
+
+} // namespace
 
 void About1::showModal()
 {
-    About1 *window = instance();
-    window->Form_Load();
-    window->exec();
+    pastimo::showModal<About1>();
 }
 
 About1::About1()
@@ -74,49 +79,51 @@ About1::About1()
 
 void About1::createControls()
 {
+    // Controls are placed by applyLayout; until then they have a label's usual size.
+    const QRect unplaced(0, 0, 1500, 450);
+    const QFont face = msSansSerifFont(BasePoints, true);
+
     // Hidden; it holds the system's control colour.
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeLabel(QStringLiteral("Label2"), this, unplaced, {}, face);
     Label2->hide();
 
     // Behind everything: catches right-clicks on the free area.
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->installEventFilter(this);
+    Label3 = makeLabel(QStringLiteral("Label3"), this, unplaced, {}, face);
+    onMouseUp(Label3, [this](int button, int, int x, int y) {
+        Label3_MouseUp(qtButton(button), globalAt(Label3, x, y));
+    });
 
-    SSPanel1 = new Panel3D(QStringLiteral("SSPanel1"), this);
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), this, unplaced, {}, face);
     SSPanel1->setBevelWidth(1);
     SSPanel1->setBackColor(colorFromNumber(0xE0E0E0));
 
-    Image2 = new QLabel(SSPanel1);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = makePicture(QStringLiteral("Image2"), SSPanel1, unplaced);
     Image2->setScaledContents(true);
 
-    Image1 = new QLabel(SSPanel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = makePicture(QStringLiteral("Image1"), SSPanel1, unplaced, QStringLiteral("Pastimo"));
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
 
-    Label1 = new QLabel(SSPanel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(
+        QStringLiteral("Label1"), SSPanel1, unplaced, {}, msSansSerifFont(BasePoints, false));
+    Label1->setTextFormat(Qt::AutoText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->setFont(msSansSerifFont(BasePoints, false));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), SSPanel1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("OK"));
+    Command1
+        = makeButton(QStringLiteral("Command1"), SSPanel1, unplaced, QStringLiteral("OK"), face);
     Command1->setDefault(true);
-    Command1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
+    onMouseUp(Command1, [this](int button, int, int x, int y) {
+        Command1_MouseUp(qtButton(button), globalAt(Command1, x, y));
+    });
 
     const QColor control = Label2->palette().color(QPalette::Button);
-    Label4 = new QLabel(QStringLiteral("Web Site:"), SSPanel1);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = makeLabel(
+        QStringLiteral("Label4"), SSPanel1, unplaced, QStringLiteral("Web Site:"), face);
     Label4->setAutoFillBackground(true);
     setColor(Label4, QPalette::Window, control);
 
-    Label5 = new QLabel(SSPanel1);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = makeLabel(QStringLiteral("Label5"), SSPanel1, unplaced, {}, face);
     Label5->setAutoFillBackground(true);
     setColor(Label5, QPalette::Window, control);
     setColor(Label5, QPalette::WindowText, colorFromNumber(0xFF0000));
@@ -124,7 +131,7 @@ void About1::createControls()
     link.setUnderline(true);
     Label5->setFont(link);
     Label5->setCursor(Qt::PointingHandCursor);
-    Label5->installEventFilter(this);
+    onClick(Label5, [this] { Label5_Click(); });
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -303,19 +310,4 @@ void About1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool About1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint global = mouse->globalPosition().toPoint();
-        if (watched == Command1)
-            Command1_MouseUp(mouse->button(), global);
-        else if (watched == Label3)
-            Label3_MouseUp(mouse->button(), global);
-        else if (watched == Label5 && mouse->button() == Qt::LeftButton)
-            Label5_Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "ActivationTracker.h"
 #include "Panel3D.h"
+#include "SingleInstance.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -14,11 +15,12 @@ class QPushButton;
 
 // The About window: the product name and version over the user's background picture, the
 // program's icon, a link to the maker's start page and a hidden code box for the credits.
-class About1 : public QDialog, public pastimo::ActivatableWindow
+class About1 : public QDialog,
+               public pastimo::ActivatableWindow,
+               public pastimo::SingleInstance<About1>
 {
     Q_OBJECT
 public:
-    static About1 *instance();
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
 
@@ -63,9 +65,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class pastimo::SingleInstance<About1>;
     About1();
     void createControls();
     void fitToMainWindow();

@@ -1,6 +1,8 @@
 #include "Form2.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -34,23 +36,6 @@ const QString NoneSelected = QStringLiteral("None Selected");
 // The designed inside of the window below its menu bar, in twips.
 constexpr int ClientWidth = 4800;
 constexpr int ClientHeight = 6420;
-
-// A caption as it reads: "&" marks the access key, "&&" shows one ampersand.
-QString plainCaption(const QString &caption)
-{
-    QString text;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
-            ++i;
-            if (caption[i] != QLatin1Char('&')) {
-                text += caption[i];
-                continue;
-            }
-        }
-        text += caption[i];
-    }
-    return text;
-}
 
 QFrame *makePanel(QWidget *parent, const QString &name, const QRect &rect)
 {
@@ -112,17 +97,9 @@ QListWidget *makeFileList(
 
 } // namespace
 
-Form2 *Form2::instance()
-{
-    static Form2 *window = new Form2;
-    return window;
-}
-
 void Form2::showModal()
 {
-    Form2 *window = instance();
-    window->Form_Load();
-    window->exec();
+    pastimo::showModal<Form2>();
 }
 
 Form2::Form2()
@@ -203,7 +180,8 @@ void Form2::createControls()
     Panel3D1 = makePanel(client, QStringLiteral("Panel3D1"), twipsRect(105, 105, 4590, 2355));
     Frame3D1 = createSoundGroup(Panel3D1, QStringLiteral("Sound When &Correct"), Option3D1,
         { QStringLiteral("None"), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twipsRect(240, 230, 915, 240), twipsRect(240, 465, 855, 240), twipsRect(240, 705, 1290, 240) });
+        { twipsRect(240, 230, 915, 240), twipsRect(240, 465, 855, 240),
+            twipsRect(240, 705, 1290, 240) });
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
     Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twipsRect(1590, 690, 2595, 270));
     fitOptionBesideLabel(Option3D1[2], Label3);
@@ -216,7 +194,8 @@ void Form2::createControls()
     Panel3D2 = makePanel(client, QStringLiteral("Panel3D2"), twipsRect(105, 2580, 4590, 2355));
     Frame3D2 = createSoundGroup(Panel3D2, QStringLiteral("Sound When &Incorrect"), Option3D2,
         { QStringLiteral("None "), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twipsRect(240, 225, 870, 255), twipsRect(240, 460, 765, 255), twipsRect(240, 705, 1260, 255) });
+        { twipsRect(240, 225, 870, 255), twipsRect(240, 460, 765, 255),
+            twipsRect(240, 705, 1260, 255) });
     Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
     Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twipsRect(1590, 700, 2600, 270));
     fitOptionBesideLabel(Option3D2[2], Label1);
@@ -266,9 +245,16 @@ void Form2::createControls()
              static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
              static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command4) })
         watchForPopup(w);
+    // A right click on a file list opens the menu without picking a file (the list box's
+    // habit); letting go of a key in a list takes the file it moved to.
     for (QListWidget *list : { File1, File2 }) {
-        list->viewport()->installEventFilter(this);
-        list->installEventFilter(this);
+        useListBoxHabits(list);
+        onMouseUp(list, [this, list](int button, int, int x, int y) {
+            const QPoint at = list->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y)));
+            const Qt::MouseButton pressed = button == 2 ? Qt::RightButton : Qt::LeftButton;
+            list == File1 ? File1_MouseUp(pressed, at) : File2_MouseUp(pressed, at);
+        });
+        onKeyUp(list, [this, list](int &, int) { list == File1 ? File1_KeyUp() : File2_KeyUp(); });
     }
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -290,35 +276,10 @@ void Form2::createControls()
 
 void Form2::watchForPopup(QWidget *widget)
 {
-    widget->installEventFilter(this);
-}
-
-bool Form2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!File1 || !File2)
-        return QDialog::eventFilter(watched, event);
-    const bool inList1 = watched == File1->viewport();
-    const bool inList2 = watched == File2->viewport();
-    if (event->type() == QEvent::MouseButtonPress && (inList1 || inList2)) {
-        // A right click opens the menu without picking a file.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-            return true;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (inList1)
-            File1_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
-        else if (inList2)
-            File2_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
-        else if (mouse->button() == Qt::RightButton)
-            mO->popup(mouse->globalPosition().toPoint());
-    } else if (event->type() == QEvent::KeyRelease
-        && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-        if (watched == File1)
-            File1_KeyUp();
-        else if (watched == File2)
-            File2_KeyUp();
-    }
-    return QDialog::eventFilter(watched, event);
+    onMouseUp(widget, [this, widget](int button, int, int x, int y) {
+        if (button == 2)
+            mO->popup(widget->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y))));
+    });
 }
 
 void Form2::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivationTracker.h"
+#include "SingleInstance.h"
 
 #include <QDialog>
 
@@ -17,11 +18,12 @@ class QRadioButton;
 // The sound settings window: what is heard after a correct and after an incorrect answer
 // (nothing, a beep or a wave file of the program folder), tried before it is stored, and the
 // welcome and goodbye sounds switched on or off.
-class Form2 : public QDialog, public pastimo::ActivatableWindow
+class Form2 : public QDialog,
+              public pastimo::ActivatableWindow,
+              public pastimo::SingleInstance<Form2>
 {
     Q_OBJECT
 public:
-    static Form2 *instance();
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
 
@@ -88,7 +90,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // One of the two answer-sound groups and the shared values it works on.
@@ -104,6 +105,7 @@ private:
         qint16 *testFlag;
     };
 
+    friend class pastimo::SingleInstance<Form2>;
     Form2();
     void createControls();
     void createMenus();

@@ -23,7 +23,6 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-Startfrm *theInstance = nullptr;
 
 // Designed places of the reminder panel, in twips.
 constexpr int PanelLeft = 180;
@@ -31,19 +30,6 @@ constexpr int PanelWidth = 2850;
 constexpr int PanelHeight = 1560;
 constexpr int PanelGap = 300;
 } // namespace
-
-Startfrm *Startfrm::instance()
-{
-    if (!theInstance)
-        theInstance = new Startfrm;
-    return theInstance;
-}
-
-void Startfrm::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
 
 Startfrm::Startfrm()
 {
@@ -62,7 +48,6 @@ void Startfrm::createControls()
     auto *face = new QWidget(this);
     face->setObjectName(QStringLiteral("Face"));
     face->setAutoFillBackground(true);
-    face->installEventFilter(this);
     setCentralWidget(face);
 
     // A label left at the default background colour: the system colour.
@@ -73,8 +58,7 @@ void Startfrm::createControls()
     SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), face);
     SSPanel2->setAccessibleName(QStringLiteral("Daily Planner Reminder"));
     SSPanel2->setGeometry(twipsToPixels(PanelLeft), twipsToPixels(PanelGap),
-                          twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));
-    SSPanel2->installEventFilter(this);
+        twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));
     // The panel's designed size holds its texts in a small dialog font.
     QFont panelFont = SSPanel2->font();
     panelFont.setPointSize(8);
@@ -102,7 +86,7 @@ void Startfrm::createControls()
     Label4->setGeometry(SSPanel2->width() - 66, 18, 60, 14);
     Label3 = new QLabel(QStringLiteral("Today you have an appointment or activity listed in The "
                                        "Daily Planner."),
-                        SSPanel2);
+        SSPanel2);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     Label3->setGeometry(6, 33, SSPanel2->width() - 12, 40);
@@ -170,10 +154,9 @@ void Startfrm::Form_Load()
     LoadStartupSettings();
     showSplashOnce();
 
-    const QStringList sounds = SettingsFiles::readTexts(
-            SettingsFiles::SWR2,
-            {SettingsFiles::CorrectSoundRecord.number, SettingsFiles::IncorrectSoundRecord.number,
-             SettingsFiles::WelcomeExitSoundRecord.number});
+    const QStringList sounds = SettingsFiles::readTexts(SettingsFiles::SWR2,
+        { SettingsFiles::CorrectSoundRecord.number, SettingsFiles::IncorrectSoundRecord.number,
+            SettingsFiles::WelcomeExitSoundRecord.number });
     CorrectSound = sounds.value(0);
     IncorrectSound = sounds.value(1);
     WelcomeExitSound = sounds.value(2);
@@ -213,7 +196,7 @@ void Startfrm::LoadStartupSettings()
     if (!setting.isValid() || setting.toString().isEmpty())
         setting = QVariant(qint64(16711680));
     else if (setting.typeId() == QMetaType::QString
-             && RTrim(setting.toString()) == QLatin1String("Def"))
+        && RTrim(setting.toString()) == QLatin1String("Def"))
         setting = QVariant(numberFromColor(systemColor()));
     BackgroundSetting = setting;
     // A "WP" picture value is not a colour number: the window keeps its colour.
@@ -241,15 +224,15 @@ void Startfrm::CheckScreenSize()
     const int screenWidth = pixelsToTwips(size.width());
     const int screenHeight = pixelsToTwips(size.height());
     if (screenWidth < 9945 || screenHeight < 7590) {
-        host().messageBox({MsgIcon::Information, MsgButtons::OKOnly, 1,
-                           QStringLiteral("Program Display Option"),
-                           QStringLiteral("Monitor Resolution Settings (Screen Area) and Program "
-                                          "Size requirements are at least 800 by 600 or Higher.")
-                                   + QLatin1Char('\r')
-                                   + QStringLiteral("If you do not set your screen resolution to "
-                                                    "this setting or higher this program will not "
-                                                    "function properly!")},
-                          this);
+        host().messageBox(
+            { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Program Display Option"),
+                QStringLiteral("Monitor Resolution Settings (Screen Area) and Program "
+                               "Size requirements are at least 800 by 600 or Higher.")
+                    + QLatin1Char('\r')
+                    + QStringLiteral("If you do not set your screen resolution to "
+                                     "this setting or higher this program will not "
+                                     "function properly!") },
+            this);
         mOPF_Click();
     } else if (DisplayMode == SmallerDisplay) {
         // 12000 by 9000 twips, centred on the screen. Sizes are those of the window's inside:
@@ -259,7 +242,7 @@ void Startfrm::CheckScreenSize()
         resize(w, h);
         const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
         move(screenRect.left() + screenRect.width() / 2 - w / 2,
-             screenRect.top() + screenRect.height() / 2 - h / 2);
+            screenRect.top() + screenRect.height() / 2 - h / 2);
     }
 }
 
@@ -384,17 +367,9 @@ void Startfrm::showOptionsPopup()
 
 void Startfrm::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A right click on the window, its face or the reminder panel (passed on to the window by
+    // them) offers the Options menu.
     QMainWindow::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton)
         showOptionsPopup();
-}
-
-bool Startfrm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        showOptionsPopup();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
+#include "SingleInstance.h"
 
 #include <QMainWindow>
 
@@ -19,14 +20,12 @@ class Toolbar;
 }
 
 // The main window: menus, the top toolbar, the clock and the daily planner reminder.
-class Startfrm : public QMainWindow, public pastimo::ActivatableWindow
+class Startfrm : public QMainWindow,
+                 public pastimo::ActivatableWindow,
+                 public pastimo::SingleInstance<Startfrm>
 {
     Q_OBJECT
 public:
-    static Startfrm *instance();
-    // Drops the one instance (tests start each case with a new main window).
-    static void destroyInstance();
-
     // Runs the load step, then shows the window as the load step left it.
     void loadAndShow();
 
@@ -149,9 +148,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class pastimo::SingleInstance<Startfrm>;
     Startfrm();
     void createControls();
     void createMenus();
