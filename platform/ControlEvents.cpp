@@ -291,7 +291,8 @@ bool Binder::mousePress(QWidget *control, QMouseEvent *event)
     // focus elsewhere (a warning) selects nothing either.
     if (event->button() == Qt::RightButton)
         return true;
-    return (control->focusPolicy() & Qt::ClickFocus) && !control->hasFocus();
+    return (control->focusPolicy() & Qt::ClickFocus) && control->window()->isActiveWindow()
+        && !control->hasFocus();
 }
 
 int mouseButtonOf(Qt::MouseButton button)
