@@ -9,4 +9,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     games/quiz/matching
     games/quiz/tictactoe
     games/quotes
+    organizer/notes/datef
 )
