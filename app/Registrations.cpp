@@ -2,6 +2,7 @@
 
 #include "About1.h"
 #include "ActivityRegistry.h"
+#include "DateF.h"
 #include "Form12.h"
 #include "Form2.h"
 #include "Form25.h"
@@ -30,5 +31,7 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [] { Hangman::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::FamousQuotes, [] { Form44::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::DateFunction, [] { DateF::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

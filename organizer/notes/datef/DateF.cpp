@@ -1,0 +1,433 @@
+#include "DateF.h"
+
+#include "ControlEvents.h"
+#include "Controls.h"
+#include "Cordane1.h"
+#include "DateFunction.h"
+#include "Host.h"
+#include "Panel3D.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace pastimo;
+
+namespace {
+
+const QString Caption = QStringLiteral("Date Function");
+
+void runPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+// Shows a list's entry by its text (the runtime's List.Text = ...); no Click follows.
+void setListText(QComboBox *list, const QString &text)
+{
+    const int row = list->findText(text);
+    if (row >= 0)
+        list->setCurrentIndex(row);
+}
+
+} // namespace
+
+void DropDownList::showPopup()
+{
+    if (onDropDown)
+        onDropDown();
+    QComboBox::showPopup();
+}
+
+DateF::DateF()
+    : ChromeWindow(ChromeWindowId::DateF)
+{
+    setWindowTitle(Caption);
+    printPage = [this](const PageDrawer &draw) { printOnSystemPrinter(this, draw); };
+    createControls();
+    createMenus();
+    connectControls();
+    resize(twipsToPixels(11865), twipsToPixels(8700) + menuBar()->sizeHint().height());
+}
+
+void DateF::createControls()
+{
+    Label4 = makeLabel(QStringLiteral("Label4"), face(), { 705, 4080, 405, 405 });
+    Label4->setAutoFillBackground(true);
+    setBackColor(Label4, palette().color(QPalette::Button));
+    Label4->hide();
+
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), face(), { 1320, 840, 9825, 7200 });
+    Label2 = makeLabel(QStringLiteral("Label2"), Panel3D1, { 60, 60, 9705, 7080 });
+    Label2->setAutoFillBackground(true);
+    Label2->setAccessibleName(QStringLiteral("Panel background"));
+
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), Panel3D1, { 3060, 756, 3750, 3250 });
+    MonthView1 = new QCalendarWidget(SSPanel1);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setGeometry(twipsRect(135, 120, 2730, 2370));
+    MonthView1->setMinimumDate(QDate(DateFunction::FirstYear, 1, 1));
+    MonthView1->setMaximumDate(QDate(DateFunction::CalendarLastYear, 12, 31));
+    MonthView1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    MonthView1->setFirstDayOfWeek(Qt::Sunday);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
+
+    SSPanel2 = makePanel(QStringLiteral("SSPanel2"), Panel3D1, { 3430, 4109, 3015, 483 });
+    auto dropDown = [this](const QString &name, const QRect &twips, const QString &description) {
+        auto *list = new DropDownList(SSPanel2);
+        list->setObjectName(name);
+        list->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        list->setFont(defaultControlFont());
+        list->setAccessibleName(description);
+        list->setMaxVisibleItems(12);
+        return list;
+    };
+    Combo1 = dropDown(QStringLiteral("Combo1"), { 60, 64, 1155, 315 }, QStringLiteral("Month"));
+    Combo1->addItems(DateFunction::monthNames());
+    Combo2 = dropDown(QStringLiteral("Combo2"), { 1315, 64, 660, 315 }, QStringLiteral("Day"));
+    Combo2->addItems(DateFunction::dayTexts());
+    Combo3 = dropDown(QStringLiteral("Combo3"), { 2075, 64, 885, 315 }, QStringLiteral("Year"));
+
+    // The month and day boxes only show the choice; the year box takes a typed year.
+    Text1 = makeTextBox(QStringLiteral("Text1"), SSPanel2, { 60, 64, 890, 322 });
+    Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Month"));
+    Text2 = makeTextBox(QStringLiteral("Text2"), SSPanel2, { 1315, 64, 390, 322 });
+    Text2->setReadOnly(true);
+    Text2->setAccessibleName(QStringLiteral("Day"));
+    Text3 = makeTextBox(QStringLiteral("Text3"), SSPanel2, { 2075, 64, 615, 322 });
+    Text3->setMaxLength(4);
+    Text3->setAccessibleName(QStringLiteral("Year"));
+    for (QLineEdit *box : { Text1, Text2, Text3 })
+        box->raise();
+
+    SSPanel3 = makePanel(QStringLiteral("SSPanel3"), Panel3D1, { 3430, 4827, 3015, 901 });
+    Label3 = makeLabel(QStringLiteral("Label3"), SSPanel3, { 75, 108, 2865, 741 }, {},
+        controlFont(QStringLiteral("Times New Roman"), 27.75));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setAutoFillBackground(true);
+    setBackColor(Label3, palette().color(QPalette::Button));
+    Label3->setAccessibleName(QStringLiteral("Weekday"));
+
+    Command2 = makeButton(
+        QStringLiteral("Command2"), Panel3D1, { 2945, 6147, 1575, 402 }, QStringLiteral("&Print"));
+    Command1 = makeButton(
+        QStringLiteral("Command1"), Panel3D1, { 5390, 6147, 1575, 402 }, QStringLiteral("E&xit"));
+
+    // Tab goes year box, lists, calendar, buttons.
+    setTabOrder(Text3, Combo1);
+    setTabOrder(Combo1, Combo2);
+    setTabOrder(Combo2, Combo3);
+    setTabOrder(Combo3, MonthView1);
+    setTabOrder(MonthView1, Command2);
+    setTabOrder(Command2, Command1);
+    setTabStop(Text1, false);
+    setTabStop(Text2, false);
+}
+
+void DateF::createMenus()
+{
+    auto action = [this](const QString &name, const QString &caption) {
+        QAction *a = mO->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mOColor = action(QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    mOPrint = action(QStringLiteral("mOPrint"), QStringLiteral("&Print"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    mOExit = action(QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+}
+
+void DateF::connectControls()
+{
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    // An opening list shows the current choice.
+    Combo1->onDropDown = [this] { setListText(Combo1, Text1->text()); };
+    Combo2->onDropDown = [this] { setListText(Combo2, Text2->text()); };
+    Combo3->onDropDown = [this] { setListText(Combo3, Text3->text()); };
+    connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] {
+        if (!m_settingCalendar)
+            MonthView1_SelChange();
+    });
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(mOColor, [this] { mOColor_Click(); });
+    onClick(mOPrint, [this] { mOprint_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
+    attachOptionsPopup({ Command1, Command2, Label2, Label3, Label4, MonthView1, Panel3D1, SSPanel1,
+        SSPanel2, SSPanel3, Text1, Text2, Text3 });
+}
+
+void DateF::Form_Load()
+{
+    LoadPanelColors();
+    setCalendarDate(host().now().date());
+    Combo3->clear();
+    Combo3->addItems(DateFunction::yearTexts());
+    Cordane1::WorkValue = DateFunction::LastYear + 1;
+    showDateInBoxes();
+    const QColor face = backColor(Label4);
+    for (QWidget *panel : { static_cast<QWidget *>(Panel3D1), static_cast<QWidget *>(SSPanel1),
+             static_cast<QWidget *>(SSPanel2), static_cast<QWidget *>(SSPanel3) })
+        setBackColor(panel, face);
+    Cordane1::PrintFontUnderline = false;
+    Cordane1::PrintFontStrikethru = false;
+}
+
+void DateF::Form_Activate()
+{
+    ActivateChromeLayout();
+    MonthView1->move((SSPanel1->width() - MonthView1->width()) / 2,
+        (SSPanel1->height() - MonthView1->height()) / 2);
+    if (Cordane1::DisplayMode == Cordane1::FullScreenDisplay) {
+        Text1->resize(int(0.85 * Combo1->width()), Text1->height());
+        Text2->resize(int(0.74 * Combo2->width()), Text2->height());
+        Text3->resize(int(0.8 * Combo3->width()), Text3->height());
+    }
+    runPendingEvents();
+    ActivateChromeShow();
+    Cordane1::RestorePointer();
+}
+
+void DateF::Form_Unload()
+{
+    ColorsDirty = 0;
+    PanelColorIsDefault = 0;
+}
+
+QDate DateF::chosenDate() const
+{
+    return MonthView1->selectedDate();
+}
+
+void DateF::setCalendarDate(const QDate &date)
+{
+    m_settingCalendar = true;
+    MonthView1->setSelectedDate(date);
+    MonthView1->setCurrentPage(date.year(), date.month());
+    m_settingCalendar = false;
+}
+
+void DateF::showDateInBoxes()
+{
+    const QDate date = chosenDate();
+    Text1->setText(DateFunction::monthText(date));
+    Text2->setText(DateFunction::dayText(date));
+    Label3->setText(DateFunction::weekdayText(date));
+    Text3->setText(DateFunction::yearText(date)); // runs the year handling when it changes
+}
+
+void DateF::Combo1_Click()
+{
+    Text1->setText(Combo1->currentText());
+    runPendingEvents();
+    ApplyMonthDay();
+    // A year box without a usable year forms no date: the last date stays chosen.
+    const QDate date = DateFunction::formDate(MonthNumber, Text2->text(), Text3->text());
+    if (date.isValid())
+        setCalendarDate(date);
+    Label3->setText(DateFunction::weekdayText(chosenDate()));
+}
+
+void DateF::Combo3_Click()
+{
+    Text3->setText(Combo3->currentText());
+    runPendingEvents();
+    ApplyMonthDay();
+    const QDate date = DateFunction::formDate(MonthNumber, Text2->text(), Text3->text());
+    if (date.isValid())
+        setCalendarDate(date);
+    Label3->setText(DateFunction::weekdayText(chosenDate()));
+}
+
+void DateF::ApplyMonthDay()
+{
+    if (const int month = DateFunction::monthNumber(Text1->text()))
+        MonthNumber = month;
+    if (MonthNumber == 0)
+        return;
+    const int day = DateFunction::leadingNumber(Text2->text());
+    const int corrected = DateFunction::correctedDay(MonthNumber, day, Text3->text());
+    if (corrected != day)
+        Text2->setText(QString::number(corrected));
+}
+
+void DateF::Combo2_Click()
+{
+    Text2->setText(Combo2->currentText());
+    const DateFunction::DayPick pick = DateFunction::walkDownDay(
+        DateFunction::monthNumber(Text1->text()), Text2->text().toInt(), Text3->text());
+    if (pick.date.isValid()) {
+        Text2->setText(QString::number(pick.day));
+        setCalendarDate(pick.date);
+    }
+    Label3->setText(DateFunction::weekdayText(chosenDate()));
+}
+
+void DateF::Text3_Change()
+{
+    runPendingEvents();
+    switch (DateFunction::classifyYear(Text3->text())) {
+    case DateFunction::YearEntry::Incomplete:
+        return;
+    case DateFunction::YearEntry::BelowMinimum:
+        ShowMinimumYear();
+        Text3->setText(QString::number(DateFunction::FirstYear));
+        break;
+    case DateFunction::YearEntry::AboveMaximum:
+        ShowMaximumYear();
+        Text3->setText(QString::number(DateFunction::LastYear));
+        break;
+    case DateFunction::YearEntry::Accept:
+        break;
+    }
+    if (Text3->text().size() == 4) {
+        setListText(Combo3, Text3->text());
+        Combo3_Click();
+    }
+}
+
+void DateF::ShowMinimumYear()
+{
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Minimum Year"),
+                          QStringLiteral("Lower value cannot be less then 1753!") },
+        this);
+    setCalendarDate(DateFunction::withYear(chosenDate(), DateFunction::FirstYear));
+}
+
+void DateF::ShowMaximumYear()
+{
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Maximum Year"),
+                          QStringLiteral("Upper value cannot be more then 2500!") },
+        this);
+    setCalendarDate(DateFunction::withYear(chosenDate(), DateFunction::LastYear));
+}
+
+void DateF::MonthView1_SelChange()
+{
+    showDateInBoxes();
+}
+
+void DateF::Command1_Click()
+{
+    Unload();
+}
+
+void DateF::Command2_Click()
+{
+    mOprint_Click();
+}
+
+void DateF::mOExit_Click()
+{
+    Command1_Click();
+}
+
+void DateF::mOColor_Click()
+{
+    ChoosePanelColor();
+}
+
+void DateF::mOprint_Click()
+{
+    setStatusText(QStringLiteral("Printing Date"));
+    Cordane1::ShowHourglass();
+    printPage([this](QPainter &painter, int pageWidth) {
+        m_lastPrintout = drawPrintout(painter, pageWidth);
+    });
+    Cordane1::RestorePointer();
+    showCaptionInStatus();
+}
+
+QList<PrintedLine> DateF::drawPrintout(QPainter &painter, int pageWidth)
+{
+    // A window font the printer lacks ("MS Sans Serif") prints in Times New Roman.
+    QString fontName = Text1->font().family();
+    if (fontName == QLatin1String("MS Sans Serif") || fontName == QLatin1String("MS Serif")
+        || Text1->font() == defaultControlFont())
+        fontName = QStringLiteral("Times New Roman");
+    Cordane1::PrintFontName = fontName;
+    Cordane1::PrintFontSize = 24;
+
+    QList<PrintedLine> lines;
+    qreal y = 0;
+    auto fontOf = [&](qreal points) {
+        QFont font(fontName);
+        font.setPointSizeF(points);
+        return font;
+    };
+    auto lineHeight = [&](qreal points) {
+        return QFontMetricsF(fontOf(points), painter.device()).lineSpacing();
+    };
+    auto printLine = [&](const QString &text, qreal points, bool centred) {
+        const QFont font = fontOf(points);
+        const QFontMetricsF metrics(font, painter.device());
+        const qreal x = centred ? pageWidth / 2.0 - metrics.horizontalAdvance(text) / 2 : 0;
+        if (!text.isEmpty()) {
+            painter.setFont(font);
+            painter.drawText(QPointF(x, y + metrics.ascent()), text);
+            lines << PrintedLine { text, points, int(x), int(y) };
+        }
+        y += metrics.lineSpacing();
+    };
+
+    painter.setPen(Qt::black);
+    // The first line starts one small line below the top of the printable area.
+    y += lineHeight(6);
+    const QDate date = chosenDate();
+    printLine(DateFunction::printTitle(), 24, true);
+    printLine(QString(), 24, true);
+    printLine(DateFunction::printDateLine(date), 24, true);
+    printLine(QString(), 24, true);
+    printLine(DateFunction::printProductLine(), 6, false);
+    printLine(DateFunction::printedOnLine(host().now().date()), 6, false);
+    return lines;
+}
+
+void DateF::printOnSystemPrinter(QWidget *parent, const PageDrawer &draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Calandar Function Printout"));
+    QString pdfFile;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // Without a printer the page is kept as a PDF file in the user's documents.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        QDir().mkpath(folder);
+        pdfFile = QDir(folder).filePath(QStringLiteral("Date Function Printout.pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, Caption,
+                              QStringLiteral("The date could not be printed.") },
+            parent);
+        return;
+    }
+    draw(painter, printer.pageLayout().paintRectPixels(printer.resolution()).width());
+    const bool done = painter.end();
+    if (!pdfFile.isEmpty()) {
+        host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, Caption,
+                              done ? QStringLiteral("No printer is set up. The printout has been "
+                                                    "saved as a PDF file:\r")
+                                      + QDir::toNativeSeparators(pdfFile)
+                                   : QStringLiteral("The date could not be printed.") },
+            parent);
+    }
+}

@@ -1,0 +1,314 @@
+// The Date Function window: today at load, the day giving way to month and year chosen from the
+// lists, typed years out of range, the calendar, the printout and the panel colour.
+#include "ActivityRegistry.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "DateF.h"
+#include "FakeHost.h"
+#include "RecordFile.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+
+#include <QCalendarWidget>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+class TestDateF : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    DateF *w = nullptr;
+    int pagesPrinted = 0;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = DateF::instance();
+        // Pages go to an image, never to a printer.
+        w->printPage = [this](const DateF::PageDrawer &draw) {
+            QImage page(850, 1100, QImage::Format_RGB32);
+            page.setDotsPerMeterX(3937);
+            page.setDotsPerMeterY(3937);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            draw(painter, page.width());
+            ++pagesPrinted;
+        };
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    // Picks an entry of a list as the user does.
+    void pick(DropDownList *list, const QString &text)
+    {
+        const int row = list->findText(text);
+        QVERIFY2(row >= 0, qPrintable(text));
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+        QCoreApplication::processEvents();
+    }
+    // The month, day and year boxes and the weekday, as the user reads them.
+    QString shown() const
+    {
+        return w->Text1->text() + QLatin1Char(' ') + w->Text2->text() + QLatin1Char(' ')
+            + w->Text3->text() + QLatin1Char(' ') + w->Label3->text();
+    }
+    void choose(const QDate &date)
+    {
+        w->MonthView1->setSelectedDate(date);
+        QCoreApplication::processEvents();
+    }
+    QByteArray record91() const
+    {
+        const QByteArray bytes = env->readFile(QStringLiteral("GColor3.Fil"));
+        return bytes.mid(90 * 20, 20);
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        env->host.clock = QDateTime(QDate(2007, 6, 18), QTime(9, 30), Qt::UTC);
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+        pagesPrinted = 0;
+    }
+    void cleanup()
+    {
+        ActivityRegistry::clear();
+        DateF::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // At load the window shows today in the boxes, the calendar and the weekday label; the
+    // year list holds 1753 to 2500 and the panel is light cyan without a stored colour.
+    void loadShowsToday()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Date Function"));
+        QCOMPARE(shown(), QStringLiteral("June 18 2007 Monday"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
+        QCOMPARE(w->Combo3->count(), 748);
+        QCOMPARE(w->Combo3->itemText(0), QStringLiteral("1753"));
+        QCOMPARE(w->Combo3->itemText(747), QStringLiteral("2500"));
+        QCOMPARE(backColor(w->Label2), colorFromNumber(0xFFFF00));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // When month and year disagree with the day, the day gives way and the weekday follows.
+    void dayGivesWay()
+    {
+        open();
+        pick(w->Combo2, QStringLiteral("31"));
+        QCOMPARE(shown(), QStringLiteral("June 30 2007 Saturday"));
+        pick(w->Combo1, QStringLiteral("May"));
+        pick(w->Combo2, QStringLiteral("31"));
+        pick(w->Combo1, QStringLiteral("April"));
+        QCOMPARE(shown(), QStringLiteral("April 30 2007 Monday"));
+        pick(w->Combo1, QStringLiteral("February"));
+        QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
+        pick(w->Combo3, QStringLiteral("2008"));
+        pick(w->Combo2, QStringLiteral("29"));
+        QCOMPARE(shown(), QStringLiteral("February 29 2008 Friday"));
+        pick(w->Combo3, QStringLiteral("2007"));
+        QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        // 2000 is a leap year, 2100 is not; 29 can be picked again once back in 2000.
+        pick(w->Combo3, QStringLiteral("2000"));
+        pick(w->Combo2, QStringLiteral("29"));
+        QCOMPARE(shown(), QStringLiteral("February 29 2000 Tuesday"));
+        pick(w->Combo3, QStringLiteral("2100"));
+        QCOMPARE(shown(), QStringLiteral("February 28 2100 Sunday"));
+        pick(w->Combo3, QStringLiteral("2000"));
+        QCOMPARE(shown(), QStringLiteral("February 28 2000 Monday"));
+        pick(w->Combo2, QStringLiteral("31"));
+        QCOMPARE(shown(), QStringLiteral("February 29 2000 Tuesday"));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // An opening list shows the corrected day as its own text.
+    void openingListShowsTheCorrectedDay()
+    {
+        open();
+        pick(w->Combo1, QStringLiteral("February"));
+        pick(w->Combo2, QStringLiteral("31"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("31"));
+        w->Combo2->showPopup();
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("28"));
+        w->Combo2->hidePopup();
+    }
+
+    // A typed year acts at its fourth character; years out of range are refused with a message.
+    void typedYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1999") << "1999"
+                              << ""
+                              << "June 18 1999 Friday";
+        QTest::newRow("1753") << "1753"
+                              << ""
+                              << "June 18 1753 Monday";
+        QTest::newRow("1752") << "1752"
+                              << "Minimum Year"
+                              << "June 18 1753 Monday";
+        QTest::newRow("2501") << "2501"
+                              << "Maximum Year"
+                              << "June 18 2500 Friday";
+        QTest::newRow("letters") << "abcd"
+                                 << "Minimum Year"
+                                 << "June 18 1753 Monday";
+        QTest::newRow("two digits") << "20"
+                                    << ""
+                                    << "June 18 20 Monday";
+    }
+    void typedYears()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        open();
+        w->Text3->selectAll();
+        QTest::keyClicks(w->Text3, typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(this->shown(), shown);
+        QCOMPARE(env->host.lastTitle(), title);
+        if (title == QLatin1String("Minimum Year"))
+            QCOMPARE(env->host.lastText(), QStringLiteral("Lower value cannot be less then 1753!"));
+        if (title == QLatin1String("Maximum Year"))
+            QCOMPARE(env->host.lastText(), QStringLiteral("Upper value cannot be more then 2500!"));
+        QCOMPARE(env->host.boxes.size(), title.isEmpty() ? 0 : 1);
+    }
+
+    // With a partly typed year, a picked day or month forms no date: the last date stays
+    // chosen and nothing hangs.
+    void partlyTypedYearKeepsTheDate()
+    {
+        open();
+        w->Text3->setText(QStringLiteral("20"));
+        pick(w->Combo2, QStringLiteral("31"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
+        QCOMPARE(w->Label3->text(), QStringLiteral("Monday"));
+        pick(w->Combo1, QStringLiteral("March"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
+        // A fourth digit makes the year whole again and the boxes agree once more.
+        QTest::keyClicks(w->Text3, QStringLiteral("08"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Text3->text(), QStringLiteral("2008"));
+        QCOMPARE(w->chosenDate().year(), 2008);
+    }
+
+    // A day clicked in the calendar fills the boxes; past 2500 the year is brought back.
+    void calendarChoosesTheDate()
+    {
+        open();
+        choose(QDate(1753, 1, 1));
+        QCOMPARE(shown(), QStringLiteral("January 1 1753 Monday"));
+        choose(QDate(2500, 12, 31));
+        QCOMPARE(shown(), QStringLiteral("December 31 2500 Friday"));
+        QVERIFY(env->host.boxes.isEmpty());
+        choose(QDate(2501, 1, 1));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Maximum Year"));
+        QCOMPARE(shown(), QStringLiteral("January 1 2500 Friday"));
+        QCOMPARE(w->chosenDate(), QDate(2500, 1, 1));
+    }
+
+    // The printout: the title and the date line centred in 24 points, then the product and the
+    // day of printing at the left edge in 6 points; the status text comes back afterwards.
+    void printout()
+    {
+        open();
+        choose(QDate(2007, 6, 18));
+        env->host.clock = QDateTime(QDate(2008, 3, 4), QTime(10, 0), Qt::UTC);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(pagesPrinted, 1);
+        const QList<PrintedLine> lines = w->lastPrintout();
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0].text, QStringLiteral("Calandar Function Printout"));
+        QCOMPARE(lines[1].text, QStringLiteral("Monday - June 18, 2007"));
+        QCOMPARE(lines[2].text, QStringLiteral("Pastimo"));
+        QCOMPARE(lines[3].text, QStringLiteral("Printed on 03-04-2008"));
+        QCOMPARE(lines[0].points, 24.0);
+        QCOMPARE(lines[3].points, 6.0);
+        QVERIFY(lines[0].y > 0);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(lines[i].y > lines[i - 1].y);
+        QVERIFY(lines[0].x > 0 && lines[1].x > 0);
+        QVERIFY(lines[1].x > lines[0].x); // the shorter line stands further in
+        QCOMPARE(lines[2].x, 0);
+        QCOMPARE(lines[3].x, 0);
+        QCOMPARE(PrintFontSize, 24.0);
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QVERIFY(env->host.boxes.isEmpty());
+        // Printing again gives the same lines.
+        w->mOprint_Click();
+        QCOMPARE(pagesPrinted, 2);
+        QCOMPARE(w->lastPrintout().size(), 4);
+        QCOMPARE(w->lastPrintout()[1].y, lines[1].y);
+    }
+
+    // The system colour chosen and saved at Exit is stored as "Default" in record 91, and a
+    // stored "Default" with blanks gives the system colour at the next load.
+    void panelColorDefaultSaved()
+    {
+        open();
+        env->host.answers << vbNo << vbYes;
+        w->mOColor_Click();
+        QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Panel Color"));
+        QCOMPARE(env->host.boxes[0].spec.text,
+            QStringLiteral("Select New Color or Use System Default Color?\r\r"
+                           "Yes = Color Selection Panel will appear.\r"
+                           "No = Current System Default Color will be selected."));
+        QCOMPARE(backColor(w->Label2), backColor(w->Label3));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("Save changes made to Panel and or Text Color?"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(record91(),
+            QByteArray("\x07\x00"
+                       "Default",
+                9)
+                .append(11, '\0'));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
+            QStringLiteral("Default"));
+    }
+
+    // A colour from the dialog, saved at Exit, is stored as its number and shown at next load;
+    // answering No at Exit keeps the stored colour.
+    void panelColorChosen()
+    {
+        open();
+        env->host.answers << vbYes << vbYes;
+        env->host.colorAnswers << QColor(0x12, 0x34, 0x56);
+        w->mOColor_Click();
+        w->mOExit_Click();
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
+            QString::number(0x563412));
+        w->Show();
+        QCOMPARE(backColor(w->Label2), QColor(0x12, 0x34, 0x56));
+        env->host.answers << vbYes << vbNo;
+        env->host.colorAnswers << QColor(Qt::red);
+        w->mOColor_Click();
+        w->mOExit_Click();
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
+            QString::number(0x563412));
+    }
+};
+
+QTEST_MAIN(TestDateF)
+#include "tst_datef.moc"
