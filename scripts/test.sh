@@ -1,8 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pastimo with its tests and runs every test headless.
+# Installs what is missing, then checks what CI checks: every C++ file against .clang-format,
+# a build with warnings as errors and every test headless, the whole test suite again under
+# the address and undefined-behaviour sanitizers (build-sanitize/), and the fuzz targets
+# (build-fuzz/). PASTIMO_CHECKS picks some of the stages: "format tests sanitize fuzz".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+stages=" ${PASTIMO_CHECKS:-format tests sanitize fuzz} "
+want() { [[ "$stages" == *" $1 "* ]]; }
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
-ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure --timeout 300 -j2
+start=$SECONDS
+summary=()
+
+# Runs the tests of a build folder; keeps ctest's closing line for the summary.
+run_tests() {
+    local log
+    log="$(mktemp)"
+    ctest --test-dir "$1" --output-on-failure --timeout 300 -j"$(nproc)" | tee "$log"
+    summary+=("$2: $(grep -E 'tests passed, [0-9]+ tests failed' "$log" | tail -1)")
+    rm -f "$log"
+}
+
+if want format; then
+    "$root/scripts/check-format.sh"
+fi
+if want tests; then
+    CMAKE_ARGS="-DPASTIMO_WERROR=ON ${CMAKE_ARGS:-}" "$root/scripts/build.sh"
+    run_tests "${BUILD_DIR:-$root/build}" "tests"
+fi
+if want sanitize; then
+    BUILD_DIR="${SANITIZE_BUILD_DIR:-$root/build-sanitize}" \
+        CMAKE_ARGS="-DPASTIMO_SANITIZE=ON ${CMAKE_ARGS:-}" "$root/scripts/build.sh"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+        run_tests "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" "tests under the sanitizers"
+fi
+if want fuzz; then
+    "$root/scripts/fuzz.sh"
+fi
+printf '%s\n' "${summary[@]}"
+echo "checks ($(echo $stages)) passed in $((SECONDS - start)) s"
