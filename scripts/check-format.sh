@@ -16,9 +16,10 @@ else
     mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) \
                               -type f -print | sed 's|^\./||' | sort)
 fi
-# The files whose formatted text differs from what is stored, checked on every core.
-mapfile -t differing < <(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 16 \
-    sh -c 'for f; do "$0" --style=file "$f" | cmp -s - "$f" || echo "$f"; done' "$format" | sort)
+# The files whose formatted text differs from what is stored.
+mapfile -t differing < <(printf '%s\0' "${files[@]}" \
+    | xargs -0 "$format" --style=file --dry-run --ferror-limit=1 2>&1 \
+    | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
 if [ ${#differing[@]} -eq 0 ]; then
     echo "check-format: all ${#files[@]} C++ files match .clang-format"
     exit 0
