@@ -13,7 +13,8 @@ class BenchStartup : public QObject
 private slots:
     void bareMainWindow()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QMainWindow w;
             w.resize(800, 600);
             w.show();
@@ -26,7 +27,8 @@ private slots:
     {
         TestEnvironment env;
         Startfrm *w = Startfrm::instance();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             Cordane1::SplashShown = 0;
             w->ReminderChecked = 0;
             w->Form_Load();

@@ -38,8 +38,8 @@ void ActivationTracker::markOwn(QWidget *window)
 bool ActivationTracker::isOwn(QWidget *window)
 {
     return window
-            && (dynamic_cast<ActivatableWindow *>(window)
-                || window->property("pastimoOwnWindow").toBool());
+        && (dynamic_cast<ActivatableWindow *>(window)
+            || window->property("pastimoOwnWindow").toBool());
 }
 
 void ActivationTracker::forget(QWidget *window)

@@ -44,7 +44,7 @@ QString HelpViewer::contentsPage()
 void HelpViewer::openPage(const QString &bareName)
 {
     m_page = bareName;
-    m_browser->setSearchPaths({ProgramFolder::path()});
+    m_browser->setSearchPaths({ ProgramFolder::path() });
     m_browser->setSource(QUrl::fromLocalFile(ProgramFolder::resolve(bareName)));
 }
 
@@ -58,8 +58,8 @@ void HelpViewer::showTopic(int contextId, QWidget *)
     else {
         viewer->m_page.clear();
         viewer->m_browser->setHtml(QStringLiteral(
-                "<h2>Pastimo Help</h2><p>The help pages are missing from the program folder. "
-                "Please re-install the program.</p>"));
+            "<h2>Pastimo Help</h2><p>The help pages are missing from the program folder. "
+            "Please re-install the program.</p>"));
     }
     viewer->show();
     viewer->raise();

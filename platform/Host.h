@@ -15,7 +15,15 @@ class QWidget;
 namespace pastimo {
 
 // Message-box answers, as the windows park them in WorkValue.
-enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgAnswer {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 // Button sets of a message box.
 enum class MsgButtons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
@@ -56,19 +64,18 @@ public:
     // Shows an input box; an empty text when cancelled, as the runtime did. A position of
     // (-1, -1) centres the box; otherwise it is the box's top-left corner in twips.
     virtual QString inputBox(const QString &prompt, const QString &title,
-                             const QString &defaultText = {}, QPoint twips = {-1, -1},
-                             QWidget *parent = nullptr)
-            = 0;
+        const QString &defaultText = {}, QPoint twips = { -1, -1 }, QWidget *parent = nullptr)
+        = 0;
     // The colour dialog, starting at the given colour; no value when the user cancels.
     virtual std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) = 0;
     // The font dialog; no value when cancelled.
-    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial,
-                                                 QWidget *parent = nullptr)
-            = 0;
+    virtual std::optional<FontChoice> chooseFont(
+        const FontChoice &initial, QWidget *parent = nullptr)
+        = 0;
     // A folder choice; empty when cancelled.
-    virtual QString chooseFolder(const QString &title, const QString &start,
-                                 QWidget *parent = nullptr)
-            = 0;
+    virtual QString chooseFolder(
+        const QString &title, const QString &start, QWidget *parent = nullptr)
+        = 0;
 
     // The clock: now() and pause(milliseconds), as Clock declares them.
 

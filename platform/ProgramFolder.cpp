@@ -20,7 +20,7 @@ QString ProgramFolder::path()
 {
     if (folderPath().isEmpty())
         folderPath() = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                               .filePath(QStringLiteral("Pastimo"));
+                           .filePath(QStringLiteral("Pastimo"));
     return folderPath();
 }
 
@@ -84,8 +84,8 @@ QString ProgramFolder::installedContentFolder()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("content");
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString shared = QDir(QCoreApplication::applicationDirPath())
-                                   .filePath("../share/pastimo/content");
+    const QString shared
+        = QDir(QCoreApplication::applicationDirPath()).filePath("../share/pastimo/content");
     if (QFileInfo(shared).isDir())
         return QDir::cleanPath(shared);
     return {};

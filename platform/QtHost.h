@@ -10,12 +10,12 @@ class QtHost : public Host
 public:
     int messageBox(const MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
-                     QPoint twips, QWidget *parent = nullptr) override;
+        QPoint twips, QWidget *parent = nullptr) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
-    std::optional<FontChoice> chooseFont(const FontChoice &initial,
-                                         QWidget *parent = nullptr) override;
-    QString chooseFolder(const QString &title, const QString &start,
-                         QWidget *parent = nullptr) override;
+    std::optional<FontChoice> chooseFont(
+        const FontChoice &initial, QWidget *parent = nullptr) override;
+    QString chooseFolder(
+        const QString &title, const QString &start, QWidget *parent = nullptr) override;
     QDateTime now() override;
     void pause(int milliseconds) override;
     void playWave(const QString &path) override;

@@ -9,7 +9,8 @@ namespace AppSettings {
 namespace {
 QString value(const char *key, const char *fallback)
 {
-    QSettings settings{QLatin1String(ToolbarButtons::AppKey), QLatin1String(ToolbarButtons::AppKey)};
+    QSettings settings { QLatin1String(ToolbarButtons::AppKey),
+        QLatin1String(ToolbarButtons::AppKey) };
     settings.beginGroup(QStringLiteral("Program"));
     const QString v = settings.value(QLatin1String(key)).toString().trimmed();
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;

@@ -110,20 +110,19 @@ void WaitTwoSeconds()
 
 void ShowColorConflict()
 {
-    host().messageBox({MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Color Conflict"),
-                       QStringLiteral("Selected Color would cause a conflict with Text and "
-                                      "Background Colors!")});
+    host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Color Conflict"),
+        QStringLiteral("Selected Color would cause a conflict with Text and "
+                       "Background Colors!") });
 }
 
 void ShowLoadingError()
 {
     RestorePointer();
-    host().messageBox(
-            {MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Loading Error"),
-             QStringLiteral("The files used by this activity cannot be loaded.  Either the files "
-                            "are missing or corrupted.  Please re-install the program, if error "
-                            "continues, you may have a bad install disk(s), please write us and "
-                            "tell us what has occurred and we will send you a new disk(s).")});
+    host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Loading Error"),
+        QStringLiteral("The files used by this activity cannot be loaded.  Either the files "
+                       "are missing or corrupted.  Please re-install the program, if error "
+                       "continues, you may have a bad install disk(s), please write us and "
+                       "tell us what has occurred and we will send you a new disk(s).") });
     // Every file access closes its file when it ends, so no file is open here.
 }
 
@@ -131,16 +130,17 @@ void ShowAllDisplayedNotice(const QString &kind)
 {
     RestorePointer();
     const QString text = QStringLiteral("All ") + kind + QStringLiteral(" have been displayed!")
-            + QLatin1Char('\r') + QStringLiteral("Program will begin randomly selecting ")
-            + QLatin1Char('\r') + QStringLiteral("from all ") + kind + QStringLiteral(" again.");
-    host().messageBox({MsgIcon::Information, MsgButtons::OKOnly, 1,
-                       QStringLiteral("Activity Information"), text});
+        + QLatin1Char('\r') + QStringLiteral("Program will begin randomly selecting ")
+        + QLatin1Char('\r') + QStringLiteral("from all ") + kind + QStringLiteral(" again.");
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1,
+        QStringLiteral("Activity Information"), text });
 }
 
 void PlayWaveFile(const QString &bareName)
 {
     const bool found = !bareName.isEmpty() && ProgramFolder::exists(bareName);
-    host().playWave(ProgramFolder::resolve(found ? bareName : QString::fromLatin1(DefaultSoundFile)));
+    host().playWave(
+        ProgramFolder::resolve(found ? bareName : QString::fromLatin1(DefaultSoundFile)));
 }
 
 namespace {

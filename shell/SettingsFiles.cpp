@@ -14,7 +14,7 @@ namespace {
 int lengthOf(const char *file)
 {
     return QString::fromLatin1(file) == QLatin1String(Tamsel3) ? ShortRecordLength
-                                                                : SettingsRecordLength;
+                                                               : SettingsRecordLength;
 }
 
 RecordFile fileOf(const char *file)

@@ -26,50 +26,50 @@ struct Record
 };
 
 // "GColor1.Fil"
-inline constexpr Record ToDoPanelColor{GColor1, 32};
-inline constexpr Record ToDoGridBackground{GColor1, 33};
-inline constexpr Record ToDoGridTextColor{GColor1, 34};
-inline constexpr Record WordScramblerPanelColor{GColor1, 36};
-inline constexpr Record MatchingGamePanelColor{GColor1, 38};
-inline constexpr Record QuotesUpperPanelColor{GColor1, 47};
-inline constexpr Record QuotesLowerPanelColor{GColor1, 48};
-inline constexpr Record TopToolbarRecord{GColor1, 55};
+inline constexpr Record ToDoPanelColor { GColor1, 32 };
+inline constexpr Record ToDoGridBackground { GColor1, 33 };
+inline constexpr Record ToDoGridTextColor { GColor1, 34 };
+inline constexpr Record WordScramblerPanelColor { GColor1, 36 };
+inline constexpr Record MatchingGamePanelColor { GColor1, 38 };
+inline constexpr Record QuotesUpperPanelColor { GColor1, 47 };
+inline constexpr Record QuotesLowerPanelColor { GColor1, 48 };
+inline constexpr Record TopToolbarRecord { GColor1, 55 };
 
 // "GColor2.Fil"
-inline constexpr Record GeneralThoughtsPanelColor{GColor2, 1};
-inline constexpr Record GeneralThoughtsFontColor{GColor2, 2};
-inline constexpr Record GeneralThoughtsFontName{GColor2, 3};
-inline constexpr Record GeneralThoughtsFontSize{GColor2, 4};
-inline constexpr Record BirthyearPanelColor{GColor2, 5};
-inline constexpr Record BirthyearTextColor{GColor2, 6};
-inline constexpr Record HumorousThoughtsUpperPanelColor{GColor2, 7};
-inline constexpr Record HumorousThoughtsLowerPanelColor{GColor2, 8};
-inline constexpr Record HangmanPanelColor{GColor2, 12};
-inline constexpr Record TicTacToePanelColor{GColor2, 19};
-inline constexpr Record PlannerPanelColor{GColor2, 20};
-inline constexpr Record PlannerTextColor{GColor2, 21};
-inline constexpr Record GeneralThoughtsFontBold{GColor2, 31};
-inline constexpr Record GeneralThoughtsFontItalic{GColor2, 32};
-inline constexpr Record PlannerGridBackground{GColor2, 33};
-inline constexpr Record BirthyearGridBackground{GColor2, 60};
+inline constexpr Record GeneralThoughtsPanelColor { GColor2, 1 };
+inline constexpr Record GeneralThoughtsFontColor { GColor2, 2 };
+inline constexpr Record GeneralThoughtsFontName { GColor2, 3 };
+inline constexpr Record GeneralThoughtsFontSize { GColor2, 4 };
+inline constexpr Record BirthyearPanelColor { GColor2, 5 };
+inline constexpr Record BirthyearTextColor { GColor2, 6 };
+inline constexpr Record HumorousThoughtsUpperPanelColor { GColor2, 7 };
+inline constexpr Record HumorousThoughtsLowerPanelColor { GColor2, 8 };
+inline constexpr Record HangmanPanelColor { GColor2, 12 };
+inline constexpr Record TicTacToePanelColor { GColor2, 19 };
+inline constexpr Record PlannerPanelColor { GColor2, 20 };
+inline constexpr Record PlannerTextColor { GColor2, 21 };
+inline constexpr Record GeneralThoughtsFontBold { GColor2, 31 };
+inline constexpr Record GeneralThoughtsFontItalic { GColor2, 32 };
+inline constexpr Record PlannerGridBackground { GColor2, 33 };
+inline constexpr Record BirthyearGridBackground { GColor2, 60 };
 
 // "GColor3.Fil"
-inline constexpr Record NotesGuideLinesOption{GColor3, 10}; // thoughts and to-do list share it
-inline constexpr Record PlannerGuideLinesOption{GColor3, 11};
-inline constexpr Record DisplayModeRecord{GColor3, 35};
-inline constexpr Record DateFunctionPanelColor{GColor3, 91};
+inline constexpr Record NotesGuideLinesOption { GColor3, 10 }; // thoughts and to-do list share it
+inline constexpr Record PlannerGuideLinesOption { GColor3, 11 };
+inline constexpr Record DisplayModeRecord { GColor3, 35 };
+inline constexpr Record DateFunctionPanelColor { GColor3, 91 };
 
 // "SWR2.fil"
-inline constexpr Record CorrectSoundRecord{SWR2, 3};
-inline constexpr Record IncorrectSoundRecord{SWR2, 4};
-inline constexpr Record WelcomeExitSoundRecord{SWR2, 6};
-inline constexpr Record CalendarMonthsShown{SWR2, 14}; // integer records 14 to 17
-inline constexpr Record CalendarWeekNumbers{SWR2, 15};
-inline constexpr Record CalendarFirstDay{SWR2, 16};
-inline constexpr Record CalendarTodayMarked{SWR2, 17};
+inline constexpr Record CorrectSoundRecord { SWR2, 3 };
+inline constexpr Record IncorrectSoundRecord { SWR2, 4 };
+inline constexpr Record WelcomeExitSoundRecord { SWR2, 6 };
+inline constexpr Record CalendarMonthsShown { SWR2, 14 }; // integer records 14 to 17
+inline constexpr Record CalendarWeekNumbers { SWR2, 15 };
+inline constexpr Record CalendarFirstDay { SWR2, 16 };
+inline constexpr Record CalendarTodayMarked { SWR2, 17 };
 
 // "Tamsel3.Fil"
-inline constexpr Record BackgroundRecord{Tamsel3, 3};
+inline constexpr Record BackgroundRecord { Tamsel3, 3 };
 
 // A text record; empty when never written or unreadable.
 QString readText(Record record);

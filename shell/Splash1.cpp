@@ -183,8 +183,8 @@ void Splash1::Form_Load()
     QCoreApplication::processEvents();
     const QString setting = Cordane1::BackgroundSetting.toString();
     const QString file = setting.left(2).toUpper() == QLatin1String("WP")
-            ? setting + QStringLiteral(".jpg")
-            : QString();
+        ? setting + QStringLiteral(".jpg")
+        : QString();
     // The artwork is drawn again only when its background picture changes.
     if (file != m_pictureFile) {
         m_pictureFile = file;

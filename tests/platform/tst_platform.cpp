@@ -51,13 +51,13 @@ private slots:
         TestEnvironment env;
         env.writeFile(QStringLiteral("TODONAME.FIL"), "x");
         QCOMPARE(QFileInfo(ProgramFolder::resolve(QStringLiteral("TODONAME.Fil"))).fileName(),
-                 QStringLiteral("TODONAME.FIL"));
+            QStringLiteral("TODONAME.FIL"));
         QVERIFY(ProgramFolder::exists(QStringLiteral("todoname.fil")));
         QCOMPARE(QFileInfo(ProgramFolder::resolve(QStringLiteral("New.Fil"))).fileName(),
-                 QStringLiteral("New.Fil"));
+            QStringLiteral("New.Fil"));
         env.writeFile(QStringLiteral("Chime.WAV"), "w");
-        QCOMPARE(ProgramFolder::fileNames({QStringLiteral("*.wav")}),
-                 QStringList{QStringLiteral("Chime.WAV")});
+        QCOMPARE(ProgramFolder::fileNames({ QStringLiteral("*.wav") }),
+            QStringList { QStringLiteral("Chime.WAV") });
     }
 
     // Content files missing from the program folder are copied in; the user's own files,
@@ -66,7 +66,7 @@ private slots:
     {
         TestEnvironment env;
         QTemporaryDir content;
-        for (const char *name : {"GColor1.Fil", "Start1.wa1", "Help1000.htm"}) {
+        for (const char *name : { "GColor1.Fil", "Start1.wa1", "Help1000.htm" }) {
             QFile f(QDir(content.path()).filePath(QString::fromLatin1(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("shipped");

@@ -32,7 +32,8 @@ private slots:
         env.host.clock = QDateTime(QDate(2007, 6, 18), start);
         step == 1 ? WaitOneSecond() : WaitTwoSeconds();
         const QTime reached = env.host.clock.time();
-        QVERIFY2(reached >= end && reached < end.addMSecs(20), qPrintable(reached.toString("hh:mm:ss.zzz")));
+        QVERIFY2(reached >= end && reached < end.addMSecs(20),
+            qPrintable(reached.toString("hh:mm:ss.zzz")));
     }
 
     // Waits in a row last almost their full steps: two of two seconds take 3 to 4 seconds.
@@ -71,17 +72,18 @@ private slots:
         QCOMPARE(env.host.boxes.last().spec.icon, MsgIcon::Critical);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Color Conflict"));
         QCOMPARE(env.host.lastText(),
-                 QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!"));
+            QStringLiteral(
+                "Selected Color would cause a conflict with Text and Background Colors!"));
 
         ShowLoadingError();
         QCOMPARE(env.host.boxes.last().spec.icon, MsgIcon::Critical);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Loading Error"));
         QCOMPARE(env.host.lastText(),
-                 QStringLiteral("The files used by this activity cannot be loaded.  Either the "
-                                "files are missing or corrupted.  Please re-install the program, if "
-                                "error continues, you may have a bad install disk(s), please write "
-                                "us and tell us what has occurred and we will send you a new "
-                                "disk(s)."));
+            QStringLiteral("The files used by this activity cannot be loaded.  Either the "
+                           "files are missing or corrupted.  Please re-install the program, if "
+                           "error continues, you may have a bad install disk(s), please write "
+                           "us and tell us what has occurred and we will send you a new "
+                           "disk(s)."));
         QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
 
         ShowAllDisplayedNotice(QStringLiteral("Quotes"));
@@ -89,8 +91,8 @@ private slots:
         QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::OKOnly);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Activity Information"));
         QCOMPARE(env.host.lastText(),
-                 QStringLiteral("All Quotes have been displayed!\rProgram will begin randomly "
-                                "selecting \rfrom all Quotes again."));
+            QStringLiteral("All Quotes have been displayed!\rProgram will begin randomly "
+                           "selecting \rfrom all Quotes again."));
     }
 
     // The pointer procedures set the application-wide pointer.
@@ -101,8 +103,8 @@ private slots:
         ShowNoDropPointer();
         RestorePointer();
         QCOMPARE(env.host.pointers,
-                 (QList<pastimo::Pointer>{pastimo::Pointer::Hourglass, pastimo::Pointer::NoDrop,
-                                          pastimo::Pointer::Default}));
+            (QList<pastimo::Pointer> { pastimo::Pointer::Hourglass, pastimo::Pointer::NoDrop,
+                pastimo::Pointer::Default }));
     }
 
     // The answer-sound rules: beep wins over silence, the test flag 88 plays the working copy,
@@ -114,17 +116,28 @@ private slots:
         QTest::addColumn<QString>("pending");
         QTest::addColumn<int>("flag");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("beep") << true << "10" << "" << 0 << "<beep>";
-        QTest::newRow("silence") << true << "99" << "" << 0 << "";
-        QTest::newRow("beep wins") << true << "99" << "10" << 0 << "<beep>";
-        QTest::newRow("file") << true << "Chime.wav" << "" << 0 << "Chime.wav";
-        QTest::newRow("pending file") << true << "10" << "Ding.wav" << 0 << "<beep>";
-        QTest::newRow("test flag") << true << "10" << "Ding.wav" << 88 << "Ding.wav";
-        QTest::newRow("missing file") << true << "Gone.wav" << "" << 0 << "Default.wa1";
-        QTest::newRow("empty setting") << true << "" << "" << 0 << "Default.wa1";
-        QTest::newRow("wrong beep") << false << "10" << "" << 0 << "<beep>";
-        QTest::newRow("wrong test flag") << false << "99" << "Ding.wav" << 88 << "Ding.wav";
-        QTest::newRow("wrong flag on other") << false << "99" << "Ding.wav" << 0 << "";
+        QTest::newRow("beep") << true << "10"
+                              << "" << 0 << "<beep>";
+        QTest::newRow("silence") << true << "99"
+                                 << "" << 0 << "";
+        QTest::newRow("beep wins") << true << "99"
+                                   << "10" << 0 << "<beep>";
+        QTest::newRow("file") << true << "Chime.wav"
+                              << "" << 0 << "Chime.wav";
+        QTest::newRow("pending file") << true << "10"
+                                      << "Ding.wav" << 0 << "<beep>";
+        QTest::newRow("test flag") << true << "10"
+                                   << "Ding.wav" << 88 << "Ding.wav";
+        QTest::newRow("missing file") << true << "Gone.wav"
+                                      << "" << 0 << "Default.wa1";
+        QTest::newRow("empty setting") << true << ""
+                                       << "" << 0 << "Default.wa1";
+        QTest::newRow("wrong beep") << false << "10"
+                                    << "" << 0 << "<beep>";
+        QTest::newRow("wrong test flag") << false << "99"
+                                         << "Ding.wav" << 88 << "Ding.wav";
+        QTest::newRow("wrong flag on other") << false << "99"
+                                             << "Ding.wav" << 0 << "";
     }
     void answerSounds()
     {
@@ -148,9 +161,9 @@ private slots:
             PlayIncorrectSound();
         }
         const QStringList names = env.host.soundNames();
-        QCOMPARE(names.join(','), heard.compare("chime.wav", Qt::CaseInsensitive) == 0
-                         ? QStringLiteral("chime.WAV")
-                         : heard);
+        QCOMPARE(names.join(','),
+            heard.compare("chime.wav", Qt::CaseInsensitive) == 0 ? QStringLiteral("chime.WAV")
+                                                                 : heard);
     }
 
     // Welcome and goodbye sounds are numbered 1..8 and 1..11, never outside.
@@ -167,7 +180,7 @@ private slots:
             seen.insert(s);
         // No files exist in the folder, so every draw plays the default sound; the names drawn
         // are checked through a folder that holds them all.
-        QCOMPARE(seen, QSet<QString>{QStringLiteral("Default.wa1")});
+        QCOMPARE(seen, QSet<QString> { QStringLiteral("Default.wa1") });
 
         env.host.sounds.clear();
         for (int n = 1; n <= 11; ++n)

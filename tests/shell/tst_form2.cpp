@@ -328,8 +328,8 @@ private slots:
         QVERIFY(!open.w->isVisible());
         QCOMPARE(CorrectSound, name);
         const QString stored = fits ? name : QStringLiteral("Chime.wav");
-        QCOMPARE(open.records(),
-            QStringList({ stored, QStringLiteral("10"), QStringLiteral("Yes") }));
+        QCOMPARE(
+            open.records(), QStringList({ stored, QStringLiteral("10"), QStringLiteral("Yes") }));
         QCOMPARE(open.env.host.boxes.size(), fits ? 1 : 2);
         if (fits)
             return;

@@ -32,8 +32,8 @@ private slots:
         env.writeFile(QStringLiteral("GColor1.Fil"), file);
         QCOMPARE(readText(TopToolbarRecord), QStringLiteral("OFF  "));
         // Records inside the file that were never written, and beyond its end, read empty.
-        QCOMPARE(readText({GColor1, 54}), QString());
-        QCOMPARE(readText({GColor1, 90}), QString());
+        QCOMPARE(readText({ GColor1, 54 }), QString());
+        QCOMPARE(readText({ GColor1, 90 }), QString());
     }
 
     // Writing a record of a new file leaves every record before it empty.
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(bytes.size(), 55 * 20);
         QCOMPARE(bytes.mid(54 * 20, 5), QByteArray("\x03\x00OFF", 5));
         for (int n = 1; n <= 54; ++n)
-            QCOMPARE(readText({GColor1, n}), QString());
+            QCOMPARE(readText({ GColor1, n }), QString());
     }
 
     // 18 characters fit a record; 19 do not, and the old value stays.
@@ -63,10 +63,11 @@ private slots:
     void soundRecordsTogether()
     {
         TestEnvironment env;
-        QVERIFY(writeTexts(SWR2, {{3, QStringLiteral("10")}, {4, QStringLiteral("99")},
-                                  {6, QStringLiteral("Yes")}}));
-        QCOMPARE(readTexts(SWR2, {3, 4, 6}),
-                 (QStringList{QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("Yes")}));
+        QVERIFY(writeTexts(SWR2,
+            { { 3, QStringLiteral("10") }, { 4, QStringLiteral("99") },
+                { 6, QStringLiteral("Yes") } }));
+        QCOMPARE(readTexts(SWR2, { 3, 4, 6 }),
+            (QStringList { QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("Yes") }));
         QCOMPARE(env.readFile(QStringLiteral("SWR2.fil")).size(), 6 * 20);
     }
 
@@ -87,10 +88,12 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("colour") << QByteArray("\x03\x00\x00\x00\xff\x00", 6)
                                 << QVariant(qint64(16711680));
-        QTest::newRow("Def") << QByteArray("\x08\x00\x03\x00" "Def", 7)
-                             << QVariant(QStringLiteral("Def"));
-        QTest::newRow("WP7") << QByteArray("\x08\x00\x03\x00" "WP7", 7)
-                             << QVariant(QStringLiteral("WP7"));
+        QTest::newRow("Def") << QByteArray("\x08\x00\x03\x00"
+                                           "Def",
+            7) << QVariant(QStringLiteral("Def"));
+        QTest::newRow("WP7") << QByteArray("\x08\x00\x03\x00"
+                                           "WP7",
+            7) << QVariant(QStringLiteral("WP7"));
     }
     void typedRecord()
     {

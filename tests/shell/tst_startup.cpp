@@ -24,7 +24,7 @@ void savePlannerDay(const QDate &date, const QString &marker, int filledSlot)
     if (filledSlot >= 0)
         day.SlotText[filledSlot] = QStringLiteral("Dentist at ten");
     pastimo::RecordFile(PlannerFiles::PlannerYearFile(date.year()), 900)
-            .write(PlannerFiles::DayRecordNumber(date), day.encode());
+        .write(PlannerFiles::DayRecordNumber(date), day.encode());
 }
 
 struct StartedWindow
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(w->mORB->isVisible());
         QVERIFY(!w->mORD->isVisible());
         QVERIFY(CorrectSound.isEmpty() && IncorrectSound.isEmpty() && WelcomeExitSound.isEmpty());
-        for (const char *name : {"GColor1.Fil", "GColor3.Fil", "SWR2.fil", "Tamsel3.Fil"})
+        for (const char *name : { "GColor1.Fil", "GColor3.Fil", "SWR2.fil", "Tamsel3.Fil" })
             QVERIFY2(QFile::exists(env.folder() + '/' + name), name);
         QVERIFY(QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
         QCOMPARE(SplashShown, qint16(99));
@@ -81,12 +81,18 @@ private slots:
         QTest::addColumn<QVariant>("background");
         QTest::addColumn<bool>("removed");
         QTest::addColumn<bool>("smaller");
-        QTest::newRow("OFF blanks") << "OFF  " << "No" << QVariant() << true << false;
-        QTest::newRow("off") << "off" << "yes" << QVariant() << false << false;
-        QTest::newRow("Yesterday") << "" << "Yesterday" << QVariant() << false << true;
-        QTest::newRow("Def") << "" << "" << QVariant(QStringLiteral("Def")) << false << false;
-        QTest::newRow("WP7") << "" << "" << QVariant(QStringLiteral("WP7")) << false << false;
-        QTest::newRow("colour") << "" << "" << QVariant(qint64(255)) << false << false;
+        QTest::newRow("OFF blanks") << "OFF  "
+                                    << "No" << QVariant() << true << false;
+        QTest::newRow("off") << "off"
+                             << "yes" << QVariant() << false << false;
+        QTest::newRow("Yesterday") << ""
+                                   << "Yesterday" << QVariant() << false << true;
+        QTest::newRow("Def") << ""
+                             << "" << QVariant(QStringLiteral("Def")) << false << false;
+        QTest::newRow("WP7") << ""
+                             << "" << QVariant(QStringLiteral("WP7")) << false << false;
+        QTest::newRow("colour") << ""
+                                << "" << QVariant(qint64(255)) << false << false;
     }
     void storedSettings()
     {
@@ -141,9 +147,9 @@ private slots:
     void soundSettingsRead()
     {
         TestEnvironment env;
-        SettingsFiles::writeTexts(SettingsFiles::SWR2, {{3, QStringLiteral("Chime.wav")},
-                                                        {4, QStringLiteral("10")},
-                                                        {6, QStringLiteral("Yes")}});
+        SettingsFiles::writeTexts(SettingsFiles::SWR2,
+            { { 3, QStringLiteral("Chime.wav") }, { 4, QStringLiteral("10") },
+                { 6, QStringLiteral("Yes") } });
         StartedWindow started;
         QCOMPARE(CorrectSound, QStringLiteral("Chime.wav"));
         QCOMPARE(IncorrectSound, QStringLiteral("10"));

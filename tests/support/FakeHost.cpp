@@ -26,7 +26,7 @@ FakeHost::~FakeHost()
 
 int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *)
 {
-    boxes.append({box});
+    boxes.append({ box });
     if (onMessageBox)
         onMessageBox(box);
     if (!answers.isEmpty())
@@ -46,8 +46,8 @@ int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *)
     return vbOK;
 }
 
-QString FakeHost::inputBox(const QString &prompt, const QString &, const QString &, QPoint,
-                           QWidget *)
+QString FakeHost::inputBox(
+    const QString &prompt, const QString &, const QString &, QPoint, QWidget *)
 {
     inputPrompts << prompt;
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();

@@ -45,12 +45,12 @@ public:
 
     int messageBox(const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
-                     QPoint twips, QWidget *parent = nullptr) override;
+        QPoint twips, QWidget *parent = nullptr) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
-    std::optional<pastimo::FontChoice> chooseFont(const pastimo::FontChoice &initial,
-                                                  QWidget *parent = nullptr) override;
-    QString chooseFolder(const QString &title, const QString &start,
-                         QWidget *parent = nullptr) override;
+    std::optional<pastimo::FontChoice> chooseFont(
+        const pastimo::FontChoice &initial, QWidget *parent = nullptr) override;
+    QString chooseFolder(
+        const QString &title, const QString &start, QWidget *parent = nullptr) override;
     QDateTime now() override;
     void pause(int milliseconds) override;
     void playWave(const QString &path) override;
