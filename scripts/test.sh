@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-stages=" ${PASTIMO_CHECKS:-tests sanitize fuzz} "
+stages=" ${PASTIMO_CHECKS:-format tests sanitize fuzz} "
 want() { [[ "$stages" == *" $1 "* ]]; }
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 start=$SECONDS
