@@ -3,6 +3,7 @@
 # link every activity library these folders make, and each folder's tests under tests/<folder>
 # are built with them. Adding a window adds one line here.
 set(PASTIMO_ACTIVITY_FOLDERS
+    organizer/common
     games/crossword
     games/wordgames/scrambler
     games/wordgames/hangman

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QImage>
+#include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,8 @@
 class QWidget;
 
 namespace pastimo {
+
+class PrintDocument;
 
 // Message-box answers, as the windows park them in WorkValue.
 enum MsgAnswer {
@@ -94,6 +98,19 @@ public:
 
     // Puts text on the clipboard.
     virtual void setClipboardText(const QString &text) = 0;
+    // Puts a picture on the clipboard.
+    virtual void setClipboardImage(const QImage &image) = 0;
+
+    // Printing. Prints every page of a document on the system printer (into a PDF file when
+    // no printer is set up); false when nothing was printed.
+    virtual bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) = 0;
+    // The page-setup dialog (paper, orientation) starting from a layout; none when cancelled.
+    virtual std::optional<QPageLayout> pageSetup(const QPageLayout &layout,
+                                                 QWidget *parent = nullptr)
+            = 0;
+    // Gives the system printer a font name and reads back the name it reports; none when the
+    // printer cannot take that font or there is no printer.
+    virtual std::optional<QString> printerFontName(const QString &requested) = 0;
 };
 
 // The host the program runs with; QtHost in the product, FakeHost in tests.

@@ -1,18 +1,28 @@
 #include "QtHost.h"
 
 #include "Compat.h"
+#include "FontEffectsDialog.h"
 #include "HelpViewer.h"
+#include "PrintDocument.h"
+#include "PrintPreview.h"
 #include "SoundPlayer.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -122,11 +132,10 @@ std::optional<QColor> QtHost::chooseColor(const QColor &initial, QWidget *parent
 
 std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget *parent)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial.font, parent);
-    if (!ok)
+    FontEffectsDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice { f, initial.color };
+    return dialog.choice();
 }
 
 QString QtHost::chooseFolder(const QString &title, const QString &start, QWidget *parent)
@@ -187,6 +196,61 @@ void QtHost::showHelp(int contextId, QWidget *parent)
 void QtHost::setClipboardText(const QString &text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+void QtHost::setClipboardImage(const QImage &image)
+{
+    QApplication::clipboard()->setImage(image);
+}
+
+bool QtHost::printDocument(const PrintDocument &document, QWidget *parent)
+{
+    if (document.pageCount() == 0)
+        return false;
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // No printer set up: the document goes into a PDF file of the user's choice.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString path
+            = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"),
+                QDir(folder).filePath(QStringLiteral("Pastimo.pdf")),
+                QStringLiteral("PDF files (*.pdf)"));
+        return !path.isEmpty() && document.writePdf(path);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(document.pageLayout());
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return paintDocument(printer, document);
+}
+
+std::optional<QPageLayout> QtHost::pageSetup(const QPageLayout &layout, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.pageLayout();
+}
+
+std::optional<QString> QtHost::printerFontName(const QString &requested)
+{
+    // The printer takes a face that the font system has, under its own name or through the
+    // metric-compatible face it substitutes (Liberation for Times New Roman, Arial, Courier
+    // New); it then reports the name it was given.
+    const QString name = requested.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    const QString substitute = QFontInfo(QFont(name)).family();
+    static const QStringList aliases = { QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
+        QStringLiteral("Courier New"), QStringLiteral("Courier") };
+    if (aliases.contains(name, Qt::CaseInsensitive) && !substitute.isEmpty())
+        return name;
+    return std::nullopt;
 }
 
 } // namespace pastimo

@@ -24,6 +24,11 @@ public:
     void openUrl(const QString &address) override;
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
+    bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) override;
+    std::optional<QPageLayout> pageSetup(const QPageLayout &layout,
+                                         QWidget *parent = nullptr) override;
+    std::optional<QString> printerFontName(const QString &requested) override;
 };
 
 // Only web addresses (http and https) are handed to the browser.

@@ -1,6 +1,7 @@
 #include "FakeHost.h"
 
 #include "Cordane1.h"
+#include "PrintDocument.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -107,6 +108,31 @@ void FakeHost::showHelp(int contextId, QWidget *)
 void FakeHost::setClipboardText(const QString &text)
 {
     clipboard = text;
+}
+
+void FakeHost::setClipboardImage(const QImage &image)
+{
+    clipboardImage = image;
+}
+
+bool FakeHost::printDocument(const PrintDocument &document, QWidget *)
+{
+    ++printJobs;
+    for (int i = 0; i < document.pageCount(); ++i)
+        printedPages << document.renderPage(i);
+    return document.pageCount() > 0;
+}
+
+std::optional<QPageLayout> FakeHost::pageSetup(const QPageLayout &, QWidget *)
+{
+    return pageSetupAnswers.isEmpty() ? std::nullopt : pageSetupAnswers.dequeue();
+}
+
+std::optional<QString> FakeHost::printerFontName(const QString &requested)
+{
+    if (noPrinter || refusedPrinterFonts.contains(requested, Qt::CaseInsensitive))
+        return std::nullopt;
+    return requested;
 }
 
 QStringList FakeHost::soundNames() const

@@ -42,6 +42,16 @@ public:
     QStringList openedUrls;
     QList<int> helpTopics;
     QString clipboard;
+    QImage clipboardImage;
+
+    // Printing: every printed page as a picture (96 dots per inch), the number of print jobs,
+    // scripted page-setup answers (an empty queue cancels), and printer fonts: a name listed
+    // in refusedPrinterFonts is refused, and with noPrinter set every name is.
+    QList<QImage> printedPages;
+    int printJobs = 0;
+    QQueue<std::optional<QPageLayout>> pageSetupAnswers;
+    QStringList refusedPrinterFonts;
+    bool noPrinter = false;
 
     int messageBox(const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
@@ -59,6 +69,11 @@ public:
     void openUrl(const QString &address) override;
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
+    bool printDocument(const pastimo::PrintDocument &document, QWidget *parent = nullptr) override;
+    std::optional<QPageLayout> pageSetup(const QPageLayout &layout,
+                                         QWidget *parent = nullptr) override;
+    std::optional<QString> printerFontName(const QString &requested) override;
 
     // The last box's title and text, for short assertions.
     QString lastTitle() const { return boxes.isEmpty() ? QString() : boxes.last().spec.title; }

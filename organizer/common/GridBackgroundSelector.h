@@ -1,0 +1,116 @@
+#pragma once
+
+// The grid background selector: a panel inside an organizer window that gives one grid of the
+// window a background: a colour from the colour dialog, the window's default colour, or one of
+// the sixteen pictures "WP1.jpg" .. "WP16.jpg" laid under the cells, chosen from thumbnails.
+// A clicked thumbnail is previewed on the grid at once; the four buttons settle the choice.
+// The choice is saved with the window's other colours (OrganizerColors).
+//
+//     GridBackgroundSelector::Config config;
+//     config.grid = VSGd1;                                   // the grid that gets the background
+//     config.defaultColor = [=] { return backColor(Text3); };
+//     config.setStatusText = [=](const QString &t) { setStatusText(t); };
+//     config.showCaption = [=] { showCaptionInStatus(); };
+//     config.markColorsDirty = [=] { colors.ColorsDirty = 1; };
+//     selector = new GridBackgroundSelector(face(), config);   // SSPanel7, hidden
+//     ...
+//     void mOGrid_Click() { selector->OpenGridBackgroundSelector(); }
+//     // Esc while it shows: selector->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel)
+
+#include "GridBackground.h"
+#include "Panel3D.h"
+
+#include <QLabel>
+#include <array>
+#include <functional>
+
+class QAbstractItemView;
+class QPushButton;
+
+// A thumbnail picture that can be clicked or activated with Space.
+class GridThumbnail : public QLabel
+{
+    Q_OBJECT
+public:
+    GridThumbnail(const QString &objectName, QWidget *parent);
+    void setRaised(bool raised);
+    bool isRaised() const { return m_raised; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_raised = true;
+};
+
+class GridBackgroundSelector : public pastimo::Panel3D
+{
+    Q_OBJECT
+public:
+    // The buttons Command16(0..3).
+    enum Button { SelectColor = 0, UseDefault = 1, UseAbove = 2, Cancel = 3 };
+
+    struct Config
+    {
+        QAbstractItemView *grid = nullptr;
+        std::function<QColor()> defaultColor;
+        std::function<void(const QString &)> setStatusText;
+        std::function<void()> showCaption;
+        std::function<void()> markColorsDirty;
+        // Makes the grid's first data cell current after a picture was laid (optional).
+        std::function<void()> selectFirstCell;
+        // Control names; the planner's by default.
+        QString panelName = QStringLiteral("SSPanel7");
+        QString thumbnailName = QStringLiteral("Image3");
+        QString markerName = QStringLiteral("Shape2");
+        QString buttonName = QStringLiteral("Command16");
+    };
+
+    GridBackgroundSelector(QWidget *parent, Config config);
+
+    // The grid's background as the settings record keeps it: "WP<n>", "Default" or a colour
+    // number.
+    QString GridBackgroundSetting;
+    // The kind of the last choice still to be saved (GridBackground::Change).
+    qint16 GridBackgroundChange = GridBackground::None;
+    // "WP<n>" of the thumbnail clicked last; empty until the first click.
+    QString PendingGridPicture;
+
+    // Opens the panel, or closes it when it shows.
+    void OpenGridBackgroundSelector();
+    void MarkGridThumbnail(int index);
+    void ApplyGridBackgroundChoice(int index);
+    void CloseGridBackgroundSelector();
+
+    // Applies a stored record at the window's load.
+    void loadSetting(const QString &recordText);
+    // The text the settings record takes at a save; none while no choice is pending.
+    std::optional<QString> settingToSave() const;
+
+    GridThumbnail *thumbnail(int index) const { return m_thumbs[index]; }
+    QWidget *marker() const { return m_marker; }
+    QPushButton *button(int index) const { return m_buttons[index]; }
+
+    // The grid's wallpaper and colour (the picture is tiled under the cells).
+    static bool setWallpaper(QAbstractItemView *grid, const QString &bareFile);
+    static void clearWallpaper(QAbstractItemView *grid);
+    static bool hasWallpaper(const QAbstractItemView *grid);
+    static QColor backColor(const QAbstractItemView *grid);
+    static void setBackColor(QAbstractItemView *grid, const QColor &color);
+
+private:
+    void loadThumbnails();
+    void markThumbnail(int index);
+    void relaySettingPicture();
+    void status(const QString &text);
+    void caption();
+
+    Config m_config;
+    std::array<GridThumbnail *, GridBackground::PictureCount> m_thumbs {};
+    QWidget *m_marker = nullptr;
+    std::array<QPushButton *, 4> m_buttons {};
+};

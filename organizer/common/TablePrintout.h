@@ -1,0 +1,80 @@
+#pragma once
+
+// The table printout: a titled table over as many pages as it needs, every page headed by the
+// title, a date line and the column headers, with optional grid lines (a frame, a line under
+// the date line, a line under the headers and the column separators). Every position is a
+// fraction of the page width W (W / divisor) or a distance from the left margin.
+//
+//     TablePrintout::Layout layout;                 // the planner's month printout
+//     layout.title = "Monthly Calendar For March, 2007";
+//     layout.dateLine = "As of  March 05, 2007";
+//     layout.columns = { { "Day", 17, TablePrintout::Masked25, 30 },
+//                        { "Time", 5, TablePrintout::Centred, 5 },
+//                        { "Appointment/Activity", 1.6, TablePrintout::Left, 3.3 } };
+//     layout.separators = { 8.5, 3.5 };
+//     layout.gridLines = GridLinesOff == 0;
+//     PrintFont::BeginPrintout(doc);
+//     TablePrintout::PrintTableRows(doc, layout, rows);   // rows: one QStringList per row
+//     doc.endDoc();
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace pastimo {
+class PrintDocument;
+}
+
+namespace TablePrintout {
+
+// A horizontal position: W / divisor, or (divisor 0) the left margin plus an offset.
+struct XPos
+{
+    double divisor = 0;
+    double fromLeftMargin = 0;
+    double at(const pastimo::PrintDocument &document) const;
+};
+
+// How a column's cells stand.
+enum CellAlign {
+    Left, // left edge at the position
+    Centred, // centred on the position
+    Masked25 // left edge at the position, the text padded with blanks to 25 characters
+};
+
+struct Column
+{
+    QString header;
+    XPos headerCentre;
+    CellAlign align = Left;
+    XPos cell;
+};
+
+struct Layout
+{
+    QString title;
+    // Printed under the title at the smaller size; an empty text keeps its line empty.
+    QString dateLine;
+    QList<Column> columns;
+    QList<XPos> separators;
+    bool gridLines = true;
+    double titleSizeDelta = 2;
+    double dateSizeDelta = -2;
+    // Space added above and below the header row, twips.
+    double gapAboveHeaders = 10;
+    double gapBelowHeaders = 10;
+};
+
+// The 25-character field: the text left-aligned and padded with blanks to 25 characters;
+// a longer text is kept whole.
+QString masked25(const QString &text);
+
+// Prints the rows in order, each at its own Y, starting a new page (with its page header)
+// when a row would start at or below the new-page limit (two widths of "P" above the bottom
+// margin). A page always takes at least one row, so a font so large that the page header alone
+// reaches the limit still prints every row, one a page. The page header comes with the first
+// row; with no rows only the page header is printed. The font size is PrintFontSize.
+void PrintTableRows(
+    pastimo::PrintDocument &document, const Layout &layout, const QList<QStringList> &rows);
+
+} // namespace TablePrintout

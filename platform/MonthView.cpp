@@ -1,0 +1,240 @@
+#include "MonthView.h"
+
+#include "Compat.h"
+#include "Host.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace pastimo {
+
+namespace {
+
+Qt::DayOfWeek qtDay(int day)
+{
+    // 1 Sunday, 2 Monday .. 7 Saturday.
+    return day == 1 ? Qt::Sunday : Qt::DayOfWeek(day - 1);
+}
+
+} // namespace
+
+MonthView::MonthView(const QString &objectName, QWidget *parent)
+    : QWidget(parent)
+    , m_selected(host().now().date())
+{
+    setObjectName(objectName);
+    setAccessibleName(QStringLiteral("Month calendar"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_today = new QLabel(this);
+    m_today->setObjectName(objectName + QStringLiteral("_Today"));
+    m_today->setAlignment(Qt::AlignCenter);
+    m_today->setCursor(Qt::PointingHandCursor);
+    m_today->installEventFilter(this);
+    m_today->hide();
+    m_calendars << makeCalendar(0);
+    layout->addWidget(m_calendars[0]);
+    layout->addWidget(m_today);
+    markToday();
+    fitSize();
+}
+
+QCalendarWidget *MonthView::makeCalendar(int index)
+{
+    auto *c = new QCalendarWidget(this);
+    c->setObjectName(objectName() + QStringLiteral("_Month%1").arg(index + 1));
+    c->setGridVisible(false);
+    c->setVerticalHeaderFormat(
+        m_weekNumbers ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+    c->setFirstDayOfWeek(qtDay(m_startOfWeek));
+    c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    if (index == 0) {
+        c->setSelectedDate(m_selected);
+    } else {
+        const QDate first = QDate(m_selected.year(), m_selected.month(), 1).addMonths(index);
+        c->setCurrentPage(first.year(), first.month());
+        c->setSelectedDate(QDate());
+    }
+    connect(c, &QCalendarWidget::clicked, this, [this](const QDate &date) {
+        setSelectedDate(date);
+        emit dateClicked(date);
+    });
+    connect(c, &QCalendarWidget::selectionChanged, this, [this, c] {
+        if (m_syncing)
+            return;
+        const QDate d = c->selectedDate();
+        if (d.isValid() && d != m_selected)
+            setSelectedDate(d);
+    });
+    connect(c, &QCalendarWidget::currentPageChanged, this, [this, index](int, int) {
+        if (!m_syncing)
+            syncPages(index);
+    });
+    if (m_back.isValid())
+        pastimo::setBackColor(c, m_back);
+    return c;
+}
+
+void MonthView::syncPages(int fromIndex)
+{
+    m_syncing = true;
+    const QCalendarWidget *from = m_calendars[fromIndex];
+    const QDate first = QDate(from->yearShown(), from->monthShown(), 1).addMonths(-fromIndex);
+    for (int i = 0; i < m_calendars.size(); ++i) {
+        const QDate page = first.addMonths(i);
+        m_calendars[i]->setCurrentPage(page.year(), page.month());
+    }
+    m_syncing = false;
+}
+
+void MonthView::setSelectedDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    const bool changed = date != m_selected;
+    m_selected = date;
+    m_syncing = true;
+    // The date is shown in the month that holds it; a date of the second month stays there.
+    int shownIn = -1;
+    for (int i = 0; i < m_calendars.size(); ++i) {
+        QCalendarWidget *c = m_calendars[i];
+        if (c->yearShown() == date.year() && c->monthShown() == date.month())
+            shownIn = i;
+    }
+    if (shownIn < 0) {
+        shownIn = 0;
+        for (int i = 0; i < m_calendars.size(); ++i) {
+            const QDate page = QDate(date.year(), date.month(), 1).addMonths(i);
+            m_calendars[i]->setCurrentPage(page.year(), page.month());
+        }
+    }
+    for (int i = 0; i < m_calendars.size(); ++i) {
+        QCalendarWidget *c = m_calendars[i];
+        const int y = c->yearShown();
+        const int m = c->monthShown();
+        c->setSelectedDate(i == shownIn ? date : QDate());
+        c->setCurrentPage(y, m);
+    }
+    m_syncing = false;
+    if (changed)
+        emit selectionChanged();
+}
+
+void MonthView::setMonthRows(int months)
+{
+    months = std::clamp(months, 1, 2);
+    while (m_calendars.size() < months) {
+        QCalendarWidget *c = makeCalendar(int(m_calendars.size()));
+        static_cast<QVBoxLayout *>(layout())->insertWidget(int(m_calendars.size()), c);
+        m_calendars << c;
+    }
+    while (m_calendars.size() > months)
+        delete m_calendars.takeLast();
+    syncPages(0);
+    setSelectedDate(m_selected);
+    markToday();
+    fitSize();
+}
+
+void MonthView::setShowWeekNumbers(bool show)
+{
+    m_weekNumbers = show;
+    for (QCalendarWidget *c : m_calendars)
+        c->setVerticalHeaderFormat(
+            show ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+    fitSize();
+}
+
+void MonthView::setStartOfWeek(int day)
+{
+    if (day < 1 || day > 7)
+        return;
+    m_startOfWeek = day;
+    for (QCalendarWidget *c : m_calendars)
+        c->setFirstDayOfWeek(qtDay(day));
+}
+
+void MonthView::setShowToday(bool show)
+{
+    m_showToday = show;
+    markToday();
+    fitSize();
+}
+
+void MonthView::markToday()
+{
+    const QDate today = host().now().date();
+    for (QCalendarWidget *c : m_calendars) {
+        if (m_marked.isValid())
+            c->setDateTextFormat(m_marked, QTextCharFormat());
+        if (m_showToday) {
+            QTextCharFormat f;
+            f.setFontWeight(QFont::Bold);
+            f.setForeground(QColor(128, 0, 0));
+            f.setFontUnderline(true);
+            c->setDateTextFormat(today, f);
+        }
+    }
+    m_marked = m_showToday ? today : QDate();
+    m_today->setText(QStringLiteral("Today: ") + today.toString(QStringLiteral("M/d/yyyy")));
+    m_today->setAccessibleName(m_today->text());
+    m_today->setVisible(m_showToday);
+}
+
+void MonthView::setBackColor(const QColor &color)
+{
+    m_back = color;
+    pastimo::setBackColor(this, color);
+    for (QCalendarWidget *c : m_calendars)
+        pastimo::setBackColor(c, color);
+}
+
+void MonthView::fitSize()
+{
+    layout()->activate();
+    resize(sizeHint());
+}
+
+int MonthView::leftTwips() const
+{
+    return pixelsToTwips(x());
+}
+
+int MonthView::topTwips() const
+{
+    return pixelsToTwips(y());
+}
+
+int MonthView::heightTwips() const
+{
+    return pixelsToTwips(height());
+}
+
+void MonthView::setLeftTwips(int twips)
+{
+    move(twipsToPixels(twips), y());
+}
+
+void MonthView::setTopTwips(int twips)
+{
+    move(x(), twipsToPixels(twips));
+}
+
+bool MonthView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_today && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QDate today = host().now().date();
+        setSelectedDate(today);
+        emit dateClicked(today);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pastimo

@@ -1,0 +1,86 @@
+#pragma once
+
+// The month calendar control: one month, or two one above the other, on QCalendarWidget, with
+// week numbers, the first day of the week, and today's date marked and shown in a footer that
+// selects it when clicked. Places and sizes are in twips, as the windows give them.
+//
+//     auto *view = new MonthView(QStringLiteral("MonthView1"), panel);
+//     view->setSelectedDate(QDate(2007, 6, 18));
+//     view->setMonthRows(2);            // two months
+//     view->setStartOfWeek(2);          // 1 Sunday .. 7 Saturday
+//     view->setShowToday(true);
+//     connect(view, &MonthView::dateClicked, window, &Planner::MonthView1_DateClick);
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+class QCalendarWidget;
+class QLabel;
+
+namespace pastimo {
+
+class MonthView : public QWidget
+{
+    Q_OBJECT
+public:
+    MonthView(const QString &objectName, QWidget *parent = nullptr);
+
+    QDate selectedDate() const { return m_selected; }
+    void setSelectedDate(const QDate &date);
+    int year() const { return m_selected.year(); }
+    int month() const { return m_selected.month(); }
+    int day() const { return m_selected.day(); }
+
+    int monthRows() const { return int(m_calendars.size()); }
+    // 1 or 2 months; the control takes the height they need.
+    void setMonthRows(int months);
+    bool showWeekNumbers() const { return m_weekNumbers; }
+    void setShowWeekNumbers(bool show);
+    // 1 Sunday .. 7 Saturday.
+    int startOfWeek() const { return m_startOfWeek; }
+    void setStartOfWeek(int day);
+    bool showToday() const { return m_showToday; }
+    void setShowToday(bool show);
+    // The month background.
+    void setBackColor(const QColor &color);
+
+    // Place and size in twips.
+    int leftTwips() const;
+    int topTwips() const;
+    int heightTwips() const;
+    void setLeftTwips(int twips);
+    void setTopTwips(int twips);
+
+    // The calendars shown, for tests.
+    QList<QCalendarWidget *> calendars() const { return m_calendars; }
+    QLabel *todayLabel() const { return m_today; }
+
+signals:
+    // A day was clicked (also the day that is already selected).
+    void dateClicked(const QDate &date);
+    // The selected date changed, by a click, the keyboard or code.
+    void selectionChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuild();
+    void syncPages(int fromIndex);
+    void markToday();
+    void fitSize();
+    QCalendarWidget *makeCalendar(int index);
+
+    QList<QCalendarWidget *> m_calendars;
+    QLabel *m_today = nullptr;
+    QDate m_selected;
+    QDate m_marked;
+    bool m_weekNumbers = true;
+    int m_startOfWeek = 1;
+    bool m_showToday = false;
+    bool m_syncing = false;
+    QColor m_back;
+};
+
+} // namespace pastimo

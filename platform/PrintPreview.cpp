@@ -1,0 +1,129 @@
+#include "PrintPreview.h"
+
+#include "Host.h"
+
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace pastimo {
+
+bool paintDocument(QPrinter &printer, const PrintDocument &document, bool guideLines)
+{
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int pages = std::max(1, document.pageCount());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        const QRectF full = printer.pageLayout().fullRectPixels(printer.resolution());
+        document.paintPage(painter, i, QRectF(0, 0, full.width(), full.height()), guideLines);
+    }
+    return painter.end();
+}
+
+PrintPreview::PrintPreview(const QString &objectName, QWidget *parent)
+    : QWidget(parent)
+    , m_printer(new QPrinter(QPrinter::HighResolution))
+{
+    setObjectName(objectName);
+    setAccessibleName(QStringLiteral("Print preview"));
+    m_printer->setFullPage(true);
+    m_printer->setPageLayout(m_document.pageLayout());
+    m_view = new QPrintPreviewWidget(m_printer, this);
+    m_view->setObjectName(objectName + QStringLiteral("_view"));
+    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
+        [this](QPrinter *printer) { paintRequested(printer); });
+    applyZoom();
+}
+
+PrintPreview::~PrintPreview()
+{
+    delete m_view;
+    delete m_printer;
+}
+
+void PrintPreview::paintRequested(QPrinter *printer)
+{
+    paintDocument(*printer, m_document, m_guideLines != 0);
+}
+
+void PrintPreview::refresh()
+{
+    if (m_shownRevision == m_document.revision() && m_shownGuideLines == (m_guideLines != 0))
+        return;
+    const int page = m_view->currentPage();
+    m_shownRevision = m_document.revision();
+    m_shownGuideLines = m_guideLines != 0;
+    m_printer->setPageLayout(m_document.pageLayout());
+    m_view->updatePreview();
+    m_view->setCurrentPage(std::clamp(page, 1, std::max(1, m_document.pageCount())));
+}
+
+void PrintPreview::applyZoom()
+{
+    if (m_zoom == ZoomEnlarged)
+        m_view->fitToWidth();
+    else
+        m_view->fitInView();
+}
+
+void PrintPreview::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    applyZoom();
+}
+
+void PrintPreview::setGuideLines(int on)
+{
+    m_guideLines = on ? 1 : 0;
+    refresh();
+}
+
+void PrintPreview::setOrientation(int orientation)
+{
+    m_document.setOrientation(orientation);
+    refresh();
+}
+
+int PrintPreview::currentPage() const
+{
+    return m_view->currentPage();
+}
+
+void PrintPreview::setCurrentPage(int page)
+{
+    refresh();
+    m_view->setCurrentPage(page);
+}
+
+bool PrintPreview::pageSetupAction()
+{
+    const std::optional<QPageLayout> chosen = host().pageSetup(m_document.pageLayout(), this);
+    if (!chosen)
+        return false;
+    m_document.setPageLayout(*chosen);
+    refresh();
+    return true;
+}
+
+void PrintPreview::copyPageAction()
+{
+    refresh();
+    const int index = std::clamp(currentPage(), 1, std::max(1, m_document.pageCount())) - 1;
+    host().setClipboardImage(m_document.renderPage(index, 150));
+}
+
+bool PrintPreview::printAction()
+{
+    return host().printDocument(m_document, this);
+}
+
+} // namespace pastimo

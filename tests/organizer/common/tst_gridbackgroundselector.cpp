@@ -1,0 +1,175 @@
+// The grid background selector: thumbnails, preview, the four buttons and what is left to save.
+
+#include "Compat.h"
+#include "FakeHost.h"
+#include "GridBackgroundSelector.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace pastimo;
+
+namespace {
+
+struct Window
+{
+    QWidget face;
+    QTableWidget grid { 4, 3, &face };
+    GridBackgroundSelector *selector = nullptr;
+    QStringList status;
+    int dirty = 0;
+
+    explicit Window(const TestEnvironment &env)
+    {
+        for (int i = 1; i <= 16; ++i) {
+            QImage picture(16, 12, QImage::Format_RGB32);
+            picture.fill(QColor(i * 15, 0, 0));
+            picture.save(env.folder() + QStringLiteral("/WP%1.jpg").arg(i));
+        }
+        face.resize(800, 600);
+        grid.setItem(1, 2, new QTableWidgetItem(QStringLiteral("Dentist")));
+        GridBackgroundSelector::Config config;
+        config.grid = &grid;
+        config.defaultColor = [] { return QColor(255, 255, 255); };
+        config.setStatusText = [this](const QString &t) { status << t; };
+        config.showCaption = [this] { status << QStringLiteral("<caption>"); };
+        config.markColorsDirty = [this] { ++dirty; };
+        selector = new GridBackgroundSelector(&face, config);
+        GridBackgroundSelector::setBackColor(&grid, QColor(0, 0, 255));
+        selector->GridBackgroundSetting = QString::number(0xFF0000);
+        face.show();
+    }
+    QString wallpaper() const { return grid.property("pastimoGridWallpaper").toString(); }
+};
+
+} // namespace
+
+class TestGridBackgroundSelector : public QObject
+{
+    Q_OBJECT
+private slots:
+    // "Use Above Background" is disabled until a thumbnail is clicked and stays enabled after
+    // the panel is closed and opened again; a second open closes the panel.
+    void aboveButtonAndToggle()
+    {
+        TestEnvironment env;
+        Window w(env);
+        QVERIFY(!w.selector->isVisible());
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(w.selector->isVisible());
+        QCOMPARE(w.status.last(), QStringLiteral("Grid Background Selector"));
+        QVERIFY(!w.selector->button(2)->isEnabled());
+        QVERIFY(!w.selector->thumbnail(0)->pixmap().isNull());
+        QTest::mouseClick(w.selector->thumbnail(6), Qt::LeftButton);
+        QVERIFY(w.selector->button(2)->isEnabled());
+        QCOMPARE(w.selector->PendingGridPicture, QStringLiteral("WP7"));
+        QVERIFY(!w.selector->thumbnail(6)->isRaised());
+        QCOMPARE(w.selector->marker()->pos(), w.selector->thumbnail(6)->pos() - QPoint(2, 2));
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(!w.selector->isVisible());
+        QVERIFY(w.selector->thumbnail(0)->pixmap().isNull());
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(w.selector->button(2)->isEnabled());
+    }
+
+    // A stored picture opens with its thumbnail flat and framed; a colour marks none.
+    void marksStoredPicture()
+    {
+        TestEnvironment env;
+        Window w(env);
+        w.selector->GridBackgroundSetting = QStringLiteral("WP5");
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(!w.selector->thumbnail(4)->isRaised());
+        QVERIFY(w.selector->marker()->isVisible());
+        w.selector->CloseGridBackgroundSelector();
+        w.selector->GridBackgroundSetting = QStringLiteral("255");
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(!w.selector->marker()->isVisible());
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(w.selector->thumbnail(i)->isRaised());
+    }
+
+    // A clicked thumbnail lies under the grid at once; Cancel takes it away again when the
+    // setting is a colour and lays the setting's own picture again when it is one; nothing is
+    // left to save.
+    void cancelAfterPreview()
+    {
+        TestEnvironment env;
+        Window w(env);
+        w.selector->OpenGridBackgroundSelector();
+        w.selector->MarkGridThumbnail(6);
+        QCOMPARE(w.wallpaper(), QStringLiteral("WP7.jpg"));
+        QTest::mouseClick(w.selector->button(3), Qt::LeftButton);
+        QVERIFY(!w.selector->isVisible());
+        QVERIFY(!GridBackgroundSelector::hasWallpaper(&w.grid));
+        QCOMPARE(GridBackgroundSelector::backColor(&w.grid), QColor(0, 0, 255));
+        QCOMPARE(w.selector->GridBackgroundChange, qint16(0));
+        QVERIFY(!w.selector->settingToSave());
+        QCOMPARE(w.dirty, 0);
+        QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
+
+        w.selector->GridBackgroundSetting = QStringLiteral("WP2");
+        w.selector->OpenGridBackgroundSelector();
+        w.selector->MarkGridThumbnail(9);
+        QCOMPARE(w.wallpaper(), QStringLiteral("WP10.jpg"));
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+        QCOMPARE(w.wallpaper(), QStringLiteral("WP2.jpg"));
+    }
+
+    // "Use Above Background" keeps the grid's texts and leaves the picture to be saved;
+    // "Use Default Background" stores "Default"; a chosen colour stores its number.
+    void choices()
+    {
+        TestEnvironment env;
+        Window w(env);
+        w.selector->OpenGridBackgroundSelector();
+        w.selector->MarkGridThumbnail(2);
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
+        QCOMPARE(w.wallpaper(), QStringLiteral("WP3.jpg"));
+        QCOMPARE(w.grid.item(1, 2)->text(), QStringLiteral("Dentist"));
+        QCOMPARE(*w.selector->settingToSave(), QStringLiteral("WP3"));
+        QCOMPARE(w.dirty, 1);
+
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::UseDefault);
+        QVERIFY(!GridBackgroundSelector::hasWallpaper(&w.grid));
+        QCOMPARE(GridBackgroundSelector::backColor(&w.grid), QColor(255, 255, 255));
+        QCOMPARE(*w.selector->settingToSave(), QStringLiteral("Default"));
+
+        env.host.colorAnswers << QColor(0, 255, 0);
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::SelectColor);
+        QCOMPARE(GridBackgroundSelector::backColor(&w.grid), QColor(0, 255, 0));
+        QCOMPARE(*w.selector->settingToSave(), QString::number(0x00FF00));
+        QCOMPARE(w.dirty, 3);
+    }
+
+    // A cancelled colour dialog brings a picture setting back and marks nothing for saving.
+    void colorDialogCancelled()
+    {
+        TestEnvironment env;
+        Window w(env);
+        w.selector->GridBackgroundSetting = QStringLiteral("WP4");
+        GridBackgroundSelector::setWallpaper(&w.grid, QStringLiteral("WP4.jpg"));
+        w.selector->GridBackgroundChange = GridBackground::PictureChosen;
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::SelectColor);
+        QCOMPARE(w.wallpaper(), QStringLiteral("WP4.jpg"));
+        QCOMPARE(w.selector->GridBackgroundChange, qint16(0));
+        QCOMPARE(w.dirty, 0);
+        QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
+    }
+
+    // A missing picture leaves its thumbnail empty and the grid as it was.
+    void missingPicture()
+    {
+        TestEnvironment env;
+        Window w(env);
+        QFile::remove(env.folder() + QStringLiteral("/WP8.jpg"));
+        w.selector->OpenGridBackgroundSelector();
+        QVERIFY(w.selector->thumbnail(7)->pixmap().isNull());
+        w.selector->MarkGridThumbnail(7);
+        QVERIFY(!GridBackgroundSelector::hasWallpaper(&w.grid));
+    }
+};
+
+QTEST_MAIN(TestGridBackgroundSelector)
+#include "tst_gridbackgroundselector.moc"

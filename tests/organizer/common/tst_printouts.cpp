@@ -1,0 +1,284 @@
+// The planner's printouts and the table printout: titles, headers, columns and page breaks at
+// the positions worked out from the page width; and Auto Size.
+
+#include "AutoSize.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "PlannerPrintouts.h"
+#include "PrintDocument.h"
+#include "PrintFont.h"
+
+#include <QTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const PrintTextRun *findRun(const PrintDocument &doc, const QString &text, int page = 0)
+{
+    for (const PrintTextRun &r : doc.page(page).texts)
+        if (r.text == text)
+            return &r;
+    return nullptr;
+}
+
+double centreOf(const PrintTextRun *r)
+{
+    return r->x + r->width / 2.0;
+}
+
+void setFont(double size)
+{
+    PrintFontName = QStringLiteral("Times New Roman");
+    PrintFontSize = size;
+    PrintFontBold = PrintFontItalic = PrintFontUnderline = PrintFontStrikethru = false;
+    PrintFontColor = QStringLiteral("0");
+}
+
+QList<QStringList> monthRows(int days, int perDay)
+{
+    QList<QStringList> rows;
+    for (int d = 1; d <= days; ++d)
+        for (int i = 0; i < perDay; ++i)
+            rows << QStringList { i == 0 ? QStringLiteral("%1 Fri").arg(d) : QString(),
+                QStringLiteral("9:%1 AM").arg(i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("Entry %1-%2").arg(d).arg(i) };
+    return rows;
+}
+
+// A test's program folder with the print font at the given size.
+struct Env : TestEnvironment
+{
+    explicit Env(double size = 14) { setFont(size); }
+};
+
+} // namespace
+
+class TestPrintouts : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The month printout: title two points larger and centred, the date line with a two-digit
+    // day, the headers at W/17, W/5 and W/1.6, the cells at W/30, centred on W/5 and at W/3.3,
+    // and the grid lines.
+    void monthPage()
+    {
+        Env env;
+        PrintDocument doc;
+        QList<QStringList> rows
+            = { { QStringLiteral("5 Mon"), QStringLiteral("9:30 AM"), QStringLiteral("Dentist") } };
+        PlannerPrintouts::RenderGridPrintout(
+            doc, QDate(2007, 3, 20), rows, true, QDate(2007, 3, 5));
+        QCOMPARE(doc.pageCount(), 1);
+        const double w = doc.pageWidth();
+        const PrintTextRun *title
+            = findRun(doc, QStringLiteral("Monthly Calendar For March, 2007"));
+        QVERIFY(title);
+        QCOMPARE(title->fontSize, 16.0);
+        QCOMPARE(title->y, doc.marginTop() + 300);
+        QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
+        const PrintTextRun *date = findRun(doc, QStringLiteral("As of  March 05, 2007"));
+        QVERIFY(date);
+        QCOMPARE(date->fontSize, 12.0);
+        QCOMPARE(date->y, title->y + title->height);
+        const PrintTextRun *day = findRun(doc, QStringLiteral("Day"));
+        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *appt = findRun(doc, QStringLiteral("Appointment/Activity"));
+        QVERIFY(day && time && appt);
+        QCOMPARE(day->y, date->y + date->height + 10);
+        QCOMPARE(time->y, day->y);
+        QVERIFY(qAbs(centreOf(day) - w / 17) < 0.5);
+        QVERIFY(qAbs(centreOf(time) - w / 5) < 0.5);
+        QVERIFY(qAbs(centreOf(appt) - w / 1.6) < 0.5);
+        const PrintTextRun *label = findRun(doc, QStringLiteral("5 Mon").leftJustified(25));
+        QVERIFY(label);
+        QCOMPARE(label->x, w / 30);
+        QCOMPARE(label->y, day->y + day->height + 10);
+        QVERIFY(qAbs(centreOf(findRun(doc, QStringLiteral("9:30 AM"))) - w / 5) < 0.5);
+        QCOMPARE(findRun(doc, QStringLiteral("Dentist"))->x, w / 3.3);
+        // Frame (3), line under the date (1), separators (2), line under the headers and the
+        // bottom border (2).
+        QCOMPARE(doc.page(0).lines.size(), 8);
+        const double a = doc.pageHeight() - doc.marginBottom();
+        QCOMPARE(doc.page(0).lines[3].y1, date->y + date->height);
+        QCOMPARE(doc.page(0).lines[4].x1, w / 8.5);
+        QCOMPARE(doc.page(0).lines[4].y2, a);
+
+        PlannerPrintouts::RenderGridPrintout(
+            doc, QDate(2007, 3, 20), rows, false, QDate(2007, 3, 5));
+        QVERIFY(doc.page(0).lines.isEmpty());
+    }
+
+    // A row that would start at or below the new-page limit goes to the next page after that
+    // page's header; every row is printed once, in order.
+    void pageBreaks()
+    {
+        Env env;
+        PrintDocument doc;
+        const QList<QStringList> rows = monthRows(31, 14);
+        PlannerPrintouts::RenderGridPrintout(doc, QDate(2007, 3, 1), rows, true, QDate(2007, 3, 5));
+        QVERIFY(doc.pageCount() > 5);
+        QStringList printed;
+        const double a = doc.pageHeight() - doc.marginBottom();
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QVERIFY(findRun(doc, QStringLiteral("Monthly Calendar For March, 2007"), p));
+            PrintDocument measure;
+            measure.setFontSize(14);
+            const double limit = a - 2 * measure.textWidth(QStringLiteral("P"));
+            for (const PrintTextRun &r : doc.page(p).texts) {
+                if (r.text.startsWith(QLatin1String("Entry"))) {
+                    printed << r.text;
+                    QVERIFY(r.y < limit);
+                }
+            }
+        }
+        QCOMPARE(printed.size(), rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(printed[i], rows[i][2]);
+    }
+
+    // A font so large that the page header fills the page still prints every row, one a page.
+    void hugeFontEnds()
+    {
+        Env env(200);
+        PrintDocument doc;
+        PlannerPrintouts::RenderGridPrintout(
+            doc, QDate(2007, 3, 1), monthRows(3, 1), true, QDate(2007, 3, 5));
+        QCOMPARE(doc.pageCount(), 3);
+        for (int p = 0; p < 3; ++p)
+            QVERIFY(findRun(doc, QStringLiteral("Entry %1-0").arg(p + 1), p));
+    }
+
+    // A month without entries prints the header with its one empty row.
+    void emptyMonth()
+    {
+        Env env;
+        PrintDocument doc;
+        PlannerPrintouts::RenderGridPrintout(
+            doc, QDate(2008, 2, 1), { QStringList { "", "", "" } }, false, QDate(2007, 3, 5));
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(findRun(doc, QStringLiteral("Monthly Calendar For February, 2008")));
+        QVERIFY(findRun(doc, QStringLiteral("Appointment/Activity")));
+    }
+
+    // The day in one column: title of that day's year, headers at W/10 and W/3, a line for
+    // each filled row, the text at W/6.
+    void dayOneColumn()
+    {
+        Env env;
+        PrintDocument doc;
+        PlannerPrintouts::DayRows day;
+        day.times[3] = QStringLiteral("9:30 AM");
+        day.texts[3] = QStringLiteral("Dentist");
+        day.texts[10] = QStringLiteral("Call home");
+        PlannerPrintouts::RenderDayOneColumn(doc, QDate(2009, 3, 5), day);
+        const double w = doc.pageWidth();
+        const PrintTextRun *title
+            = findRun(doc, QStringLiteral("Appointments/Activities For March 5, 2009"));
+        QVERIFY(title);
+        QCOMPARE(title->fontSize, 16.0);
+        QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
+        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
+        QVERIFY(time->underline);
+        QVERIFY(qAbs(centreOf(time) - w / 10) < 0.5);
+        QVERIFY(qAbs(centreOf(findRun(doc, QStringLiteral("Appointment/Activity"))) - w / 3) < 0.5);
+        const PrintTextRun *dentist = findRun(doc, QStringLiteral("Dentist"));
+        QCOMPARE(dentist->x, w / 6);
+        QVERIFY(!dentist->underline);
+        QCOMPARE(findRun(doc, QStringLiteral("9:30 AM"))->y, dentist->y);
+        const PrintTextRun *call = findRun(doc, QStringLiteral("Call home"));
+        QCOMPARE(call->y, dentist->y + dentist->height);
+        QCOMPARE(doc.page(0).texts.size(), 1 + 2 + 3);
+    }
+
+    // The day in two columns: rows 3 and 10 share one line, left and right; a line is printed
+    // when only the right pair is filled.
+    void dayTwoColumns()
+    {
+        Env env;
+        PrintDocument doc;
+        PlannerPrintouts::DayRows day;
+        day.texts[3] = QStringLiteral("Left");
+        day.texts[10] = QStringLiteral("Right");
+        day.times[12] = QStringLiteral("5:00 PM");
+        PlannerPrintouts::RenderDayTwoColumns(doc, QDate(2007, 3, 5), day);
+        const double w = doc.pageWidth();
+        const PrintTextRun *left = findRun(doc, QStringLiteral("Left"));
+        const PrintTextRun *right = findRun(doc, QStringLiteral("Right"));
+        QCOMPARE(left->x, w / 9);
+        QCOMPARE(right->x, w / 1.65);
+        QCOMPARE(left->y, right->y);
+        const PrintTextRun *five = findRun(doc, QStringLiteral("5:00 PM"));
+        QVERIFY(qAbs(centreOf(five) - w / 1.85) < 0.5);
+        QCOMPARE(five->y, left->y + left->height);
+        int times = 0;
+        for (const PrintTextRun &r : doc.page(0).texts)
+            times += r.text == QLatin1String("Time");
+        QCOMPARE(times, 2);
+    }
+
+    // Auto Size: the largest whole size at which 76 (month) or 114 (day) letters "n" fit the
+    // page width, whether it starts below or above; the margins are 0 afterwards.
+    void autoSize_data()
+    {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<double>("start");
+        QTest::newRow("76 up") << 76 << 8.0;
+        QTest::newRow("76 down") << 76 << 40.0;
+        QTest::newRow("114 up") << 114 << 10.0;
+        QTest::newRow("114 down") << 114 << 72.0;
+    }
+    void autoSize()
+    {
+        QFETCH(int, letters);
+        QFETCH(double, start);
+        PrintDocument doc;
+        doc.setFontSize(start);
+        const int size = AutoSize::fit(doc, letters);
+        QCOMPARE(doc.marginLeft(), 0.0);
+        QCOMPARE(doc.marginBottom(), 0.0);
+        const QString line(letters, QLatin1Char('n'));
+        doc.setFontSize(size);
+        QVERIFY(doc.textWidth(line) <= doc.pageWidth());
+        doc.setFontSize(size + 1);
+        QVERIFY(doc.textWidth(line) > doc.pageWidth());
+        QVERIFY(size > 5 && size < 30);
+    }
+
+    // The stepping always ends: a width that never changes, or a line that never fits.
+    void autoSizeEnds()
+    {
+        QCOMPARE(AutoSize::stepSize(10, 1000, [](double) { return 10.0; }), AutoSize::MaxSize);
+        QCOMPARE(AutoSize::stepSize(10, 1000, [](double) { return 5000.0; }), AutoSize::MinSize);
+        QCOMPARE(AutoSize::stepSize(10, 1000, [](double s) { return s * 100; }), 10.0);
+    }
+
+    // The printer font is seeded from the reference box: the dialog face gives Times New Roman
+    // at the default size; another face is kept when the printer takes it; a refused face
+    // falls back to Times New Roman, and without a printer to Courier.
+    void seedPrintFont()
+    {
+        TestEnvironment env;
+        PrintFontSize = 22;
+        QFont dialogFace(QStringLiteral("MS Sans Serif"));
+        dialogFace.setBold(true);
+        PrintFont::SeedPrintFont(dialogFace, 10);
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(PrintFontSize, 10.0);
+        QVERIFY(PrintFontBold);
+        PrintFontSize = 22;
+        PrintFont::SeedPrintFont(QFont(QStringLiteral("Arial")), 14);
+        QCOMPARE(PrintFontName, QStringLiteral("Arial"));
+        QCOMPARE(PrintFontSize, 22.0);
+        env.host.refusedPrinterFonts << QStringLiteral("Arial");
+        PrintFont::SeedPrintFont(QFont(QStringLiteral("Arial")), 14);
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        env.host.noPrinter = true;
+        PrintFont::SeedPrintFont(QFont(QStringLiteral("MS Sans Serif")), 14);
+        QCOMPARE(PrintFontName, QStringLiteral("Courier"));
+    }
+};
+
+QTEST_MAIN(TestPrintouts)
+#include "tst_printouts.moc"

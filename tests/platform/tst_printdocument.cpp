@@ -1,0 +1,173 @@
+// The print-preview document: placing and measuring text in twips, pages, and drawing the
+// pages as pictures and as a PDF file.
+
+#include "FakeHost.h"
+#include "PrintDocument.h"
+#include "PrintPreview.h"
+
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pastimo;
+
+namespace {
+
+// The darkest pixel's bounding box of a picture (where ink is).
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class TestPrintDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A letter page in portrait is 12240 x 15840 twips; landscape swaps the two.
+    void pageGeometry()
+    {
+        PrintDocument doc;
+        QCOMPARE(doc.pageWidth(), 12240.0);
+        QCOMPARE(doc.pageHeight(), 15840.0);
+        doc.setOrientation(1);
+        QCOMPARE(doc.orientation(), 1);
+        QCOMPARE(doc.pageWidth(), 15840.0);
+    }
+
+    // Widths grow with the size and the text; a line moves Y down by the line height and X back
+    // to the left margin; an empty text draws nothing but still moves down.
+    void measuringAndPlacing()
+    {
+        PrintDocument doc;
+        doc.setFontName(QStringLiteral("Times New Roman"));
+        doc.setFontSize(10);
+        const double w10 = doc.textWidth(QString(100, QLatin1Char('n')));
+        doc.setFontSize(20);
+        const double w20 = doc.textWidth(QString(100, QLatin1Char('n')));
+        QVERIFY(qAbs(w20 - 2 * w10) < w10 * 0.02);
+        QVERIFY(w10 > 9000 && w10 < 11000); // an "n" is about half an em
+        doc.startDoc();
+        doc.setCurrentX(2000);
+        doc.setCurrentY(3000);
+        const double h = doc.textHeight();
+        doc.printText(QStringLiteral("Hello"));
+        QCOMPARE(doc.currentX(), doc.marginLeft());
+        QCOMPARE(doc.currentY(), 3000 + h);
+        doc.printText(QString());
+        QCOMPARE(doc.currentY(), 3000 + 2 * h);
+        QCOMPARE(doc.page(0).texts.size(), 1);
+        const PrintTextRun &run = doc.page(0).texts[0];
+        QCOMPARE(run.x, 2000.0);
+        QCOMPARE(run.y, 3000.0);
+        QCOMPARE(run.fontSize, 20.0);
+        doc.newPage();
+        QCOMPARE(doc.pageCount(), 2);
+        QCOMPARE(doc.currentY(), doc.marginTop());
+        doc.startDoc();
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.page(0).texts.isEmpty());
+    }
+
+    // A page drawn as a picture shows the text where it was placed (one inch in, two down).
+    void renderedWhereItWasPlaced()
+    {
+        PrintDocument doc;
+        doc.startDoc();
+        doc.setFontSize(24);
+        doc.setCurrentX(1440);
+        doc.setCurrentY(2880);
+        doc.printText(QStringLiteral("MMMM"));
+        doc.drawLine(0, 14400, 12240, 14400);
+        const QImage page = doc.renderPage(0, 96);
+        QCOMPARE(page.size(), QSize(816, 1056));
+        const QRect ink = inkBox(page.copy(0, 0, 816, 900));
+        QVERIFY2(qAbs(ink.left() - 96) <= 4, qPrintable(QString::number(ink.left())));
+        QVERIFY(ink.top() > 192 && ink.top() < 192 + 20);
+        QVERIFY(qAbs(ink.width() - doc.page(0).texts[0].width / 15.0) < 8);
+        QVERIFY(qGray(page.pixel(400, 960)) < 200);
+    }
+
+    // A table is centred between the margins with its cell texts, backgrounds and borders.
+    void table()
+    {
+        PrintDocument doc;
+        doc.startDoc();
+        doc.setCurrentY(2000);
+        PrintTable t;
+        t.columnWidths = { 1440, 1440 };
+        t.rowHeights = { 720, 1440 };
+        t.cells = { { { QStringLiteral("Sun") }, { QStringLiteral("Mon") } },
+            { { QStringLiteral("1") }, { QStringLiteral("2"), true } } };
+        t.cells[1][0].background = QColor(255, 224, 192);
+        t.cells[1][1].alignment = Qt::AlignRight | Qt::AlignTop;
+        doc.addTable(t);
+        QCOMPARE(doc.currentY(), 2000.0 + 720 + 1440);
+        const PrintPage &p = doc.page(0);
+        QCOMPARE(p.texts.size(), 4);
+        QCOMPARE(p.texts[0].x, (12240 - 2880) / 2.0 + 60);
+        QVERIFY(p.texts[3].bold);
+        QCOMPARE(p.texts[3].x + p.texts[3].width, (12240 + 2880) / 2.0 - 60);
+        QCOMPARE(p.fills.size(), 1);
+        QCOMPARE(p.lines.size(), 3 + 3);
+    }
+
+    // The PDF file holds every page.
+    void pdf()
+    {
+        QTemporaryDir dir;
+        PrintDocument doc;
+        doc.startDoc();
+        doc.printText(QStringLiteral("Page one"));
+        doc.newPage();
+        doc.printText(QStringLiteral("Page two"));
+        doc.endDoc();
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        QVERIFY(doc.writePdf(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+    }
+
+    // The preview shows the document's pages; printing and the page copy go to the host; page
+    // setup takes the orientation chosen there.
+    void previewActions()
+    {
+        TestEnvironment env;
+        PrintPreview preview(QStringLiteral("VSPrinter1"));
+        preview.resize(400, 500);
+        PrintDocument &doc = preview.document();
+        doc.startDoc();
+        doc.printText(QStringLiteral("One"));
+        doc.newPage();
+        doc.printText(QStringLiteral("Two"));
+        doc.endDoc();
+        preview.refresh();
+        QCOMPARE(preview.view()->pageCount(), 2);
+        preview.setCurrentPage(2);
+        preview.copyPageAction();
+        QVERIFY(!env.host.clipboardImage.isNull());
+        QVERIFY(preview.printAction());
+        QCOMPARE(env.host.printJobs, 1);
+        QCOMPARE(env.host.printedPages.size(), 2);
+        QVERIFY(!preview.pageSetupAction());
+        QPageLayout landscape = doc.pageLayout();
+        landscape.setOrientation(QPageLayout::Landscape);
+        env.host.pageSetupAnswers << landscape;
+        QVERIFY(preview.pageSetupAction());
+        QCOMPARE(preview.orientation(), 1);
+        preview.setZoom(PrintPreview::ZoomEnlarged);
+        QCOMPARE(preview.view()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    }
+};
+
+QTEST_MAIN(TestPrintDocument)
+#include "tst_printdocument.moc"
