@@ -1,0 +1,123 @@
+#include "SpellCheckDialog.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pastimo {
+
+SpellCheckDialog::SpellCheckDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SpellCheckDialog"));
+    setWindowTitle(QStringLiteral("Spelling Check"));
+
+    auto *notFound = new QLabel(QStringLiteral("Not in dictionary:"), this);
+    m_context = new QLabel(this);
+    m_context->setObjectName(QStringLiteral("NotInDictionary"));
+    m_context->setTextFormat(Qt::RichText);
+    m_context->setWordWrap(true);
+    m_context->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_context->setMinimumHeight(48);
+    m_context->setAccessibleName(QStringLiteral("Not in dictionary"));
+    notFound->setBuddy(m_context);
+
+    auto *changeLabel = new QLabel(QStringLiteral("Change &to:"), this);
+    m_changeTo = new QLineEdit(this);
+    m_changeTo->setObjectName(QStringLiteral("ChangeTo"));
+    m_changeTo->setAccessibleName(QStringLiteral("Change to"));
+    changeLabel->setBuddy(m_changeTo);
+
+    auto *listLabel = new QLabel(QStringLiteral("&Suggestions:"), this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("Suggestions"));
+    m_list->setAccessibleName(QStringLiteral("Suggestions"));
+    listLabel->setBuddy(m_list);
+    connect(m_list, &QListWidget::currentTextChanged, m_changeTo, &QLineEdit::setText);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { answer(SpellAnswer::Change); });
+
+    const auto makeButton = [this](const QString &caption, const QString &name) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *ignore = makeButton(QStringLiteral("&Ignore"), QStringLiteral("Ignore"));
+    QPushButton *ignoreAll = makeButton(QStringLiteral("I&gnore All"), QStringLiteral("IgnoreAll"));
+    m_change = makeButton(QStringLiteral("&Change"), QStringLiteral("Change"));
+    QPushButton *changeAll = makeButton(QStringLiteral("Change A&ll"), QStringLiteral("ChangeAll"));
+    QPushButton *add = makeButton(QStringLiteral("&Add"), QStringLiteral("Add"));
+    QPushButton *autoCorrect
+        = makeButton(QStringLiteral("Auto&Correct"), QStringLiteral("AutoCorrect"));
+    QPushButton *cancel = makeButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"));
+    QPushButton *help = makeButton(QStringLiteral("&Help"), QStringLiteral("Help"));
+    m_change->setDefault(true);
+    autoCorrect->setToolTip(QStringLiteral("Change the word and correct it from now on"));
+    connect(ignore, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Ignore); });
+    connect(ignoreAll, &QPushButton::clicked, this, [this] { answer(SpellAnswer::IgnoreAll); });
+    connect(m_change, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Change); });
+    connect(changeAll, &QPushButton::clicked, this, [this] { answer(SpellAnswer::ChangeAll); });
+    connect(add, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Add); });
+    connect(autoCorrect, &QPushButton::clicked, this, [this] { answer(SpellAnswer::AutoCorrect); });
+    connect(cancel, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Cancel); });
+    connect(help, &QPushButton::clicked, this, &SpellCheckDialog::helpRequested);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(notFound, 0, 0);
+    grid->addWidget(m_context, 1, 0, 1, 2);
+    grid->addWidget(changeLabel, 2, 0);
+    grid->addWidget(m_changeTo, 3, 0);
+    grid->addWidget(listLabel, 4, 0);
+    grid->addWidget(m_list, 5, 0, 4, 1);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b :
+        { ignore, ignoreAll, m_change, changeAll, add, autoCorrect, cancel, help })
+        buttons->addWidget(b);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 1, 7, 1);
+    resize(460, 340);
+}
+
+void SpellCheckDialog::answer(SpellAnswer::Action action)
+{
+    m_answer.action = action;
+    m_answer.replacement = m_changeTo->text();
+    accept();
+}
+
+SpellAnswer SpellCheckDialog::ask(const SpellQuestion &question, SpellingEngine &engine)
+{
+    Q_UNUSED(engine);
+    m_word = question.word;
+    const QString before = question.text.left(question.start).toHtmlEscaped();
+    const QString word = question.word.toHtmlEscaped();
+    const QString after = question.text.mid(question.start + question.length).toHtmlEscaped();
+    m_context->setText(before + QStringLiteral("<b><font color=\"#c00000\">") + word
+        + QStringLiteral("</font></b>") + after);
+    m_list->clear();
+    m_list->addItems(question.suggestions);
+    m_changeTo->setText(question.suggestions.value(0, question.word));
+    if (!question.suggestions.isEmpty())
+        m_list->setCurrentRow(0);
+    m_changeTo->setFocus();
+    m_changeTo->selectAll();
+    m_answer = { SpellAnswer::Cancel, QString() };
+    if (exec() != QDialog::Accepted)
+        return { SpellAnswer::Cancel, QString() };
+    return m_answer;
+}
+
+void SpellCheckDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pastimo
