@@ -24,14 +24,15 @@ private slots:
         for (int d = 1; d <= 31; ++d)
             for (int i = 0; i < 14; ++i)
                 rows << QStringList { i == 0 ? QStringLiteral("%1 Thu").arg(d) : QString(),
-                                      QStringLiteral("%1:30 PM").arg(i % 12 + 1),
-                                      QStringLiteral("Appointment number %1 of the day").arg(i) };
+                    QStringLiteral("%1:30 PM").arg(i % 12 + 1),
+                    QStringLiteral("Appointment number %1 of the day").arg(i) };
         PrintPreview preview(QStringLiteral("VSPrinter1"));
         preview.resize(560, 620);
         preview.show();
-        QBENCHMARK {
-            PlannerPrintouts::RenderGridPrintout(preview.document(), QDate(2007, 3, 1), rows,
-                                                 true, QDate(2007, 3, 5));
+        QBENCHMARK
+        {
+            PlannerPrintouts::RenderGridPrintout(
+                preview.document(), QDate(2007, 3, 1), rows, true, QDate(2007, 3, 5));
             preview.refresh();
             QCoreApplication::processEvents();
         }

@@ -136,8 +136,8 @@ void PrintPreviewPanel::layoutControls()
     m_frames[0]->setGeometry(x, y, columnWidth, 70);
     y += 76;
     for (int i = 0; i < 3; ++i) {
-        m_labels[i]->setGeometry(x, y + i * 24, 78, 20);
-        m_captions[i]->setGeometry(x + 80, y + i * 24, columnWidth - 80, 20);
+        m_labels[i]->setGeometry(x, y + i * 24, 74, 20);
+        m_captions[i]->setGeometry(x + 74, y + i * 24, columnWidth - 74, 20);
     }
     y += 74;
     m_frames[1]->setGeometry(x, y, columnWidth, 46);
