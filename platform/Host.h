@@ -105,9 +105,9 @@ public:
     // no printer is set up); false when nothing was printed.
     virtual bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) = 0;
     // The page-setup dialog (paper, orientation) starting from a layout; none when cancelled.
-    virtual std::optional<QPageLayout> pageSetup(const QPageLayout &layout,
-                                                 QWidget *parent = nullptr)
-            = 0;
+    virtual std::optional<QPageLayout> pageSetup(
+        const QPageLayout &layout, QWidget *parent = nullptr)
+        = 0;
     // Gives the system printer a font name and reads back the name it reports; none when the
     // printer cannot take that font or there is no printer.
     virtual std::optional<QString> printerFontName(const QString &requested) = 0;

@@ -26,8 +26,8 @@ public:
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
     bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) override;
-    std::optional<QPageLayout> pageSetup(const QPageLayout &layout,
-                                         QWidget *parent = nullptr) override;
+    std::optional<QPageLayout> pageSetup(
+        const QPageLayout &layout, QWidget *parent = nullptr) override;
     std::optional<QString> printerFontName(const QString &requested) override;
 };
 
