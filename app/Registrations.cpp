@@ -2,6 +2,7 @@
 
 #include "About1.h"
 #include "ActivityRegistry.h"
+#include "Bday.h"
 #include "DateF.h"
 #include "Form12.h"
 #include "Form2.h"
@@ -33,5 +34,7 @@ void registerActivityWindows()
         ToolbarButtons::FamousQuotes, [] { Form44::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::DateFunction, [] { DateF::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::BirthyearInformation, [] { Bday::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

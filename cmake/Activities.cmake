@@ -11,4 +11,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     games/quiz/tictactoe
     games/quotes
     organizer/notes/datef
+    organizer/notes/birthyear
 )

@@ -1,8 +1,9 @@
 // Makes the program's generated content at build time: the sound files, the background pictures,
-// the word scrambler's panel pictures and the icon.
+// the word scrambler's panel pictures, the icon and the birth-year file "Bhday1.FIL".
 // Usage: pastimo_contentgen <content folder> [<icon folder>]
 // The icon folder receives the icon in the sizes the desktop needs ("Pastimo48.png" ...).
 
+#include "birthyear.h"
 #include "cardpictures.h"
 #include "icon.h"
 #include "panelpictures.h"
@@ -10,6 +11,7 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -83,6 +85,22 @@ int main(int argc, char **argv)
         content.filePath(QStringLiteral("MNotice.png")), contentgen::matchNoticePicture(), "png");
     ok &= writeImage(
         content.filePath(QStringLiteral("Pastimo.png")), contentgen::programIcon(256), "png");
+
+    {
+        // The birth-year texts, from their readable source.
+        QFile source(QStringLiteral(PASTIMO_BIRTHYEAR_SOURCE));
+        QString error;
+        const QByteArray records = source.open(QIODevice::ReadOnly)
+            ? contentgen::birthyearFile(source.readAll(), &error)
+            : QByteArray();
+        if (records.isEmpty()) {
+            std::fprintf(stderr, "pastimo_contentgen: %s: %s\n", PASTIMO_BIRTHYEAR_SOURCE,
+                qPrintable(error.isEmpty() ? source.errorString() : error));
+            ok = false;
+        } else {
+            ok &= writeBytes(content.filePath(QStringLiteral("Bhday1.FIL")), records);
+        }
+    }
 
     if (args.size() == 3) {
         const QDir icons(args.at(2));

@@ -81,7 +81,8 @@ void OrganizerColors::ChoosePanelColor()
             m_surface.applyTextColor(*chosen);
             ColorsDirty = 1;
         } else {
-            if (chosen->rgb() == m_surface.panelConflictColor().rgb()) {
+            if (m_surface.panelDialogColorChecked
+                && chosen->rgb() == m_surface.panelConflictColor().rgb()) {
                 ShowColorConflict();
                 caption();
                 return;

@@ -49,6 +49,9 @@ public:
         QWidget *dialogParent = nullptr;
         std::function<QColor()> panelColor;
         std::function<QColor()> panelConflictColor;
+        // Whether a panel colour from the dialog is checked against panelConflictColor too
+        // (the system colour always is).
+        bool panelDialogColorChecked = true;
         std::function<void(const QColor &)> applyPanelColor;
         std::function<QColor()> textColor;
         std::function<QColor()> textConflictColor;

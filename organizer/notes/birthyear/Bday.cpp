@@ -1,0 +1,858 @@
+#include "Bday.h"
+
+#include "ControlEvents.h"
+#include "Controls.h"
+#include "Cordane1.h"
+#include "FlexGrid.h"
+#include "GridBackgroundSelector.h"
+#include "Host.h"
+#include "OrganizerColors.h"
+#include "Panel3D.h"
+#include "Toolbar.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+using namespace pastimo;
+
+namespace {
+
+const QString Caption = QStringLiteral("Birthyear Information");
+const QString InputEditTitle = QStringLiteral("Input/Edit Information");
+const QString SeriousHeading = QStringLiteral("On The More Serious Side Of ");
+const QString LighterHeading = QStringLiteral("On The Lighter Side Of ");
+const QString FiveCaption = QStringLiteral("&Five Year Cost Chart");
+const QString CloseChartCaption = QStringLiteral("&Close Cost Chart");
+constexpr qint64 LightGrey = 0xC0C0C0;
+
+// Side toolbar buttons that follow their menu items.
+constexpr int SelectorButton = 1;
+constexpr int CopyButton = 4;
+
+QString saveQuestion(int year)
+{
+    return QStringLiteral("Save Input or Changes made to %1?").arg(year);
+}
+
+} // namespace
+
+Bday::Bday()
+    : ChromeWindow(ChromeWindowId::Bday)
+{
+    setWindowTitle(Caption);
+    createControls();
+    createInputPanel();
+    createMenus();
+    createColors();
+    connectControls();
+    resize(twipsToPixels(11865), twipsToPixels(8700) + menuBar()->sizeHint().height());
+}
+
+Bday::~Bday()
+{
+    delete m_colors;
+}
+
+void Bday::createControls()
+{
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), face(), { 120, 480, 9825, 7200 });
+    Panel3D1->setAccessibleName(QStringLiteral("Birthyear Information"));
+    Panel3D1->hide();
+
+    // Two hidden controls keep the system colours: the window colour and the panel colour.
+    Text2 = makeTextBox(QStringLiteral("Text2"), Panel3D1, { 180, -30, 555, 306 });
+    Text2->setAutoFillBackground(true);
+    setBackColor(Text2, palette().color(QPalette::Base));
+    Text2->hide();
+    Label9 = makeLabel(QStringLiteral("Label9"), Panel3D1, { 75, 536, 315, 476 });
+    Label9->setAutoFillBackground(true);
+    setBackColor(Label9, palette().color(QPalette::Button));
+    Label9->hide();
+
+    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, { 375, 175, 9075, 6847 },
+        QStringLiteral("What was Happening the Year You Where Born?"));
+    Panel3D2->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = makeLabel(
+        QStringLiteral("Label1"), Panel3D2, { 400, 485, 990, 253 }, QStringLiteral("Birth Year:"));
+    Panel3D3 = makePanel(QStringLiteral("Panel3D3"), Panel3D2, { 1215, 417, 1350, 402 });
+    Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
+    Combo1 = new QComboBox(Panel3D3);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(twipsRect(45, 46, 1260, 315));
+    Combo1->setFont(defaultControlFont());
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->setMaxVisibleItems(15);
+    Combo1->setAccessibleName(QStringLiteral("Birth Year"));
+    Combo1->lineEdit()->setMaxLength(4);
+    Label1->setBuddy(Combo1);
+
+    Command6 = makeButton(QStringLiteral("Command6"), Panel3D2, { 2800, 426, 2200, 372 },
+        QStringLiteral("&Input/Edit Information"));
+    Command1
+        = makeButton(QStringLiteral("Command1"), Panel3D2, { 5215, 426, 2200, 372 }, FiveCaption);
+    Command7 = makeButton(
+        QStringLiteral("Command7"), Panel3D2, { 7630, 426, 1100, 372 }, QStringLiteral("E&xit"));
+
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D2, { 165, 870, 8745, 5816 });
+    Panel3D4->setBevelOuter(Panel3D::Bevel::Inset);
+    const QFont textFont = controlFont(QStringLiteral("MS Sans Serif"), 9.75);
+    auto heading
+        = [this, &textFont](const QString &name, const QRect &twips, QLabel *&label,
+              const QString &labelName, const QRect &labelTwips, const QString &description) {
+              Panel3D *panel = makePanel(name, Panel3D4, twips);
+              panel->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+              QFont bold = defaultControlFont();
+              bold.setBold(true);
+              panel->setFont(bold);
+              label = makeLabel(labelName, panel, labelTwips, {}, textFont);
+              label->setTextFormat(Qt::PlainText);
+              label->setWordWrap(true);
+              label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+              label->setAccessibleName(description);
+              return panel;
+          };
+    Panel3D5 = heading(QStringLiteral("Panel3D5"), { 160, 145, 8445, 2755 }, Label5,
+        QStringLiteral("Label5"), { 115, 357, 8190, 2213 }, QStringLiteral("More serious side"));
+    Panel3D6 = heading(QStringLiteral("Panel3D6"), { 160, 2970, 8445, 2717 }, Label6,
+        QStringLiteral("Label6"), { 120, 338, 8190, 2213 }, QStringLiteral("Lighter side"));
+
+    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D4, { 160, 140, 8445, 5543 },
+        QStringLiteral("Approximate Cost of Items for Years Shown!"));
+    Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D7);
+    Grid1->setGeometry(twipsRect(120, 300, 8205, 5130));
+    Grid1->setFont(defaultControlFont());
+    Grid1->setRows(22);
+    Grid1->setCols(6);
+    Grid1->verticalHeader()->setDefaultSectionSize(15);
+    Grid1->verticalHeader()->setMinimumSectionSize(12);
+    Grid1->horizontalHeader()->setFixedHeight(18);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setAccessibleName(QStringLiteral("Approximate Cost of Items for Years Shown"));
+    Panel3D7->hide();
+
+    SSPanel4 = nullptr; // made with the colours (createColors)
+}
+
+void Bday::createInputPanel()
+{
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D4, { 160, 1414, 8445, 2750 });
+    const char *const captions[3]
+        = { "Input/Edit Year:", "Input/Edit Side:", "Length (Max. = 500):" };
+    const QRect places[3]
+        = { { 75, 241, 1410, 194 }, { 2100, 241, 1350, 194 }, { 6015, 241, 1680, 194 } };
+    for (int i = 0; i < 3; ++i)
+        Label7[i] = makeLabel(arrayName(QStringLiteral("Label7"), i), Panel3D8, places[i],
+            QString::fromLatin1(captions[i]));
+    Label3 = makeLabel(QStringLiteral("Label3"), Panel3D8, { 1530, 224, 525, 253 });
+    Label3->setAccessibleName(QStringLiteral("Input/Edit Year"));
+    Label4 = makeLabel(QStringLiteral("Label4"), Panel3D8, { 3500, 228, 2360, 253 });
+    Label4->setAccessibleName(QStringLiteral("Input/Edit Side"));
+    setForeColor(Label4, colorFromNumber(0xFF0000));
+    Label2 = makeLabel(QStringLiteral("Label2"), Panel3D8, { 7745, 228, 545, 253 });
+    Label2->setAccessibleName(QStringLiteral("Length"));
+
+    Text1 = new QPlainTextEdit(Panel3D8);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(270, 654, 6570, 1869));
+    Text1->setFont(defaultControlFont());
+    Text1->setTabChangesFocus(true);
+    Text1->setAccessibleName(QStringLiteral("Text of the side"));
+
+    Command2 = makeButton(QStringLiteral("Command2"), Panel3D8, { 7015, 654, 1275, 372 },
+        QStringLiteral("&Serious Side"));
+    Command3 = makeButton(QStringLiteral("Command3"), Panel3D8, { 7015, 1052, 1275, 372 },
+        QStringLiteral("&Lighter Side"));
+    Command4 = makeButton(
+        QStringLiteral("Command4"), Panel3D8, { 7015, 1517, 1275, 372 }, QStringLiteral("Save"));
+    Command5 = makeButton(
+        QStringLiteral("Command5"), Panel3D8, { 7015, 1958, 1275, 372 }, QStringLiteral("&Close"));
+    Panel3D8->hide();
+
+    setTabOrder(Combo1, Command6);
+    setTabOrder(Command6, Command1);
+    setTabOrder(Command1, Command7);
+    setTabOrder(Command7, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command5);
+}
+
+void Bday::createMenus()
+{
+    auto action = [this](const QString &name, const QString &caption) {
+        QAction *a = mO->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mOBC = action(QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"));
+    mOCol = action(QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"));
+    mOTC = action(QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    mOI = action(QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"));
+    mOSide = action(QStringLiteral("mOSide"), QStringLiteral("&Serious Side"));
+    mOL = action(QStringLiteral("mOL"), QStringLiteral("&Ligher Side"));
+    mOSave = action(QStringLiteral("mOSave"), QStringLiteral("&Save"));
+    mOCl = action(QStringLiteral("mOCl"), QStringLiteral("&Close"));
+    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    mOF = action(QStringLiteral("mOF"), FiveCaption);
+    mOC = action(QStringLiteral("mOC"), CloseChartCaption);
+    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    mOE = action(QStringLiteral("mOE"), QStringLiteral("E&xit"));
+
+    mU = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mU"));
+    mUCopy = mU->addAction(QStringLiteral("&Copy"));
+    mUCopy->setObjectName(QStringLiteral("mUCopy"));
+}
+
+void Bday::createColors()
+{
+    GridBackgroundSelector::Config config;
+    config.grid = Grid1;
+    config.defaultColor = [this] { return backColor(Text2); };
+    config.setStatusText = [this](const QString &t) { setStatusText(t); };
+    config.showCaption = [this] { showCaptionInStatus(); };
+    config.markColorsDirty = [this] { m_colors->ColorsDirty = 1; };
+    config.panelName = QStringLiteral("SSPanel4");
+    SSPanel4 = new GridBackgroundSelector(face(), config);
+
+    OrganizerColors::Surface s;
+    s.dialogParent = this;
+    s.panelColor = [this] { return backColor(Panel3D1); };
+    // The system colour is refused when it would hide the texts or the headings.
+    s.panelConflictColor = [this] { return Label5->palette().color(QPalette::WindowText); };
+    // The panel only frames the texts: any colour from the dialog is taken.
+    s.panelDialogColorChecked = false;
+    s.applyPanelColor = [this](const QColor &c) { setBackColor(Panel3D1, c); };
+    s.textColor = [this] { return Label5->palette().color(QPalette::WindowText); };
+    s.textConflictColor = [this] { return backColor(Panel3D1); };
+    s.applyTextColor = [this](const QColor &c) {
+        setForeColor(Label5, c);
+        setForeColor(Label6, c);
+    };
+    s.systemPanelColor = [this] { return backColor(Label9); };
+    s.setStatusText = [this](const QString &t) { setStatusText(t); };
+    s.showCaption = [this] { showCaptionInStatus(); };
+    m_colors = new OrganizerColors(
+        { SettingsFiles::BirthyearPanelColor, SettingsFiles::BirthyearTextColor,
+            SettingsFiles::BirthyearGridBackground },
+        s, SSPanel4);
+}
+
+void Bday::connectControls()
+{
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] {
+        if (!m_settingText)
+            Combo1_Change();
+    });
+    onGotFocus(Combo1, [this] { Combo1_GotFocus(); });
+    onKeyDown(Combo1, [this](int &keyCode, int) { Combo1_KeyDown(keyCode); });
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command3, [this] { Command3_Click(); });
+    onClick(Command4, [this] { Command4_Click(); });
+    onClick(Command5, [this] { Command5_Click(); });
+    onClick(Command6, [this] { Command6_Click(); });
+    onClick(Command7, [this] { mOE_Click(); });
+    onKeyDown(Text1, [this](int &keyCode, int) { Text1_KeyDown(keyCode); });
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            Text1_Change();
+    });
+
+    onClick(mOBC, [this] { mOBC_Click(); });
+    onClick(mOCol, [this] { mOCol_Click(); });
+    onClick(mOTC, [this] { mOTC_Click(); });
+    onClick(mOI, [this] { Command6_Click(); });
+    onClick(mOSide, [this] { Command2_Click(); });
+    onClick(mOL, [this] { Command3_Click(); });
+    onClick(mOSave, [this] { Command4_Click(); });
+    onClick(mOCl, [this] { Command5_Click(); });
+    onClick(mOF, [this] { Command1_Click(); });
+    onClick(mOC, [this] { Command1_Click(); });
+    onClick(mOE, [this] { mOE_Click(); });
+    onClick(mUCopy, [this] { mUCopy_Click(); });
+
+    onWindowKeyDown(this, [this](int &keyCode, int) {
+        if (keyCode != 27)
+            return;
+        keyCode = 0;
+        // The innermost thing open closes first: the selector lies over the chart.
+        if (SSPanel4->isVisible())
+            SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+        else if (Panel3D7->isVisible())
+            Command1_Click();
+        else if (Panel3D8->isVisible())
+            Command5_Click();
+        else
+            mOE_Click();
+    });
+
+    QList<QWidget *> popups { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
+        Grid1, Label1, Label2, Label3, Label4, Label5, Label6, Label7[0], Label7[1], Label7[2],
+        Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D6, Panel3D7, Panel3D8 };
+    attachOptionsPopup(popups);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, unload
+
+void Bday::Form_Load()
+{
+    // The colours as designed; the stored ones replace them.
+    setBackColor(Panel3D1, colorFromNumber(LightGrey));
+    setForeColor(Label5, Qt::black);
+    setForeColor(Label6, Qt::black);
+    SSPanel4->hide();
+    SSPanel4->button(GridBackgroundSelector::UseAbove)->setEnabled(false);
+    SSPanel4->PendingGridPicture.clear();
+    SSPanel4->GridBackgroundChange = GridBackground::None;
+    GridBackgroundSelector::clearWallpaper(Grid1);
+    GridBackgroundSelector::setBackColor(Grid1, backColor(Text2));
+    m_colors->LoadPanelColors();
+    m_colors->ColorsDirty = 0;
+
+    YearListLimit = BirthYear::YearListLimit;
+    m_settingText = true;
+    Combo1->clear();
+    Combo1->addItems(BirthYear::yearTexts());
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    m_settingText = false;
+    Cordane1::WorkValue = YearListLimit + 1;
+
+    ShownYear = 0;
+    InputDirty = 0;
+    EditSide = 0;
+    RecordBuffer = {};
+    Panel3D5->setCaption(QString());
+    Panel3D6->setCaption(QString());
+    Label5->clear();
+    Label6->clear();
+    Label2->clear();
+    Label3->clear();
+    Label4->clear();
+    m_settingText = true;
+    Text1->clear();
+    m_settingText = false;
+    Panel3D7->hide();
+    Panel3D8->hide();
+    Command1->setText(FiveCaption);
+    Command4->setEnabled(false);
+    mOSave->setEnabled(false);
+    ResetEditMode();
+    enableSelectorItem(false);
+    enableCopyItem(false);
+
+    SetUpCostGrid();
+    LoadCostChart();
+
+    const QColor panel = backColor(Label9);
+    for (QWidget *w : { static_cast<QWidget *>(SSPanel4), static_cast<QWidget *>(Panel3D2),
+             static_cast<QWidget *>(Panel3D3), static_cast<QWidget *>(Panel3D5),
+             static_cast<QWidget *>(Panel3D6), static_cast<QWidget *>(Panel3D7),
+             static_cast<QWidget *>(Panel3D8) })
+        setBackColor(w, panel);
+    setBackColor(Combo1, backColor(Text2));
+    setBackColor(Text1, backColor(Text2));
+    Cordane1::PrintFontUnderline = false;
+    Cordane1::PrintFontStrikethru = false;
+}
+
+void Bday::Form_Activate()
+{
+    ActivateChromeLayout();
+    SSPanel4->move((Panel3D1->width() - SSPanel4->width()) / 2 + Panel3D1->x(), SSPanel4->y());
+    showCaptionInStatus();
+    SetUpCostGrid();
+    QCoreApplication::processEvents();
+    ActivateChromeShow();
+    Cordane1::RestorePointer();
+}
+
+bool Bday::Form_QueryUnload()
+{
+    // Input not yet saved is offered for saving however the window closes.
+    if (InputDirty != 1)
+        return false;
+    Cordane1::WorkValue = host().messageBox(
+        { MsgIcon::Question, MsgButtons::YesNoCancel, 1, InputEditTitle, saveQuestion(ShownYear) },
+        this);
+    if (Cordane1::WorkValue == vbYes)
+        return !Command4_Click();
+    if (Cordane1::WorkValue == vbNo) {
+        InputDirty = 0;
+        return false;
+    }
+    return true;
+}
+
+void Bday::Form_Unload()
+{
+    SSPanel4->CloseGridBackgroundSelector();
+    m_colors->AskSavePanelColorsIfChanged();
+    m_colors->ColorsDirty = 0;
+    ShownYear = 0;
+    InputDirty = 0;
+    YearListLimit = 0;
+}
+
+void Bday::mOE_Click()
+{
+    Cordane1::WorkValue = 0;
+    Unload();
+}
+
+void Bday::SideToolbarButtonClick(int index)
+{
+    // The colours are not changed while the chart covers the texts.
+    if (Panel3D7->isVisible() && (index == 2 || index == 3)) {
+        host().beep();
+        return;
+    }
+    ChromeWindow::SideToolbarButtonClick(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The year
+
+void Bday::enableSelectorItem(bool on)
+{
+    mOBC->setEnabled(on);
+    if (QAction *b = Toolbar2->button(SelectorButton))
+        b->setEnabled(on);
+}
+
+void Bday::enableCopyItem(bool on)
+{
+    mUCopy->setEnabled(on);
+    if (QAction *b = Toolbar2->button(CopyButton))
+        b->setEnabled(on);
+}
+
+bool Bday::textShown() const
+{
+    return !Label5->text().trimmed().isEmpty() || !Label6->text().trimmed().isEmpty();
+}
+
+void Bday::Combo1_Change()
+{
+    enableSelectorItem(false);
+}
+
+bool Bday::checkUnsavedInput()
+{
+    if (InputDirty != 1)
+        return true;
+    Cordane1::WorkValue
+        = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Quillmere"),
+                                saveQuestion(ShownYear) },
+            this);
+    if (Cordane1::WorkValue == vbYes)
+        return Command4_Click();
+    InputDirty = 0;
+    return true;
+}
+
+void Bday::Combo1_GotFocus()
+{
+    checkUnsavedInput();
+}
+
+void Bday::Combo1_Click()
+{
+    if (!checkUnsavedInput()) {
+        // The input could not be saved: the year stays, and so does the input.
+        m_settingText = true;
+        Combo1->setEditText(ShownYear ? QString::number(ShownYear) : QString());
+        m_settingText = false;
+        return;
+    }
+    enableSelectorItem(false);
+    ResetEditMode();
+    LoadYearRecord();
+}
+
+void Bday::Combo1_KeyDown(int &keyCode)
+{
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    if (!BirthYear::parseYear(Combo1->currentText()))
+        return;
+    if (!checkUnsavedInput())
+        return;
+    ResetEditMode();
+    LoadYearRecord();
+}
+
+void Bday::LoadYearRecord()
+{
+    const std::optional<int> year = BirthYear::parseYear(Combo1->currentText());
+    if (!year)
+        return;
+    showYear(*year);
+}
+
+void Bday::showYear(int year)
+{
+    Cordane1::ShowHourglass();
+    enableCopyItem(true);
+    Command1->setText(FiveCaption);
+    Panel3D7->hide();
+    if (SSPanel4->isVisible())
+        SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+    ShownYear = year;
+    Label3->setText(QString::number(ShownYear));
+    RecordBuffer = BirthYear::readYear(ShownYear);
+    const QString y = QString::number(year);
+    m_settingText = true;
+    if (Combo1->currentText().trimmed() != y)
+        Combo1->setEditText(y);
+    m_settingText = false;
+    Panel3D5->setCaption(SeriousHeading + y);
+    Panel3D6->setCaption(LighterHeading + y);
+    Label5->setText(RecordBuffer.SeriousSide);
+    Label6->setText(RecordBuffer.LighterSide);
+    Cordane1::RestorePointer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cost chart
+
+void Bday::Command1_Click()
+{
+    if (Command1->text().left(5) == QLatin1String("&Five")) {
+        enableCopyItem(false);
+        enableSelectorItem(true);
+        setStatusText(QStringLiteral("Five Year Cost Chart"));
+        if (Panel3D8->isVisible())
+            Command5_Click();
+        Command1->setText(CloseChartCaption);
+        Panel3D7->raise();
+        Panel3D7->show();
+        mOF->setVisible(false);
+        mOC->setVisible(true);
+        if (Command6->hasFocus())
+            releaseFocus(Command6);
+        Command6->setEnabled(false);
+        mOI->setEnabled(false);
+        return;
+    }
+    // A selector still open belongs to the chart: it is cancelled with it.
+    if (SSPanel4->isVisible())
+        SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+    showCaptionInStatus();
+    enableSelectorItem(false);
+    enableCopyItem(ShownYear != 0 && textShown());
+    Command1->setText(FiveCaption);
+    Panel3D7->hide();
+    mOF->setVisible(true);
+    mOC->setVisible(false);
+    Command6->setEnabled(true);
+    mOI->setEnabled(true);
+}
+
+void Bday::SetUpCostGrid()
+{
+    const int width = pixelsToTwips(Grid1->viewport()->width());
+    for (int c = 0; c <= BirthYear::CostItems; ++c) {
+        Grid1->setColAlignment(c, Qt::AlignCenter);
+        Grid1->setFixedAlignment(c, Qt::AlignCenter);
+        Grid1->setColWidth(c, qRound(width * BirthYear::costColumnShare(c)));
+        Grid1->setTextMatrix(0, c, BirthYear::costHeader(c));
+    }
+    for (int r = 1; r <= BirthYear::CostRows; ++r) {
+        const QString year = BirthYear::costYearText(r);
+        Grid1->setTextMatrix(r, 0, year);
+        // The row's tip names its year.
+        const QString tip = QStringLiteral(" Row %1: %2 ").arg(r).arg(year);
+        for (int c = 0; c <= BirthYear::CostItems; ++c) {
+            if (!Grid1->item(r - 1, c))
+                Grid1->setTextMatrix(r, c, QString());
+            Grid1->item(r - 1, c)->setToolTip(tip);
+        }
+    }
+}
+
+void Bday::LoadCostChart()
+{
+    for (int r = 1; r <= BirthYear::CostRows; ++r)
+        for (int c = 1; c <= BirthYear::CostItems; ++c)
+            Grid1->setTextMatrix(r, c, QString());
+    const QStringList fields = BirthYear::readCostFields();
+    for (int k = 0; k < fields.size(); ++k)
+        Grid1->setTextMatrix(
+            BirthYear::costRow(k), BirthYear::costColumn(k), BirthYear::currencyText(fields[k]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input/Edit
+
+void Bday::Command6_Click()
+{
+    const std::optional<int> year = BirthYear::parseYear(Combo1->currentText());
+    if (!year) {
+        host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, InputEditTitle,
+                              QStringLiteral("First Select Year for Input or Editing!") },
+            this);
+        giveFocus(Combo1);
+        return;
+    }
+    // A year typed but not yet loaded is loaded first, so what is edited and saved is the
+    // year the panel names.
+    if (*year != ShownYear)
+        showYear(*year);
+    enableCopyItem(false);
+    setStatusText(InputEditTitle);
+    Label2->clear();
+    Label3->setText(QString::number(ShownYear));
+    Label4->clear();
+    InputDirty = 0;
+
+    mOI->setVisible(false);
+    mOE->setEnabled(false);
+    for (QAction *a : { mOSide, mOL, mOSave, mOCl })
+        a->setVisible(true);
+    setTabStop(Combo1, false);
+    setTabStop(Command1, false);
+    if (Command6->hasFocus())
+        releaseFocus(Command6);
+    Command6->setEnabled(false);
+    Command7->setEnabled(false);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    mOSide->setEnabled(true);
+    mOL->setEnabled(true);
+
+    Panel3D8->move(Panel3D8->x(), Panel3D4->height() / 2 - Panel3D8->height() / 2);
+    Panel3D8->raise();
+    Panel3D8->show();
+    m_settingText = true;
+    Text1->clear();
+    m_settingText = false;
+    giveFocus(Command5);
+}
+
+void Bday::Command2_Click()
+{
+    Panel3D8->move(Panel3D8->x(), Panel3D6->y());
+    if (Command2->hasFocus())
+        releaseFocus(Command2);
+    Command2->setEnabled(false);
+    mOSide->setEnabled(false);
+    Command3->setEnabled(true);
+    mOL->setEnabled(true);
+    EditSide = 1;
+    if (!Label5->text().isEmpty()) {
+        Text1->setPlainText(Label5->text());
+    } else {
+        m_settingText = true;
+        Text1->clear();
+        m_settingText = false;
+        showCounter(0);
+    }
+    Label4->setText(QStringLiteral("On The More Serious Side"));
+    Text1->moveCursor(QTextCursor::End);
+    giveFocus(Text1);
+}
+
+void Bday::Command3_Click()
+{
+    Panel3D8->move(Panel3D8->x(), Panel3D5->y());
+    if (Command3->hasFocus())
+        releaseFocus(Command3);
+    Command3->setEnabled(false);
+    mOL->setEnabled(false);
+    Command2->setEnabled(true);
+    mOSide->setEnabled(true);
+    EditSide = 2;
+    if (!Label6->text().isEmpty()) {
+        Text1->setPlainText(Label6->text());
+    } else {
+        m_settingText = true;
+        Text1->clear();
+        m_settingText = false;
+        showCounter(0);
+    }
+    Label4->setText(QStringLiteral("On The Lighter Side"));
+    Text1->moveCursor(QTextCursor::End);
+    giveFocus(Text1);
+}
+
+void Bday::Text1_KeyDown(int &keyCode)
+{
+    if (!Label4->text().isEmpty()) {
+        InputDirty = 1;
+        Command4->setEnabled(true);
+        mOSave->setEnabled(true);
+        return;
+    }
+    keyCode = 0;
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, InputEditTitle,
+                          QStringLiteral("First select 'Side' to input or edit data!") },
+        this);
+    m_settingText = true;
+    Text1->clear();
+    m_settingText = false;
+    giveFocus(Command2);
+}
+
+void Bday::limitText1()
+{
+    QString text = Text1->toPlainText();
+    int excess = BirthYear::storedLength(text) - BirthYear::TextLength;
+    if (excess <= 0)
+        return;
+    // What was just typed or pasted ends at the cursor: take back from there.
+    QTextCursor cursor = Text1->textCursor();
+    int end = cursor.position();
+    int start = end;
+    while (excess > 0 && start > 0) {
+        --start;
+        excess -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
+    }
+    text.remove(start, end - start);
+    // Still too long (the text came from code): cut its end.
+    while (BirthYear::storedLength(text) > BirthYear::TextLength)
+        text.chop(1);
+    m_settingText = true;
+    Text1->setPlainText(text);
+    cursor = Text1->textCursor();
+    cursor.setPosition(qMin<int>(start, int(text.size())));
+    Text1->setTextCursor(cursor);
+    m_settingText = false;
+    host().beep();
+}
+
+void Bday::showCounter(int length)
+{
+    Label2->setText(QString::number(length));
+    setForeColor(Label2, colorFromNumber(BirthYear::counterColor(length)));
+}
+
+void Bday::Text1_Change()
+{
+    limitText1();
+    const QString text = Text1->toPlainText();
+    if (text.isEmpty() && InputDirty == 0)
+        return;
+    if (EditSide == 1)
+        Label5->setText(text);
+    else if (EditSide == 2)
+        Label6->setText(text);
+    else
+        return;
+    showCounter(BirthYear::storedLength(text));
+}
+
+bool Bday::Command4_Click()
+{
+    Cordane1::ShowHourglass();
+    RecordBuffer.SeriousSide = Label5->text();
+    RecordBuffer.LighterSide = Label6->text();
+    const bool saved = BirthYear::writeYear(ShownYear, RecordBuffer);
+    Cordane1::RestorePointer();
+    if (!saved) {
+        host().messageBox(
+            { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, InputEditTitle,
+                QStringLiteral("The texts of %1 could not be saved in \"%2\". "
+                               "They are still shown; make sure the program "
+                               "folder can be written to and save again.")
+                    .arg(ShownYear ? QString::number(ShownYear) : QStringLiteral("this year"),
+                        QString::fromLatin1(BirthYear::FileName)) },
+            this);
+        return false;
+    }
+    InputDirty = 0;
+    return true;
+}
+
+bool Bday::Command5_Click()
+{
+    if (InputDirty == 1) {
+        Cordane1::WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1,
+                                                    InputEditTitle, saveQuestion(ShownYear) },
+            this);
+        showCaptionInStatus();
+        if (Cordane1::WorkValue == vbYes) {
+            if (!Command4_Click())
+                return false;
+        } else if (Cordane1::WorkValue == vbNo) {
+            InputDirty = 0;
+        } else {
+            return false;
+        }
+    }
+    if (textShown())
+        enableCopyItem(true);
+    ResetEditMode();
+    showCaptionInStatus();
+    return true;
+}
+
+void Bday::ResetEditMode()
+{
+    if (Panel3D8->isAncestorOf(focusWidget()))
+        releaseFocus(Panel3D8);
+    Panel3D8->hide();
+    Command6->setEnabled(true);
+    Command7->setEnabled(true);
+    mOI->setEnabled(true);
+    mOE->setEnabled(true);
+    mOI->setVisible(true);
+    setTabStop(Combo1, true);
+    setTabStop(Command1, true);
+    for (QAction *a : { mOSide, mOL, mOSave, mOCl })
+        a->setVisible(false);
+    mOC->setVisible(false);
+    mOF->setVisible(true);
+    showCaptionInStatus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours, background and copy
+
+void Bday::mOBC_Click()
+{
+    SSPanel4->OpenGridBackgroundSelector();
+}
+
+void Bday::mOCol_Click()
+{
+    m_colors->ChoosePanelColor();
+}
+
+void Bday::mOTC_Click()
+{
+    setStatusText(QStringLiteral("Text Color"));
+    m_colors->ChooseTextColor();
+    showCaptionInStatus();
+}
+
+void Bday::mUCopy_Click()
+{
+    Cordane1::ShowHourglass();
+    QCoreApplication::processEvents();
+    // The texts shown are those of the year loaded last, whatever the year box holds now.
+    host().setClipboardText(
+        BirthYear::clipboardText(QString::number(ShownYear), Label5->text(), Label6->text()));
+    Cordane1::RestorePointer();
+    host().messageBox(
+        { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Copy Option"),
+            QStringLiteral("Selected Data has been copied to the Windows Clipboard.") },
+        this);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The birth-year information: the two texts kept for each year from 1900 to 2025 in
+// "Bhday1.FIL", and the five-year cost chart read from "Cost1.Fil".
+//
+// "Bhday1.FIL" holds one 1100-byte record per year (record = year - 1899): bytes 0-499 the
+// serious side, bytes 500-999 the lighter side, each Windows-1252 text padded with blanks, then
+// 100 bytes of filler. A record that was never written reads as two empty texts.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace BirthYear {
+
+inline constexpr int FirstYear = 1900;
+inline constexpr int LastYear = 2025;
+// The last offset of the year list (1900 + 125 = 2025).
+inline constexpr int YearListLimit = LastYear - FirstYear;
+inline constexpr int RecordLength = 1100;
+inline constexpr int TextLength = 500;
+inline constexpr const char *FileName = "Bhday1.FIL";
+
+// The year list: "1900", "1901", ..., "2025".
+QStringList yearTexts();
+// The record of a year: 1 for 1900 .. 126 for 2025; 0 for any other year.
+int recordNumber(int year);
+// A typed year: four digits from 1900 to 2025 (blanks around it allowed); nothing else.
+std::optional<int> parseYear(const QString &text);
+
+// The two texts of a year as the window shows them: trailing blanks (and zero bytes) dropped.
+struct BirthYearRecord
+{
+    QString SeriousSide;
+    QString LighterSide;
+};
+
+// A text's length as it is stored: a line break takes two characters (CR LF).
+int storedLength(const QString &shownText);
+// A shown text (line breaks "\n") in the stored form (CR LF) and back.
+QString storedForm(const QString &shownText);
+QString shownForm(const QString &storedText);
+
+// The 1100 bytes of a record: each text left-aligned in 500 characters, cut or padded with
+// blanks, then zero filler.
+QByteArray encodeRecord(const BirthYearRecord &record);
+// A record's bytes (any length; missing bytes count as blanks) as the two shown texts.
+BirthYearRecord decodeRecord(const QByteArray &bytes);
+
+// Reads a year's record from "Bhday1.FIL"; two empty texts for a year outside 1900..2025, a
+// record past the end of the file or a file that cannot be read.
+BirthYearRecord readYear(int year);
+// Writes a year's record; false when the year is outside 1900..2025 or the write failed (the
+// file then stays as it was).
+bool writeYear(int year, const BirthYearRecord &record);
+
+// The counter's colour for a text length: dark red above 480 characters, dark blue otherwise.
+inline constexpr qint64 CounterBlue = 0x800000;
+inline constexpr qint64 CounterRed = 0x000080;
+inline constexpr int CounterWarning = 480;
+qint64 counterColor(int length);
+
+// The clipboard copy of a year's two texts (each line ended by CR LF).
+QString clipboardText(const QString &year, const QString &serious, const QString &lighter);
+
+// --- The five-year cost chart -----------------------------------------------------------
+inline constexpr const char *CostFileName = "Cost1.Fil";
+inline constexpr int CostRows = 21; // 1900, 1905, ..., 2000
+inline constexpr int CostItems = 5;
+inline constexpr int CostFields = CostRows * CostItems;
+
+// Row r (1 to 21) stands for the year 1900 + 5 (r - 1).
+QString costYearText(int row);
+// The header of column c (0 "Year", 1 to 5 the items).
+QString costHeader(int col);
+// Column c's share of the grid's width.
+double costColumnShare(int col);
+// A price as the chart shows it: US dollars with thousands separators and two decimals
+// ("$0.50", "$15,000.00"); a field that is no number is shown as it stands.
+QString currencyText(const QString &field);
+// The fields of "Cost1.Fil" in order, at most 105 (further fields have no cell); empty when
+// the file is missing or cannot be read.
+QStringList readCostFields();
+// The place of field k (from 0): column (k div 21) + 1, row (k mod 21) + 1.
+inline int costColumn(int k)
+{
+    return k / CostRows + 1;
+}
+inline int costRow(int k)
+{
+    return k % CostRows + 1;
+}
+
+} // namespace BirthYear

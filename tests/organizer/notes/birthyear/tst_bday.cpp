@@ -1,0 +1,466 @@
+// The Birthyear Information window: picking and typing a year, the texts under their headings,
+// editing one side at a time with the counter, the save prompts on every way out, a failed
+// save, the cost chart, the colours and the grid background, and the copy.
+#include "ActivityRegistry.h"
+#include "Bday.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FailingWrites.h"
+#include "FakeHost.h"
+#include "FlexGrid.h"
+#include "GridBackgroundSelector.h"
+#include "OrganizerColors.h"
+#include "Panel3D.h"
+#include "SettingsFiles.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QByteArray recordBytes(const QByteArray &serious, const QByteArray &lighter)
+{
+    return serious.leftJustified(500, ' ') + lighter.leftJustified(500, ' ')
+        + QByteArray(100, '\0');
+}
+
+const QString SaveTitle = QStringLiteral("Input/Edit Information");
+
+} // namespace
+
+class TestBday : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    Bday *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Bday::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    // Types a year into the year box and presses Enter.
+    void typeYear(const QString &year)
+    {
+        w->Combo1->lineEdit()->selectAll();
+        QTest::keyClick(w->Combo1, Qt::Key_Delete);
+        QTest::keyClicks(w->Combo1, year);
+        QTest::keyClick(w->Combo1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Picks a year from the list, as a click in the opened list does.
+    void pickYear(const QString &year)
+    {
+        const int row = w->Combo1->findText(year);
+        QVERIFY(row >= 0);
+        w->Combo1->setCurrentIndex(row);
+        emit w->Combo1->activated(row);
+        QCoreApplication::processEvents();
+    }
+    void click(QPushButton *button)
+    {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Opens the Input/Edit panel on a side and types at the end of its text.
+    void typeOnSide(QPushButton *side, const QString &text)
+    {
+        click(w->Command6);
+        click(side);
+        w->Text1->setFocus();
+        w->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->Text1, text);
+        QCoreApplication::processEvents();
+    }
+    QByteArray record(int year) const
+    {
+        return env->readFile(QStringLiteral("Bhday1.FIL")).mid((year - 1900) * 1100, 1100);
+    }
+    QString settings(const SettingsFiles::Record &r) const
+    {
+        return RTrim(SettingsFiles::readText(r));
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+        QByteArray file = recordBytes("First year of the century.", "The Brownie camera.");
+        for (int y = 1901; y < 2025; ++y)
+            file += y == 1969 ? recordBytes("Moon landing.   ", "Woodstock.")
+                              : QByteArray(1100, '\0');
+        file += recordBytes(QByteArray(500, 's'), "Last year.");
+        env->writeFile(QStringLiteral("Bhday1.FIL"), file);
+        QByteArray cost;
+        for (int k = 1; k <= 105; ++k)
+            cost += "\"" + QByteArray::number(k * 1.5, 'f', 2) + "\"\r\n";
+        env->writeFile(QStringLiteral("Cost1.Fil"), cost);
+    }
+    void cleanup()
+    {
+        ActivityRegistry::clear();
+        Bday::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // The window opens with the 126 years listed, no year chosen, empty texts and headings,
+    // and the copy and selector items disabled.
+    void opensEmpty()
+    {
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Birthyear Information"));
+        QCOMPARE(w->Combo1->count(), 126);
+        QCOMPARE(w->Combo1->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(w->Combo1->itemText(125), QStringLiteral("2025"));
+        QCOMPARE(w->Combo1->currentText(), QString());
+        QCOMPARE(w->Panel3D5->caption(), QString());
+        QCOMPARE(w->Label5->text(), QString());
+        QVERIFY(!w->mUCopy->isEnabled());
+        QVERIFY(!w->Toolbar2->button(4)->isEnabled());
+        QVERIFY(!w->mOBC->isEnabled());
+        QVERIFY(!w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(w->checkNames().isEmpty());
+        QCOMPARE(w->statusText(), QStringLiteral("Birthyear Information"));
+    }
+
+    // Records 1 and 126 show under their headings; a year with no record shows empty texts,
+    // and the copy is enabled all the same.
+    void showsYears()
+    {
+        open();
+        pickYear(QStringLiteral("1900"));
+        QCOMPARE(w->Panel3D5->caption(), QStringLiteral("On The More Serious Side Of 1900"));
+        QCOMPARE(w->Panel3D6->caption(), QStringLiteral("On The Lighter Side Of 1900"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("First year of the century."));
+        QCOMPARE(w->Label6->text(), QStringLiteral("The Brownie camera."));
+        typeYear(QStringLiteral("2025"));
+        QCOMPARE(w->ShownYear, 2025);
+        QCOMPARE(w->Label5->text(), QString(500, QLatin1Char('s')));
+        QCOMPARE(w->Label6->text(), QStringLiteral("Last year."));
+        typeYear(QStringLiteral("1950"));
+        QCOMPARE(w->Panel3D5->caption(), QStringLiteral("On The More Serious Side Of 1950"));
+        QCOMPARE(w->Label5->text(), QString());
+        QCOMPARE(w->Label6->text(), QString());
+        QVERIFY(w->mUCopy->isEnabled());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // Enter on a year outside 1900..2025, or on text that is no plain year, loads nothing.
+    void refusesTypedYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1899") << "1899";
+        QTest::newRow("2026") << "2026";
+        QTest::newRow("empty") << "";
+        QTest::newRow("letters") << "19x5";
+    }
+    void refusesTypedYears()
+    {
+        QFETCH(QString, typed);
+        open();
+        pickYear(QStringLiteral("1969"));
+        typeYear(typed);
+        QCOMPARE(w->ShownYear, 1969);
+        QCOMPARE(w->Label5->text(), QStringLiteral("Moon landing."));
+        QCOMPARE(w->Combo1->currentText(), typed);
+        QCOMPARE(w->Combo1->count(), 126);
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // The counter is blue at 480 characters and red at 481; at 500 the box takes no more.
+    void counterAndLimit()
+    {
+        open();
+        typeYear(QStringLiteral("1950"));
+        typeOnSide(w->Command2, QString(480, QLatin1Char('a')));
+        QCOMPARE(w->Label2->text(), QStringLiteral("480"));
+        QCOMPARE(w->Label2->palette().color(QPalette::WindowText), colorFromNumber(0x800000));
+        QTest::keyClicks(w->Text1, QStringLiteral("b"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("481"));
+        QCOMPARE(w->Label2->palette().color(QPalette::WindowText), colorFromNumber(0x000080));
+        QTest::keyClicks(w->Text1, QString(30, QLatin1Char('c')));
+        QCOMPARE(w->Label2->text(), QStringLiteral("500"));
+        QCOMPARE(w->Text1->toPlainText().size(), 500);
+        QCOMPARE(w->Label5->text(), w->Text1->toPlainText());
+        // A line break takes two of the 500 characters.
+        w->Text1->setPlainText(QString(499, QLatin1Char('d')));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(w->Text1->toPlainText(), QString(499, QLatin1Char('d')));
+    }
+
+    // Typing before a side is chosen is refused with a message.
+    void sideFirst()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        click(w->Command6);
+        QCOMPARE(w->Label3->text(), QStringLiteral("1969"));
+        QCOMPARE(w->statusText(), SaveTitle);
+        QVERIFY(!w->mUCopy->isEnabled());
+        w->Text1->setFocus();
+        QTest::keyClicks(w->Text1, QStringLiteral("x"));
+        QCOMPARE(env->host.lastTitle(), SaveTitle);
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
+        QCOMPARE(w->Text1->toPlainText(), QString());
+        QCOMPARE(w->Label5->text(), QStringLiteral("Moon landing."));
+        QCOMPARE(w->InputDirty, qint16(0));
+    }
+
+    // Input/Edit without a year in the box asks for one first.
+    void inputNeedsAYear()
+    {
+        open();
+        click(w->Command6);
+        QCOMPARE(env->host.lastText(), QStringLiteral("First Select Year for Input or Editing!"));
+        QVERIFY(!w->Panel3D8->isVisible());
+    }
+
+    // Both sides edited in one visit are stored by one save, as the record layout says.
+    void oneSaveStoresBothSides()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command2, QStringLiteral(" Apollo 11."));
+        click(w->Command3);
+        QCOMPARE(w->Text1->toPlainText(), QStringLiteral("Woodstock."));
+        w->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->Text1, QStringLiteral(" Sesame Street."));
+        QVERIFY(w->Command4->isEnabled());
+        click(w->Command4);
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(w->InputDirty, qint16(0));
+        QCOMPARE(
+            record(1969), recordBytes("Moon landing. Apollo 11.", "Woodstock. Sesame Street."));
+        // Closing after the save asks nothing; the texts stay shown.
+        click(w->Command5);
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(w->mUCopy->isEnabled());
+    }
+
+    // Closing the panel with unsaved input asks: Cancel keeps it open, Yes saves, No drops.
+    void closeAsks()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command2, QStringLiteral("!"));
+        env->host.answers << vbCancel << vbYes;
+        click(w->Command5);
+        QCOMPARE(env->host.lastTitle(), SaveTitle);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
+        QVERIFY(w->Panel3D8->isVisible());
+        click(w->Command5);
+        QVERIFY(!w->Panel3D8->isVisible());
+        QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
+    }
+
+    // Picking another year with unsaved input asks (title "Quillmere"); No drops the input
+    // and the new year shows.
+    void yearChangeAsks()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command3, QStringLiteral("?"));
+        env->host.answers << vbNo;
+        pickYear(QStringLiteral("1900"));
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Quillmere"));
+        QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNo);
+        QCOMPARE(w->ShownYear, 1900);
+        QVERIFY(!w->Panel3D8->isVisible());
+        QCOMPARE(record(1969), recordBytes("Moon landing.", "Woodstock."));
+    }
+
+    // Every way out of the window asks about unsaved input; Cancel keeps the window open.
+    void everyWayOutAsks_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("close box") << 0;
+        QTest::newRow("side button") << 1;
+        QTest::newRow("toolbar jump") << 2;
+    }
+    void everyWayOutAsks()
+    {
+        QFETCH(int, route);
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command2, QStringLiteral("."));
+        auto leave = [&] {
+            if (route == 0)
+                w->close();
+            else if (route == 1)
+                w->SideToolbarButtonClick(6);
+            else
+                w->TopToolbarButtonClick(ToolbarButtons::MainMenu);
+            QCoreApplication::processEvents();
+        };
+        env->host.answers << vbCancel;
+        leave();
+        QVERIFY(w->isLoaded());
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
+        QCOMPARE(NextActivity, qint16(0));
+        env->host.answers << vbYes;
+        leave();
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(record(1969), recordBytes("Moon landing..", "Woodstock."));
+    }
+
+    // A save that fails is reported, the input stays unsaved, and the window stays open.
+    void failedSave()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command2, QStringLiteral("!"));
+        const QByteArray before = env->readFile(QStringLiteral("Bhday1.FIL"));
+        {
+            FailingWrites guard(FailingWrites::AtCommit);
+            click(w->Command4);
+            QCOMPARE(env->host.lastTitle(), SaveTitle);
+            QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
+            QCOMPARE(w->InputDirty, qint16(1));
+            env->host.answers << vbYes;
+            w->close();
+            QCoreApplication::processEvents();
+            QVERIFY(w->isLoaded());
+        }
+        QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), before);
+        click(w->Command4);
+        QCOMPARE(w->InputDirty, qint16(0));
+        QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
+    }
+
+    // A typed year not yet loaded is loaded when Input/Edit opens, so the save goes to the
+    // year the panel names.
+    void inputLoadsTypedYear()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        w->Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(w->Combo1, QStringLiteral("1900"));
+        click(w->Command6);
+        QCOMPARE(w->ShownYear, 1900);
+        QCOMPARE(w->Label3->text(), QStringLiteral("1900"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("First year of the century."));
+    }
+
+    // The chart shows the years and the prices of the table in their cells, covers the texts,
+    // enables the selector and blocks the colour side buttons with a beep.
+    void costChart()
+    {
+        open();
+        QCOMPARE(w->Grid1->textMatrix(0, 0), QStringLiteral("Year"));
+        QCOMPARE(w->Grid1->textMatrix(0, 2), QStringLiteral("Gallon of Milk"));
+        QCOMPARE(w->Grid1->textMatrix(2, 0), QStringLiteral("1905"));
+        QCOMPARE(w->Grid1->textMatrix(21, 0), QStringLiteral("2000"));
+        QCOMPARE(w->Grid1->textMatrix(1, 1), QStringLiteral("$1.50"));
+        QCOMPARE(w->Grid1->textMatrix(1, 2), QStringLiteral("$33.00")); // field 22
+        QCOMPARE(w->Grid1->textMatrix(21, 5), QStringLiteral("$157.50")); // field 105
+        QCOMPARE(w->Grid1->item(2, 3)->toolTip(), QStringLiteral(" Row 3: 1910 "));
+        typeYear(QStringLiteral("1969"));
+        click(w->Command1);
+        QVERIFY(w->Panel3D7->isVisible());
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Close Cost Chart"));
+        QCOMPARE(w->statusText(), QStringLiteral("Five Year Cost Chart"));
+        QVERIFY(w->mOBC->isEnabled());
+        QVERIFY(!w->mUCopy->isEnabled());
+        QVERIFY(!w->Command6->isEnabled());
+        w->SideToolbarButtonClick(2);
+        QCOMPARE(env->host.sounds, QStringList({ QStringLiteral("<beep>") }));
+        QVERIFY(env->host.boxes.isEmpty());
+        QTest::keyClick(w->Grid1, Qt::Key_Escape);
+        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(w->mUCopy->isEnabled());
+        QVERIFY(!w->mOBC->isEnabled());
+    }
+
+    // Opening the chart with unsaved input runs the panel's close, which asks first.
+    void chartClosesInput()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command2, QStringLiteral("!"));
+        env->host.answers << vbNo;
+        click(w->Command1);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
+        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(w->Panel3D7->isVisible());
+    }
+
+    // The copy puts the shown year's texts on the clipboard and says so.
+    void copy()
+    {
+        open();
+        typeYear(QStringLiteral("1969"));
+        w->mUCopy->trigger();
+        QCOMPARE(env->host.clipboard,
+            QStringLiteral("What was Happening During the Year 1969\r\nOn The More Serious Side "
+                           "of 1969\r\nMoon landing.\r\n\r\nOn The Lighter Side of 1969\r\n"
+                           "Woodstock.\r\n"));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Selected Data has been copied to the Windows Clipboard."));
+    }
+
+    // Stored colours are applied at load; a stored "Default" grid stays "Default" at a save
+    // that changed only the text colour, and the panel record keeps "Default" too.
+    void colors()
+    {
+        SettingsFiles::writeText(SettingsFiles::BirthyearPanelColor, QStringLiteral("Default"));
+        SettingsFiles::writeText(SettingsFiles::BirthyearGridBackground, QStringLiteral("Default"));
+        open();
+        QCOMPARE(backColor(w->Panel3D1), backColor(w->Label9));
+        QCOMPARE(w->selector()->GridBackgroundSetting, QStringLiteral("Default"));
+        env->host.colorAnswers.enqueue(colorFromNumber(255));
+        w->mOTC_Click();
+        QCOMPARE(w->Label6->palette().color(QPalette::WindowText), colorFromNumber(255));
+        env->host.answers << vbYes;
+        w->mOE_Click();
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(settings(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
+        QCOMPARE(settings(SettingsFiles::BirthyearTextColor), QStringLiteral("255"));
+        QCOMPARE(settings(SettingsFiles::BirthyearGridBackground), QStringLiteral("Default"));
+    }
+
+    // Without stored colours the panel is light grey and the texts black; a panel colour from
+    // the dialog equal to the text colour is taken, as the panel only frames the texts.
+    void designedColors()
+    {
+        open();
+        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(0xC0C0C0));
+        QCOMPARE(w->Label5->palette().color(QPalette::WindowText), QColor(Qt::black));
+        env->host.answers << vbYes;
+        env->host.colorAnswers.enqueue(QColor(Qt::black));
+        w->mOCol_Click();
+        QCOMPARE(backColor(w->Panel3D1), QColor(Qt::black));
+        QCOMPARE(w->colors()->ColorsDirty, qint16(1));
+    }
+};
+
+QTEST_MAIN(TestBday)
+#include "tst_bday.moc"
