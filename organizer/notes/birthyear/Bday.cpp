@@ -695,6 +695,9 @@ void Bday::Command3_Click()
 
 void Bday::Text1_KeyDown(int &keyCode)
 {
+    // Tab only moves on to the next control.
+    if (keyCode == 9)
+        return;
     if (!Label4->text().isEmpty()) {
         InputDirty = 1;
         Command4->setEnabled(true);
