@@ -135,8 +135,12 @@ void Bday::createControls()
     Grid1->setFont(defaultControlFont());
     Grid1->setRows(22);
     Grid1->setCols(6);
-    Grid1->verticalHeader()->setDefaultSectionSize(15);
+    // All 21 years fit without scrolling: rows of 15 pixels, as the grid was designed.
     Grid1->verticalHeader()->setMinimumSectionSize(12);
+    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid1->verticalHeader()->setDefaultSectionSize(15);
+    for (int r = 0; r < Grid1->rowCount(); ++r)
+        Grid1->setRowHeight(r, 15);
     Grid1->horizontalHeader()->setFixedHeight(18);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setAccessibleName(QStringLiteral("Approximate Cost of Items for Years Shown"));

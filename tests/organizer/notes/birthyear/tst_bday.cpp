@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace pastimo;
@@ -384,6 +385,8 @@ private slots:
         typeYear(QStringLiteral("1969"));
         click(w->Command1);
         QVERIFY(w->Panel3D7->isVisible());
+        // All 21 years show without scrolling.
+        QCOMPARE(w->Grid1->verticalScrollBar()->maximum(), 0);
         QCOMPARE(w->Command1->text(), QStringLiteral("&Close Cost Chart"));
         QCOMPARE(w->statusText(), QStringLiteral("Five Year Cost Chart"));
         QVERIFY(w->mOBC->isEnabled());
