@@ -4,6 +4,7 @@
 #include "ActivityRegistry.h"
 #include "Bday.h"
 #include "DateF.h"
+#include "Form10.h"
 #include "Form12.h"
 #include "Form2.h"
 #include "Form25.h"
@@ -36,5 +37,9 @@ void registerActivityWindows()
         ToolbarButtons::DateFunction, [] { DateF::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::BirthyearInformation, [] { Bday::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::GeneralThoughts, [] { Form10::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::HumorousThoughts, [] { Form10::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

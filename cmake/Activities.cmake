@@ -12,4 +12,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     games/quotes
     organizer/notes/datef
     organizer/notes/birthyear
+    organizer/notes/thoughts
 )

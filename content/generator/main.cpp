@@ -9,6 +9,7 @@
 #include "panelpictures.h"
 #include "pictures.h"
 #include "sounds.h"
+#include "thoughticon.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,8 @@ int main(int argc, char **argv)
         content.filePath(QStringLiteral("MNotice.png")), contentgen::matchNoticePicture(), "png");
     ok &= writeImage(
         content.filePath(QStringLiteral("Pastimo.png")), contentgen::programIcon(256), "png");
+    ok &= writeImage(
+        content.filePath(QStringLiteral("2.ico")), contentgen::humorousThoughtsIcon(32), "ico");
 
     {
         // The birth-year texts, from their readable source.

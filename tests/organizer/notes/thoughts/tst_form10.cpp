@@ -1,0 +1,435 @@
+// The thoughts window: Start and Next, the all-shown notice, the humorous rest of the story,
+// a missing or empty file, copy, the search, the display font and colours with their records,
+// and the print preview.
+#include "ActivityRegistry.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "Form10.h"
+#include "Panel3D.h"
+#include "PrintDocument.h"
+#include "PrintPreviewPanel.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const QByteArray ThreeThoughts = "\"First*thought\"\r\n\"Second thought\"\r\n\"Third thought\"\r\n";
+const QByteArray TwoJokes = "\"Why did the*hen cross?\",\"To get across.\"\r\n"
+                            "\"Knock knock.\",\"Who is there?\"\r\n";
+
+QString record(const QByteArray &file, int number)
+{
+    const QByteArray r = file.mid((number - 1) * 20, 20);
+    if (r.size() < 2)
+        return QString();
+    const int length = quint8(r[0]) | (quint8(r[1]) << 8);
+    return QString::fromLatin1(r.mid(2, length));
+}
+
+} // namespace
+
+class TestForm10 : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    Form10 *w = nullptr;
+
+    void open(int mode)
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        ThoughtMode = qint16(mode);
+        w = Form10::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    void click(QPushButton *button)
+    {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const FakeHost::Box &b : env->host.boxes)
+            t << b.spec.title;
+        return t;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        DisplayMode = SmallerDisplay;
+        env->writeFile(QStringLiteral("Thought1.Fil"), ThreeThoughts);
+        env->writeFile(QStringLiteral("Thought2.Fil"), TwoJokes);
+        Randomize(3);
+    }
+    void cleanup()
+    {
+        ActivityRegistry::clear();
+        Form10::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // Opened for general thoughts: the design text, Start, copy and print off until the first
+    // thought; Start becomes Next and the menu items swap; each thought shows centred.
+    void startAndNext()
+    {
+        open(0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("General Thoughts"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("Display Area"));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->mOCop->isEnabled());
+        QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(w->mOS->isVisible() && !w->mON->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
+        click(w->Command1);
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
+        QVERIFY(!w->mOS->isVisible() && w->mON->isVisible());
+        QVERIFY(w->Command2->isEnabled() && w->mOCop->isEnabled() && w->mOP->isEnabled());
+        QVERIFY(w->Toolbar2->button(Form10::PrintSideButton)->isEnabled());
+        const QString shown = w->thoughts().currentText();
+        QCOMPARE(w->Label1->text(), Form10::displayText(shown));
+        QVERIFY(qAbs(w->Label1->x() + w->Label1->width() / 2 - w->Panel3D2->width() / 2) <= 1);
+        // Edit > Copy copies the thought exactly as held.
+        w->mOCop->trigger();
+        QCOMPARE(env->host.clipboard, shown);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Thought has been copied to the Windows Clipboard."));
+    }
+
+    // Three thoughts show once each; the fourth click shows the notice first, then a thought of
+    // the new cycle.
+    void threeThoughtsThenTheNotice_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("general") << 0 << QStringLiteral("Thoughts");
+        QTest::newRow("humorous") << 1 << QStringLiteral("Humorous Thoughts");
+    }
+    void threeThoughtsThenTheNotice()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, kind);
+        if (mode == 1)
+            env->writeFile(QStringLiteral("Thought2.Fil"),
+                TwoJokes + "\"Third joke\",\"Third punch line\"\r\n");
+        open(mode);
+        QSet<int> shown;
+        for (int i = 0; i < 3; ++i) {
+            w->Command1_Click();
+            shown << w->thoughts().CurrentThought;
+            if (mode == 1)
+                w->Command4_Click();
+        }
+        QCOMPARE(shown, (QSet<int> { 1, 2, 3 }));
+        QVERIFY(env->host.boxes.isEmpty());
+        w->Command1_Click();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Thoughts Function"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("All %1 have been displayed!\rProgram will begin randomly selecting "
+                           "\rfrom all %1 again.")
+                .arg(kind));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
+        QCOMPARE(w->thoughts().ShownCount, 1);
+    }
+
+    // Humorous thoughts: Next stays off until the rest of the story was shown, in light blue in
+    // the lower panel; no print, search or copy.
+    void humorousNextLock()
+    {
+        open(1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
+        QVERIFY(!w->Command2->isVisible());
+        QVERIFY(w->Panel3D5->isVisible());
+        QCOMPARE(w->Command4->text(), QStringLiteral("&The Rest of the Story"));
+        QVERIFY(!w->Command4->isEnabled());
+        QVERIFY(!w->mOSr->isVisible() && !w->mODD->isVisible() && w->mOL->isVisible());
+        QVERIFY(!w->mEdit->menuAction()->isEnabled());
+        QVERIFY(!w->Toolbar2->button(3)->isVisible());
+        QVERIFY(w->Toolbar2->button(6)->isVisible());
+        click(w->Command1);
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(!w->mON->isEnabled());
+        QVERIFY(w->mORest->isEnabled());
+        QVERIFY(w->Panel3D4->caption().isEmpty());
+        click(w->Command4);
+        QCOMPARE(w->Panel3D4->caption(), w->thoughts().currentRestOfStory());
+        QCOMPARE(w->Panel3D4->foreColor(), colorFromNumber(QBColor(9)));
+        QVERIFY(w->Command1->isEnabled() && !w->Command4->isEnabled());
+        QVERIFY(w->mON->isEnabled() && !w->mORest->isEnabled());
+        click(w->Command1);
+        QVERIFY(w->Panel3D4->caption().isEmpty());
+    }
+
+    // A missing or empty thoughts file shows the loading error once and closes the window; the
+    // main window comes back.
+    void unloadableFileClosesTheWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("general missing") << 0 << false;
+        QTest::newRow("humorous missing") << 1 << false;
+        QTest::newRow("general empty") << 0 << true;
+        QTest::newRow("humorous empty") << 1 << true;
+    }
+    void unloadableFileClosesTheWindow()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, empty);
+        const QString name
+            = mode == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil");
+        QFile::remove(QDir(env->folder()).filePath(name));
+        if (empty)
+            env->writeFile(name, "\r\n");
+        open(mode);
+        QCOMPARE(titles(), QStringList { QStringLiteral("Loading Error") });
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
+        QVERIFY(env->host.lastText().startsWith(
+            QStringLiteral("The files used by this activity cannot be loaded.")));
+        QVERIFY(!w->isLoaded());
+        QVERIFY(!w->isVisible());
+        QVERIFY(Startfrm::instance()->isVisible());
+        QCOMPARE(ActivityMode, qint16(0));
+    }
+
+    // The search shows match after match, then tells there are no more; New asks for text;
+    // found thoughts count as shown; closing leaves the found thought and print on.
+    void searchMatchAfterMatch()
+    {
+        open(0);
+        click(w->Command4);
+        QVERIFY(w->Panel3D3->isVisible());
+        QVERIFY(w->mOSr->isChecked());
+        QVERIFY(!w->Command1->isEnabled() && !w->Command2->isEnabled());
+        QCOMPARE(w->statusText(), QStringLiteral("Search"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Command5->text(), QStringLiteral("&Begin"));
+        click(w->Command5);
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
+        QCOMPARE(w->Panel3D2->foreColor(), colorFromNumber(QBColor(12)));
+        QTest::keyClicks(w->Text1, QStringLiteral("THOUGHT"));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(w->thoughts().CurrentThought, 1);
+        QCOMPARE(w->Label1->text(), QStringLiteral("First\nthought"));
+        QCOMPARE(w->Command5->text(), QStringLiteral("&Next"));
+        QVERIFY(w->Command2->isEnabled());
+        click(w->Command5);
+        QCOMPARE(w->thoughts().CurrentThought, 2);
+        click(w->Command5);
+        QCOMPARE(w->thoughts().CurrentThought, 3);
+        click(w->Command5);
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Additional Matches were Found!"));
+        QVERIFY(!w->Label1->isVisible());
+        QVERIFY(!w->Command2->isEnabled());
+        QCOMPARE(w->Command5->text(), QStringLiteral("&New"));
+        click(w->Command5);
+        QVERIFY(w->Text1->text().isEmpty());
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
+        QTest::keyClicks(w->Text1, QStringLiteral("nowhere"));
+        click(w->Command5);
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Matches were Found!"));
+        click(w->Command5);
+        QCOMPARE(w->Command5->text(), QStringLiteral("&Begin"));
+        QTest::keyClicks(w->Text1, QStringLiteral("second"));
+        click(w->Command5);
+        QCOMPARE(w->thoughts().CurrentThought, 2);
+        click(w->Command6);
+        QVERIFY(!w->Panel3D3->isVisible());
+        QVERIFY(!w->mOSr->isChecked());
+        QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
+        QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
+        QCOMPARE(w->thoughts().ShownCount, 3);
+        // Every thought was shown by the search: the next thought starts a new cycle.
+        w->Command1_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Thoughts Function"));
+    }
+
+    // A 72-point font is shrunk until 27 letters "N" fit the display area, with the message; a
+    // font colour equal to the display area's is refused and changes nothing.
+    void displayFontFit()
+    {
+        open(0);
+        QFont big(QStringLiteral("Liberation Serif"));
+        big.setPointSizeF(72);
+        env->host.fontAnswers << FontChoice { big, colorFromNumber(0x800000) };
+        w->mODD_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Font Size Reduction Routine"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Selected font size is too large for thoughts to display properly.\r"
+                           "Font size will be reduced."));
+        const double size = w->Label1->font().pointSizeF();
+        QVERIFY(size < 72);
+        QCOMPARE(w->Label1->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("Display Area"));
+        QLabel probe;
+        probe.setFont(w->Label1->font());
+        probe.setText(QString(27, QLatin1Char('N')));
+        probe.adjustSize();
+        QVERIFY(pixelsToTwips(probe.width()) <= pixelsToTwips(w->Panel3D2->width()) - 100);
+        QFont bigger = w->Label1->font();
+        bigger.setPointSizeF(size + 0.5);
+        probe.setFont(bigger);
+        probe.adjustSize();
+        QVERIFY(pixelsToTwips(probe.width()) > pixelsToTwips(w->Panel3D2->width()) - 100);
+        QCOMPARE(w->ColorsDirty, qint16(1));
+        QCOMPARE(PrintFontColor, QString::number(0x800000));
+
+        // The display area is white: a white font is refused.
+        w->ColorsDirty = 0;
+        env->host.fontAnswers << FontChoice { big, Qt::white };
+        w->mODD_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
+                           "same.\rThis would make the words disappear."));
+        QCOMPARE(w->Label1->font().pointSizeF(), size);
+        QCOMPARE(w->ColorsDirty, qint16(0));
+    }
+
+    // Exit after a font change asks about saving; Yes writes the colour and font records, and
+    // the next opening shows them. The close box asks too.
+    void displaySettingsSaved()
+    {
+        open(0);
+        QFont arial(QStringLiteral("Liberation Sans"));
+        arial.setPointSizeF(16.5);
+        arial.setItalic(true);
+        env->host.fontAnswers << FontChoice { arial, colorFromNumber(0x80) };
+        w->mODD_Click();
+        env->host.answers << vbYes;
+        env->host.colorAnswers << colorFromNumber(0xC0FFC0);
+        w->mOC_Click();
+        w->mOE_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
+        const QByteArray file = env->readFile(QStringLiteral("GColor2.Fil"));
+        QCOMPARE(record(file, 1), QString::number(0xC0FFC0));
+        QCOMPARE(record(file, 2), QString::number(0x80));
+        QCOMPARE(record(file, 3), QStringLiteral("Liberation Sans"));
+        QCOMPARE(record(file, 4), QStringLiteral("16.5"));
+        QCOMPARE(record(file, 31), QStringLiteral("False"));
+        QCOMPARE(record(file, 32), QStringLiteral("True"));
+        QVERIFY(!w->isVisible());
+
+        env->host.boxes.clear();
+        w->Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Label1->font().pointSizeF(), 16.5);
+        QVERIFY(w->Label1->font().italic());
+        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0xC0FFC0));
+        QCOMPARE(PrintFontColor, QString::number(0x80));
+
+        // The close box asks as well; No keeps the stored colour.
+        env->host.answers << vbNo << vbNo;
+        w->mOC_Click();
+        QCOMPARE(backColor(w->Panel3D2), backColor(w->Label2));
+        w->close();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(
+            record(env->readFile(QStringLiteral("GColor2.Fil")), 1), QString::number(0xC0FFC0));
+    }
+
+    // Unusable records give the fallbacks: white area, black text, size 14.
+    void fallbacks()
+    {
+        env->writeFile(QStringLiteral("GColor2.Fil"), QByteArray(80, '\0'));
+        open(0);
+        QCOMPARE(backColor(w->Panel3D2), QColor(Qt::white));
+        QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(w->Label1->font().pointSizeF(), 14.0);
+    }
+
+    // A font name longer than its record holds is not saved, and the user is told.
+    void longFontNameIsTold()
+    {
+        open(0);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setFamily(QStringLiteral("A Very Long Font Family Name"));
+        font.setPointSizeF(12);
+        env->host.fontAnswers << FontChoice { font, Qt::black };
+        w->mODD_Click();
+        w->mOE_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Display Font"));
+        QVERIFY(env->host.lastText().contains(QStringLiteral("A Very Long Font Family Name")));
+        QCOMPARE(record(env->readFile(QStringLiteral("GColor2.Fil")), 4), QStringLiteral("12"));
+        QCOMPARE(record(env->readFile(QStringLiteral("GColor2.Fil")), 3), QString());
+    }
+
+    // Humorous panels: each keeps its own "Default" choice; unusable records are light yellow.
+    void humorousPanelsKeepTheirOwnDefault()
+    {
+        open(1);
+        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0x80FFFF));
+        QCOMPARE(backColor(w->Panel3D4), colorFromNumber(0x80FFFF));
+        env->host.answers << vbNo << vbYes << vbYes;
+        env->host.colorAnswers << colorFromNumber(0xFFC0C0);
+        w->mOUp_Click();
+        w->mOL_Click();
+        QCOMPARE(backColor(w->Panel3D4), colorFromNumber(0xFFC0C0));
+        w->mOE_Click();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
+        const QByteArray file = env->readFile(QStringLiteral("GColor2.Fil"));
+        QCOMPARE(record(file, 7), QStringLiteral("Default"));
+        QCOMPARE(record(file, 8), QString::number(0xFFC0C0));
+    }
+
+    // The print preview: the thought in the display font at 24 points, its lines centred; the
+    // menus are off while it shows and the side buttons only beep; Cancel closes it.
+    void printPreview()
+    {
+        open(0);
+        w->thoughts().CurrentThought = 0;
+        while (w->thoughts().CurrentThought != 1)
+            w->Command1_Click();
+        click(w->Command2);
+        QVERIFY(w->SSPanel80->isVisible());
+        QVERIFY(!w->mO->menuAction()->isEnabled());
+        QVERIFY(!w->mEdit->menuAction()->isEnabled());
+        QCOMPARE(PrintFontSize, 24.0);
+        const PrintDocument &doc = w->SSPanel80->document();
+        QCOMPARE(doc.pageCount(), 1);
+        const QList<PrintTextRun> &runs = doc.page(0).texts;
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].text, QStringLiteral("First"));
+        QCOMPARE(runs[1].text, QStringLiteral("thought"));
+        QCOMPARE(runs[0].fontSize, 24.0);
+        QCOMPARE(runs[0].fontName, w->Label1->font().family());
+        w->SideToolbarButtonClick(2);
+        QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(w->printPreviewShown(), true);
+        w->SSPanel80->PreviewCommandClick(4);
+        QCOMPARE(env->host.printJobs, 1);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->SSPanel80->isVisible());
+        QVERIFY(w->mO->menuAction()->isEnabled());
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm10)
+#include "tst_form10.moc"
