@@ -191,6 +191,10 @@ void Form10::createControls()
     c.guideLinesRecord = SettingsFiles::NotesGuideLinesOption;
     c.threeDNames = true;
     SSPanel80 = new PrintPreviewPanel(face(), c);
+    // The preview panel lays out its own controls over the whole window; the thought keeps
+    // its own size and is centred again when the display area changes size.
+    SSPanel80->setProperty("elasticSkip", true);
+    Label1->setProperty("elasticSkip", true);
 
     setTabOrder(Command1, Command4);
     setTabOrder(Command4, Command2);
@@ -305,23 +309,39 @@ void Form10::connectControls()
 // ---------------------------------------------------------------------------------------------
 // Load, activation, unload
 
+QRect Form10::designRect(int left, int top, int width, int height) const
+{
+    // While the elastic layout stretches the window's controls, a control given its designed
+    // place again is stretched the same way.
+    const QRect r = twipsRect(left, top, width, height);
+    const QSize design = vsElasticLight1->designSize();
+    if (!vsElasticLight1->isEnabled() || design.isEmpty() || face()->size() == design)
+        return r;
+    const double sx = double(face()->width()) / design.width();
+    const double sy = double(face()->height()) / design.height();
+    const int l = int(std::lround(r.x() * sx));
+    const int t = int(std::lround(r.y() * sy));
+    return QRect(l, t, int(std::lround((r.x() + r.width()) * sx)) - l,
+        int(std::lround((r.y() + r.height()) * sy)) - t);
+}
+
 void Form10::applyDesignState()
 {
     setWindowTitle(GeneralCaption);
     setWindowIcon(QIcon());
-    SSPanel1->setGeometry(twipsRect(600, 600, PanelWidth, PanelHeight));
+    SSPanel1->setGeometry(designRect(600, 600, PanelWidth, PanelHeight));
     SSPanel1->hide();
-    Panel3D1->setGeometry(twipsRect(1020, 660, 8160, 3600));
+    Panel3D1->setGeometry(designRect(1020, 660, 8160, 3600));
     setBackColor(Panel3D1, backColor(Label2));
-    Panel3D2->setGeometry(twipsRect(120, 120, 7920, 3360));
+    Panel3D2->setGeometry(designRect(120, 120, 7920, 3360));
     Panel3D2->setCaption(QString());
     Label1->setFont(m_designFont);
     setForeColor(Label1, Qt::black);
     setLabelCaption(DesignLabelCaption);
-    Panel3D5->setGeometry(twipsRect(1020, 3630, 8160, 1900));
+    Panel3D5->setGeometry(designRect(1020, 3630, 8160, 1900));
     setBackColor(Panel3D5, colorFromNumber(QBColor(13)));
     Panel3D5->hide();
-    Panel3D4->setGeometry(twipsRect(120, 120, 7920, 1660));
+    Panel3D4->setGeometry(designRect(120, 120, 7920, 1660));
     Panel3D4->setCaption(QString());
     Panel3D3->hide();
     Text1->clear();
@@ -331,7 +351,7 @@ void Form10::applyDesignState()
     Command1->setEnabled(true);
     Command4->setText(QStringLiteral("S&earch"));
     Command4->setEnabled(true);
-    Command4->resize(twipsToPixels(1500), Command4->height());
+    Command4->resize(designRect(0, 0, 1500, 450).width(), Command4->height());
     setTabStop(Command4, true);
     Command2->setVisible(true);
     Command2->setEnabled(false);
@@ -522,6 +542,8 @@ void Form10::Form_Resize()
 {
     if (SSPanel80 && isLoaded())
         SSPanel80->setGeometry(face()->rect().adjusted(4, 4, -4, -4));
+    if (Label1->isVisible())
+        CenterThought();
     if (Command1->isVisible() && Command1->isEnabled())
         giveFocus(Command1);
     runPendingEvents();

@@ -132,6 +132,8 @@ private:
     void createMenus();
     void connectControls();
     void applyDesignState();
+    // A designed place and size (twips) as the window shows it now, stretched or not.
+    QRect designRect(int left, int top, int width, int height) const;
     void LoadHumorousThoughts();
     void ShowThoughtLoadError();
     void ClearSharedValues();
