@@ -474,7 +474,7 @@ void Form10::ClearSharedValues()
 void Form10::Form_Activate()
 {
     ActivateChromeLayout();
-    SSPanel80->setGeometry(face()->rect().adjusted(4, 4, -4, -4));
+    SSPanel80->setGeometry(face()->rect());
     SSPanel80->CapturePreviewSize();
     LoadDisplaySettings();
     // The printout's colour is the display font's colour, as stored.
@@ -541,7 +541,7 @@ void Form10::layoutButtons()
 void Form10::Form_Resize()
 {
     if (SSPanel80 && isLoaded())
-        SSPanel80->setGeometry(face()->rect().adjusted(4, 4, -4, -4));
+        SSPanel80->setGeometry(face()->rect());
     if (Label1->isVisible())
         CenterThought();
     if (Command1->isVisible() && Command1->isEnabled())

@@ -116,6 +116,17 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Thought has been copied to the Windows Clipboard."));
+        // The popup offers Copy and switches the Copy side button off until the next thought.
+        w->ShowPopupMenu();
+        QVERIFY(w->mOCopy->isVisible());
+        QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        w->mO->hide();
+        QTRY_VERIFY(!w->mOCopy->isVisible());
+        click(w->Command1);
+        QVERIFY(w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        // Help shows the thoughts topic.
+        w->mH_Click();
+        QCOMPARE(env->host.helpTopics, QList<int> { 2007 });
     }
 
     // Three thoughts show once each; the fourth click shows the notice first, then a thought of
@@ -255,8 +266,9 @@ private slots:
         QTest::keyClicks(w->Text1, QStringLiteral("second"));
         click(w->Command5);
         QCOMPARE(w->thoughts().CurrentThought, 2);
-        click(w->Command6);
+        QTest::keyClick(w->Text1, Qt::Key_Escape);
         QVERIFY(!w->Panel3D3->isVisible());
+        QVERIFY(w->isVisible());
         QVERIFY(!w->mOSr->isChecked());
         QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
@@ -424,6 +436,9 @@ private slots:
         QCOMPARE(w->printPreviewShown(), true);
         w->SSPanel80->PreviewCommandClick(4);
         QCOMPARE(env->host.printJobs, 1);
+        // Help shows the print preview's topic while it is open.
+        w->mH_Click();
+        QCOMPARE(env->host.helpTopics, QList<int> { 1014 });
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->SSPanel80->isVisible());
         QVERIFY(w->mO->menuAction()->isEnabled());
