@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace pastimo;
@@ -436,6 +437,9 @@ private slots:
         QCOMPARE(w->printPreviewShown(), true);
         w->SSPanel80->PreviewCommandClick(4);
         QCOMPARE(env->host.printJobs, 1);
+        // The guide-lines choice is kept in the record the to-do list's preview shares.
+        w->SSPanel80->guideLinesOption(1)->click();
+        QCOMPARE(record(env->readFile(QStringLiteral("GColor3.Fil")), 10), QStringLiteral("1"));
         // Help shows the print preview's topic while it is open.
         w->mH_Click();
         QCOMPARE(env->host.helpTopics, QList<int> { 1014 });
