@@ -3,6 +3,7 @@
 #include "About1.h"
 #include "ActivityRegistry.h"
 #include "Bday.h"
+#include "Calendar.h"
 #include "DateF.h"
 #include "Form10.h"
 #include "Form12.h"
@@ -41,5 +42,7 @@ void registerActivityWindows()
         ToolbarButtons::GeneralThoughts, [] { Form10::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::HumorousThoughts, [] { Form10::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::CalendarMaker, [] { Calendar::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

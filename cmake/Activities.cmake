@@ -13,4 +13,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     organizer/notes/datef
     organizer/notes/birthyear
     organizer/notes/thoughts
+    organizer/calendar
 )

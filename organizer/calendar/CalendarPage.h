@@ -1,0 +1,54 @@
+#pragma once
+
+// The Calendar Maker's page: the month's title, its table of weeks with the day numbers, and
+// each day's entry lines printed under its day number, drawn on a print-preview document.
+//
+//     const CalendarMonth::Layout layout = CalendarMonth::ShowCalendarDate(date);
+//     doc.clear();
+//     doc.startDoc();
+//     CalendarPage::DrawMonthTable(doc, layout, NumberAlignment);
+//     CalendarPage::PrintEntries(doc, layout, month);   // in the shared print font
+//     doc.endDoc();
+
+#include "CalendarMonth.h"
+
+#include <QColor>
+#include <QString>
+
+namespace pastimo {
+class PrintDocument;
+}
+
+namespace CalendarPage {
+
+// Day numbers aligned left or right (the "Calendar Numbers" options).
+inline constexpr int AlignLeft = 0;
+inline constexpr int AlignRight = 1;
+
+// Sizes of the table in twips: seven columns of 1.12 inches, a header row of half an inch,
+// week rows of 1.55 inches.
+inline constexpr double ColumnWidth = 1.12 * 1440;
+inline constexpr double HeaderHeight = 0.5 * 1440;
+inline constexpr double WeekRowHeight = 1.55 * 1440;
+
+// The colours of the header row, the Sunday column and the shown day's cell.
+QColor headerColor();
+QColor sundayColor();
+QColor shownDayColor();
+
+// "June 2007".
+QString titleText(const QDate &date);
+// "Friday - June 15, 2007", as the date label shows it.
+QString dateLabelText(const QDate &date);
+
+// The title, centred, and the table of the month below it, the layout's date highlighted.
+// Returns the number of week rows drawn.
+int DrawMonthTable(
+    pastimo::PrintDocument &doc, const CalendarMonth::Layout &layout, int numberAlignment);
+
+// Every day's ten entry lines (blanks around them removed; an empty line still takes its
+// place) in the shared print font, under the day numbers of the table the layout drew.
+void PrintEntries(
+    pastimo::PrintDocument &doc, const CalendarMonth::Layout &layout, const CalendarMonth &month);
+
+} // namespace CalendarPage

@@ -1,0 +1,482 @@
+// The Calendar Maker window: the month drawn at opening with its file's entries, typing and
+// saving, the save question on every way out and on a change of day, Cancel keeping the
+// month on show, deleting a month, the refused double quote, the preview's size, Auto Size,
+// the entry font, printing and copying.
+#include "ActivityRegistry.h"
+#include "Calendar.h"
+#include "CalendarPage.h"
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FailingWrites.h"
+#include "FakeHost.h"
+#include "MonthView.h"
+#include "PrintPreview.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+const QString June = QStringLiteral("200706.Fil");
+const QString July = QStringLiteral("200707.Fil");
+
+// A month file whose day `day` holds the given lines.
+QByteArray monthFile(int day, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (int d = 1; d <= 31; ++d)
+        for (int k = 0; k < 10; ++k)
+            bytes += '"' + (d == day ? lines.value(k).toLatin1() : QByteArray()) + "\"\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TestCalendar : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    Calendar *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 800, 600);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Calendar::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    void type(int line, const QString &text) { QTest::keyClicks(w->Text1[line], text); }
+    void choose(const QDate &date)
+    {
+        w->MonthView1->setSelectedDate(date);
+        QCoreApplication::processEvents();
+    }
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (QLineEdit *line : w->Text1)
+            texts << line->text();
+        return texts;
+    }
+    const PrintTextRun *pageText(const QString &text) const
+    {
+        const PrintDocument &doc = w->vp->document();
+        if (doc.pageCount() == 0)
+            return nullptr;
+        for (const PrintTextRun &r : doc.page(0).texts)
+            if (r.text == text)
+                return &r;
+        return nullptr;
+    }
+    bool fileExists(const QString &name) const
+    {
+        return QFile::exists(QDir(env->folder()).filePath(name));
+    }
+    // The lines of a saved file, without their quotes and line ends.
+    QStringList fileLines(const QString &name) const
+    {
+        QStringList out;
+        for (const QByteArray &line : env->readFile(name).split('\n'))
+            if (line.size() >= 3)
+                out << QString::fromLatin1(line.mid(1, line.size() - 3));
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        env->host.clock = QDateTime(QDate(2007, 6, 15), QTime(9, 30), Qt::UTC);
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+    }
+    void cleanup()
+    {
+        ActivityRegistry::clear();
+        destroyAllInstances();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // Opening draws today's month with today highlighted, reads its file and shows today's
+    // lines; the window's own, family-names and sound buttons are off.
+    void opensOnToday()
+    {
+        env->writeFile(June,
+            monthFile(
+                15, { QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum") }));
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Calendar Maker"));
+        QCOMPARE(w->statusText(), QStringLiteral("Calendar Maker"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("Friday - June 15, 2007"));
+        QCOMPARE(backColor(w->Label3), QColor(192, 255, 192));
+        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(w->WeekRows, qint16(5));
+        QCOMPARE(w->ShownDay, 15);
+        QCOMPARE(lines().mid(0, 4),
+            QStringList({ QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum"),
+                QString() }));
+        QVERIFY(pageText(QStringLiteral("June 2007")));
+        QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->x), 8638);
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(PrintFontSize, 9.0);
+        for (int b : { 15, 16, 17 })
+            QVERIFY(!w->Toolbar1->button(b)->isEnabled());
+        QVERIFY(w->Toolbar1->button(14)->isEnabled());
+        QVERIFY(!w->month().savePending());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // "Enter Data on Calendar & Save" puts the typed line on the page and writes it as line
+    // 141 of the month file (day 15, line 1); an empty month file is 1,240 bytes.
+    void enterAndSave()
+    {
+        open();
+        QVERIFY(!fileExists(June));
+        type(0, QStringLiteral("Dentist 3 pm"));
+        QVERIFY(w->month().savePending());
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(env->readFile(June).size(), 1240 + 12);
+        QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->y), 7652);
+        QVERIFY(!w->month().savePending());
+
+        w->Text1[0]->clear();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->readFile(June), QByteArray("\"\"\r\n").repeated(310));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    void saveQuestionOnLeaving_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<bool>("saved");
+        for (const char *way : { "Exit", "menu Exit", "Esc", "close box", "toolbar" }) {
+            QTest::addRow("%s, Cancel", way)
+                << QString::fromLatin1(way) << int(vbCancel) << true << false;
+            QTest::addRow("%s, No", way) << QString::fromLatin1(way) << int(vbNo) << false << false;
+            QTest::addRow("%s, Yes", way)
+                << QString::fromLatin1(way) << int(vbYes) << false << true;
+        }
+    }
+    // Typed entries are never dropped unasked: every way out asks first; Cancel keeps the
+    // window, No leaves without saving, Yes saves and leaves.
+    void saveQuestionOnLeaving()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, staysOpen);
+        QFETCH(bool, saved);
+        open();
+        type(2, QStringLiteral("Piano lesson"));
+        env->host.answers.enqueue(answer);
+        if (way == QLatin1String("Exit"))
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        else if (way == QLatin1String("menu Exit"))
+            w->mOE->trigger();
+        else if (way == QLatin1String("Esc"))
+            QTest::keyClick(w->Text1[2], Qt::Key_Escape);
+        else if (way == QLatin1String("close box"))
+            w->close();
+        else
+            w->Toolbar1->button(1)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("Save changes made to data before next action?"));
+        QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Question);
+        QCOMPARE(w->isLoaded(), staysOpen);
+        QCOMPARE(fileExists(June), saved);
+        if (saved)
+            QCOMPARE(fileLines(June).value(142), QStringLiteral("Piano lesson"));
+        if (staysOpen) {
+            QCOMPARE(w->Text1[2]->text(), QStringLiteral("Piano lesson"));
+            QCOMPARE(NextActivity, qint16(0));
+        }
+    }
+
+    // Leaving with nothing typed asks nothing.
+    void leavingWithoutChanges()
+    {
+        env->writeFile(June, monthFile(15, { QStringLiteral("x") }));
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // A save that cannot be written is reported and nothing is lost: the file stays as it
+    // was, and leaving asks again; Cancel keeps the window, No leaves.
+    void failedSave()
+    {
+        const QByteArray before = monthFile(15, { QStringLiteral("old") });
+        env->writeFile(June, before);
+        open();
+        w->Text1[0]->setText(QStringLiteral("new"));
+        {
+            FailingWrites guard(FailingWrites::AtOpen);
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+        }
+        QCOMPARE(env->readFile(June), before);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("The calendar entries could not be saved in the file 200706.Fil.\r"
+                           "They are still on the calendar; please try again."));
+        QCOMPARE(w->month().MonthSavePending, qint16(1));
+        QCOMPARE(env->host.pointers.last(), Pointer::Default);
+
+        env->host.answers.enqueue(vbCancel);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->isLoaded());
+        QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
+        env->host.answers.enqueue(vbNo);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(env->readFile(June), before);
+    }
+
+    // Choosing another day with typed entries asks first, in another month or the same one;
+    // Cancel keeps the page, the entries and the month control on the day shown, and a later
+    // Save writes that month's file only.
+    void changeOfDayAsks()
+    {
+        open();
+        type(0, QStringLiteral("Dentist 3 pm"));
+        env->host.answers.enqueue(vbCancel);
+        choose(QDate(2007, 7, 4));
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
+        QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
+        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(w->Label3->text(), QStringLiteral("Friday - June 15, 2007"));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+        // The click reported after the selection leaves the month in memory alone.
+        w->MonthDateClicked(QDate(2007, 7, 4));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!fileExists(July));
+        QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
+
+        // Saved: another day of the month asks nothing and reads the file again.
+        choose(QDate(2007, 6, 14));
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Thursday - June 14, 2007"));
+        QCOMPARE(w->Text1[0]->text(), QString());
+        QVERIFY(pageText(QStringLiteral("Dentist 3 pm")));
+
+        // Typed on the 14th, then the 16th chosen: asked; No drops the typing.
+        type(0, QStringLiteral("Swim"));
+        env->host.answers.enqueue(vbNo);
+        choose(QDate(2007, 6, 16));
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(w->ShownDay, 16);
+        QVERIFY(!pageText(QStringLiteral("Swim")));
+        QCOMPARE(fileLines(June).value(130), QString());
+
+        // Typed on the 16th, then July chosen: Yes saves June, then July is shown.
+        type(9, QStringLiteral("Picnic"));
+        env->host.answers.enqueue(vbYes);
+        choose(QDate(2007, 7, 4));
+        QCOMPARE(env->host.boxes.size(), 3);
+        QCOMPARE(fileLines(June).value(159), QStringLiteral("Picnic"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("Wednesday - July 4, 2007"));
+        QCOMPARE(lines(), QStringList(10, QString()));
+        QVERIFY(!pageText(QStringLiteral("Picnic")));
+        QVERIFY(pageText(QStringLiteral("July 2007")));
+        QVERIFY(!fileExists(July));
+        QCOMPARE(w->month().MonthKey, QStringLiteral("200707"));
+    }
+
+    // The delete question names the month on show; No keeps everything, Yes removes the file
+    // and shows the month without entries, and typing is stored again afterwards.
+    void deleteMonth()
+    {
+        env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
+        open();
+        env->host.answers.enqueue(vbNo);
+        w->mODel->trigger();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("Delete June 2007 calendar entries and file?"));
+        QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNo);
+        QCOMPARE(env->host.boxes[0].spec.defaultButton, 2);
+        QVERIFY(fileExists(June));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+
+        env->host.answers.enqueue(vbYes);
+        w->SideToolbarButtonClick(1);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QVERIFY(!fileExists(June));
+        QCOMPARE(lines(), QStringList(10, QString()));
+        QVERIFY(!pageText(QStringLiteral("Dentist 3 pm")));
+        QVERIFY(pageText(QStringLiteral("June 2007")));
+        QCOMPARE(w->month().MonthLoaded, CalendarMonth::AfterDelete);
+
+        type(1, QStringLiteral("Again"));
+        QCOMPARE(w->month().entry(15, 2), QStringLiteral("Again"));
+        w->Text1[1]->clear();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->readFile(June).size(), 1240);
+    }
+
+    // A typed double quote is refused with a message (the file could not read it back); one
+    // in a pasted text is taken out the same way.
+    void doubleQuoteRefused()
+    {
+        open();
+        type(0, QStringLiteral("say \"hi\""));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("say hi"));
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Calendar Maker"));
+        QVERIFY(env->host.lastText().contains(QStringLiteral("double quotation marks")));
+        w->Text1[1]->setText(QStringLiteral("a \"b\""));
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("a b"));
+        QCOMPARE(env->host.boxes.size(), 3);
+        QCOMPARE(w->month().entry(15, 2), QStringLiteral("a b"));
+    }
+
+    // Enter moves to the next line, from the tenth back to the first, and types no line
+    // break; the line with the focus is yellow and gets its colour back when left.
+    void entryLineKeys()
+    {
+        open();
+        w->Text1[8]->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Text1[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QTest::keyClick(w->Text1[8], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w->Text1[9]);
+        QCOMPARE(w->Text1[8]->palette().color(QPalette::Base),
+            w->Text2->palette().color(QPalette::Base));
+        QTest::keyClick(w->Text1[9], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->Text1[9]->text(), QString());
+    }
+
+    // Enlarge widens the preview over the panel; Esc brings it back to its place; a second
+    // Esc closes the window.
+    void enlargeAndEsc()
+    {
+        open();
+        const QRect normal = w->vp->geometry();
+        QCOMPARE(w->PreviewNormalWidth, pixelsToTwips(normal.width()));
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Normal"));
+        QCOMPARE(w->vp->x(), twipsToPixels(90));
+        QCOMPARE(w->vp->width(), w->Panel3D1->width() - twipsToPixels(190));
+        QCOMPARE(w->vp->zoom(), PrintPreview::ZoomEnlarged);
+        QTest::keyClick(w->Command1, Qt::Key_Escape);
+        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Enlarge"));
+        QCOMPARE(w->vp->geometry(), normal);
+        QVERIFY(w->isLoaded());
+        QTest::keyClick(w->Command1, Qt::Key_Escape);
+        QVERIFY(!w->isLoaded());
+    }
+
+    // Auto Size finds the largest size at which 18 letters "n" fit a seventh of the page,
+    // gives it to the entry lines and redraws the page in it.
+    void autoSize()
+    {
+        env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
+        open();
+        PrintFontSize = 20;
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(PrintFontSize, 9.0);
+        QCOMPARE(w->Text1[0]->font().pointSizeF(), 9.0);
+        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(pageText(QStringLiteral("Dentist 3 pm"))->fontSize, 9.0);
+        PrintFontSize = 2;
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(PrintFontSize, 9.0);
+    }
+
+    // "Data Font" takes the chosen font for the entries and the entry lines; Cancel keeps it.
+    void dataFont()
+    {
+        env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
+        open();
+        env->host.fontAnswers.enqueue(std::nullopt);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(12);
+        arial.setBold(true);
+        env->host.fontAnswers.enqueue(FontChoice { arial, QColor(0, 0, 128) });
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(PrintFontName, QStringLiteral("Arial"));
+        QCOMPARE(PrintFontSize, 12.0);
+        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Arial"));
+        QVERIFY(w->Text1[0]->font().bold());
+        const PrintTextRun *entry = pageText(QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(entry->fontName, QStringLiteral("Arial"));
+        QCOMPARE(entry->color, QColor(0, 0, 128));
+        QVERIFY(entry->bold);
+    }
+
+    // Align Right and Align Left redraw the page with the numbers on that side.
+    void numberAlignment()
+    {
+        open();
+        const double leftEdge = pageText(QStringLiteral("15"))->x;
+        QTest::mouseClick(w->SSOption1[1], Qt::LeftButton);
+        QCOMPARE(w->NumberAlignment, qint16(1));
+        QVERIFY(pageText(QStringLiteral("15"))->x > leftEdge + 1000);
+        QTest::mouseClick(w->SSOption1[0], Qt::LeftButton);
+        QCOMPARE(pageText(QStringLiteral("15"))->x, leftEdge);
+    }
+
+    // Print sends the page to the printer; Copy puts it on the clipboard and says so; the
+    // help is topic 3080.
+    void printCopyHelp()
+    {
+        open();
+        QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+        QCOMPARE(env->host.printJobs, 1);
+        QCOMPARE(env->host.printedPages.size(), 1);
+        w->SideToolbarButtonClick(3);
+        QCOMPARE(env->host.printJobs, 2);
+        w->mOCopy->trigger();
+        QVERIFY(!env->host.clipboardImage.isNull());
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Current Calendar has been copied to the Windows Clipboard."));
+        w->SideToolbarButtonClick(4);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 3080 }));
+        QVERIFY(w->checkNames().isEmpty());
+    }
+
+    // Printer Setup takes the new paper, then sizes the entry font to it and redraws.
+    void printerSetup()
+    {
+        open();
+        PrintFontSize = 14;
+        env->host.pageSetupAnswers.enqueue(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+        w->mOPrtSet->trigger();
+        QCOMPARE(w->vp->orientation(), 1);
+        // A seventh of 11 inches takes 12-point letters "n".
+        QCOMPARE(PrintFontSize, 12.0);
+        QVERIFY(pageText(QStringLiteral("June 2007")));
+    }
+};
+
+QTEST_MAIN(TestCalendar)
+#include "tst_calendar.moc"

@@ -1,0 +1,172 @@
+// The Calendar Maker's page: the title centred above the table, the table's place by the
+// number of weeks, the colours of the header, the Sundays and the shown day, the day numbers'
+// alignment, and the entry lines under each day's number.
+#include "CalendarPage.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "PrintDocument.h"
+
+#include <QtTest>
+
+using namespace pastimo;
+
+class TestCalendarPage : public QObject
+{
+    Q_OBJECT
+private:
+    // The page of a month as the window draws it.
+    static PrintDocument draw(const QDate &date, int alignment = CalendarPage::AlignLeft,
+        const CalendarMonth *month = nullptr)
+    {
+        PrintDocument doc;
+        const CalendarMonth::Layout layout = CalendarMonth::ShowCalendarDate(date);
+        doc.startDoc();
+        CalendarPage::DrawMonthTable(doc, layout, alignment);
+        if (month)
+            CalendarPage::PrintEntries(doc, layout, *month);
+        doc.endDoc();
+        return doc;
+    }
+    static const PrintTextRun *run(const PrintDocument &doc, const QString &text)
+    {
+        for (const PrintTextRun &r : doc.page(0).texts)
+            if (r.text == text)
+                return &r;
+        return nullptr;
+    }
+    static double tableTop(const PrintDocument &doc)
+    {
+        double top = 1e9;
+        for (const PrintLine &l : doc.page(0).lines)
+            top = std::min(top, std::min(l.y1, l.y2));
+        return top;
+    }
+
+private slots:
+    void init()
+    {
+        Cordane1::PrintFontName = QStringLiteral("Times New Roman");
+        Cordane1::PrintFontSize = 9;
+        Cordane1::PrintFontBold = false;
+        Cordane1::PrintFontItalic = false;
+        Cordane1::PrintFontUnderline = false;
+        Cordane1::PrintFontStrikethru = false;
+        Cordane1::PrintFontColor = QStringLiteral("0");
+    }
+
+    void tableByWeeks_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("top");
+        QTest::newRow("4 weeks") << QDate(2015, 2, 10) << 4 << 2000.0;
+        QTest::newRow("5 weeks") << QDate(2007, 6, 15) << 5 << 2000.0;
+        QTest::newRow("6 weeks") << QDate(2016, 1, 1) << 6 << 1100.0;
+    }
+    // The table starts at 2,000 twips, or at 1,100 for six weeks; its header row is half an
+    // inch and each week 1.55 inches; the title sits centred in the line above it.
+    void tableByWeeks()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, rows);
+        QFETCH(double, top);
+        const PrintDocument doc = draw(date);
+        QCOMPARE(tableTop(doc), top);
+        double bottom = 0;
+        for (const PrintLine &l : doc.page(0).lines)
+            bottom = std::max(bottom, std::max(l.y1, l.y2));
+        QCOMPARE(bottom, top + 720 + rows * 2232);
+        const PrintTextRun *title = run(doc, CalendarPage::titleText(date));
+        QVERIFY(title);
+        QVERIFY(title->bold && title->italic);
+        QCOMPARE(title->fontSize, 26.0);
+        QVERIFY(qAbs(title->x + title->width / 2 - 12240 / 2.0) < 1);
+        QVERIFY(title->y > 0);
+        QVERIFY(title->y + title->height < top);
+        QVERIFY(run(doc, QStringLiteral("Sun")));
+        QVERIFY(run(doc, QString::number(date.daysInMonth())));
+    }
+
+    // The header row is light yellow, the Sundays light orange, the shown day light green;
+    // other days white (read from the page drawn as a picture).
+    void coloursOnThePicture()
+    {
+        // June 2007: the 15th is a Friday in the third week; the 17th is a Sunday.
+        const PrintDocument doc = draw(QDate(2007, 6, 15));
+        const QImage page = doc.renderPage(0, 96);
+        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
+        // The pixel in the middle-bottom of a cell (clear of its number).
+        auto cell = [&](int row, int column) {
+            const double x = left + (column + 0.5) * CalendarPage::ColumnWidth;
+            const double y = row == 0 ? 2000 + 600 : 2000 + 720 + row * 2232 - 200;
+            return page.pixelColor(int(x / 15), int(y / 15));
+        };
+        QCOMPARE(cell(0, 3), QColor(255, 255, 192));
+        QCOMPARE(cell(0, 0), QColor(255, 255, 192));
+        QCOMPARE(cell(3, 0), QColor(255, 224, 192));
+        QCOMPARE(cell(3, 5), QColor(192, 255, 192));
+        QCOMPARE(cell(3, 4), QColor(Qt::white));
+        QCOMPARE(cell(1, 0), QColor(255, 224, 192));
+        // The title's ink is black, centred over the page.
+        bool ink = false;
+        for (int x = 300; x < 516 && !ink; ++x)
+            for (int y = 60; y < 132 && !ink; ++y)
+                ink = page.pixelColor(x, y).lightness() < 80;
+        QVERIFY(ink);
+    }
+
+    // A shown Sunday is light green too; the shown day's number is bold.
+    void shownSunday()
+    {
+        const PrintDocument doc = draw(QDate(2007, 6, 17));
+        const QImage page = doc.renderPage(0, 96);
+        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
+        const double x = left + 0.5 * CalendarPage::ColumnWidth;
+        const double y = 2000 + 720 + 4 * 2232 - 200;
+        QCOMPARE(page.pixelColor(int(x / 15), int(y / 15)), QColor(192, 255, 192));
+        QVERIFY(run(doc, QStringLiteral("17"))->bold);
+        QVERIFY(!run(doc, QStringLiteral("16"))->bold);
+        QVERIFY(run(doc, QStringLiteral("16"))->italic);
+    }
+
+    // "Align Right" puts the day numbers at their cells' right edge, "Align Left" at the left.
+    void numberAlignment()
+    {
+        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
+        const PrintDocument l = draw(QDate(2007, 6, 15), CalendarPage::AlignLeft);
+        const PrintDocument r = draw(QDate(2007, 6, 15), CalendarPage::AlignRight);
+        // The 1st is a Friday: column 5.
+        const double cellLeft = left + 5 * CalendarPage::ColumnWidth;
+        QVERIFY(qAbs(run(l, QStringLiteral("1"))->x - cellLeft - 60) < 1);
+        const PrintTextRun *one = run(r, QStringLiteral("1"));
+        QVERIFY(qAbs(one->x + one->width - (cellLeft + CalendarPage::ColumnWidth - 60)) < 1);
+    }
+
+    // Each day's lines start under its number, one line each in the print font; blank lines
+    // keep their place, blanks around a text are dropped, a long text runs on.
+    void entryLines()
+    {
+        CalendarMonth month;
+        month.setEntry(15, 1, QStringLiteral("  Dentist 3 pm  "));
+        month.setEntry(15, 2, QStringLiteral("   "));
+        month.setEntry(15, 3, QStringLiteral("Call Mum"));
+        month.setEntry(1, 1, QStringLiteral("First"));
+        month.setEntry(30, 10, QStringLiteral("A very long entry that runs far past its cell"));
+        const PrintDocument doc = draw(QDate(2007, 6, 15), CalendarPage::AlignLeft, &month);
+        const PrintTextRun *dentist = run(doc, QStringLiteral("Dentist 3 pm"));
+        QVERIFY(dentist);
+        QCOMPARE(qRound(dentist->x), 8638); // Friday
+        QCOMPARE(qRound(dentist->y), 7652); // third week of five
+        QCOMPARE(dentist->fontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(dentist->fontSize, 9.0);
+        const PrintTextRun *call = run(doc, QStringLiteral("Call Mum"));
+        QCOMPARE(call->y, dentist->y + 2 * dentist->height);
+        QCOMPARE(qRound(run(doc, QStringLiteral("First"))->y), 3187);
+        const PrintTextRun *last = run(doc, month.entry(30, 10));
+        QCOMPARE(qRound(last->x), 10243); // Saturday
+        QVERIFY(qAbs(last->y - (15840 / 1.3065 + 9 * last->height)) < 0.01);
+    }
+};
+
+QTEST_MAIN(TestCalendarPage)
+#include "tst_calendarpage.moc"
