@@ -69,6 +69,8 @@ Calendar::Calendar()
     createControls();
     createMenus();
     connectControls();
+    // The designed size, from which the full-screen display stretches the controls.
+    resize(twipsToPixels(12000), twipsToPixels(9000) + menuBar()->sizeHint().height());
 }
 
 void Calendar::createControls()
@@ -106,12 +108,12 @@ void Calendar::createControls()
     MonthView1->resize(twipsToPixels(column - 120 - right), MonthView1->height());
 
     SSFrame1 = makeFrame(
-        QStringLiteral("SSFrame1"), Panel3D1, { column, 60, 1620, 960 }, "Calendar Numbers");
+        QStringLiteral("SSFrame1"), Panel3D1, { column, 120, 1620, 900 }, "Calendar Numbers");
     const QString alignCaptions[2]
         = { QStringLiteral("Align Left"), QStringLiteral("Align Right") };
     for (int i = 0; i < 2; ++i)
         SSOption1[i] = makeOption(arrayName(QStringLiteral("SSOption1"), i), SSFrame1,
-            { 120, 270 + i * 300, 1440, 270 }, alignCaptions[i]);
+            { 120, 240 + i * 300, 1440, 270 }, alignCaptions[i]);
     SSOption1[0]->setChecked(true);
     Command3 = makeButton(
         QStringLiteral("Command3"), Panel3D1, { column, 1110, 1620, 390 }, "Data &Font");
@@ -194,8 +196,16 @@ void Calendar::connectControls()
     onClick(Command4, [this] { Command4_Click(); });
 
     connect(MonthView1, &MonthView::selectionChanged, this, [this] {
-        const QDate date = MonthView1->selectedDate();
-        MonthSelectionChanged(date, date);
+        if (m_settingMonthView || m_selectionQueued)
+            return;
+        // Handled once the click is over: the release of the button that picked the day
+        // would otherwise pick it again after a question answered Cancel.
+        m_selectionQueued = true;
+        later(this, [this] {
+            m_selectionQueued = false;
+            const QDate date = MonthView1->selectedDate();
+            MonthSelectionChanged(date, date);
+        });
     });
     connect(MonthView1, &MonthView::dateClicked, this,
         [this](const QDate &date) { MonthDateClicked(date); });
@@ -216,6 +226,7 @@ void Calendar::connectControls()
 
 void Calendar::Form_Load()
 {
+    m_selectionQueued = false;
     // The preview opens at its normal size.
     SSCommand1->setText(QStringLiteral("Enlarge"));
     vp->setGeometry(

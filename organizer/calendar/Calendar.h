@@ -132,5 +132,6 @@ private:
     CalendarMonth m_month;
     CalendarMonth::Layout m_layout;
     bool m_settingMonthView = false;
+    bool m_selectionQueued = false;
     bool m_refusingQuote = false;
 };

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace pastimo;
@@ -63,6 +64,27 @@ private:
     {
         w->MonthView1->setSelectedDate(date);
         QCoreApplication::processEvents();
+    }
+    // Clicks a day of the shown month in the month control, as the user does.
+    void clickDay(int day)
+    {
+        auto *view
+            = w->MonthView1->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(view);
+        const QAbstractItemModel *model = view->model();
+        for (int r = 1; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex index = model->index(r, c);
+                const bool early = r < 3 && day > 20; // the last days of the month before
+                const bool late = r > 4 && day < 15; // the first days of the month after
+                if (model->data(index).toInt() == day && !early && !late) {
+                    QTest::mouseClick(
+                        view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                    QCoreApplication::processEvents();
+                    return;
+                }
+            }
+        QFAIL("no such day");
     }
     QStringList lines() const
     {
@@ -302,6 +324,26 @@ private slots:
         QVERIFY(pageText(QStringLiteral("July 2007")));
         QVERIFY(!fileExists(July));
         QCOMPARE(w->month().MonthKey, QStringLiteral("200707"));
+    }
+
+    // A day clicked with typed entries asks once; after Cancel the month control shows the day
+    // on the page again, and a second click asks again.
+    void clickOnADayAsksOnce()
+    {
+        open();
+        type(0, QStringLiteral("Dentist 3 pm"));
+        env->host.answers.enqueue(vbCancel);
+        clickDay(21);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+        env->host.answers.enqueue(vbNo);
+        clickDay(21);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(w->ShownDate, QDate(2007, 6, 21));
+        QCOMPARE(w->Text1[0]->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->cmdPrint);
     }
 
     // The delete question names the month on show; No keeps everything, Yes removes the file
