@@ -227,11 +227,13 @@ void Calendar::connectControls()
 void Calendar::Form_Load()
 {
     m_selectionQueued = false;
-    // The preview opens at its normal size.
-    SSCommand1->setText(QStringLiteral("Enlarge"));
-    vp->setGeometry(
-        twipsRect(PreviewRect.x(), PreviewRect.y(), PreviewRect.width(), PreviewRect.height()));
-    vp->setZoom(PrintPreview::ZoomNormal);
+    // The preview opens at its normal size, the entry lines in their designed font.
+    if (isEnlarged())
+        TogglePreviewSize();
+    for (QLineEdit *line : Text1) {
+        line->setPalette(QPalette());
+        line->setFont(defaultControlFont());
+    }
 
     ShownDate = host().now().date();
     setMonthViewDate(ShownDate);

@@ -6,6 +6,7 @@
 #include "Calendar.h"
 #include "CalendarPage.h"
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
@@ -431,6 +432,25 @@ private slots:
         QVERIFY(w->isLoaded());
         QTest::keyClick(w->Command1, Qt::Key_Escape);
         QVERIFY(!w->isLoaded());
+    }
+
+    // Opened again after leaving enlarged, the preview is back at its normal size and the
+    // entry lines in their designed font.
+    void reopened()
+    {
+        open();
+        const QRect normal = w->vp->geometry();
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Times New Roman"));
+        w->mOE->trigger();
+        QVERIFY(!w->isLoaded());
+        w->Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Enlarge"));
+        QCOMPARE(w->vp->geometry(), normal);
+        QCOMPARE(w->Text1[0]->font(), defaultControlFont());
+        QCOMPARE(PrintFontSize, 9.0);
     }
 
     // Auto Size finds the largest size at which 18 letters "n" fit a seventh of the page,
