@@ -14,4 +14,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     organizer/notes/birthyear
     organizer/notes/thoughts
     organizer/calendar
+    organizer/planner
 )

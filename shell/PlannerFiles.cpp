@@ -1,8 +1,12 @@
 #include "PlannerFiles.h"
 
 #include "Ansi.h"
-#include "Compat.h"
+#include "CompatCore.h"
+#include "ProgramFolder.h"
 #include "RecordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace pastimo;
 
@@ -37,6 +41,7 @@ PlannerDayRecord PlannerDayRecord::decode(const QByteArray &bytes)
         day.SlotText[i] = field(bytes, TextOffset + i * SlotTextWidth, SlotTextWidth);
     }
     day.SavedMarker = field(bytes, MarkerOffset, SavedMarkerWidth);
+    day.Tail = bytes.mid(TailOffset, TailWidth);
     return day;
 }
 
@@ -48,12 +53,18 @@ QByteArray PlannerDayRecord::encode() const
         putField(bytes, TextOffset + i * SlotTextWidth, SlotTextWidth, SlotText[i]);
     }
     putField(bytes, MarkerOffset, SavedMarkerWidth, SavedMarker);
+    bytes.replace(TailOffset, std::min<qsizetype>(Tail.size(), TailWidth), Tail.left(TailWidth));
     return bytes;
+}
+
+bool PlannerDayRecord::isSaved() const
+{
+    return SavedMarker == QLatin1String(SavedMarkerText);
 }
 
 bool PlannerDayRecord::hasEntries() const
 {
-    if (SavedMarker != QLatin1String("Full"))
+    if (!isSaved())
         return false;
     for (const QString &text : SlotText)
         if (!text.isEmpty())
@@ -85,6 +96,63 @@ PlannerDayRecord readDay(const QDate &date)
 {
     const RecordFile file(PlannerYearFile(date.year()), DayRecordLength);
     return PlannerDayRecord::decode(file.read(DayRecordNumber(date)));
+}
+
+std::optional<PlannerDayRecord> readDayRecord(int year, int record)
+{
+    if (record < 1)
+        return std::nullopt;
+    QFile file(ProgramFolder::resolve(PlannerYearFile(year)));
+    QByteArray bytes(DayRecordLength, '\0');
+    if (!file.exists())
+        return PlannerDayRecord::decode(bytes);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 offset = qint64(record - 1) * DayRecordLength;
+    if (offset < file.size()) {
+        if (!file.seek(offset))
+            return std::nullopt;
+        const QByteArray got = file.read(DayRecordLength);
+        if (got.isEmpty() && file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        bytes.replace(0, got.size(), got);
+    }
+    return PlannerDayRecord::decode(bytes);
+}
+
+std::optional<QByteArray> readYearFile(int year)
+{
+    QFile file(ProgramFolder::resolve(PlannerYearFile(year)));
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return std::nullopt;
+    return bytes;
+}
+
+PlannerDayRecord dayInYearFile(const QByteArray &yearBytes, int record)
+{
+    QByteArray bytes(DayRecordLength, '\0');
+    const qint64 offset = qint64(record - 1) * DayRecordLength;
+    if (record >= 1 && offset < yearBytes.size()) {
+        const QByteArray got = yearBytes.mid(offset, DayRecordLength);
+        bytes.replace(0, got.size(), got);
+    }
+    return PlannerDayRecord::decode(bytes);
+}
+
+bool writeDayRecord(int year, int record, const PlannerDayRecord &day)
+{
+    return RecordFile(PlannerYearFile(year), DayRecordLength).write(record, day.encode());
+}
+
+qint64 yearFileSize(int year)
+{
+    const QFileInfo info(ProgramFolder::resolve(PlannerYearFile(year)));
+    return info.isFile() ? info.size() : 0;
 }
 
 } // namespace PlannerFiles

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The daily planner's year files: one 900-byte record per day.
 namespace PlannerFiles {
@@ -13,6 +14,10 @@ inline constexpr int Slots = 14;
 inline constexpr int SlotTimeWidth = 10;
 inline constexpr int SlotTextWidth = 50;
 inline constexpr int SavedMarkerWidth = 10;
+inline constexpr int TailOffset = 850;
+inline constexpr int TailWidth = DayRecordLength - TailOffset;
+// The marker of a day that has been saved.
+inline constexpr const char *SavedMarkerText = "Full";
 
 // One day of the planner: 14 times and texts and the saved marker, blanks stripped.
 struct PlannerDayRecord
@@ -20,10 +25,15 @@ struct PlannerDayRecord
     std::array<QString, Slots> SlotTime;
     std::array<QString, Slots> SlotText;
     QString SavedMarker; // "Full" once the day has been saved
+    // Bytes 850..899, which no reader looks at: kept as read so a record written back is
+    // unchanged; empty writes zeros.
+    QByteArray Tail;
 
     static PlannerDayRecord decode(const QByteArray &bytes);
     // The 900 bytes, every field blank-padded to its width, the unused tail zero.
     QByteArray encode() const;
+    // The day has been saved: the marker is exactly "Full" (case and leading blanks count).
+    bool isSaved() const;
     // A saved day with at least one slot text.
     bool hasEntries() const;
 };
@@ -35,5 +45,19 @@ QString PlannerYearFile(int year);
 int DayRecordNumber(const QDate &date);
 // Reads a day from its year file; the file is created, empty, when missing.
 PlannerDayRecord readDay(const QDate &date);
+
+// Reads one record of a year's file without creating the file: a missing file, or a record
+// beyond its end, reads as a day without data. No value when the file cannot be read.
+std::optional<PlannerDayRecord> readDayRecord(int year, int record);
+// The whole year file in one read, for walking a month; a missing file reads as empty (and is
+// not created). No value when the file cannot be read.
+std::optional<QByteArray> readYearFile(int year);
+// Record n of a year file's bytes; beyond the end it reads as zero bytes (no data).
+PlannerDayRecord dayInYearFile(const QByteArray &yearBytes, int record);
+// Writes a day as its record; a file too short grows, the records skipped reading as zero
+// bytes. False when the day could not be stored: the file is then as it was.
+bool writeDayRecord(int year, int record, const PlannerDayRecord &day);
+// The length of a year's file in bytes; 0 when there is none.
+qint64 yearFileSize(int year);
 
 } // namespace PlannerFiles

@@ -1,0 +1,47 @@
+#include "GridRowTooltip.h"
+
+#include "FlexGrid.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+GridRowTooltip::GridRowTooltip(pastimo::FlexGrid *grid, int column)
+    : QObject(grid)
+    , m_grid(grid)
+    , m_column(column)
+{
+    grid->viewport()->installEventFilter(this);
+}
+
+GridRowTooltip *GridRowTooltip::attach(pastimo::FlexGrid *grid, int column)
+{
+    return new GridRowTooltip(grid, column);
+}
+
+QString GridRowTooltip::text(int row, const QString &cellText)
+{
+    return QStringLiteral(" Row ") + QString::number(row) + QStringLiteral(": ") + cellText
+        + QLatin1Char(' ');
+}
+
+QString GridRowTooltip::tipForRow(int row) const
+{
+    if (row < 1 || row >= m_grid->rows())
+        return {};
+    return text(row, m_grid->textMatrix(row, m_column));
+}
+
+bool GridRowTooltip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int tableRow = m_grid->rowAt(help->pos().y());
+        const QString tip = tableRow < 0 ? QString() : tipForRow(tableRow + 1);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_grid->viewport());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The row tooltip of a list grid: when the user rests the pointer on a row, the tip names the
+// row by its number and the text of one column of it, " Row 3: 3rd ". The window names the
+// grid and the column; the rows are counted as the grid counts them (the header row is 0).
+//
+//     GridRowTooltip::attach(VSGd1, 0);                     // the planner: the day label
+//     GridRowTooltip::attach(VSGd1, 1);                     // the To Do List: the item
+
+#include <QObject>
+#include <QString>
+
+namespace pastimo {
+class FlexGrid;
+}
+
+class GridRowTooltip : public QObject
+{
+    Q_OBJECT
+public:
+    // Gives the grid its row tips from `column`; the tooltip object lives as long as the grid.
+    static GridRowTooltip *attach(pastimo::FlexGrid *grid, int column);
+
+    // The tip of row `row` whose named cell reads `cellText`: " Row " & row & ": " & text & " ".
+    static QString text(int row, const QString &cellText);
+    // The tip the grid shows for one of its rows (1 and up; the header row 0 has none).
+    QString tipForRow(int row) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    GridRowTooltip(pastimo::FlexGrid *grid, int column);
+    pastimo::FlexGrid *m_grid;
+    int m_column;
+};

@@ -1,0 +1,33 @@
+// The row tooltip of a list grid: " Row " & row & ": " & the named column's text & " ".
+#include "FlexGrid.h"
+#include "GridRowTooltip.h"
+
+#include <QtTest>
+
+class TestGridRowTooltip : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A row is named by its number and the text of the window's column; an empty cell leaves
+    // the colon and two blanks; the header row and rows past the end have no tip.
+    void tipNamesRowAndColumn()
+    {
+        pastimo::FlexGrid grid(QStringLiteral("VSGd1"));
+        grid.setCols(3);
+        grid.setRows(3);
+        grid.setTextMatrix(1, 0, QStringLiteral(" 3rd"));
+        grid.setTextMatrix(1, 1, QStringLiteral("9:00 AM"));
+        grid.setTextMatrix(2, 1, QStringLiteral("Call Grandma"));
+        const GridRowTooltip *byDay = GridRowTooltip::attach(&grid, 0);
+        QCOMPARE(byDay->tipForRow(1), QStringLiteral(" Row 1:  3rd "));
+        QCOMPARE(byDay->tipForRow(2), QStringLiteral(" Row 2:  "));
+        QVERIFY(byDay->tipForRow(0).isEmpty());
+        QVERIFY(byDay->tipForRow(3).isEmpty());
+        QCOMPARE(GridRowTooltip::attach(&grid, 1)->tipForRow(2),
+            QStringLiteral(" Row 2: Call Grandma "));
+        QCOMPARE(GridRowTooltip::text(12, QStringLiteral("x")), QStringLiteral(" Row 12: x "));
+    }
+};
+
+QTEST_MAIN(TestGridRowTooltip)
+#include "tst_gridrowtooltip.moc"
