@@ -15,6 +15,7 @@
 #include "Form9.h"
 #include "Hangman.h"
 #include "ToolbarButtons.h"
+#include "Zcalandar1.h"
 
 void registerActivityWindows()
 {
@@ -44,5 +45,7 @@ void registerActivityWindows()
         ToolbarButtons::HumorousThoughts, [] { Form10::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::CalendarMaker, [] { Calendar::instance()->Show(); });
+    ActivityRegistry::registerWindow(
+        ToolbarButtons::DailyPlanner, [] { Zcalandar1::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

@@ -1,0 +1,526 @@
+// The Daily Planner window: today's day at load, typing and the time picker, Save, Clear and
+// Exit with their questions, moving between days, the month view, copy and paste of a day,
+// the keys, and the backup menu.
+#include "ActivityRegistry.h"
+#include "BackupMenu.h"
+#include "Compat.h"
+#include "ControlEvents.h"
+#include "Cordane1.h"
+#include "FailingWrites.h"
+#include "FakeHost.h"
+#include "FlexGrid.h"
+#include "MonthView.h"
+#include "Panel3D.h"
+#include "PlannerFiles.h"
+#include "Startfrm.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+#include "Zcalandar1.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+using namespace PlannerFiles;
+
+namespace {
+
+const QDate Today(2007, 6, 18);
+
+// Stores a day as the planner does, with texts in the given rows.
+void storeDay(const QDate &date, const QMap<int, QPair<QString, QString>> &rows)
+{
+    PlannerDayRecord day;
+    day.SavedMarker = QStringLiteral("Full");
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        day.SlotTime[it.key()] = it.value().first;
+        day.SlotText[it.key()] = it.value().second;
+    }
+    QVERIFY(writeDayRecord(date.year(), DayRecordNumber(date), day));
+}
+
+PlannerDayRecord storedDay(const QDate &date)
+{
+    return *readDayRecord(date.year(), DayRecordNumber(date));
+}
+
+} // namespace
+
+class TestZcalandar1 : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    Zcalandar1 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = Zcalandar1::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        runPendingFocusSteps(w);
+        QTest::keyClicks(box, text);
+    }
+    void pressEnter(QWidget *box)
+    {
+        QTest::keyClick(box, Qt::Key_Return);
+        runPendingFocusSteps(w);
+    }
+    void choose(const QDate &date)
+    {
+        w->MonthView1->setSelectedDate(date);
+        QCoreApplication::processEvents();
+    }
+    QStringList texts() const
+    {
+        QStringList list;
+        for (QLineEdit *box : w->Text2)
+            list << box->text();
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        env->host.clock = QDateTime(Today, QTime(9, 5), Qt::UTC);
+        DisplayMode = SmallerDisplay;
+        BackgroundSetting = QVariant(qint64(0xC0C0C0));
+    }
+    void cleanup()
+    {
+        BackupMenu::ShowUtility = nullptr;
+        ActivityRegistry::clear();
+        Zcalandar1::destroyInstance();
+        Startfrm::destroyInstance();
+        delete env;
+        env = nullptr;
+        w = nullptr;
+    }
+
+    // At load today's stored day fills the rows, the caption and clock show the day and time,
+    // the picker holds its 31 times and Clear is offered for a saved day.
+    void loadShowsToday()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } }, { 3, { "", "Call the bank" } } });
+        open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Daily Planner"));
+        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("June 18, 2007"));
+        QCOMPARE(w->SSPanel5->caption(), QStringLiteral("9:05 AM"));
+        QCOMPARE(w->Text1[0]->text(), QStringLiteral("9:00 AM"));
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Dentist"));
+        QCOMPARE(w->Text2[3]->text(), QStringLiteral("Call the bank"));
+        QCOMPARE(w->Combo1->count(), 31);
+        QVERIFY(!w->Combo1->isVisible());
+        QVERIFY(w->Command3->isEnabled() && w->mOClr->isEnabled());
+        QVERIFY(w->Toolbar2->button(5)->isEnabled());
+        QVERIFY(!w->Toolbar1->button(12)->isEnabled());
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        // A day never saved shows empty rows and offers no Clear.
+        choose(QDate(2007, 6, 19));
+        QCOMPARE(texts(), QStringList(14, QString()));
+        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // Looking at days of a year without a file leaves no file behind.
+    void lookingCreatesNoFile()
+    {
+        open();
+        choose(QDate(2009, 3, 4));
+        choose(QDate(2009, 3, 5));
+        w->mOV_Click();
+        w->CloseMonthView();
+        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2009.Cal")));
+    }
+
+    // Enter moves time to text and text to the next time, from the last text to the first
+    // time; it types nothing and marks nothing changed, while any other key does.
+    void enterMovesThroughTheRows()
+    {
+        open();
+        w->Text1[4]->setFocus();
+        runPendingFocusSteps(w);
+        pressEnter(w->Text1[4]);
+        QCOMPARE(QApplication::focusWidget(), w->Text2[4]);
+        pressEnter(w->Text2[4]);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[5]);
+        w->Text2[13]->setFocus();
+        runPendingFocusSteps(w);
+        pressEnter(w->Text2[13]);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QVERIFY(w->Text1[0]->text().isEmpty() && w->Text2[13]->text().isEmpty());
+        type(w->Text2[2], QStringLiteral("x"));
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+    }
+
+    // Entering a time box shows the picker there; picking "12:30 PM" fills the box, moves to
+    // the row's text and marks the day changed; entering a text box hides the picker.
+    void timePicker()
+    {
+        open();
+        w->Text1[5]->setFocus();
+        runPendingFocusSteps(w);
+        QVERIFY(w->Combo1->isVisible());
+        QCOMPARE(w->Combo1->y(), w->Text1[5]->y());
+        QCOMPARE(backColor(w->Text1[5]), QColor(255, 255, 0));
+        const int index = w->Combo1->findText(QStringLiteral("12:30 PM"));
+        QCOMPARE(index, 11);
+        emit w->Combo1->activated(index);
+        runPendingFocusSteps(w);
+        QCOMPARE(w->Text1[5]->text(), QStringLiteral("12:30 PM"));
+        QCOMPARE(QApplication::focusWidget(), w->Text2[5]);
+        QVERIFY(!w->Combo1->isVisible());
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(backColor(w->Text1[5]), backColor(w->Text3));
+    }
+
+    // Save writes the rows as the loaded day's record and clears the change flag; an empty day
+    // asks first: No writes nothing, Yes writes a blank saved day.
+    void save()
+    {
+        open();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("There are currently No Entries to Save!\rSave anyway?"));
+        QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
+        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2007.Cal")));
+        env->host.answers << 6;
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(storedDay(Today).isSaved());
+        QVERIFY(w->Command3->isEnabled());
+
+        type(w->Text2[1], QStringLiteral("Lunch with Sam   "));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
+    }
+
+    // A save that fails is reported, the rows stay unsaved, and a day change stays on the day
+    // whose rows could not be saved.
+    void failedSaveKeepsTheRows()
+    {
+        storeDay(Today, { { 0, { "8:00 AM", "Old entry" } } });
+        open();
+        const QByteArray before = env->readFile(QStringLiteral(" 2007.Cal"));
+        type(w->Text2[0], QStringLiteral(" changed"));
+        {
+            FailingWrites guard(FailingWrites::AtCommit);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
+            QCOMPARE(env->host.lastText(),
+                QStringLiteral("The entries for June 18, 2007 could not be saved in the file "
+                               "\" 2007.Cal\".\rPlease check that the program folder can be "
+                               "written to, then try again."));
+            QCOMPARE(w->planner.EntriesDirty, qint16(1));
+
+            env->host.answers << 6;
+            choose(QDate(2007, 6, 20));
+            QCOMPARE(env->host.boxes[1].spec.text,
+                QStringLiteral("Save changes/entries before next action?"));
+            QCOMPARE(env->host.boxes.size(), 3);
+            QCOMPARE(w->MonthView1->selectedDate(), Today);
+            QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
+            QCOMPARE(w->planner.EntriesDirty, qint16(1));
+
+            // Exit: Yes whose save fails keeps the window open.
+            env->host.answers << 6;
+            w->ExitPlanner();
+            QVERIFY(w->isLoaded());
+        }
+        QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), before);
+    }
+
+    // With unsaved rows another date asks; Yes stores them in the day shown until then, No
+    // drops them; the date already shown asks nothing.
+    void dayChangeAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << 6;
+        QTest::newRow("No") << 7;
+    }
+    void dayChangeAsks()
+    {
+        QFETCH(int, answer);
+        open();
+        type(w->Text2[2], QStringLiteral("Pick up Tom"));
+        choose(Today);
+        QVERIFY(env->host.boxes.isEmpty());
+        env->host.answers << answer;
+        choose(QDate(2007, 7, 4));
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Daily Planner"));
+        QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNo);
+        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("July 4, 2007"));
+        QCOMPARE(texts(), QStringList(14, QString()));
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(
+            storedDay(Today).SlotText[2], answer == 6 ? QStringLiteral("Pick up Tom") : QString());
+        QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
+    }
+
+    // Clear with nothing to clear only says so; otherwise it asks, and Yes blanks the rows,
+    // which the next day change offers to save as the cleared day.
+    void clear()
+    {
+        open();
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(5)), Qt::LeftButton);
+        w->mOClr_Click();
+        QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Clear!"));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Clear Entries"));
+        QCOMPARE(w->statusText(), QStringLiteral("Clear Entries"));
+
+        storeDay(Today, { { 6, { "3:00 PM", "Piano" } } });
+        choose(QDate(2007, 6, 1));
+        choose(Today);
+        env->host.answers << 2 << 6;
+        w->ClearEntriesClick();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
+        QCOMPARE(w->Text2[6]->text(), QStringLiteral("Piano"));
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        w->ClearEntriesClick();
+        QVERIFY(w->Text2[6]->text().isEmpty() && w->Text1[6]->text().isEmpty());
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        env->host.answers << 6;
+        choose(QDate(2007, 6, 2));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
+        QVERIFY(storedDay(Today).isSaved());
+        QVERIFY(storedDay(Today).SlotText[6].isEmpty());
+    }
+
+    // Exit with unsaved rows: Cancel keeps the window and rows, No closes without saving, Yes
+    // saves and closes. Without changes it closes at once.
+    void exitAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << 2;
+        QTest::newRow("No") << 7;
+        QTest::newRow("Yes") << 6;
+    }
+    void exitAsks()
+    {
+        QFETCH(int, answer);
+        open();
+        type(w->Text2[0], QStringLiteral("Book club"));
+        env->host.answers << answer;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before exiting?"));
+        QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(w->isLoaded(), answer == 2);
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Book club"));
+        QCOMPARE(
+            storedDay(Today).SlotText[0], answer == 6 ? QStringLiteral("Book club") : QString());
+    }
+
+    // The close box asks the same question, so unsaved rows are not dropped.
+    void closeBoxAsks()
+    {
+        open();
+        type(w->Text2[0], QStringLiteral("Book club"));
+        env->host.answers << 2;
+        w->close();
+        QVERIFY(w->isLoaded());
+        env->host.answers << 6;
+        w->close();
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(storedDay(Today).SlotText[0], QStringLiteral("Book club"));
+    }
+
+    // A top-toolbar jump whose exit is cancelled leaves the planner open, its status text and
+    // no pending jump.
+    void cancelledToolbarExit()
+    {
+        open();
+        type(w->Text2[0], QStringLiteral("Book club"));
+        env->host.answers << 2;
+        w->TopToolbarButtonClick(2);
+        QVERIFY(w->isLoaded());
+        QCOMPARE(NextActivity, qint16(0));
+        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+    }
+
+    // The month view lists every slot with a text, the day label on each day's first row;
+    // rows have their tip; Esc closes the view and then starts Exit.
+    void monthView()
+    {
+        storeDay(
+            QDate(2007, 6, 3), { { 2, { "9:00 AM", "Dentist" } }, { 8, { "", "Call Grandma" } } });
+        storeDay(QDate(2007, 6, 22), { { 0, { "7:00 PM", "Choir" } }, { 1, { "8:00 PM", "" } } });
+        open();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(w->SSPanel3->isVisible());
+        QCOMPARE(w->SSPanel3->caption(), QStringLiteral("June 2007"));
+        QCOMPARE(w->statusText(), QStringLiteral("View Month"));
+        QVERIFY(w->mOV->isChecked() && !w->mOS->isEnabled() && !w->mOClr->isEnabled());
+        QVERIFY(w->mOGrid->isEnabled() && w->Toolbar2->button(1)->isEnabled());
+        QCOMPARE(w->VSGd1->rows(), 4);
+        const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
+            { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
+        QCOMPARE(w->monthViewRows(), expected);
+        QCOMPARE(w->VSGd1->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
+
+        QTest::keyClick(w->VSGd1, Qt::Key_Escape);
+        QVERIFY(!w->SSPanel3->isVisible());
+        QVERIFY(!w->mOV->isChecked() && w->mOS->isEnabled());
+        QVERIFY(!w->mOGrid->isEnabled());
+        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        QVERIFY(w->isLoaded());
+        QTest::keyClick(w->Command2, Qt::Key_Escape);
+        QVERIFY(!w->isLoaded());
+    }
+
+    // An empty month shows the header and one empty row; unsaved rows are offered for saving
+    // before the month opens.
+    void emptyMonthAndUnsavedRows()
+    {
+        open();
+        type(w->Text2[0], QStringLiteral("Swim"));
+        env->host.answers << 7;
+        w->mOV_Click();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
+        QCOMPARE(w->VSGd1->rows(), 2);
+        QCOMPARE(w->monthViewRows(), QList<QStringList>({ { "", "", "" } }));
+        w->mOV_Click();
+        QVERIFY(!w->SSPanel3->isVisible());
+        QCOMPARE(texts(), QStringList(14, QString()));
+    }
+
+    // Copy and paste of a day: the copy merges into the target, keeping its rows where the copy
+    // is blank, and marks it changed; copying an empty day says so.
+    void copyAndPasteDay()
+    {
+        storeDay(Today, { { 0, { "8:00 AM", "Walk" } } });
+        storeDay(QDate(2007, 6, 19), { { 4, { "4:00 PM", "Keep me" } } });
+        open();
+        QVERIFY(!w->mEPaste->isEnabled());
+        w->CopyDayEntries();
+        QVERIFY(w->mEPaste->isEnabled());
+        choose(QDate(2007, 6, 19));
+        w->PasteDayEntries();
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Walk"));
+        QCOMPARE(w->Text2[4]->text(), QStringLiteral("Keep me"));
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        env->host.answers << 7;
+        choose(QDate(2007, 6, 25));
+        QCOMPARE(env->host.boxes.size(), 1);
+        w->CopyDayEntries();
+        QCOMPARE(env->host.lastText(), QStringLiteral("No Entries to Copy have been found!"));
+        QCOMPARE(
+            env->host.lastTitle(), QStringLiteral("Copy all entries for pasteing to another day"));
+        QVERIFY(!w->mEPaste->isEnabled());
+    }
+
+    // The calendar options show at once on the calendar and are stored, as four 2-byte
+    // integers at the start of records 14 to 17 of "SWR2.fil", when the panel closes (Esc);
+    // the side buttons come back as they were.
+    void calendarOptions()
+    {
+        open();
+        w->mOCal_Click();
+        QVERIFY(w->SSPanel6->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("Calendar Display Options"));
+        QVERIFY(!w->mO->isEnabled() && !w->Toolbar2->button(4)->isEnabled());
+        QVERIFY(w->Toolbar2->button(8)->isEnabled());
+        w->SSOption2[1]->click();
+        w->SSOption3[1]->click();
+        w->SSOption4[1]->click();
+        w->SSOption5[1]->click();
+        QCOMPARE(w->MonthView1->monthRows(), 2);
+        QVERIFY(!w->MonthView1->showWeekNumbers());
+        QCOMPARE(w->MonthView1->startOfWeek(), 2);
+        QVERIFY(w->MonthView1->showToday());
+        QTest::keyClick(w->Command14, Qt::Key_Escape);
+        QVERIFY(!w->SSPanel6->isVisible() && w->isLoaded());
+        const QByteArray file = env->readFile(QStringLiteral("SWR2.fil"));
+        QCOMPARE(file.mid(260, 2), QByteArray("\x01\x00", 2));
+        QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
+        QCOMPARE(file.mid(300, 2), QByteArray("\x02\x00", 2));
+        QCOMPARE(file.mid(320, 2), QByteArray("\x01\x00", 2));
+        QVERIFY(w->mO->isEnabled() && w->Toolbar2->button(4)->isEnabled());
+        QVERIFY(!w->Toolbar2->button(1)->isEnabled());
+        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+    }
+
+    // F1 opens the planner's help topic.
+    void helpKey()
+    {
+        open();
+        QTest::keyClick(w->Command2, Qt::Key_F1);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 2003 }));
+    }
+
+    // A year file that cannot be read: the rows are blank, the day commands off, and typing
+    // never offers Save, so the unread day is not overwritten.
+    void unreadableDay()
+    {
+        open();
+        QVERIFY(QDir(env->folder()).mkdir(QStringLiteral(" 2008.Cal")));
+        choose(QDate(2008, 2, 29));
+        QVERIFY(!w->Command1->isEnabled() && !w->Command4->isEnabled());
+        type(w->Text2[0], QStringLiteral("Leap"));
+        QVERIFY(w->Command4->isEnabled());
+        QVERIFY(!w->Command1->isEnabled() && !w->mOS->isEnabled());
+        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        choose(Today);
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(w->Command1->isEnabled());
+    }
+
+    // Without the backup utility both items are disabled. With it, backup is offered for a
+    // year whose file holds data, hands over the year, and asks first about unsaved rows; a
+    // restore asks too, then starts the planner afresh on today.
+    void backupMenu()
+    {
+        open();
+        emit w->mU->aboutToShow();
+        QVERIFY(!w->mUB->isEnabled() && !w->mUR->isEnabled());
+
+        QList<QList<int>> handed;
+        BackupMenu::ShowUtility = [&] {
+            handed << QList<int> { BackupCategory, BackupMode, int(WorkValue) };
+        };
+        emit w->mU->aboutToShow();
+        QVERIFY(!w->mUB->isEnabled() && w->mUR->isEnabled());
+        storeDay(QDate(2008, 1, 2), {});
+        choose(QDate(2008, 5, 6));
+        emit w->mU->aboutToShow();
+        QVERIFY(w->mUB->isEnabled());
+
+        type(w->Text2[0], QStringLiteral("Garden"));
+        env->host.answers << 6;
+        w->mUB->trigger();
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
+        QCOMPARE(handed, QList<QList<int>>({ { 32, 0, 2008 } }));
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Garden"));
+
+        type(w->Text2[1], QStringLiteral("Tools"));
+        env->host.answers << 7;
+        w->mUR->trigger();
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(handed.last(), QList<int>({ 33, 99, 2008 }));
+        QCOMPARE(w->MonthView1->selectedDate(), Today);
+        QCOMPARE(w->Combo1->count(), 31);
+        QCOMPARE(storedDay(QDate(2008, 5, 6)).SlotText[1], QString());
+    }
+};
+
+QTEST_MAIN(TestZcalandar1)
+#include "tst_zcalandar1.moc"
