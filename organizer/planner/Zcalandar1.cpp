@@ -67,6 +67,15 @@ QString caption()
     return QLatin1String(Zcalandar1::Caption);
 }
 
+// The background of a text box: its base, where the text stands, and its frame.
+void setBoxBackColor(QLineEdit *box, const QColor &color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, color);
+    box->setPalette(pal);
+    setBackColor(box, color);
+}
+
 } // namespace
 
 Zcalandar1::Zcalandar1()
@@ -204,6 +213,8 @@ void Zcalandar1::createRows(QWidget *parent)
             setTabOrder(Text2[r], Text1[r + 1]);
     }
     Text3 = makeTextBox(QStringLiteral("Text3"), parent, { RowsLeft, RowsTop, TimeWidth, 300 });
+    // Its background is the rows' normal background.
+    setBackColor(Text3, Text3->palette().color(QPalette::Base));
     Text3->hide();
 }
 
@@ -215,6 +226,7 @@ void Zcalandar1::createMonthView()
     VSGd1 = new FlexGrid(QStringLiteral("VSGd1"), SSPanel3);
     VSGd1->setGeometry(twipsRect(150, 480, 9720, 5640));
     VSGd1->setAccessibleName(QStringLiteral("Month entries"));
+    VSGd1->setFont(defaultControlFont());
     GridRowTooltip::attach(VSGd1, 0);
     Command5 = makeButton(
         QStringLiteral("Command5"), SSPanel3, { 3000, 6270, 1800, 420 }, QStringLiteral("&Close"));
@@ -464,7 +476,7 @@ void Zcalandar1::connectRows()
         onGotFocus(Text1[r], [this, r] { PlaceTimePicker(r); });
         onGotFocus(Text2[r], [this, r] {
             spelling->AttachSpellChecker(r);
-            setBackColor(Text2[r], FocusHighlight);
+            setBoxBackColor(Text2[r], FocusHighlight);
             Combo1->hide();
         });
         onLostFocus(Text1[r], [this] { resetBoxColors(Text1); });
@@ -490,7 +502,7 @@ void Zcalandar1::connectRows()
 void Zcalandar1::resetBoxColors(const std::array<QLineEdit *, Rows> &boxes)
 {
     for (QLineEdit *box : boxes)
-        setBackColor(box, backColor(Text3));
+        setBoxBackColor(box, backColor(Text3));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -750,11 +762,14 @@ void Zcalandar1::EscapeKeyChain()
 
 void Zcalandar1::PlaceTimePicker(int row)
 {
-    setBackColor(Text1[row], FocusHighlight);
+    setBoxBackColor(Text1[row], FocusHighlight);
     PickerRow = qint16(row);
     const QRect box = Text1[row]->geometry();
+    // The picker is a little wider than the box, so its button shows just right of it (the
+    // box may be stretched with the window).
+    const int offset = qMax(1, box.width() * 15 / TimeWidth);
     Combo1->setGeometry(
-        box.left() + twipsToPixels(15), box.top(), twipsToPixels(PickerWidth), box.height());
+        box.left() + offset, box.top(), box.width() * PickerWidth / TimeWidth, box.height());
     Combo1->setCurrentIndex(-1);
     Combo1->raise();
     Combo1->show();
@@ -930,7 +945,8 @@ void Zcalandar1::ShowMonthView()
             VSGd1->setTextMatrix(r + 1, c, rows[r][c]);
     if (VSGd1->rows() > 2)
         VSGd1->setRows(VSGd1->rows() - 1);
-    VSGd1->setCurrentCell(0, 0);
+    // The header's first cell is current: no entry row is marked.
+    VSGd1->setCurrentCell(-1, -1);
 
     Toolbar2->button(SideGridButton)->setEnabled(true);
     mOGrid->setEnabled(true);
