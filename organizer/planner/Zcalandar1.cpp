@@ -246,14 +246,16 @@ void Zcalandar1::createPrintPreview()
     c.printRangeCaption = QStringLiteral("All Data Will Be Printed");
     c.guideLinesRecord = SettingsFiles::PlannerGuideLinesOption;
     SSPanel80 = new PrintPreviewPanel(face(), c);
+    // The panel lays out its own controls for the size it is given.
+    SSPanel80->setProperty("elasticSkip", true);
     SSPanel80->setGeometry(twipsRect(300, 240, 10200, 7050));
     SSPanel80->hide();
 
     QGroupBox *options = SSPanel80->printOptionsFrame();
     Option83_0 = makeOption(arrayName(QStringLiteral("Option83"), 0), options,
-        { 120, 240, 2200, 260 }, QStringLiteral("One Column Output"));
+        { 120, 330, 2200, 260 }, QStringLiteral("One Column Output"));
     Option83_1 = makeOption(arrayName(QStringLiteral("Option83"), 1), options,
-        { 120, 540, 2200, 260 }, QStringLiteral("Two Column Output"));
+        { 120, 630, 2200, 260 }, QStringLiteral("Two Column Output"));
     Check83 = makeCheck(QStringLiteral("Check83"), options, { 120, 360, 2200, 260 },
         QStringLiteral("Print Grid Lines"));
     Check83->hide();
@@ -306,6 +308,7 @@ void Zcalandar1::createOrganizerParts()
     g.showCaption = [this] { showCaptionInStatus(); };
     g.markColorsDirty = [this] { colors->ColorsDirty = 1; };
     SSPanel7 = new GridBackgroundSelector(face(), g);
+    SSPanel7->setProperty("elasticSkip", true);
     SSPanel7->hide();
 
     OrganizerColors::Surface s;
@@ -985,6 +988,15 @@ QList<QStringList> Zcalandar1::monthViewRows() const
 // ---------------------------------------------------------------------------------------------
 // Print preview, copies, popup
 
+QFont Zcalandar1::printReferenceFont() const
+{
+    // The time boxes are designed in "MS Sans Serif", which the printer font starts from
+    // whatever face stands in for it on screen.
+    QFont font = Text1[0]->font();
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    return font;
+}
+
 void Zcalandar1::Command7_Click()
 {
     PrintMode = 2;
@@ -1000,7 +1012,7 @@ void Zcalandar1::Command7_Click()
     Option83_0->setChecked(true);
     m_settingOption = false;
     SSPanel80->setGeometry(Panel3D1->geometry());
-    SSPanel80->OpenPrintPreview(Text1[0]->font(), 10, any);
+    SSPanel80->OpenPrintPreview(printReferenceFont(), 10, any);
 }
 
 void Zcalandar1::Command6_Click()
@@ -1013,7 +1025,7 @@ void Zcalandar1::Command6_Click()
     Check83->setChecked(true);
     GridLinesOff = 0;
     SSPanel80->setGeometry(Panel3D1->geometry());
-    SSPanel80->OpenPrintPreview(Text1[0]->font(), 14, true);
+    SSPanel80->OpenPrintPreview(printReferenceFont(), 14, true);
 }
 
 void Zcalandar1::RenderPreview()

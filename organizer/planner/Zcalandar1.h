@@ -205,6 +205,8 @@ private:
     void resetBoxColors(const std::array<QLineEdit *, Rows> &boxes);
     // Tells the user that the shown day could not be saved.
     void ShowSaveFailed();
+    // The reference font of the printer font: the time boxes' design font.
+    QFont printReferenceFont() const;
     // Scans the rows: RowsHaveData = 1 when a time or text is not empty.
     void ScanRows();
     void applyTextColor(const QColor &color);
