@@ -29,6 +29,7 @@
 // fails the smoke test.
 
 #include "ActivationTracker.h"
+#include "ElasticLayout.h"
 #include "SettingsFiles.h"
 
 #include <QColor>
@@ -177,32 +178,8 @@ inline constexpr const char *RestoreTopToolbar = "Click to Restore Top Toolbar";
 inline constexpr const char *RestoreSideToolbars = "Click to Restore Side Toolbars";
 } // namespace ChromeTexts
 
-// The elastic layout: while enabled, the controls on a surface are stretched with it (places
-// and sizes in proportion to the surface's size); switched off, they return to the places and
-// sizes they had at the designed size. Controls in a Qt layout, and the insides of lists,
-// grids and edit controls, are left to their own layouts.
-class ElasticLayout : public QObject
-{
-    Q_OBJECT
-public:
-    ElasticLayout(QWidget *surface, QObject *parent);
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
-    // The surface size the window's controls are designed for; by default the surface's size
-    // when the layout is first enabled.
-    void setDesignSize(const QSize &size) { m_designSize = m_lastSize = size; }
-    QSize designSize() const { return m_designSize; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void scaleTo(const QSize &size);
-    QWidget *m_surface;
-    bool m_enabled = false;
-    QSize m_lastSize; // the size the controls are laid out for now
-    QSize m_designSize;
-};
+// The elastic layout now lives in the platform layer; the old name keeps working.
+using pastimo::ElasticLayout;
 
 // An activity or tool window with the chrome.
 class ChromeWindow : public QMainWindow, public pastimo::ActivatableWindow

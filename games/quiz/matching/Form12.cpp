@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Compat.h"
 #include "Cordane1.h"
+#include "ElasticLayout.h"
 #include "FamilyNamesFile.h"
 #include "Host.h"
 #include "Panel3D.h"

@@ -12,7 +12,9 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+namespace pastimo {
 class ElasticLayout;
+}
 
 namespace pastimo {
 class Panel3D;
@@ -81,5 +83,5 @@ private:
     void placeWindow();
     void unloadWindow();
     QWidget *m_client = nullptr;
-    ElasticLayout *m_elastic = nullptr;
+    pastimo::ElasticLayout *m_elastic = nullptr;
 };
