@@ -227,10 +227,8 @@ void About1::Form_Activate()
 
 QString About1::backgroundPictureName(const QVariant &setting)
 {
-    const QString text = setting.toString();
-    if (text.left(2) == QLatin1String("WP"))
-        return text + QStringLiteral(".jpg");
-    return QStringLiteral("WP14.jpg");
+    const QString file = backgroundPictureFile(setting, Qt::CaseSensitive);
+    return file.isEmpty() ? QStringLiteral("WP14.jpg") : file;
 }
 
 QString About1::credits()

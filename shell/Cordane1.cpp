@@ -40,6 +40,14 @@ bool PrintFontUnderline = false;
 bool PrintFontStrikethru = false;
 QString PrintFontColor;
 
+QString backgroundPictureFile(const QVariant &setting, Qt::CaseSensitivity cs)
+{
+    const QString text = setting.toString();
+    if (!text.startsWith(QLatin1String("WP"), cs))
+        return QString();
+    return text + QStringLiteral(".jpg");
+}
+
 void ResetGlobals()
 {
     DisplayMode = 0;

@@ -42,6 +42,12 @@ extern bool PrintFontUnderline;
 extern bool PrintFontStrikethru;
 extern QString PrintFontColor;
 
+// The picture file a "WP" background setting names ("WP7" gives "WP7.jpg"), or an empty text
+// for a colour setting. The windows take "WP" in any letter case; the About window compares
+// with regard to case (Qt::CaseSensitive), as it always has.
+QString backgroundPictureFile(
+    const QVariant &setting = BackgroundSetting, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+
 // The application-wide pointer.
 void ShowHourglass();
 void RestorePointer();

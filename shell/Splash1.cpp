@@ -181,10 +181,7 @@ void Splash1::createControls()
 void Splash1::Form_Load()
 {
     QCoreApplication::processEvents();
-    const QString setting = Cordane1::BackgroundSetting.toString();
-    const QString file = setting.left(2).toUpper() == QLatin1String("WP")
-        ? setting + QStringLiteral(".jpg")
-        : QString();
+    const QString file = Cordane1::backgroundPictureFile();
     // The artwork is drawn again only when its background picture changes.
     if (file != m_pictureFile) {
         m_pictureFile = file;

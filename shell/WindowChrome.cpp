@@ -38,7 +38,7 @@ QWidget *mainWindow()
 
 bool isPictureSetting()
 {
-    return BackgroundSetting.toString().left(2).toUpper() == QLatin1String("WP");
+    return !backgroundPictureFile().isEmpty();
 }
 
 int roundTwips(double twips)
@@ -293,7 +293,7 @@ void ChromeWindow::SetUpWindowChrome()
     // Background picture or colour.
     m_backgroundImage->setGeometry(0, 0, main->width(), main->height());
     if (isPictureSetting()) {
-        const QString file = BackgroundSetting.toString() + QStringLiteral(".jpg");
+        const QString file = backgroundPictureFile();
         QPixmap picture;
         if (ProgramFolder::exists(file))
             picture.load(ProgramFolder::resolve(file));

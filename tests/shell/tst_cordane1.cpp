@@ -12,6 +12,36 @@ class TestCordane1 : public QObject
 {
     Q_OBJECT
 private slots:
+    // A "WP" setting names its picture; colours name none; only the About window's
+    // case-sensitive reading refuses a lower-case "wp".
+    void backgroundPictureFile_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<QString>("anyCase");
+        QTest::addColumn<QString>("exactCase");
+        QTest::newRow("picture") << QVariant(QStringLiteral("WP7")) << "WP7.jpg"
+                                 << "WP7.jpg";
+        QTest::newRow("lower case") << QVariant(QStringLiteral("wp3")) << "wp3.jpg"
+                                    << "";
+        QTest::newRow("colour") << QVariant(qint64(16711680)) << ""
+                                << "";
+        QTest::newRow("default") << QVariant(QStringLiteral("Def")) << ""
+                                 << "";
+        QTest::newRow("none") << QVariant() << ""
+                              << "";
+    }
+    void backgroundPictureFile()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(QString, anyCase);
+        QFETCH(QString, exactCase);
+        QCOMPARE(Cordane1::backgroundPictureFile(setting), anyCase);
+        QCOMPARE(Cordane1::backgroundPictureFile(setting, Qt::CaseSensitive), exactCase);
+        BackgroundSetting = setting;
+        QCOMPARE(Cordane1::backgroundPictureFile(), anyCase);
+        BackgroundSetting = QVariant();
+    }
+
     // A wait returns once the seconds value has moved on by its step, measured on the clock.
     void waits_data()
     {
