@@ -312,8 +312,7 @@ bool CrosswordGame::EnterWordKey(int key, int selectedListPosition)
     // Digits, the blank and punctuation typed on the entry itself are ignored.
     if (key >= 14 && key <= 64)
         return false;
-    if (CheckShown == 9)
-        ClearCheckDisplay();
+    clearCheckShown();
     if (PendingKey > 0)
         key = PendingKey;
     if (PendingKey == 13) {
@@ -341,10 +340,192 @@ bool CrosswordGame::EnterWordKey(int key, int selectedListPosition)
     return changed;
 }
 
-void CrosswordGame::ClearCheckDisplay()
+bool CrosswordGame::clearCheckShown()
 {
-    if (CheckShown == 9)
-        CheckShown = 1;
+    if (CheckShown != CheckResultsShown)
+        return false;
+    CheckShown = CheckReady;
+    return true;
+}
+
+void CrosswordGame::startSession()
+{
+    PuzzleSubject = 1;
+    ResetPuzzleState();
+    WordHelpLimit = DefaultWordHelpLimit;
+    PlayState = NotStarted;
+    PuzzleNumber = 0;
+    ActiveList = 0;
+}
+
+void CrosswordGame::clearEntry()
+{
+    EntryWord.clear();
+    EntryLength = 0;
+}
+
+void CrosswordGame::finishEntry()
+{
+    PendingKey = 0;
+    clearEntry();
+}
+
+void CrosswordGame::setPendingKey(int keyAscii)
+{
+    PendingKey = qint16(keyAscii);
+}
+
+void CrosswordGame::setEntryListPosition(int position)
+{
+    EntryListPosition = qint16(position);
+}
+
+void CrosswordGame::clearSelection()
+{
+    SelectedClueIndex = 0;
+    SelectedDirection = 0;
+    HighlightDirection = 0;
+}
+
+void CrosswordGame::clearForNewPuzzle()
+{
+    PuzzleSubject = 1;
+    Clues.clear();
+    clearAllCells();
+}
+
+void CrosswordGame::offerPuzzle()
+{
+    CheckShown = CheckReady;
+    ActiveList = 0;
+}
+
+bool CrosswordGame::giveWordHelps()
+{
+    if (WordHelpLimit <= 0)
+        return false;
+    WordHelpsLeft = WordHelpLimit;
+    return true;
+}
+
+void CrosswordGame::startPlaying()
+{
+    PlayState = Playing;
+}
+
+void CrosswordGame::markNotStarted()
+{
+    PlayState = NotStarted;
+}
+
+void CrosswordGame::leaveWordsGivenUp()
+{
+    if (PlayState == WordsGivenUp)
+        PlayState = NotStarted;
+}
+
+void CrosswordGame::dropDownSelection()
+{
+    for (int i = 0; i <= LastCellIndex && i < CellCount; ++i) {
+        if (Cells[i].back == LightCyan)
+            Cells[i].back = White;
+    }
+    DownListIndex = NoDownClue;
+    SelectedDirection = 0;
+}
+
+void CrosswordGame::forgetDownClue()
+{
+    DownListIndex = NoDownClue;
+}
+
+void CrosswordGame::startAtFirstClues()
+{
+    AcrossListIndex = 0;
+    DownListIndex = 0;
+}
+
+void CrosswordGame::setActiveList(int list)
+{
+    ActiveList = qint16(list);
+}
+
+void CrosswordGame::setSelectedDirection(int direction)
+{
+    SelectedDirection = qint16(direction);
+}
+
+void CrosswordGame::selectClue(int direction, int row, const QString &answer)
+{
+    SelectedClueIndex = qint16(row + 1);
+    (direction == Across ? AcrossListIndex : DownListIndex) = qint16(row);
+    SelectedAnswer = answer;
+    SelectedDirection = qint16(direction);
+}
+
+void CrosswordGame::setSelectedAnswer(const QString &answer)
+{
+    SelectedAnswer = answer;
+}
+
+void CrosswordGame::requestMoveToDownList()
+{
+    FocusMoveFlag = MoveToDownList;
+}
+
+bool CrosswordGame::takeMoveToDownList()
+{
+    if (FocusMoveFlag != MoveToDownList)
+        return false;
+    FocusMoveFlag = 0;
+    return true;
+}
+
+void CrosswordGame::markCheckResultsShown()
+{
+    CheckShown = CheckResultsShown;
+}
+
+void CrosswordGame::rememberTitleFontSize(float size)
+{
+    SavedTitleFontSize = size;
+}
+
+void CrosswordGame::noteWordHelpAsked()
+{
+    WordHelpShown = 1;
+}
+
+void CrosswordGame::useWordHelp()
+{
+    --WordHelpsLeft;
+}
+
+void CrosswordGame::beginShowingAllWords()
+{
+    SavedActiveList = ActiveList;
+    ActiveList = AllWordsShown;
+}
+
+void CrosswordGame::beginGivingUp()
+{
+    SelectedDirection = Across;
+    SelectedClueIndex = 1;
+    PlayState = WordsGivenUp;
+    GiveUpMarker = GivingUp;
+}
+
+void CrosswordGame::selectClueSlot(int direction, int slot)
+{
+    SelectedDirection = qint16(direction);
+    SelectedClueIndex = qint16(slot);
+}
+
+void CrosswordGame::endGivingUp()
+{
+    GiveUpMarker = 0;
+    SelectedClueIndex = 0;
+    SelectedDirection = 0;
 }
 
 void CrosswordGame::placeWordCells(const QString &word)
@@ -359,7 +540,7 @@ void CrosswordGame::placeWordCells(const QString &word)
             continue;
         Cells[cell].letterColor = Blue;
         Cells[cell].letter = k < word.size() ? QString(word.at(k)) : QString();
-        if (ActiveList == 3)
+        if (ActiveList == AllWordsShown)
             Cells[cell].back = White;
     }
 }

@@ -45,7 +45,20 @@ public:
     static constexpr int AcrossSlots = 21;
     static constexpr qint16 NoDownClue = 1111;
 
-    virtual ~CrosswordGame() = default;
+    // PlayState: a puzzle in use, none in use yet, or its words shown after giving up.
+    static constexpr qint16 Playing = 0;
+    static constexpr qint16 NotStarted = 1;
+    static constexpr qint16 WordsGivenUp = 2;
+    // CheckShown: a check may run, or its results stand on the window.
+    static constexpr qint16 CheckReady = 1;
+    static constexpr qint16 CheckResultsShown = 9;
+    // ActiveList: besides Across and Down, every word being shown.
+    static constexpr qint16 AllWordsShown = 3;
+    // GiveUpMarker while every word is being placed: placing moves to no next clue.
+    static constexpr qint16 GivingUp = 98;
+    // FocusMoveFlag: the Down list takes its first clue when it gets the focus.
+    static constexpr qint16 MoveToDownList = 99;
+    static constexpr qint16 DefaultWordHelpLimit = 3;
 
     // Window state; every Integer is 16-bit as the window keeps it.
     qint16 PuzzleSubject = 0;
@@ -95,6 +108,62 @@ public:
     // Every field back to 0 or empty, the tables and flags erased; the subject, the saved
     // active list, the give-up marker and the saved title size keep their values.
     void ResetPuzzleState();
+
+    // --- The steps the window takes ------------------------------------------------------
+    // A fresh start at the window's loading: the one subject, the default word help limit,
+    // no puzzle in use.
+    void startSession();
+    // The typed word is emptied.
+    void clearEntry();
+    // The typed word and a key waiting for the entry are both dropped.
+    void finishEntry();
+    // A key typed in a clue list, waiting for the entry to take it (0: none).
+    void setPendingKey(int keyAscii);
+    void setEntryListPosition(int position);
+    // No clue selected and no word highlighted.
+    void clearSelection();
+    // A new puzzle's loading starts: the tables and the grid emptied.
+    void clearForNewPuzzle();
+    // A loaded puzzle is offered: a check may run, no list is active.
+    void offerPuzzle();
+    // The offered puzzle is taken into use: the word helps of the limit are given (returns
+    // whether there are any).
+    bool giveWordHelps();
+    void startPlaying();
+    // Play stops until Start or Use Puzzle is clicked again.
+    void markNotStarted();
+    // After the words were shown, the window is back to waiting for a start.
+    void leaveWordsGivenUp();
+    // The Down list loses its selection: its highlighted cells turn white.
+    void dropDownSelection();
+    // No Down clue chosen yet; the Across list takes its first clue when it gets the focus.
+    void forgetDownClue();
+    // Both lists start at their first clue.
+    void startAtFirstClues();
+    void setActiveList(int list);
+    void setSelectedDirection(int direction);
+    // A clue chosen in a list (row from 0), with its answer.
+    void selectClue(int direction, int row, const QString &answer);
+    // The answer of a clue chosen by a click on its cell.
+    void setSelectedAnswer(const QString &answer);
+    // The Down list is to take its first clue when it next gets the focus; takeMoveToDownList
+    // returns whether it was asked and clears the request.
+    void requestMoveToDownList();
+    bool takeMoveToDownList();
+    // The check's results stand on the window.
+    void markCheckResultsShown();
+    // Hides the check results when they are up; returns whether they were.
+    bool clearCheckShown();
+    // The title size to restore after a check.
+    void rememberTitleFontSize(float size);
+    // Word help: asked for, and one used.
+    void noteWordHelpAsked();
+    void useWordHelp();
+    // Giving up: every word is shown, clue by clue (selectClueSlot), then play stops.
+    void beginShowingAllWords();
+    void beginGivingUp();
+    void selectClueSlot(int direction, int slot);
+    void endGivingUp();
 
     // The level's fields: 1 is Level 2 (18 columns, last cell 143), anything else Level 1.
     void applyLevel(int level);
@@ -181,10 +250,6 @@ public:
     static int entryButtonWidth(const QString &answer, int direction, int displayMode);
     // "You have 2 Helps left!"
     static QString helpsLeftLine(int helpsLeft);
-
-protected:
-    // Hides the check results when they are up; the window adds its panels.
-    virtual void ClearCheckDisplay();
 
 private:
     void Level1Puzzles01to05();

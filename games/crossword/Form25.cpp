@@ -29,6 +29,12 @@ using namespace CrosswordColors;
 
 namespace {
 
+constexpr int Across = CrosswordGame::Across;
+constexpr int Down = CrosswordGame::Down;
+constexpr int CellCount = CrosswordGame::CellCount;
+constexpr int AcrossSlots = CrosswordGame::AcrossSlots;
+constexpr int DownSlots = CrosswordGame::DownSlots;
+
 const QString Caption = QStringLiteral("Crossword Puzzles");
 const QString StartCaption = QStringLiteral("&Start");
 const QString NextCaption = QStringLiteral("&Next");
@@ -546,15 +552,12 @@ void Form25::Form_Load()
 {
     applyDesignState();
     Option3D1[1]->setChecked(true);
-    PuzzleSubject = 1;
     ResetPuzzleState();
-    WordHelpLimit = 3;
+    m_game.startSession();
     WorkValue = 0;
     SetResultPanelsVisible();
     for (Panel3D *bar : Panel3D15)
         bar->hide();
-    PlayState = 1;
-    PuzzleNumber = 0;
     for (int i = 0; i < CellCount; ++i) {
         Label3[i]->setAlignment(Qt::AlignCenter);
         setForeColor(Label3[i], color(Blue));
@@ -563,7 +566,6 @@ void Form25::Form_Load()
         if (i > 103)
             Panel3D14[i]->hide();
     }
-    ActiveList = 0;
     Panel3D16->setCaption(QStringLiteral("\r\rThere are several\rdiferent puzzles available\r"
                                          "for the Subject and\rLevel currently selected.\r"
                                          "Please select the\rAppropriate Command\rButton Below\r"
@@ -601,7 +603,7 @@ void Form25::ResetPuzzleState()
 {
     ActivityMode = 0;
     WorkValue = 0;
-    CrosswordGame::ResetPuzzleState();
+    m_game.ResetPuzzleState();
 }
 
 void Form25::Command2_Click()
@@ -622,15 +624,10 @@ void Form25::mOExit_Click()
 
 void Form25::Command2_GotFocus()
 {
-    if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
-        deselectListItem(List2, DownListIndex);
-        for (int i = 0; i <= LastCellIndex && i < CellCount; ++i) {
-            if (Cells[i].back == LightCyan)
-                Cells[i].back = White;
-        }
+    if (m_game.ActiveList == Down && m_game.DownListIndex >= 0 && m_game.DownListIndex <= 49) {
+        deselectListItem(List2, m_game.DownListIndex);
+        m_game.dropDownSelection();
         showCells();
-        DownListIndex = NoDownClue;
-        SelectedDirection = 0;
         releaseFocus(Command4);
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
@@ -720,7 +717,7 @@ void Form25::DisableAllTabStops()
     for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
              Command8, Command9, Command10, Command11 })
         setTabStop(b, false);
-    if (PlayState != 2) {
+    if (m_game.PlayState != CrosswordGame::WordsGivenUp) {
         releaseFocus(Frame3D1);
         releaseFocus(Frame1);
         Frame3D1->setEnabled(false);
@@ -751,11 +748,14 @@ void Form25::SetResultPanelsVisible()
 
 void Form25::ClearCheckDisplay()
 {
-    if (CheckShown != 9)
-        return;
+    if (m_game.clearCheckShown())
+        hideCheckResults();
+}
+
+void Form25::hideCheckResults()
+{
     WorkValue = 0;
     SetResultPanelsVisible();
-    CheckShown = 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -768,7 +768,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     const int frameHeight = twipsOf(Panel3D7[1]->height());
     Panel3D7[0]->resize(twipsToPixels(frameWidth - 300), twipsToPixels(frameHeight - 400));
     const int chosen = level.toInt() == 1 ? 1 : 0;
-    applyLevel(chosen);
+    m_game.applyLevel(chosen);
     clearList(List1);
     clearList(List2);
     Panel3D7[0]->hide();
@@ -777,7 +777,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     const CrosswordGrid::Layout layout = CrosswordGrid::layOut(chosen, frameWidth, frameHeight);
     mOPL2->setChecked(chosen == 1);
     mOPL1->setChecked(chosen != 1);
-    clearCellsForLevel();
+    m_game.clearCellsForLevel();
     for (int i = 0; i < CellCount; ++i) {
         if (i > 103)
             Panel3D14[i]->setEnabled(chosen == 1);
@@ -792,9 +792,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     // Only the level's columns and eight rows lie inside the container.
     place(Panel3D7[0], layout.container.left, layout.container.top, layout.container.width,
         layout.container.height);
-    SelectedClueIndex = 0;
-    SelectedDirection = 0;
-    HighlightDirection = 0;
+    m_game.clearSelection();
     Panel3D7[1]->show();
     Panel3D7[0]->show();
     RestorePointer();
@@ -803,7 +801,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
 void Form25::showCells()
 {
     for (int i = 0; i < CellCount; ++i) {
-        const CrosswordCell &cell = Cells[i];
+        const CrosswordCell &cell = m_game.Cells[i];
         CrosswordCell &was = m_shownCells[i];
         const bool first = !m_cellShownOnce[i];
         if (first || cell.number != was.number)
@@ -829,24 +827,21 @@ void Form25::showCells()
 void Form25::LoadRandomPuzzle()
 {
     ShowHourglass();
-    PuzzleSubject = 1;
     clearList(List1);
     clearList(List2);
-    Clues.clear();
     Randomize();
-    clearAllCells();
+    m_game.clearForNewPuzzle();
     showCells();
-    EntryWord = NoticeKind;
-    if (restartCycleIfComplete())
-        ShowAllDisplayedNotice(EntryWord);
-    drawPuzzleNumber();
-    loadPuzzleTables();
-    List2->addItems(listItems(Down));
-    List1->addItems(listItems(Across));
-    numberAndShade();
+    if (m_game.restartCycleIfComplete())
+        ShowAllDisplayedNotice(NoticeKind);
+    m_game.drawPuzzleNumber();
+    m_game.loadPuzzleTables();
+    List2->addItems(m_game.listItems(Down));
+    List1->addItems(m_game.listItems(Across));
+    m_game.numberAndShade();
     showCells();
-    // The notice's words are no typed letters: the entry starts empty.
-    EntryWord.clear();
+    // A new puzzle starts with an empty entry.
+    m_game.clearEntry();
     RestorePointer();
 }
 
@@ -871,12 +866,9 @@ void Form25::Command1_Click()
     mOWH->setEnabled(false);
     Label9->hide();
     FocusUsePuzzle();
-    SelectedClueIndex = 0;
-    SelectedDirection = 0;
-    HighlightDirection = 0;
+    m_game.clearSelection();
     LoadRandomPuzzle();
-    CheckShown = 1;
-    ActiveList = 0;
+    m_game.offerPuzzle();
     Command1->setText(NextCaption);
     mOS->setVisible(false);
     mON->setVisible(true);
@@ -910,8 +902,7 @@ void Form25::Command5_Click()
     mOW->setVisible(false);
     mOWH->setVisible(true);
     Command4->setText(WordHelpCaption);
-    if (WordHelpLimit > 0) {
-        WordHelpsLeft = WordHelpLimit;
+    if (m_game.giveWordHelps()) {
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
     }
@@ -921,21 +912,20 @@ void Form25::Command5_Click()
     mOChk->setEnabled(true);
     Toolbar2->button(1)->setEnabled(true);
     Panel3D12->setCaption(QStringLiteral("Start"));
-    PlayState = 0;
+    m_game.startPlaying();
     Label9->show();
     for (QWidget *w : { static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3),
              static_cast<QWidget *>(List1), static_cast<QWidget *>(List2) })
         setTabStop(w, true);
     giveFocus(List1);
-    DownListIndex = NoDownClue;
+    m_game.forgetDownClue();
 }
 
 void Form25::Command1_GotFocus()
 {
     Panel3D12->setCaption(
         Command1->text() == StartCaption ? InformationPanel : QStringLiteral("Next Puzzle Button"));
-    if (PlayState == 2)
-        PlayState = 1;
+    m_game.leaveWordsGivenUp();
 }
 
 void Form25::Command1_LostFocus()
@@ -972,38 +962,33 @@ void Form25::List2_Click()
 void Form25::ListClick(int direction)
 {
     QListWidget *list = listOf(direction);
-    if (CheckShown == 9)
-        ClearCheckDisplay();
+    ClearCheckDisplay();
     Command3D1->show();
     Command3D1->setText(QString());
     const int row = selectedRow(list);
     const QString item = row >= 0 ? list->item(row)->text() : QString();
-    if (!(leadingNumber(item) > 0)) {
+    if (!(CrosswordGame::leadingNumber(item) > 0)) {
         Panel3D12->setCaption(QString());
         Label9->setText(QString());
         return;
     }
-    Panel3D12->setCaption(clueTitle(item, direction));
-    EntryWord.clear();
-    EntryLength = 0;
-    const QString caption = clueCaption(item);
+    Panel3D12->setCaption(CrosswordGame::clueTitle(item, direction));
+    m_game.clearEntry();
+    const QString caption = CrosswordGame::clueCaption(item);
     Label9->setText(caption);
     // The hidden copy sizes itself to the caption, trailing blanks included; the entry then
     // stands just after the colon.
     Label5->setText(caption);
     Label5->resize(Label5->fontMetrics().horizontalAdvance(caption), Label5->height());
     const int left = twipsOf(Label5->width()) + 100 - 1770;
-    const QString answer = clueAnswer(direction, row + 1);
-    const int width = entryButtonWidth(answer, direction, DisplayMode);
+    const QString answer = m_game.clueAnswer(direction, row + 1);
+    const int width = CrosswordGame::entryButtonWidth(answer, direction, DisplayMode);
     Command3D1->setGeometry(
         twipsToPixels(left), Command3D1->y(), twipsToPixels(width), Command3D1->height());
     Command3D1->show();
-    SelectedClueIndex = qint16(row + 1);
-    (direction == Across ? AcrossListIndex : DownListIndex) = qint16(row);
-    SelectedAnswer = answer;
-    SelectedDirection = qint16(direction);
+    m_game.selectClue(direction, row, answer);
     HighlightSelectedWord();
-    ActiveList = qint16(direction);
+    m_game.setActiveList(direction);
 }
 
 void Form25::List1_GotFocus()
@@ -1019,33 +1004,31 @@ void Form25::List2_GotFocus()
 void Form25::ListGotFocus(int direction)
 {
     QListWidget *list = listOf(direction);
-    ActiveList = qint16(direction);
+    m_game.setActiveList(direction);
     if (direction == Across)
-        deselectListItem(List2, DownListIndex);
+        deselectListItem(List2, m_game.DownListIndex);
     else
-        deselectListItem(List1, AcrossListIndex);
-    if (PlayState == 1) {
+        deselectListItem(List1, m_game.AcrossListIndex);
+    if (m_game.PlayState == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
     ListClick(direction);
     if (direction == Across) {
-        if (DownListIndex == NoDownClue) {
+        if (m_game.DownListIndex == CrosswordGame::NoDownClue) {
             selectRow(List1, 0);
-            AcrossListIndex = 0;
-            DownListIndex = 0;
+            m_game.startAtFirstClues();
             SendKeys(QStringLiteral("{Enter}"));
         }
-    } else if (FocusMoveFlag == 99) {
-        FocusMoveFlag = 0;
+    } else if (m_game.takeMoveToDownList()) {
         selectRow(List2, 0);
     }
-    SelectedDirection = qint16(direction);
+    m_game.setSelectedDirection(direction);
     if (direction == Across)
         DisableAllTabStops();
     else
         SetListTabStops();
-    if (WordHelpsLeft > 0) {
+    if (m_game.WordHelpsLeft > 0) {
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
     }
@@ -1056,17 +1039,17 @@ void Form25::List1_KeyPress(int keyAscii)
 {
     if (keyAscii == 9) {
         SetListTabStops();
-        FocusMoveFlag = 99;
+        m_game.requestMoveToDownList();
         giveFocus(List2);
         return;
     }
-    PendingKey = qint16(keyAscii);
+    m_game.setPendingKey(keyAscii);
     FocusWordEntry();
 }
 
 void Form25::List2_KeyPress(int keyAscii)
 {
-    PendingKey = qint16(keyAscii);
+    m_game.setPendingKey(keyAscii);
     FocusWordEntry();
 }
 
@@ -1078,41 +1061,40 @@ void Form25::FocusWordEntry()
 
 void Form25::Panel3D14_Click(int index)
 {
-    if (PlayState == 1) {
+    if (m_game.PlayState == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
-    if (index >= 0 && index < CellCount && leadingNumber(Panel3D14[index]->caption()) >= 1)
+    if (index >= 0 && index < CellCount
+        && CrosswordGame::leadingNumber(Panel3D14[index]->caption()) >= 1)
         SelectWordAtCell(index);
 }
 
 void Form25::SelectWordAtCell(int index)
 {
-    if (CheckShown == 9)
-        ClearCheckDisplay();
-    SelectedDirection = 0;
+    ClearCheckDisplay();
+    m_game.setSelectedDirection(0);
     Command3D1->show();
     Command3D1->setText(QString());
-    EntryWord.clear();
-    EntryLength = 0;
-    const int n = leadingNumber(Panel3D14[index]->caption());
-    const CellChoice choice = chooseWordAtNumber(n);
+    m_game.clearEntry();
+    const int n = CrosswordGame::leadingNumber(Panel3D14[index]->caption());
+    const CrosswordGame::CellChoice choice = m_game.chooseWordAtNumber(n);
     if (choice.direction == 0)
         return; // a number that starts no clue selects nothing
     QListWidget *list = listOf(choice.direction);
-    SelectedAnswer = clueAnswer(choice.direction, choice.slot);
+    m_game.setSelectedAnswer(m_game.clueAnswer(choice.direction, choice.slot));
     if (selectedRow(list) == choice.slot - 1)
         ListClick(choice.direction); // the clue was selected already: show it again
     else
         selectRow(list, choice.slot - 1);
     HighlightSelectedWord();
     giveFocus(list);
-    PendingKey = 0;
+    m_game.setPendingKey(0);
 }
 
 void Form25::HighlightSelectedWord()
 {
-    CrosswordGame::HighlightSelectedWord();
+    m_game.HighlightSelectedWord();
     showCells();
 }
 
@@ -1123,7 +1105,7 @@ void Form25::WarnNotStarted()
         { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Cross Word Activity"),
             QStringLiteral("Please click appropriate\rButton to begin the Activity.") },
         this);
-    PlayState = 1;
+    m_game.markNotStarted();
     if (shown(Command7)) {
         giveFocus(Command7);
         DeselectClueLists();
@@ -1150,20 +1132,23 @@ void Form25::DeselectClueLists()
 
 void Form25::EnterWordKey(int key)
 {
-    const int position = selectedRow(SelectedDirection == Across ? List1 : List2);
-    if (CrosswordGame::EnterWordKey(key, position)) {
-        Command3D1->setText(EntryWord);
-        EntryLength = qint16(EntryWord.size());
-    }
+    const int position = selectedRow(m_game.SelectedDirection == Across ? List1 : List2);
+    const bool resultsShown = m_game.CheckShown == CrosswordGame::CheckResultsShown;
+    if (m_game.EnterWordKey(key, position))
+        Command3D1->setText(m_game.EntryWord);
+    // A typed letter takes the check results off the window.
+    if (resultsShown && m_game.CheckShown != CrosswordGame::CheckResultsShown)
+        hideCheckResults();
 }
 
 void Form25::Command3D1_GotFocus()
 {
     // A key typed in a clue list is handled now; without one the entry stays as it is.
-    if (PendingKey > 0)
+    if (m_game.PendingKey > 0)
         EnterWordKey(0);
     else
-        EntryListPosition = qint16(selectedRow(SelectedDirection == Across ? List1 : List2));
+        m_game.setEntryListPosition(
+            selectedRow(m_game.SelectedDirection == Across ? List1 : List2));
 }
 
 void Form25::Command3D1_KeyPress(int keyAscii)
@@ -1175,9 +1160,9 @@ void Form25::Command3D1_KeyDown(int keyCode, int shift)
 {
     if (shift != 1 || (keyCode != 40 && keyCode != 38))
         return;
-    QListWidget *list = SelectedDirection == Across ? List1 : List2;
+    QListWidget *list = m_game.SelectedDirection == Across ? List1 : List2;
     giveFocus(list);
-    const int target = keyCode == 40 ? EntryListPosition + 1 : EntryListPosition - 1;
+    const int target = keyCode == 40 ? m_game.EntryListPosition + 1 : m_game.EntryListPosition - 1;
     if (target < list->count() && target >= 0)
         selectRow(list, target);
 }
@@ -1188,24 +1173,23 @@ void Form25::Command3D1_Click()
         PlaceWordInGrid();
         return;
     }
-    giveFocus(SelectedDirection == Across ? List1 : List2);
-    EntryWord.clear();
-    EntryLength = 0;
+    giveFocus(m_game.SelectedDirection == Across ? List1 : List2);
+    m_game.clearEntry();
 }
 
 void Form25::PlaceWordInGrid()
 {
     const QString word = Command3D1->text();
-    placeWordCells(word);
+    m_game.placeWordCells(word);
     showCells();
-    if (GiveUpMarker != 98) {
-        if (SelectedDirection == Across) {
+    if (m_game.GiveUpMarker != CrosswordGame::GivingUp) {
+        if (m_game.SelectedDirection == Across) {
             const int row = selectedRow(List1);
             if (row + 1 < List1->count()) {
                 selectRow(List1, row + 1);
                 giveFocus(List1);
             } else {
-                FocusMoveFlag = 99;
+                m_game.requestMoveToDownList();
                 giveFocus(List2);
             }
         } else {
@@ -1219,10 +1203,9 @@ void Form25::PlaceWordInGrid()
             }
         }
     }
-    EntryWord.clear();
-    EntryLength = 0;
+    m_game.clearEntry();
     Command3D1->setText(QString());
-    PendingKey = 0;
+    m_game.setPendingKey(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1236,8 +1219,8 @@ void Form25::Command3_Click()
         return;
     m_checkRunning = true;
     const auto checkDone = qScopeGuard([this] { m_checkRunning = false; });
-    SavedTitleFontSize = float(Panel3D12->font().pointSizeF());
-    if (CheckShown != 0) {
+    m_game.rememberTitleFontSize(float(Panel3D12->font().pointSizeF()));
+    if (m_game.CheckShown != 0) {
         setStatusText(QStringLiteral("Checking Puzzle"));
         ShowHourglass();
         WorkValue = 0;
@@ -1252,12 +1235,12 @@ void Form25::Command3_Click()
             bar->show();
             bar->setFloodPercent(0);
         }
-        showCheckResults(checkGrid());
+        showCheckResults(m_game.checkGrid());
     }
     showCaptionInStatus();
 }
 
-void Form25::showCheckResults(const CheckOutcome &outcome)
+void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
 {
     showCells();
     Panel3D15[0]->setFloodPercent(outcome.correctBar);
@@ -1268,9 +1251,9 @@ void Form25::showCheckResults(const CheckOutcome &outcome)
     // The bars stand on screen during the sound and the pause, which process no events.
     Panel3D12->repaint();
 
-    if (WrongCount > 0)
+    if (m_game.WrongCount > 0)
         PlayIncorrectSound();
-    if (WrongCount == 0 && BlankCount == 0)
+    if (m_game.WrongCount == 0 && m_game.BlankCount == 0)
         WaitOneSecond();
     else
         WaitTwoSeconds();
@@ -1278,7 +1261,7 @@ void Form25::showCheckResults(const CheckOutcome &outcome)
         bar->hide();
     if (DisplayMode == SmallerDisplay) {
         QFont title = Panel3D12->font();
-        title.setPointSizeF(SavedTitleFontSize);
+        title.setPointSizeF(m_game.SavedTitleFontSize);
         Panel3D12->setFont(title);
     }
     Panel3D12->setForeColor(color(Blue));
@@ -1287,7 +1270,7 @@ void Form25::showCheckResults(const CheckOutcome &outcome)
     QCoreApplication::processEvents();
     Panel3D19->setCaption(QString());
     Panel3D19->show();
-    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(CorrectCount));
+    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(m_game.CorrectCount));
 
     if (checkSolvedPath())
         return;
@@ -1296,38 +1279,36 @@ void Form25::showCheckResults(const CheckOutcome &outcome)
     Panel3D21->setForeColor(color(LightMagenta));
     Panel3D20->setCaption(QString());
     Panel3D20->show();
-    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(WrongCount));
+    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(m_game.WrongCount));
     Panel3D21->setCaption(QString());
     Panel3D21->show();
-    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(BlankCount));
+    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_game.BlankCount));
     SSPanel1->repaint();
     WaitTwoSeconds();
     RestorePointer();
     WorkValue = -1;
     SetResultPanelsVisible();
-    CheckShown = 9;
-    PendingKey = 0;
-    EntryWord.clear();
-    EntryLength = 0;
-    if (SelectedDirection == 0)
+    m_game.markCheckResultsShown();
+    m_game.finishEntry();
+    if (m_game.SelectedDirection == 0)
         return;
     HighlightSelectedWord();
-    if (SelectedDirection == Down) {
+    if (m_game.SelectedDirection == Down) {
         // The Down clue stays selected, as an Across clue does: the check moves nothing on.
         giveFocus(List2);
-        if (DownListIndex >= 0 && DownListIndex <= 49)
-            selectRow(List2, DownListIndex);
-    } else if (SelectedDirection == Across) {
+        if (m_game.DownListIndex >= 0 && m_game.DownListIndex <= 49)
+            selectRow(List2, m_game.DownListIndex);
+    } else if (m_game.SelectedDirection == Across) {
         giveFocus(List1);
-        if (AcrossListIndex >= 0)
-            selectRow(List1, AcrossListIndex);
+        if (m_game.AcrossListIndex >= 0)
+            selectRow(List1, m_game.AcrossListIndex);
     }
     RestorePointer();
 }
 
 bool Form25::checkSolvedPath()
 {
-    if (WrongCount != 0 || BlankCount != 0)
+    if (m_game.WrongCount != 0 || m_game.BlankCount != 0)
         return false;
     Label9->setText(QString());
     Panel3D20->setForeColor(color(BrightBlue));
@@ -1351,16 +1332,14 @@ bool Form25::checkSolvedPath()
     QCoreApplication::processEvents();
     Panel3D7[0]->show();
     ResetAfterPuzzle();
-    PlayState = 1;
+    m_game.markNotStarted();
     for (QWidget *w : { static_cast<QWidget *>(Panel3D19), static_cast<QWidget *>(Panel3D20),
              static_cast<QWidget *>(Panel3D21), static_cast<QWidget *>(Panel3D27) })
         w->hide();
     QCoreApplication::processEvents();
     RestorePointer();
     giveFocus(Command1);
-    PendingKey = 0;
-    EntryWord.clear();
-    EntryLength = 0;
+    m_game.finishEntry();
     return true;
 }
 
@@ -1382,7 +1361,7 @@ void Form25::ResetAfterPuzzle()
     mOW->setEnabled(true);
     WorkValue = -1;
     SetResultPanelsVisible();
-    ActiveList = 0;
+    m_game.setActiveList(0);
     SetCommandTabStops();
     setTabStop(List1, false);
     setTabStop(List2, false);
@@ -1434,13 +1413,13 @@ void Form25::Command4_Click()
         return;
     }
 
-    WordHelpShown = 1;
-    if (WordHelpsLeft < 1) {
+    m_game.noteWordHelpAsked();
+    if (m_game.WordHelpsLeft < 1) {
         host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Word Help"),
                               QStringLiteral("Sorry!  All of your Word Helps\r"
                                              "have been used for this puzzle!") },
             this);
-        giveFocus(ActiveList == 1 ? List1 : List2);
+        giveFocus(m_game.ActiveList == Across ? List1 : List2);
         releaseFocus(Command4);
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
@@ -1448,19 +1427,21 @@ void Form25::Command4_Click()
     }
     setStatusText(QStringLiteral("Word Help"));
     const QString text = QStringLiteral("Are you sure you really\rwant to see this word?\r")
-        + helpsLeftLine(WordHelpsLeft);
+        + CrosswordGame::helpsLeftLine(m_game.WordHelpsLeft);
     const int answer = host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
     if (answer != vbYes) {
         // No leaves the selection where it was, in either list.
-        giveFocus(ActiveList == 1 ? List1 : List2);
+        giveFocus(m_game.ActiveList == Across ? List1 : List2);
         showCaptionInStatus();
         return;
     }
-    --WordHelpsLeft;
+    m_game.useWordHelp();
     Command3D1->setText(QString());
-    const QString word
-        = clueAnswer(SelectedDirection == Across ? Across : Down, SelectedClueIndex).toUpper();
+    const QString word = m_game
+                             .clueAnswer(m_game.SelectedDirection == Across ? Across : Down,
+                                 m_game.SelectedClueIndex)
+                             .toUpper();
     Command3D1->setText(word);
     // Placing the word moves on to the next clue, once, in either direction.
     PlaceWordInGrid();
@@ -1497,14 +1478,14 @@ void Form25::Command7_GotFocus()
 
 void Form25::Command8_Click()
 {
-    increaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(WordHelpLimit));
+    m_game.increaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(m_game.WordHelpLimit));
 }
 
 void Form25::Command9_Click()
 {
-    decreaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(WordHelpLimit));
+    m_game.decreaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(m_game.WordHelpLimit));
 }
 
 void Form25::mOEnd_Click()
@@ -1514,9 +1495,8 @@ void Form25::mOEnd_Click()
     Command3_Click();
     // The check is a step of its own: the focus it gave back is handled before the question.
     runPendingFocusSteps(this);
-    SavedActiveList = ActiveList;
-    ActiveList = 3;
-    if (WrongCount == 0 && BlankCount == 0)
+    m_game.beginShowingAllWords();
+    if (m_game.WrongCount == 0 && m_game.BlankCount == 0)
         return;
     PlayIncorrectSound();
     WorkValue = host().messageBox(
@@ -1525,26 +1505,21 @@ void Form25::mOEnd_Click()
                            "see\rall of the puzzle words?") },
         this);
     if (WorkValue != vbYes) {
-        giveFocus(SavedActiveList == 1 ? List1 : List2);
+        giveFocus(m_game.SavedActiveList == Across ? List1 : List2);
         return;
     }
     ShowHourglass();
     PrintFontColor.clear();
-    SelectedDirection = 1;
-    SelectedClueIndex = 1;
-    PlayState = 2;
-    GiveUpMarker = 98;
+    m_game.beginGivingUp();
     releaseFocus(Command3D1);
     Command3D1->hide();
     Label9->hide();
     for (int direction : { Across, Down }) {
-        SelectedDirection = qint16(direction);
-        SelectedClueIndex = 1;
-        const int last = direction == Across ? 20 : 30;
-        while (SelectedClueIndex <= last && !clueAnswer(direction, SelectedClueIndex).isEmpty()) {
-            Command3D1->setText(clueAnswer(direction, SelectedClueIndex).toUpper());
+        const int last = direction == Across ? AcrossSlots - 1 : DownSlots - 1;
+        for (int slot = 1; slot <= last && !m_game.clueAnswer(direction, slot).isEmpty(); ++slot) {
+            m_game.selectClueSlot(direction, slot);
+            Command3D1->setText(m_game.clueAnswer(direction, slot).toUpper());
             PlaceWordInGrid();
-            ++SelectedClueIndex;
         }
     }
     Command3D1->show();
@@ -1554,9 +1529,7 @@ void Form25::mOEnd_Click()
     ResetAfterPuzzle();
     for (Panel3D *p : { Panel3D19, Panel3D20, Panel3D21 })
         p->hide();
-    GiveUpMarker = 0;
-    SelectedClueIndex = 0;
-    SelectedDirection = 0;
+    m_game.endGivingUp();
     RestorePointer();
 }
 

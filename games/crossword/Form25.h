@@ -37,11 +37,17 @@ private:
     bool m_circle;
 };
 
-// The crossword puzzle window.
-class Form25 : public ChromeWindow, public CrosswordGame, public pastimo::SingleInstance<Form25>
+// The crossword puzzle window. It holds the game (rules and state, no widgets) as a member,
+// shows what the game holds and changes it only through the game's named steps.
+class Form25 : public ChromeWindow, public pastimo::SingleInstance<Form25>
 {
     Q_OBJECT
 public:
+    // The game as it stands (for reading: the window changes it only through its steps).
+    const CrosswordGame &game() const { return m_game; }
+    // Tests set up a position here before driving the window.
+    CrosswordGame &gameForTests() { return m_game; }
+
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -103,7 +109,8 @@ public:
     void SetListTabStops();
     void SetCommandTabStops();
     void SetResultPanelsVisible();
-    void ClearCheckDisplay() override;
+    // Takes the check results off the window when they are up.
+    void ClearCheckDisplay();
     void ToggleWordHelpOptionCheck();
 
     // --- Controls -------------------------------------------------------------------------
@@ -116,7 +123,7 @@ public:
     pastimo::Panel3D *Panel3D8 = nullptr;
     pastimo::Panel3D *Panel3D11 = nullptr;
     pastimo::Panel3D *Panel3D12 = nullptr;
-    std::array<pastimo::Panel3D *, CellCount> Panel3D14 {};
+    std::array<pastimo::Panel3D *, CrosswordGame::CellCount> Panel3D14 {};
     std::array<pastimo::Panel3D *, 3> Panel3D15 {};
     pastimo::Panel3D *Panel3D16 = nullptr;
     pastimo::Panel3D *Panel3D19 = nullptr;
@@ -126,7 +133,7 @@ public:
     pastimo::Panel3D *Panel3D24 = nullptr;
     pastimo::Panel3D *Panel3D27 = nullptr;
     std::array<CrosswordShape *, 6> Shapes {}; // Shape1 to Shape6
-    std::array<QLabel *, CellCount> Label3 {};
+    std::array<QLabel *, CrosswordGame::CellCount> Label3 {};
     std::array<QLabel *, 4> Label1 {};
     QLabel *Label5 = nullptr;
     QLabel *Label9 = nullptr;
@@ -204,10 +211,12 @@ private:
     // Selects a clue (a position from 0; the same position again selects nothing new).
     void selectRow(QListWidget *list, int row);
     bool shown(const QWidget *control) const;
-    void showCheckResults(const CheckOutcome &outcome);
+    void showCheckResults(const CrosswordGame::CheckOutcome &outcome);
+    void hideCheckResults();
     bool checkSolvedPath();
 
+    CrosswordGame m_game;
     bool m_checkRunning = false;
-    std::array<CrosswordCell, CellCount> m_shownCells;
-    std::array<bool, CellCount> m_cellShownOnce {};
+    std::array<CrosswordCell, CrosswordGame::CellCount> m_shownCells;
+    std::array<bool, CrosswordGame::CellCount> m_cellShownOnce {};
 };
