@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -37,37 +38,13 @@ const QString NoneSelected = QStringLiteral("None Selected");
 constexpr int ClientWidth = 4800;
 constexpr int ClientHeight = 6420;
 
-QFrame *makePanel(QWidget *parent, const QString &name, const QRect &rect)
+// A label showing the chosen sound file, sunk into its frame.
+QLabel *makeFileLabel(const QString &name, QWidget *parent, const QRect &twips)
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    panel->setGeometry(rect);
-    return panel;
-}
-
-QPushButton *makeButton(
-    QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(plainCaption(caption));
-    button->setAutoDefault(false);
-    button->setGeometry(rect);
-    return button;
-}
-
-QLabel *makeFileLabel(QWidget *parent, const QString &name, const QRect &rect)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
+    QLabel *label = makeLabel(name, parent, twips);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setIndent(3);
-    label->setGeometry(rect);
     return label;
 }
 
@@ -82,17 +59,6 @@ void fitOptionBesideLabel(QRadioButton *option, QLabel *label)
     const int right = label->geometry().right();
     const int left = qMax(label->x(), option->geometry().right() + 3);
     label->setGeometry(left, label->y(), right - left + 1, label->height());
-}
-
-QListWidget *makeFileList(
-    QWidget *parent, const QString &name, const QString &accessible, const QRect &rect)
-{
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setAccessibleName(accessible);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setGeometry(rect);
-    return list;
 }
 
 } // namespace
@@ -145,15 +111,13 @@ void Form2::createMenus()
     connect(help, &QAction::triggered, this, [this] { mH_Click(); });
 }
 
-QGroupBox *Form2::createSoundGroup(QFrame *panel, const QString &title, QRadioButton **options,
-    const QStringList &captions, const QList<QRect> &optionRects)
+QGroupBox *Form2::createSoundGroup(Panel3D *panel, const QString &name, const QString &title,
+    QRadioButton **options, const QString &optionName, const QStringList &captions,
+    const QList<QRect> &optionRects)
 {
-    auto *frame = new QGroupBox(title, panel);
-    frame->setGeometry(twipsRect(60, 30, 4455, 2235));
+    QGroupBox *frame = makeFrame(name, panel, { 60, 30, 4455, 2235 }, title);
     for (int i = 0; i < int(captions.size()); ++i) {
-        options[i] = new QRadioButton(captions[i], frame);
-        options[i]->setAccessibleName(captions[i].trimmed());
-        options[i]->setGeometry(optionRects[i]);
+        options[i] = makeOption(arrayName(optionName, i), frame, optionRects[i], captions[i]);
         watchForPopup(options[i]);
     }
     watchForPopup(panel);
@@ -171,75 +135,67 @@ void Form2::createControls()
     watchForPopup(client);
 
     // Hidden; it holds the system's control colour for the panels.
-    Frame1 = new QFrame(client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(2265, 60, 150, 255));
+    Frame1 = makeFrame(QStringLiteral("Frame1"), client, { 2265, 60, 150, 255 });
     Frame1->hide();
 
     // Correct answers.
-    Panel3D1 = makePanel(client, QStringLiteral("Panel3D1"), twipsRect(105, 105, 4590, 2355));
-    Frame3D1 = createSoundGroup(Panel3D1, QStringLiteral("Sound When &Correct"), Option3D1,
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), client, { 105, 105, 4590, 2355 });
+    Frame3D1 = createSoundGroup(Panel3D1, QStringLiteral("Frame3D1"),
+        QStringLiteral("Sound When &Correct"), Option3D1, QStringLiteral("Option3D1"),
         { QStringLiteral("None"), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twipsRect(240, 230, 915, 240), twipsRect(240, 465, 855, 240),
-            twipsRect(240, 705, 1290, 240) });
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    Label3 = makeFileLabel(Frame3D1, QStringLiteral("Label3"), twipsRect(1590, 690, 2595, 270));
+        { { 240, 230, 915, 240 }, { 240, 465, 855, 240 }, { 240, 705, 1290, 240 } });
+    Label3 = makeFileLabel(QStringLiteral("Label3"), Frame3D1, { 1590, 690, 2595, 270 });
     fitOptionBesideLabel(Option3D1[2], Label3);
-    File1 = makeFileList(Frame3D1, QStringLiteral("File1"),
-        QStringLiteral("Sound files for correct answers"), twipsRect(480, 1095, 2415, 870));
-    Command3 = makeButton(Frame3D1, QStringLiteral("Command3"), QStringLiteral("&Test Sound"),
-        twipsRect(3060, 1400, 1190, 375));
+    File1 = makeList(QStringLiteral("File1"), Frame3D1, { 480, 1095, 2415, 870 },
+        QStringLiteral("Sound files for correct answers"));
+    Command3 = makeButton(QStringLiteral("Command3"), Frame3D1, { 3060, 1400, 1190, 375 },
+        QStringLiteral("&Test Sound"));
 
     // Incorrect answers.
-    Panel3D2 = makePanel(client, QStringLiteral("Panel3D2"), twipsRect(105, 2580, 4590, 2355));
-    Frame3D2 = createSoundGroup(Panel3D2, QStringLiteral("Sound When &Incorrect"), Option3D2,
+    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), client, { 105, 2580, 4590, 2355 });
+    Frame3D2 = createSoundGroup(Panel3D2, QStringLiteral("Frame3D2"),
+        QStringLiteral("Sound When &Incorrect"), Option3D2, QStringLiteral("Option3D2"),
         { QStringLiteral("None "), QStringLiteral("Beep"), QStringLiteral("Select Sound:") },
-        { twipsRect(240, 225, 870, 255), twipsRect(240, 460, 765, 255),
-            twipsRect(240, 705, 1260, 255) });
-    Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
-    Label1 = makeFileLabel(Frame3D2, QStringLiteral("Label1"), twipsRect(1590, 700, 2600, 270));
+        { { 240, 225, 870, 255 }, { 240, 460, 765, 255 }, { 240, 705, 1260, 255 } });
+    Label1 = makeFileLabel(QStringLiteral("Label1"), Frame3D2, { 1590, 700, 2600, 270 });
     fitOptionBesideLabel(Option3D2[2], Label1);
-    File2 = makeFileList(Frame3D2, QStringLiteral("File2"),
-        QStringLiteral("Sound files for incorrect answers"), twipsRect(480, 1115, 2415, 870));
-    Command4 = makeButton(Frame3D2, QStringLiteral("Command4"), QStringLiteral("Test &Sound"),
-        twipsRect(3060, 1400, 1190, 375));
+    File2 = makeList(QStringLiteral("File2"), Frame3D2, { 480, 1115, 2415, 870 },
+        QStringLiteral("Sound files for incorrect answers"));
+    Command4 = makeButton(QStringLiteral("Command4"), Frame3D2, { 3060, 1400, 1190, 375 },
+        QStringLiteral("Test &Sound"));
 
+    // An option chosen by the user runs its Click; one set from code (m_choosingByCode) not.
     for (int i = 0; i < 3; ++i) {
-        Option3D1[i]->setObjectName(QStringLiteral("Option3D1_%1").arg(i));
-        Option3D2[i]->setObjectName(QStringLiteral("Option3D2_%1").arg(i));
-        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        onClick(Option3D1[i], [this, i] {
+            if (!m_choosingByCode)
                 Option3D1_Click(i);
         });
-        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        onClick(Option3D2[i], [this, i] {
+            if (!m_choosingByCode)
                 Option3D2_Click(i);
         });
     }
 
     // Welcome and exit sounds; these options have no right-click menu.
-    SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twipsRect(105, 5060, 4590, 735));
-    SSFrame1 = new QGroupBox(QStringLiteral("&Welcome/Exit Program Sounds"), SSPanel1);
-    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    SSFrame1->setGeometry(twipsRect(60, 60, 4455, 600));
-    const char *onOff[] = { "On", "Off" };
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), client, { 105, 5060, 4590, 735 });
+    SSFrame1 = makeFrame(QStringLiteral("SSFrame1"), SSPanel1, { 60, 60, 4455, 600 },
+        QStringLiteral("&Welcome/Exit Program Sounds"));
+    const QString onOff[] = { QStringLiteral("On"), QStringLiteral("Off") };
     for (int i = 0; i < 2; ++i) {
-        SSOption1[i] = new QRadioButton(QString::fromLatin1(onOff[i]), SSFrame1);
-        SSOption1[i]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
-        SSOption1[i]->setAccessibleName(QString::fromLatin1(onOff[i]));
-        SSOption1[i]->setGeometry(twipsRect(i == 0 ? 240 : 1280, 255, 810, 270));
-        connect(SSOption1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        SSOption1[i] = makeOption(arrayName(QStringLiteral("SSOption1"), i), SSFrame1,
+            { i == 0 ? 240 : 1280, 255, 810, 270 }, onOff[i]);
+        onClick(SSOption1[i], [this, i] {
+            if (!m_choosingByCode)
                 SSOption1_Click(i);
         });
     }
     watchForPopup(SSPanel1);
     watchForPopup(SSFrame1);
 
-    Command1 = makeButton(client, QStringLiteral("Command1"),
-        QStringLiteral("Save &New Settings && Exit"), twipsRect(120, 5900, 2415, 375));
-    Command2 = makeButton(client, QStringLiteral("Command2"),
-        QStringLiteral("E&xit Without Saving"), twipsRect(2640, 5900, 2060, 375));
+    Command1 = makeButton(QStringLiteral("Command1"), client, { 120, 5900, 2415, 375 },
+        QStringLiteral("Save &New Settings && Exit"));
+    Command2 = makeButton(QStringLiteral("Command2"), client, { 2640, 5900, 2060, 375 },
+        QStringLiteral("E&xit Without Saving"));
 
     for (QWidget *w : { static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label1),
              static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
@@ -248,7 +204,6 @@ void Form2::createControls()
     // A right click on a file list opens the menu without picking a file (the list box's
     // habit); letting go of a key in a list takes the file it moved to.
     for (QListWidget *list : { File1, File2 }) {
-        useListBoxHabits(list);
         onMouseUp(list, [this, list](int button, int, int x, int y) {
             const QPoint at = list->mapToGlobal(QPoint(twipsToPixels(x), twipsToPixels(y)));
             const Qt::MouseButton pressed = button == 2 ? Qt::RightButton : Qt::LeftButton;
@@ -257,12 +212,12 @@ void Form2::createControls()
         onKeyUp(list, [this, list](int &, int) { list == File1 ? File1_KeyUp() : File2_KeyUp(); });
     }
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
-    connect(File2, &QListWidget::itemSelectionChanged, this, [this] { File2_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command3, [this] { Command3_Click(); });
+    onClick(Command4, [this] { Command4_Click(); });
+    onClick(File1, [this] { File1_Click(); });
+    onClick(File2, [this] { File2_Click(); });
 
     // Exit Without Saving comes first in the tab order.
     QWidget *order[]
@@ -340,11 +295,8 @@ void Form2::Form_Load()
     SSOption1_Click(onOff);
 
     const QColor control = Frame1->palette().color(QPalette::Button);
-    for (QFrame *panel : { Panel3D1, Panel3D2, SSPanel1 }) {
-        QPalette pal = panel->palette();
-        pal.setColor(QPalette::Window, control);
-        panel->setPalette(pal);
-    }
+    for (Panel3D *panel : { Panel3D1, Panel3D2, SSPanel1 })
+        panel->setBackColor(control);
     Command2->setFocus();
 }
 

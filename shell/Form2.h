@@ -15,6 +15,10 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+namespace pastimo {
+class Panel3D;
+}
+
 // The sound settings window: what is heard after a correct and after an incorrect answer
 // (nothing, a beep or a wave file of the program folder), tried before it is stored, and the
 // welcome and goodbye sounds switched on or off.
@@ -60,24 +64,24 @@ public:
     QString WelcomeExitSoundOnOpen;
 
     // Controls, named as the window's design names them.
-    QFrame *Panel3D1 = nullptr;
+    pastimo::Panel3D *Panel3D1 = nullptr;
     QGroupBox *Frame3D1 = nullptr;
     QRadioButton *Option3D1[3] = {};
     QLabel *Label3 = nullptr;
     QListWidget *File1 = nullptr;
     QPushButton *Command3 = nullptr;
-    QFrame *Panel3D2 = nullptr;
+    pastimo::Panel3D *Panel3D2 = nullptr;
     QGroupBox *Frame3D2 = nullptr;
     QRadioButton *Option3D2[3] = {};
     QLabel *Label1 = nullptr;
     QListWidget *File2 = nullptr;
     QPushButton *Command4 = nullptr;
-    QFrame *SSPanel1 = nullptr;
+    pastimo::Panel3D *SSPanel1 = nullptr;
     QGroupBox *SSFrame1 = nullptr;
     QRadioButton *SSOption1[2] = {};
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
-    QFrame *Frame1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
 
     QMenuBar *MenuBar = nullptr;
     QMenu *mO = nullptr;
@@ -109,8 +113,9 @@ private:
     Form2();
     void createControls();
     void createMenus();
-    QGroupBox *createSoundGroup(QFrame *panel, const QString &title, QRadioButton **options,
-        const QStringList &captions, const QList<QRect> &optionRects);
+    QGroupBox *createSoundGroup(pastimo::Panel3D *panel, const QString &name, const QString &title,
+        QRadioButton **options, const QString &optionName, const QStringList &captions,
+        const QList<QRect> &optionRects);
     void watchForPopup(QWidget *widget);
     void fillFileList(QListWidget *list);
 

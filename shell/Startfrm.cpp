@@ -1,6 +1,8 @@
 #include "Startfrm.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -51,59 +53,35 @@ void Startfrm::createControls()
     setCentralWidget(face);
 
     // A label left at the default background colour: the system colour.
-    Label1 = new QLabel(face);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(QStringLiteral("Label1"), face, {});
     Label1->hide();
 
-    SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), face);
+    // The reminder panel; its designed size holds its texts in the small dialog font.
+    const QFont small = msSansSerifFont(8);
+    SSPanel2 = makePanel(QStringLiteral("SSPanel2"), face,
+        { PanelLeft, PanelGap, PanelWidth, PanelHeight }, {}, small);
     SSPanel2->setAccessibleName(QStringLiteral("Daily Planner Reminder"));
-    SSPanel2->setGeometry(twipsToPixels(PanelLeft), twipsToPixels(PanelGap),
-        twipsToPixels(PanelWidth), twipsToPixels(PanelHeight));
-    // The panel's designed size holds its texts in a small dialog font.
-    QFont panelFont = SSPanel2->font();
-    panelFont.setPointSize(8);
-    SSPanel2->setFont(panelFont);
-
-    Label5 = new QLabel(SSPanel2);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(SSPanel2->rect());
-    Label5->installEventFilter(this);
-
-    auto *caption = new QLabel(QStringLiteral("Daily Planner Reminder"), SSPanel2);
-    caption->setObjectName(QStringLiteral("SSPanel2Caption"));
+    Label5 = makeLabel(
+        QStringLiteral("Label5"), SSPanel2, { 0, 0, PanelWidth, PanelHeight }, {}, small);
+    auto *caption
+        = makeLabel(QStringLiteral("SSPanel2Caption"), SSPanel2, { 60, 45, PanelWidth - 120, 210 },
+            QStringLiteral("Daily Planner Reminder"), msSansSerifFont(8, true));
     caption->setAlignment(Qt::AlignCenter);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    caption->setGeometry(4, 3, SSPanel2->width() - 8, 14);
-
-    Label2 = new QLabel(SSPanel2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(6, 18, 118, 14);
-    Label4 = new QLabel(SSPanel2);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label2 = makeLabel(QStringLiteral("Label2"), SSPanel2, { 90, 270, 1770, 210 }, {}, small);
+    Label4 = makeLabel(
+        QStringLiteral("Label4"), SSPanel2, { PanelWidth - 990, 270, 900, 210 }, {}, small);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4->setGeometry(SSPanel2->width() - 66, 18, 60, 14);
-    Label3 = new QLabel(QStringLiteral("Today you have an appointment or activity listed in The "
-                                       "Daily Planner."),
-        SSPanel2);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = makeLabel(QStringLiteral("Label3"), SSPanel2, { 90, 495, PanelWidth - 180, 600 },
+        QStringLiteral("Today you have an appointment or activity listed in The Daily Planner."),
+        small);
     Label3->setWordWrap(true);
-    Label3->setGeometry(6, 33, SSPanel2->width() - 12, 40);
 
-    Command2 = new QPushButton(QStringLiteral("&View"), SSPanel2);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("View"));
-    Command2->setGeometry(16, SSPanel2->height() - 27, 70, 22);
-    Command2->installEventFilter(this);
-    connect(Command2, &QPushButton::clicked, this, &Startfrm::Command2_Click);
-
-    Command3 = new QPushButton(QStringLiteral("&Close"), SSPanel2);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setAccessibleName(QStringLiteral("Close"));
-    Command3->setGeometry(SSPanel2->width() - 86, SSPanel2->height() - 27, 70, 22);
-    Command3->installEventFilter(this);
-    connect(Command3, &QPushButton::clicked, this, &Startfrm::Command3_Click);
+    Command2 = makeButton(QStringLiteral("Command2"), SSPanel2,
+        { 240, PanelHeight - 405, 1050, 330 }, QStringLiteral("&View"), small);
+    onClick(Command2, [this] { Command2_Click(); });
+    Command3 = makeButton(QStringLiteral("Command3"), SSPanel2,
+        { PanelWidth - 1290, PanelHeight - 405, 1050, 330 }, QStringLiteral("&Close"), small);
+    onClick(Command3, [this] { Command3_Click(); });
     SSPanel2->hide();
 
     Timer2 = new QTimer(this);
