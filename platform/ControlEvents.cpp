@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -451,6 +452,15 @@ void onClick(QAction *menuItem, EventHandler handler)
                 menuItem->setChecked(!menuItem->isChecked());
             handler();
         });
+}
+
+void onHelpKey(QWidget *window, EventHandler help)
+{
+    auto *key = new QAction(window);
+    key->setObjectName(QStringLiteral("HelpKey"));
+    key->setShortcut(QKeySequence::HelpContents);
+    window->addAction(key);
+    QObject::connect(key, &QAction::triggered, window, [help = std::move(help)](bool) { help(); });
 }
 
 void onWindowKeyDown(QWidget *window, KeyHandler handler)

@@ -58,6 +58,9 @@ void onClick(QAction *menuItem, EventHandler handler);
 void onWindowKeyDown(QWidget *window, KeyHandler handler);
 void onWindowKeyPress(QWidget *window, KeyPressHandler handler);
 
+// F1 anywhere in the window runs `help` (the window's help topic).
+void onHelpKey(QWidget *window, EventHandler help);
+
 // SetFocus: gives a control the focus as the runtime did. A hidden or disabled control cannot
 // take it, nothing happens for the control that has it already, and the control's focus
 // handling runs once the current step is over.

@@ -2,11 +2,14 @@
 
 #include "Panel3D.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -167,6 +170,39 @@ QLabel *makePicture(
 void setTabStop(QWidget *control, bool on)
 {
     control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QMenuBar *makeMenuBar(QWidget *window)
+{
+    auto *bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+QMenu *makeMenu(QWidget *menuOrBar, const QString &name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, menuOrBar);
+    menu->setObjectName(name);
+    menuOrBar->addAction(menu->menuAction());
+    return menu;
+}
+
+QAction *makeMenuItem(
+    QWidget *menuOrBar, const QString &name, const QString &caption, bool checkable)
+{
+    auto *item = new QAction(caption, menuOrBar);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    menuOrBar->addAction(item);
+    return item;
+}
+
+QAction *makeMenuSeparator(QMenu *menu, const QString &name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
 }
 
 int listIndex(const QListWidget *list)

@@ -6,11 +6,14 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -73,6 +76,15 @@ QGroupBox *makeFrame(const QString &name, QWidget *parent, const QRect &twips,
     const QString &caption = {}, const QFont &font = defaultControlFont());
 QLabel *makePicture(
     const QString &name, QWidget *parent, const QRect &twips, const QString &description = {});
+
+// A tool window's own menu bar (inside the window on every desktop), placed at its top.
+QMenuBar *makeMenuBar(QWidget *window);
+// A menu of a menu bar or a submenu of a menu, a command of a menu or of the bar itself (with
+// a check mark when `checkable`), and a separator, each with its name.
+QMenu *makeMenu(QWidget *menuOrBar, const QString &name, const QString &caption);
+QAction *makeMenuItem(
+    QWidget *menuOrBar, const QString &name, const QString &caption, bool checkable = false);
+QAction *makeMenuSeparator(QMenu *menu, const QString &name);
 
 // The name of element i of a control array: "Label1_0".
 inline QString arrayName(const QString &name, int index)

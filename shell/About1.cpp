@@ -144,12 +144,7 @@ void About1::createControls()
     mOOK->setObjectName(QStringLiteral("mOOK"));
     connect(mOOK, &QAction::triggered, this, [this] { mOOK_Click(); });
 
-    // F1 opens the window's help topic.
-    auto *help = new QAction(this);
-    help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence::HelpContents);
-    addAction(help);
-    connect(help, &QAction::triggered, this, [this] { host().showHelp(HelpContextId, this); });
+    onHelpKey(this, [this] { host().showHelp(HelpContextId, this); });
 
     m_designed = { { Label3, { 15, -45, 5190, 3705 } }, { SSPanel1, { 105, 105, 4700, 2400 } },
         { Image2, { 30, 30, 4635, 2340 } }, { Image1, { 195, 165, 480, 480 } },

@@ -88,27 +88,15 @@ Form2::Form2()
 
 void Form2::createMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    MenuBar->setNativeMenuBar(false);
-    mO = MenuBar->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    mOSE = mO->addAction(QStringLiteral("Save &New Settings && Exit"));
-    mOSE->setObjectName(QStringLiteral("mOSE"));
-    mOE = mO->addAction(QStringLiteral("E&xit Without Saving"));
-    mOE->setObjectName(QStringLiteral("mOE"));
-    mH = MenuBar->addAction(QStringLiteral("&Help"));
-    mH->setObjectName(QStringLiteral("mH"));
-    connect(mOSE, &QAction::triggered, this, [this] { mOSE_Click(); });
-    connect(mOE, &QAction::triggered, this, [this] { mOE_Click(); });
-    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
-
-    // F1 opens the window's help topic.
-    auto *help = new QAction(this);
-    help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence::HelpContents);
-    addAction(help);
-    connect(help, &QAction::triggered, this, [this] { mH_Click(); });
+    MenuBar = makeMenuBar(this);
+    mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
+    mOSE = makeMenuItem(mO, QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"));
+    mH = makeMenuItem(MenuBar, QStringLiteral("mH"), QStringLiteral("&Help"));
+    onClick(mOSE, [this] { mOSE_Click(); });
+    onClick(mOE, [this] { mOE_Click(); });
+    onClick(mH, [this] { mH_Click(); });
+    onHelpKey(this, [this] { mH_Click(); });
 }
 
 QGroupBox *Form2::createSoundGroup(Panel3D *panel, const QString &name, const QString &title,

@@ -346,53 +346,35 @@ void Form25::createWordHelpPanel(QWidget *column)
 
 void Form25::createMenus()
 {
-    auto action = [this](const QString &name, const QString &caption) {
-        QAction *a = mO->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOBP = action(QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
-    mOBP->setCheckable(true);
+    mOBP = makeMenuItem(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"), true);
     mOBPSeparator = mO->addSeparator();
-    mOPLMenu = mO->addMenu(QStringLiteral("Puzzle &Level"));
-    mOPLMenu->setObjectName(QStringLiteral("mOPLMenu"));
+    mOPLMenu = makeMenu(mO, QStringLiteral("mOPLMenu"), QStringLiteral("Puzzle &Level"));
     mOPL = mOPLMenu->menuAction();
     mOPL->setObjectName(QStringLiteral("mOPL"));
-    mOPL1 = mOPLMenu->addAction(QStringLiteral("Level &1"));
-    mOPL1->setObjectName(QStringLiteral("mOPL1"));
-    mOPL2 = mOPLMenu->addAction(QStringLiteral("Level &2"));
-    mOPL2->setObjectName(QStringLiteral("mOPL2"));
-    mOPL1->setCheckable(true);
-    mOPL2->setCheckable(true);
+    mOPL1 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL1"), QStringLiteral("Level &1"), true);
+    mOPL2 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL2"), QStringLiteral("Level &2"), true);
     mO->addSeparator();
-    mOChk = action(QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOW = action(QStringLiteral("mOW"), QStringLiteral("&Word Help Option"));
-    mOW->setCheckable(true);
-    mOWH = action(QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
+    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOW = makeMenuItem(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"), true);
+    mOWH = makeMenuItem(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
     mO->addSeparator();
-    mOUse = action(QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mONew = action(QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
+    mOUse = makeMenuItem(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
+    mONew = makeMenuItem(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
     mO->addSeparator();
-    mOS = action(QStringLiteral("mOS"), StartCaption);
-    mON = action(QStringLiteral("mON"), NextCaption);
-    mOEnd = action(QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
+    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
+    mOEnd = makeMenuItem(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
     mO->addSeparator();
-    mOExit = action(QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // A check mark changes only through the steps that set it, never by the choice itself.
-    for (QAction *a : { mOPL1, mOPL2, mOW })
-        connect(a, &QAction::triggered, this, [a](bool) { a->setChecked(!a->isChecked()); });
-    connect(mOPL1, &QAction::triggered, this, &Form25::mOPL1_Click);
-    connect(mOPL2, &QAction::triggered, this, &Form25::mOPL2_Click);
-    connect(mOChk, &QAction::triggered, this, &Form25::mOChk_Click);
-    connect(mOW, &QAction::triggered, this, &Form25::mOW_Click);
-    connect(mOWH, &QAction::triggered, this, &Form25::mOWH_Click);
-    connect(mOUse, &QAction::triggered, this, &Form25::mOUse_Click);
-    connect(mONew, &QAction::triggered, this, &Form25::mONew_Click);
-    connect(mOS, &QAction::triggered, this, &Form25::mOS_Click);
-    connect(mON, &QAction::triggered, this, &Form25::mON_Click);
-    connect(mOEnd, &QAction::triggered, this, &Form25::mOEnd_Click);
-    connect(mOExit, &QAction::triggered, this, &Form25::mOExit_Click);
+    const std::pair<QAction *, void (Form25::*)()> commands[] = { { mOPL1, &Form25::mOPL1_Click },
+        { mOPL2, &Form25::mOPL2_Click }, { mOChk, &Form25::mOChk_Click },
+        { mOW, &Form25::mOW_Click }, { mOWH, &Form25::mOWH_Click }, { mOUse, &Form25::mOUse_Click },
+        { mONew, &Form25::mONew_Click }, { mOS, &Form25::mOS_Click }, { mON, &Form25::mON_Click },
+        { mOEnd, &Form25::mOEnd_Click }, { mOExit, &Form25::mOExit_Click } };
+    for (const auto &[item, step] : commands)
+        onClick(item, [this, step = step] { (this->*step)(); });
 }
 
 void Form25::applyTabOrder()
