@@ -2,6 +2,8 @@
 
 #include "Ansi.h"
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "ElasticLayout.h"
 #include "FamilyNamesFile.h"
@@ -23,8 +25,6 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-
-Form12 *theInstance = nullptr;
 
 // The designed inside of the window below its menu bar, in twips.
 constexpr int ClientWidth = 4980;
@@ -67,36 +67,11 @@ void setFieldColor(QLineEdit *field, const QColor &color)
     field->setPalette(pal);
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-    const QString &accessible, const QRect &rect)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(accessible);
-    button->setGeometry(rect);
-    return button;
-}
-
 } // namespace
-
-Form12 *Form12::instance()
-{
-    if (!theInstance)
-        theInstance = new Form12;
-    return theInstance;
-}
-
-void Form12::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
 
 void Form12::showModal()
 {
-    Form12 *window = instance();
-    window->Form_Load();
-    window->exec();
+    pastimo::showModal<Form12>();
 }
 
 Form12::Form12()
@@ -113,28 +88,16 @@ Form12::Form12()
 
 void Form12::createMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    MenuBar->setNativeMenuBar(false);
-    mO = MenuBar->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    mOS = mO->addAction(QStringLiteral("&Save and Exit"));
-    mOS->setObjectName(QStringLiteral("mOS"));
+    MenuBar = makeMenuBar(this);
+    mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
-    mOE = mO->addAction(QStringLiteral("E&xit"));
-    mOE->setObjectName(QStringLiteral("mOE"));
-    mH = MenuBar->addAction(QStringLiteral("&Help"));
-    mH->setObjectName(QStringLiteral("mH"));
-    connect(mOS, &QAction::triggered, this, [this] { mOS_Click(); });
-    connect(mOE, &QAction::triggered, this, [this] { mOE_Click(); });
-    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
-
-    // F1 opens the window's help topic.
-    auto *help = new QAction(this);
-    help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence::HelpContents);
-    addAction(help);
-    connect(help, &QAction::triggered, this, [this] { mH_Click(); });
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mH = makeMenuItem(MenuBar, QStringLiteral("mH"), QStringLiteral("&Help"));
+    onClick(mOS, [this] { mOS_Click(); });
+    onClick(mOE, [this] { mOE_Click(); });
+    onClick(mH, [this] { mH_Click(); });
+    onHelpKey(this, [this] { mH_Click(); });
 }
 
 void Form12::createControls()
@@ -145,51 +108,48 @@ void Form12::createControls()
     m_client->setGeometry(0, top, twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     MenuBar->setGeometry(0, 0, m_client->width(), top);
 
-    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), m_client);
-    Panel3D3->setGeometry(twipsRect(45, 60, ClientWidth - 90, 4440));
+    Panel3D3 = makePanel(QStringLiteral("Panel3D3"), m_client, { 45, 60, ClientWidth - 90, 4440 });
 
-    QFont nameFont = msSansSerifFont(8.25, true);
+    const QFont nameFont = msSansSerifFont(8.25, true);
     for (int i = 0; i < NameCount; ++i) {
         const bool left = i < 9;
         const int row = i % 9;
-        auto *field = new QLineEdit(Panel3D3);
-        field->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        QLineEdit *field = makeTextBox(arrayName(QStringLiteral("Text1"), i), Panel3D3,
+            { left ? 1125 : 2645, RowTops[row], 1175, 340 }, {}, nameFont);
         field->setMaxLength(FamilyNamesFile::MaxNameLength);
-        field->setFont(nameFont);
         field->setValidator(new AnsiValidator(field));
-        field->setGeometry(twipsRect(left ? 1125 : 2645, RowTops[row], 1175, 340));
         setForeColor(field, Qt::black);
-        field->installEventFilter(this);
+        field->setAccessibleName(QStringLiteral("%1 Name").arg(ordinal(i + 1)));
         Text1[i] = field;
 
         const QString caption = left ? ordinal(i + 1) + QStringLiteral(" Name:")
                                      : QLatin1Char(':') + ordinal(i + 1) + QStringLiteral(" Name");
-        auto *label = new QLabel(caption, Panel3D3);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        QLabel *label = makeLabel(arrayName(QStringLiteral("Label1"), i), Panel3D3,
+            { left ? 60 : 3845, RowTops[row] + 45, 1000, 255 }, caption);
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        label->setGeometry(twipsRect(left ? 60 : 3845, RowTops[row] + 45, 1000, 255));
         label->setIndent(4);
         setBackColor(label, colorFromNumber(0xC0C0C0));
         label->setBuddy(field);
         Label1[i] = label;
-        field->setAccessibleName(QStringLiteral("%1 Name").arg(ordinal(i + 1)));
+
+        // A field highlights itself when it gets the focus, and again when it is clicked.
+        onGotFocus(field, [this, i] { Text1_GotFocus(i); });
+        onMouseUp(field, [this, i](int, int, int, int) { Text1_GotFocus(i); });
     }
 
-    Command1 = makeButton(m_client, QStringLiteral("Command1"), QStringLiteral("&Save and Exit"),
-        QStringLiteral("Save and Exit"), twipsRect(945, 4647, 1450, 527));
+    Command1 = makeButton(QStringLiteral("Command1"), m_client, { 945, 4647, 1450, 527 },
+        QStringLiteral("&Save and Exit"));
     Command1->setDefault(true);
-    Command2 = makeButton(m_client, QStringLiteral("Command2"), QStringLiteral("E&xit"),
-        QStringLiteral("Exit"), twipsRect(2775, 4647, 1450, 527));
-    Command1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Command2 = makeButton(
+        QStringLiteral("Command2"), m_client, { 2775, 4647, 1450, 527 }, QStringLiteral("E&xit"));
+    onGotFocus(Command1, [this] { Command1_GotFocus(); });
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
 
     // Hidden controls that hold the system's colours for the fields and the panel.
-    Text2 = new QLineEdit(m_client);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = makeTextBox(QStringLiteral("Text2"), m_client, {});
     Text2->hide();
-    Label2 = new QLabel(m_client);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = makeLabel(QStringLiteral("Label2"), m_client, {});
     Label2->hide();
 
     // Save and Exit first, then Exit, then the names in order.
@@ -363,16 +323,4 @@ void Form12::HighlightNameField(int index)
         setForeColor(Label1[index], colorFromNumber(QBColor(1)));
         setFieldColor(Text1[index], colorFromNumber(QBColor(14)));
     }
-}
-
-bool Form12::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        if (watched == Command1 && event->type() == QEvent::FocusIn)
-            Command1_GotFocus();
-        for (int i = 0; i < NameCount; ++i)
-            if (watched == Text1[i])
-                Text1_GotFocus(i);
-    }
-    return QDialog::eventFilter(watched, event);
 }

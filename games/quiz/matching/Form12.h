@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivationTracker.h"
+#include "SingleInstance.h"
 
 #include <QDialog>
 
@@ -22,7 +23,9 @@ class Panel3D;
 
 // The family names entry window: eighteen names typed and stored in "FNames.Fil", for the
 // matching game's family names deck.
-class Form12 : public QDialog, public pastimo::ActivatableWindow
+class Form12 : public QDialog,
+               public pastimo::ActivatableWindow,
+               public pastimo::SingleInstance<Form12>
 {
     Q_OBJECT
 public:
@@ -30,9 +33,6 @@ public:
     static constexpr int NoField = 19; // HighlightNameField: no field highlighted
     static constexpr int HelpContextId = 1005;
 
-    static Form12 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
 
@@ -73,10 +73,8 @@ public:
     // Esc and the close box: Exit.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    friend class pastimo::SingleInstance<Form12>;
     Form12();
     void createMenus();
     void createControls();

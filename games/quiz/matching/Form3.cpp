@@ -2,6 +2,8 @@
 
 #include "ActivationTracker.h"
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FamilyNamesFile.h"
 #include "FlexGrid.h"
@@ -31,8 +33,6 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
-
-Form3 *theInstance = nullptr;
 
 const QString LevelOneCaption = QStringLiteral("Matching Game - Level 1");
 const QString LevelTwoCaption = QStringLiteral("Matching Game - Level 2");
@@ -66,62 +66,13 @@ QRectF twipsGeometry(const QWidget *w)
     return { tw(w->x()), tw(w->y()), tw(w->width()), tw(w->height()) };
 }
 
-Panel3D *makePanel(const QString &name, QWidget *parent, double l, double t, double w, double h)
+// The window's places keep the fractions of their twips until they are put on the screen: the
+// control builder makes a control, this puts it at its place.
+template <class Control>
+Control *placed(Control *control, double left, double top, double width, double height)
 {
-    auto *p = new Panel3D(name, parent);
-    place(p, l, t, w, h);
-    return p;
-}
-
-// A button's accessible name is what it reads: its caption without the access-key mark.
-QString plainCaption(const QString &caption)
-{
-    QString text = caption;
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text;
-}
-
-QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent, double l,
-    double t, double w, double h)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(plainCaption(caption));
-    b->setAutoDefault(false);
-    place(b, l, t, w, h);
-    return b;
-}
-
-QRadioButton *makeOption(const QString &name, const QString &caption, QWidget *parent, double l,
-    double t, double w, double h)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    o->setAccessibleName(plainCaption(caption));
-    place(o, l, t, w, h);
-    return o;
-}
-
-QGroupBox *makeFrame(const QString &name, const QString &caption, QWidget *parent, double l,
-    double t, double w, double h)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    place(f, l, t, w, h);
-    return f;
-}
-
-QAction *menuItem(QMenu *menu, const QString &caption, const QString &name, bool checkable = false)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(name);
-    a->setCheckable(checkable);
-    return a;
-}
-
-void separator(QMenu *menu, const QString &name)
-{
-    menu->addSeparator()->setObjectName(name);
+    place(control, left, top, width, height);
+    return control;
 }
 
 // A card picture of the program folder; a picture that cannot be read shows its number.
@@ -156,19 +107,6 @@ bool isSoundFile(const QString &setting)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-Form3 *Form3::instance()
-{
-    if (!theInstance)
-        theInstance = new Form3;
-    return theInstance;
-}
-
-void Form3::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
-
 Form3::Form3()
     : ChromeWindow(ChromeWindowId::Form3)
 {
@@ -183,13 +121,12 @@ Form3::Form3()
 
 void Form3::createControls()
 {
-    Label1 = new QLabel(face());
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(QStringLiteral("Label1"), face(), {});
     Label1->hide();
     // Label1 and Frame1 hold the system's colours, whatever the background around them.
     setBackColor(Label1, QApplication::palette().color(QPalette::Window));
 
-    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), 855, 990, 9825, 7315);
+    SSPanel1 = placed(makePanel(QStringLiteral("SSPanel1"), face(), {}), 855, 990, 9825, 7315);
     SSPanel1->setFont(msSansSerifFont());
     SSPanel1->hide();
     createBoard();
@@ -215,119 +152,129 @@ void Form3::createControls()
 
 void Form3::createBoard()
 {
-    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, 230, 90, 9375, 7140);
+    Panel3D1 = placed(makePanel(QStringLiteral("Panel3D1"), SSPanel1, {}), 230, 90, 9375, 7140);
     const auto cards = MatchingLayout::levelTwoCards();
     for (int i = 0; i < CardCount; ++i) {
         // The word of a matched card lies under its face.
-        Label2[i] = new QLabel(Panel3D1);
-        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Label2[i] = makeLabel(arrayName(QStringLiteral("Label2"), i), Panel3D1, {});
         Label2[i]->setAlignment(Qt::AlignCenter);
 
-        Panel3D6[i] = new Panel3D(QStringLiteral("Panel3D6_%1").arg(i), Panel3D1);
-        Panel3D6[i]->setFont(msSansSerifFont(12, true));
+        Panel3D6[i] = makePanel(
+            arrayName(QStringLiteral("Panel3D6"), i), Panel3D1, {}, {}, msSansSerifFont(12, true));
         Panel3D6[i]->setAccessibleName(QStringLiteral("Card %1").arg(i + 1));
 
-        Image2[i] = new QLabel(Panel3D6[i]);
-        Image2[i]->setObjectName(QStringLiteral("Image2_%1").arg(i));
+        Image2[i] = makePicture(arrayName(QStringLiteral("Image2"), i), Panel3D6[i], {});
         Image2[i]->setScaledContents(true);
         Image2[i]->hide();
 
         const QString back = MatchingGame::cardBackCaption(i);
-        cmdCommand[i] = new QPushButton(back, Panel3D6[i]);
-        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand[i] = makeButton(arrayName(QStringLiteral("cmdCommand"), i), Panel3D6[i], {},
+            back, msSansSerifFont(13.5, true));
         cmdCommand[i]->setAccessibleName(QStringLiteral("Card %1").arg(back.mid(1)));
-        cmdCommand[i]->setAutoDefault(false);
-        cmdCommand[i]->setFont(msSansSerifFont(13.5, true));
         place(Panel3D6[i], cards[i]);
     }
 }
 
 void Form3::createControlPanel()
 {
-    Panel3D10 = makePanel(QStringLiteral("Panel3D10"), SSPanel1, 585, 1578, 3075, 4911);
+    Panel3D10 = placed(makePanel(QStringLiteral("Panel3D10"), SSPanel1, {}), 585, 1578, 3075, 4911);
 
-    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D10, 90, 81, 2895, 741);
+    Panel3D2 = placed(makePanel(QStringLiteral("Panel3D2"), Panel3D10, {}), 90, 81, 2895, 741);
     Panel3D2->setFont(msSansSerifFont(18, false));
     Panel3D2->setBevelOuter(Panel3D::Bevel::Inset);
 
-    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D10, 90, 805, 2895, 1706);
+    Panel3D4 = placed(makePanel(QStringLiteral("Panel3D4"), Panel3D10, {}), 90, 805, 2895, 1706);
     Panel3D4->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D4->setFont(msSansSerifFont(9.75, true));
     const QPointF playerPlaces[4] = { { 90, 435 }, { 1440, 435 }, { 90, 1014 }, { 1440, 1014 } };
     for (int i = 0; i < 4; ++i) {
-        Panel3D3[i] = makePanel(QStringLiteral("Panel3D3_%1").arg(i), Panel3D4, playerPlaces[i].x(),
-            playerPlaces[i].y(), 1365, 601);
+        Panel3D3[i] = placed(makePanel(QStringLiteral("Panel3D3_%1").arg(i), Panel3D4, {}),
+            playerPlaces[i].x(), playerPlaces[i].y(), 1365, 601);
         Panel3D3[i]->setCaption(QStringLiteral("Player %1").arg(i + 1));
         Panel3D3[i]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Panel3D3[i]->setFont(msSansSerifFont(8.25, true));
-        Panel3D9[i]
-            = makePanel(QStringLiteral("Panel3D9_%1").arg(i), Panel3D3[i], 330, 306, 660, 209);
+        Panel3D9[i] = placed(makePanel(QStringLiteral("Panel3D9_%1").arg(i), Panel3D3[i], {}, {},
+                                 msSansSerifFont(8.25, true)),
+            330, 306, 660, 209);
         Panel3D9[i]->setBevelOuter(Panel3D::Bevel::Inset);
         // The turn message's colour is its own, not its player panels'.
         Panel3D3[i]->setForeColor(Qt::black);
         Panel3D9[i]->setForeColor(Qt::black);
     }
-    Panel3D3[4] = makePanel(QStringLiteral("Panel3D3_4"), Panel3D4, 765, 113, 1365, 596);
+    Panel3D3[4]
+        = placed(makePanel(QStringLiteral("Panel3D3_4"), Panel3D4, {}), 765, 113, 1365, 596);
     Panel3D3[4]->setCaption(QStringLiteral("Accuracy"));
     Panel3D3[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D3[4]->setFont(msSansSerifFont(8.25, true));
     Panel3D3[4]->setForeColor(Qt::black);
-    Panel3D11 = makePanel(QStringLiteral("Panel3D11"), Panel3D3[4], 180, 274, 1005, 241);
+    Panel3D11 = placed(
+        makePanel(QStringLiteral("Panel3D11"), Panel3D3[4], {}, {}, msSansSerifFont(8.25, true)),
+        180, 274, 1005, 241);
     Panel3D11->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D11->setAccessibleName(QStringLiteral("Accuracy"));
 
-    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D10, 90, 2496, 2895, 790);
-    Frame1 = new QWidget(Panel3D5);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Panel3D5 = placed(makePanel(QStringLiteral("Panel3D5"), Panel3D10, {}), 90, 2496, 2895, 790);
+    Frame1 = makeFrame(QStringLiteral("Frame1"), Panel3D5, {});
     setBackColor(Frame1, QApplication::palette().color(QPalette::Button));
     Frame1->hide();
-    SSFrame1 = makeFrame(QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"), Panel3D5,
+    SSFrame1 = placed(
+        makeFrame(QStringLiteral("SSFrame1"), Panel3D5, {}, QStringLiteral("Number of &Players")),
         75, 81, 2745, 628);
     const int playerLefts[4] = { 175, 800, 1430, 2060 };
     for (int i = 0; i < 4; ++i)
-        Option3D1[i] = makeOption(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
-            SSFrame1, playerLefts[i], 279, 465, 241);
+        Option3D1[i] = placed(
+            makeOption(QStringLiteral("Option3D1_%1").arg(i), SSFrame1, {}, QString::number(i + 1)),
+            playerLefts[i], 279, 465, 241);
 
-    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D10, 90, 3269, 1425, 1208);
-    Frame3D1[1] = makeFrame(
-        QStringLiteral("Frame3D1_1"), QStringLiteral("&Exchange"), Panel3D7, 75, 81, 1290, 1063);
-    Option3D2[0] = makeOption(
-        QStringLiteral("Option3D2_0"), QStringLiteral("None"), Frame3D1[1], 135, 241, 735, 295);
-    Option3D2[1] = makeOption(QStringLiteral("Option3D2_1"), QStringLiteral("Sometimes"),
-        Frame3D1[1], 130, 494, 1095, 295);
-    Option3D2[2] = makeOption(
-        QStringLiteral("Option3D2_2"), QStringLiteral("Always"), Frame3D1[1], 130, 751, 915, 290);
+    Panel3D7 = placed(makePanel(QStringLiteral("Panel3D7"), Panel3D10, {}), 90, 3269, 1425, 1208);
+    Frame3D1[1]
+        = placed(makeFrame(QStringLiteral("Frame3D1_1"), Panel3D7, {}, QStringLiteral("&Exchange")),
+            75, 81, 1290, 1063);
+    Option3D2[0]
+        = placed(makeOption(QStringLiteral("Option3D2_0"), Frame3D1[1], {}, QStringLiteral("None")),
+            135, 241, 735, 295);
+    Option3D2[1] = placed(
+        makeOption(QStringLiteral("Option3D2_1"), Frame3D1[1], {}, QStringLiteral("Sometimes")),
+        130, 494, 1095, 295);
+    Option3D2[2] = placed(
+        makeOption(QStringLiteral("Option3D2_2"), Frame3D1[1], {}, QStringLiteral("Always")), 130,
+        751, 915, 290);
 
-    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D10, 1500, 3269, 1485, 1208);
-    Frame3D1[2] = makeFrame(
-        QStringLiteral("Frame3D1_2"), QStringLiteral("&Files"), Panel3D8, 75, 81, 1350, 1014);
-    Option3D3[1] = makeOption(
-        QStringLiteral("Option3D3_1"), QStringLiteral("Computer"), Frame3D1[2], 75, 275, 1065, 236);
-    Option3D3[0] = makeOption(
-        QStringLiteral("Option3D3_0"), QStringLiteral("Family"), Frame3D1[2], 75, 515, 1005, 236);
-    Option3D3[2] = makeOption(QStringLiteral("Option3D3_2"), QStringLiteral("Pict (Icons)"),
-        Frame3D1[2], 75, 760, 1215, 241);
-    Panel3D19 = makePanel(QStringLiteral("Panel3D19"), Panel3D8, 15, 17, 1365, 1143);
+    Panel3D8 = placed(makePanel(QStringLiteral("Panel3D8"), Panel3D10, {}), 1500, 3269, 1485, 1208);
+    Frame3D1[2]
+        = placed(makeFrame(QStringLiteral("Frame3D1_2"), Panel3D8, {}, QStringLiteral("&Files")),
+            75, 81, 1350, 1014);
+    Option3D3[1] = placed(
+        makeOption(QStringLiteral("Option3D3_1"), Frame3D1[2], {}, QStringLiteral("Computer")), 75,
+        275, 1065, 236);
+    Option3D3[0] = placed(
+        makeOption(QStringLiteral("Option3D3_0"), Frame3D1[2], {}, QStringLiteral("Family")), 75,
+        515, 1005, 236);
+    Option3D3[2] = placed(
+        makeOption(QStringLiteral("Option3D3_2"), Frame3D1[2], {}, QStringLiteral("Pict (Icons)")),
+        75, 760, 1215, 241);
+    Panel3D19 = placed(makePanel(QStringLiteral("Panel3D19"), Panel3D8, {}), 15, 17, 1365, 1143);
     Panel3D19->setAccessibleName(QStringLiteral("A Match"));
-    Image1 = new QLabel(Panel3D19);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = placed(makePicture(QStringLiteral("Image1"), Panel3D19, {}), 83, 121, 1200, 900);
     Image1->setScaledContents(true);
-    place(Image1, 83, 121, 1200, 900);
     Panel3D19->hide();
 
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Perf. &Report"), Panel3D10,
-        90, 4498, 1485, 354);
-    Command2 = makeButton(
-        QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D10, 1620, 4498, 645, 354);
-    Command1 = makeButton(
-        QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D10, 2310, 4498, 645, 354);
+    Command4 = placed(
+        makeButton(QStringLiteral("Command4"), Panel3D10, {}, QStringLiteral("Perf. &Report")), 90,
+        4498, 1485, 354);
+    Command2
+        = placed(makeButton(QStringLiteral("Command2"), Panel3D10, {}, QStringLiteral("&Start")),
+            1620, 4498, 645, 354);
+    Command1
+        = placed(makeButton(QStringLiteral("Command1"), Panel3D10, {}, QStringLiteral("E&xit")),
+            2310, 4498, 645, 354);
     m_cancel = Command1;
 }
 
 void Form3::createReport()
 {
-    Panel3D18 = makePanel(QStringLiteral("Panel3D18"), SSPanel1, 2565, 950, 5370, 3704);
+    Panel3D18 = placed(makePanel(QStringLiteral("Panel3D18"), SSPanel1, {}), 2565, 950, 5370, 3704);
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
     Panel3D18->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setFont(msSansSerifFont(12, true));
@@ -337,74 +284,73 @@ void Form3::createReport()
     // Three columns of a third of the width each fill it; rows may grow beyond the panel.
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(Grid1, 225, 660, 4920, 2378);
-    Command5 = makeButton(
-        QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D18, 2130, 3193, 1095, 376);
+    Command5 = placed(makeButton(QStringLiteral("Command5"), Panel3D18, {},
+                          QStringLiteral("&Close"), msSansSerifFont(12, true)),
+        2130, 3193, 1095, 376);
     Panel3D18->hide();
 }
 
 void Form3::createMenus()
 {
-    mOC = menuItem(mO, QStringLiteral("Panel C&olor"), QStringLiteral("mOC"));
-    separator(mO, QStringLiteral("mO3"));
-    mONames = menuItem(mO, QStringLiteral("Family &Names Entry"), QStringLiteral("mONames"));
-    separator(mO, QStringLiteral("mO6"));
-    mOEx = mO->addMenu(QStringLiteral("&Exhange Functions"));
-    mOEx->setObjectName(QStringLiteral("mOEx"));
-    mOExNone = menuItem(mOEx, QStringLiteral("&None"), QStringLiteral("mOExNone"), true);
-    mOExSome = menuItem(mOEx, QStringLiteral("&SomeTimes"), QStringLiteral("mOExSome"), true);
-    mOExAll = menuItem(mOEx, QStringLiteral("&All The Time"), QStringLiteral("mOExAll"), true);
-    mON = mO->addMenu(QStringLiteral("&Files To Use"));
-    mON->setObjectName(QStringLiteral("mON"));
-    mONCom = menuItem(mON, QStringLiteral("&Computer Selected"), QStringLiteral("mONCom"), true);
-    mONFam = menuItem(mON, QStringLiteral("&Family Names"), QStringLiteral("mONFam"), true);
-    mONPic = menuItem(mON, QStringLiteral("&Pictures (Icons)"), QStringLiteral("mONPic"), true);
-    mOP = mO->addMenu(QStringLiteral("Number Of &Players"));
-    mOP->setObjectName(QStringLiteral("mOP"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
+    mONames = makeMenuItem(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"));
+    makeMenuSeparator(mO, QStringLiteral("mO6"));
+    mOEx = makeMenu(mO, QStringLiteral("mOEx"), QStringLiteral("&Exhange Functions"));
+    mOExNone = makeMenuItem(mOEx, QStringLiteral("mOExNone"), QStringLiteral("&None"), true);
+    mOExSome = makeMenuItem(mOEx, QStringLiteral("mOExSome"), QStringLiteral("&SomeTimes"), true);
+    mOExAll = makeMenuItem(mOEx, QStringLiteral("mOExAll"), QStringLiteral("&All The Time"), true);
+    mON = makeMenu(mO, QStringLiteral("mON"), QStringLiteral("&Files To Use"));
+    mONCom
+        = makeMenuItem(mON, QStringLiteral("mONCom"), QStringLiteral("&Computer Selected"), true);
+    mONFam = makeMenuItem(mON, QStringLiteral("mONFam"), QStringLiteral("&Family Names"), true);
+    mONPic = makeMenuItem(mON, QStringLiteral("mONPic"), QStringLiteral("&Pictures (Icons)"), true);
+    mOP = makeMenu(mO, QStringLiteral("mOP"), QStringLiteral("Number Of &Players"));
     for (int i = 0; i < 4; ++i)
-        mOPn[i] = menuItem(
-            mOP, QStringLiteral("&%1").arg(i + 1), QStringLiteral("mOP%1").arg(i + 1), true);
-    separator(mO, QStringLiteral("mO1"));
-    mOPR = menuItem(mO, QStringLiteral("Performance &Report"), QStringLiteral("mOPR"), true);
-    separator(mO, QStringLiteral("mO2"));
-    mOS = menuItem(mO, QStringLiteral("&Start"), QStringLiteral("mOS"));
-    separator(mO, QStringLiteral("mO4"));
-    mOSO = menuItem(mO, QStringLiteral("So&und"), QStringLiteral("mOSO"));
-    separator(mO, QStringLiteral("mO5"));
-    mOExit = menuItem(mO, QStringLiteral("E&xit"), QStringLiteral("mOExit"));
+        mOPn[i] = makeMenuItem(
+            mOP, QStringLiteral("mOP%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1), true);
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
+    mOPR = makeMenuItem(mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"), true);
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    makeMenuSeparator(mO, QStringLiteral("mO4"));
+    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    makeMenuSeparator(mO, QStringLiteral("mO5"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 }
 
 void Form3::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command4, [this] { Command4_Click(); });
+    onClick(Command5, [this] { Command5_Click(); });
     for (int i = 0; i < CardCount; ++i)
-        connect(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+        onClick(cmdCommand[i], [this, i] { cmdCommand_Click(i); });
+    // An option chosen by the user runs its Click; one set from code (m_choosingByCode) not.
     for (int i = 0; i < 4; ++i)
-        connect(Option3D1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        onClick(Option3D1[i], [this, i] {
+            if (!m_choosingByCode)
                 Option3D1_Click(i);
         });
     for (int i = 0; i < 3; ++i) {
-        connect(Option3D2[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        onClick(Option3D2[i], [this, i] {
+            if (!m_choosingByCode)
                 Option3D2_Click(i);
         });
-        connect(Option3D3[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !m_choosingByCode)
+        onClick(Option3D3[i], [this, i] {
+            if (!m_choosingByCode)
                 Option3D3_Click(i);
         });
     }
 
-    connect(mOC, &QAction::triggered, this, [this] { mOC_Click(); });
-    connect(mONames, &QAction::triggered, this, [this] { mONames_Click(); });
-    connect(mOSO, &QAction::triggered, this, [this] { mOSO_Click(); });
-    connect(mOExit, &QAction::triggered, this, [this] { mOExit_Click(); });
-    connect(mOS, &QAction::triggered, this, [this] { Command2_Click(); });
-    connect(mOPR, &QAction::triggered, this, [this] {
-        // The check mark follows the report's state, which the report's own steps invert.
-        mOPR->setChecked(!mOPR->isChecked());
+    onClick(mOC, [this] { mOC_Click(); });
+    onClick(mONames, [this] { mONames_Click(); });
+    onClick(mOSO, [this] { mOSO_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
+    onClick(mOS, [this] { Command2_Click(); });
+    // The report item's check mark follows the report's state, which its own steps invert.
+    onClick(mOPR, [this] {
         if (Panel3D18->isVisible())
             Command5_Click();
         else
@@ -416,11 +362,7 @@ void Form3::connectControls()
         { mONCom, Option3D3[1] }, { mONPic, Option3D3[2] }, { mOPn[0], Option3D1[0] },
         { mOPn[1], Option3D1[1] }, { mOPn[2], Option3D1[2] }, { mOPn[3], Option3D1[3] } };
     for (const auto &[action, option] : mirrors)
-        connect(action, &QAction::triggered, this, [this, action = action, option = option] {
-            // Qt toggles a checkable item itself; its mark follows the selected option.
-            action->setChecked(!action->isChecked());
-            selectOption(option);
-        });
+        onClick(action, [this, option = option] { selectOption(option); });
 
     // Enter is Start, unless a button has the focus; Esc is the cancel button.
     auto *enter = new QAction(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MatchingGame.h"
+#include "SingleInstance.h"
 #include "WindowChrome.h"
 
 #include <array>
@@ -19,16 +20,11 @@ class Panel3D;
 
 // The matching game window: a memory game of 10 pairs (Level 1) or 18 pairs (Level 2) of
 // cards showing family names, built-in words or pictures, for one to four players.
-class Form3 : public ChromeWindow
+class Form3 : public ChromeWindow, public pastimo::SingleInstance<Form3>
 {
     Q_OBJECT
 public:
     static constexpr int CardCount = MatchingGame::MaxCards;
-
-    // The one instance, created on first use and kept.
-    static Form3 *instance();
-    // Drops the one instance (tests start each case with a new window).
-    static void destroyInstance();
 
     // The game's rules and state.
     MatchingGame Game;
@@ -117,6 +113,7 @@ public slots:
     void mOExit_Click();
 
 private:
+    friend class pastimo::SingleInstance<Form3>;
     Form3();
     void createControls();
     void createBoard();
