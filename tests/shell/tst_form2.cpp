@@ -1,10 +1,12 @@
 // The sound settings window: choices made on working copies, tried, and stored on Save.
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Form2.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QtTest>
 
 using namespace Cordane1;
+using pastimo::arrayName;
 using pastimo::MsgButtons;
 using pastimo::MsgIcon;
 
@@ -81,22 +84,23 @@ void perform(Form2 *w, const QStringList &actions)
     for (const QString &action : actions) {
         const QStringList part = action.split(QLatin1Char(':'));
         const bool correct = part.value(1) == QLatin1String("C");
-        QRadioButton **options = correct ? w->Option3D1 : w->Option3D2;
-        QListWidget *list = correct ? w->File1 : w->File2;
+        const QString options = correct ? QStringLiteral("Option3D1") : QStringLiteral("Option3D2");
+        QListWidget *list
+            = correct ? control<QListWidget>(w, "File1") : control<QListWidget>(w, "File2");
         if (part[0] == QLatin1String("none"))
-            choose(options[0]);
+            choose(control<QRadioButton>(w, arrayName(options, 0)));
         else if (part[0] == QLatin1String("beep"))
-            choose(options[1]);
+            choose(control<QRadioButton>(w, arrayName(options, 1)));
         else if (part[0] == QLatin1String("select"))
-            choose(options[2]);
+            choose(control<QRadioButton>(w, arrayName(options, 2)));
         else if (part[0] == QLatin1String("pick"))
             pick(list, part[2]);
         else if (part[0] == QLatin1String("key"))
             QTest::keyClick(list, Qt::Key_Down);
         else if (part[0] == QLatin1String("on"))
-            choose(w->SSOption1[0]);
+            choose(control<QRadioButton>(w, arrayName("SSOption1", 0)));
         else if (part[0] == QLatin1String("off"))
-            choose(w->SSOption1[1]);
+            choose(control<QRadioButton>(w, arrayName("SSOption1", 1)));
     }
 }
 
@@ -119,14 +123,19 @@ private slots:
     {
         OpenWindow open;
         Form2 *w = open.w;
-        QVERIFY(w->Option3D1[2]->isChecked() && w->Option3D2[2]->isChecked());
-        QCOMPARE(w->Label3->text(), QString());
-        QCOMPARE(w->Label1->text(), QString());
-        QVERIFY(w->File1->isEnabled() && w->File2->isEnabled() && w->Command3->isEnabled());
-        QCOMPARE(w->File1->count(), 4);
-        QVERIFY(!w->File1->findItems(QStringLiteral("Ding.WAV"), Qt::MatchExactly).isEmpty());
-        QCOMPARE(w->File1->currentRow(), -1);
-        QVERIFY(w->SSOption1[1]->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked()
+            && control<QRadioButton>(w, arrayName("Option3D2", 2))->isChecked());
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QString());
+        QCOMPARE(control<QLabel>(w, "Label1")->text(), QString());
+        QVERIFY(control<QListWidget>(w, "File1")->isEnabled()
+            && control<QListWidget>(w, "File2")->isEnabled()
+            && control<QPushButton>(w, "Command3")->isEnabled());
+        QCOMPARE(control<QListWidget>(w, "File1")->count(), 4);
+        QVERIFY(!control<QListWidget>(w, "File1")
+                     ->findItems(QStringLiteral("Ding.WAV"), Qt::MatchExactly)
+                     .isEmpty());
+        QCOMPARE(control<QListWidget>(w, "File1")->currentRow(), -1);
+        QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Sound Information"));
     }
@@ -137,14 +146,15 @@ private slots:
     {
         OpenWindow open(QStringLiteral("99"), QStringLiteral("10"), QStringLiteral(" Yes"));
         Form2 *w = open.w;
-        QVERIFY(w->Option3D1[0]->isChecked());
-        QVERIFY(w->Option3D2[1]->isChecked());
-        QCOMPARE(w->Label3->text(), QStringLiteral("None Selected"));
-        QVERIFY(!w->File2->isEnabled() && !w->Command4->isEnabled());
-        QVERIFY(w->SSOption1[0]->isChecked());
-        choose(w->Option3D2[2]);
-        QCOMPARE(w->Label1->text(), QStringLiteral("None Selected"));
-        QVERIFY(w->File2->isEnabled());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("None Selected"));
+        QVERIFY(!control<QListWidget>(w, "File2")->isEnabled()
+            && !control<QPushButton>(w, "Command4")->isEnabled());
+        QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 0))->isChecked());
+        choose(control<QRadioButton>(w, arrayName("Option3D2", 2)));
+        QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("None Selected"));
+        QVERIFY(control<QListWidget>(w, "File2")->isEnabled());
     }
 
     // Save asks with the exact question and stores records 3, 4 and 6; an empty working copy
@@ -193,7 +203,7 @@ private slots:
         OpenWindow open(stored[0], stored[1], stored[2]);
         perform(open.w, actions);
         open.env.host.answers.enqueue(pastimo::vbYes);
-        QTest::mouseClick(open.w->Command1, Qt::LeftButton);
+        QTest::mouseClick(open.control<QPushButton>(w, "Command1"), Qt::LeftButton);
 
         QCOMPARE(open.env.host.boxes.size(), 1);
         const pastimo::MessageBoxSpec box = open.env.host.boxes.last().spec;
@@ -245,14 +255,14 @@ private slots:
         OpenWindow open(QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"));
         Form2 *w = open.w;
         perform(w, { "beep:C", "select:C" });
-        QCOMPARE(w->Label3->text(), QStringLiteral("Chime.wav"));
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("Chime.wav"));
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         QCOMPARE(open.env.host.soundNames(), QStringList { "<beep>" });
         perform(w, { "pick:C:Ding.WAV" });
-        QCOMPARE(w->Label3->text(), QStringLiteral("Ding.WAV"));
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("Ding.WAV"));
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         QCOMPARE(open.env.host.soundNames().last(), QStringLiteral("Ding.WAV"));
-        QCOMPARE(w->focusWidget(), w->File1);
+        QCOMPARE(w->focusWidget(), control<QListWidget>(w, "File1"));
     }
 
     // Save answered No writes nothing and leaves the window open; Save asks again.
@@ -262,7 +272,7 @@ private slots:
         open.env.host.answers << pastimo::vbNo << pastimo::vbNo;
         open.w->Command1_Click();
         QVERIFY(open.w->isVisible());
-        open.w->mOSE->trigger();
+        open.control<QAction>(w, "mOSE")->trigger();
         QCOMPARE(open.env.host.boxes.size(), 2);
         QVERIFY(!QFile::exists(open.env.folder() + QStringLiteral("/SWR2.fil")));
     }
@@ -291,11 +301,11 @@ private slots:
         perform(open.w, { "off", "pick:C:Chime.wav" });
         QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
         if (route == QLatin1String("button"))
-            QTest::mouseClick(open.w->Command2, Qt::LeftButton);
+            QTest::mouseClick(open.control<QPushButton>(w, "Command2"), Qt::LeftButton);
         else if (route == QLatin1String("esc"))
-            QTest::keyClick(open.w->File1, Qt::Key_Escape);
+            QTest::keyClick(open.control<QListWidget>(w, "File1"), Qt::Key_Escape);
         else if (route == QLatin1String("menu"))
-            open.w->mOE->trigger();
+            open.control<QAction>(w, "mOE")->trigger();
         else
             open.w->close();
         QVERIFY(!open.w->isVisible());
@@ -371,7 +381,7 @@ private slots:
     void helpTopic()
     {
         OpenWindow open;
-        open.w->mH->trigger();
+        open.control<QAction>(w, "mH")->trigger();
         QCOMPARE(open.env.host.helpTopics, QList<int> { Form2::HelpContextId });
         QCOMPARE(Form2::HelpContextId, 1010);
     }

@@ -11,6 +11,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "ToolbarCustomizeDialog.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ QList<bool> buttonsEnabled(Startfrm *w)
 {
     QList<bool> enabled;
     for (int i = 2; i <= 20; ++i)
-        enabled << w->Toolbar1->button(i)->isEnabled();
+        enabled << control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled();
     return enabled;
 }
 
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(captionsOf(w->mH),
             QStringList({ "&Program Overview", "-", "&About Pastimo", "-",
                 AppSettings::webItemCaption(), "-", "&VISTA Compatibility Issues" }));
-        for (QAction *a : { w->mOPF, w->mOPS })
+        for (QAction *a : { control<QAction>(w, "mOPF"), control<QAction>(w, "mOPS") })
             QVERIFY(!a->isChecked());
     }
 
@@ -172,15 +173,15 @@ private slots:
     {
         registerAllOpeners();
         Startfrm *w = start();
-        QCOMPARE(w->Toolbar1->buttonCount(), 20);
+        QCOMPARE(control<Toolbar>(w, "Toolbar1")->buttonCount(), 20);
         const QStringList tips = { "Main Menu", "Crossword Puzzles", "Famous Quotes", "Hangman",
             "Knowledge Tic-Tac-Toe", "Matching Game 1", "Matching Game 2", "Word Scrambler",
             "Birthyear Information", "General Thoughts", "Humorous Thoughts", "Daily Planner",
             "To Do List", "Date Function", "Calendar Maker", "Family Names Entry",
             "Sound Information", "Web Site", "Help", "Exit" };
         for (int i = 1; i <= 20; ++i) {
-            auto *b
-                = w->Toolbar1->findChild<QToolButton *>(QStringLiteral("Toolbar1_Button%1").arg(i));
+            auto *b = control<Toolbar>(w, "Toolbar1")
+                          ->findChild<QToolButton *>(QStringLiteral("Toolbar1_Button%1").arg(i));
             QVERIFY(b);
             QCOMPARE(b->toolTip(), tips[i - 1]);
             QCOMPARE(b->accessibleName(), tips[i - 1]);
@@ -194,27 +195,30 @@ private slots:
     {
         registerOpeners({ 2 });
         Startfrm *w = start();
-        QVERIFY(w->mAC->isEnabled());
-        QVERIFY(w->Toolbar1->button(2)->isEnabled());
-        for (QAction *a : { w->mAQ, w->mAG1, w->mTCal, w->mUF, w->mUSd, w->mHA })
+        QVERIFY(control<QAction>(w, "mAC")->isEnabled());
+        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(2)->isEnabled());
+        for (QAction *a : { control<QAction>(w, "mAQ"), control<QAction>(w, "mAG1"),
+                 control<QAction>(w, "mTCal"), control<QAction>(w, "mUF"),
+                 control<QAction>(w, "mUSd"), control<QAction>(w, "mHA") })
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (int i = 3; i <= 17; ++i)
-            QVERIFY(!w->Toolbar1->button(i)->isEnabled());
+            QVERIFY(!control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled());
         for (int i = 18; i <= 20; ++i)
-            QVERIFY(w->Toolbar1->button(i)->isEnabled());
-        QVERIFY(w->mHI->isEnabled() && w->mUBC->isEnabled() && w->mHWeb->isEnabled());
+            QVERIFY(control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled());
+        QVERIFY(control<QAction>(w, "mHI")->isEnabled() && control<QAction>(w, "mUBC")->isEnabled()
+            && control<QAction>(w, "mHWeb")->isEnabled());
 
         registerOpeners({ 3, ToolbarButtons::AboutWindow });
         emit w->mA->aboutToShow();
-        QVERIFY(w->mAQ->isEnabled());
-        QVERIFY(w->Toolbar1->button(3)->isEnabled());
+        QVERIFY(control<QAction>(w, "mAQ")->isEnabled());
+        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(3)->isEnabled());
         emit w->mH->aboutToShow();
-        QVERIFY(w->mHA->isEnabled());
+        QVERIFY(control<QAction>(w, "mHA")->isEnabled());
 
         registerOpeners({ 12 });
         w->Form_Activate();
-        QVERIFY(w->mTP->isEnabled());
-        QVERIFY(w->Toolbar1->button(12)->isEnabled());
+        QVERIFY(control<QAction>(w, "mTP")->isEnabled());
+        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(12)->isEnabled());
     }
 
     // Each menu item opens its window; the matching game and thoughts items first set the level
@@ -225,14 +229,19 @@ private slots:
         registerAllOpeners();
         Startfrm *w = start();
         const QList<QPair<QAction *, int>> items
-            = { { w->mAC, 2 }, { w->mAQ, 3 }, { w->mAH, 4 }, { w->mAK, 5 }, { w->mAG1, 6 },
-                  { w->mAG2, 7 }, { w->mAW, 8 }, { w->mTB, 9 }, { w->mTG, 10 }, { w->mTH, 11 },
-                  { w->mTP, 12 }, { w->mTMaker, 13 }, { w->mTDate, 14 }, { w->mTCal, 15 },
-                  { w->mUF, 16 }, { w->mUSd, 17 }, { w->mHA, ToolbarButtons::AboutWindow } };
+            = { { control<QAction>(w, "mAC"), 2 }, { control<QAction>(w, "mAQ"), 3 },
+                  { control<QAction>(w, "mAH"), 4 }, { control<QAction>(w, "mAK"), 5 },
+                  { control<QAction>(w, "mAG1"), 6 }, { control<QAction>(w, "mAG2"), 7 },
+                  { control<QAction>(w, "mAW"), 8 }, { control<QAction>(w, "mTB"), 9 },
+                  { control<QAction>(w, "mTG"), 10 }, { control<QAction>(w, "mTH"), 11 },
+                  { control<QAction>(w, "mTP"), 12 }, { control<QAction>(w, "mTMaker"), 13 },
+                  { control<QAction>(w, "mTDate"), 14 }, { control<QAction>(w, "mTCal"), 15 },
+                  { control<QAction>(w, "mUF"), 16 }, { control<QAction>(w, "mUSd"), 17 },
+                  { control<QAction>(w, "mHA"), ToolbarButtons::AboutWindow } };
         for (const auto &[item, index] : items) {
             calls.clear();
             MatchLevel = ThoughtMode = 5;
-            w->SSPanel2->show();
+            control<Panel3D>(w, "SSPanel2")->show();
             item->trigger();
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls[0].index, index);
@@ -240,7 +249,7 @@ private slots:
                 QCOMPARE(MatchLevel, index == 6 ? 1 : 0);
             if (index == 10 || index == 11)
                 QCOMPARE(ThoughtMode, index == 10 ? 0 : 1);
-            QCOMPARE(w->SSPanel2->isVisible(), index != 12);
+            QCOMPARE(control<Panel3D>(w, "SSPanel2")->isVisible(), index != 12);
             if (index == 15)
                 QCOMPARE(env->host.pointers.last(), Pointer::Hourglass);
         }
@@ -254,8 +263,8 @@ private slots:
         Startfrm *w = start();
         for (int i = 2; i <= 17; ++i) {
             calls.clear();
-            auto *b
-                = w->Toolbar1->findChild<QToolButton *>(QStringLiteral("Toolbar1_Button%1").arg(i));
+            auto *b = control<Toolbar>(w, "Toolbar1")
+                          ->findChild<QToolButton *>(QStringLiteral("Toolbar1_Button%1").arg(i));
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls[0].index, i);
@@ -306,7 +315,7 @@ private slots:
         registerAllOpeners();
         Startfrm *w = start();
         w->setWindowTitle(QStringLiteral("Before"));
-        w->SSPanel2->show();
+        control<Panel3D>(w, "SSPanel2")->show();
         MatchLevel = ThoughtMode = 5;
         WelcomeExitSound = QStringLiteral("Yes");
         w->FirstActivationMarker = -556;
@@ -325,7 +334,7 @@ private slots:
         const int thoughts = code == 10 ? 0 : code == 11 ? 1 : 5;
         QCOMPARE(MatchLevel, qint16(level));
         QCOMPARE(ThoughtMode, qint16(thoughts));
-        QCOMPARE(w->SSPanel2->isVisible(), code != 12);
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->isVisible(), code != 12);
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(!env->host.pointers.contains(Pointer::Default));
         QCOMPARE(w->FirstActivationMarker, qint16(-556));
@@ -409,7 +418,7 @@ private slots:
         QList<bool> whileAsked;
         env->host.onMessageBox = [&](const MessageBoxSpec &) { whileAsked = buttonsEnabled(w); };
         env->host.answers.enqueue(vbNo);
-        w->mUBC->trigger();
+        control<QAction>(w, "mUBC")->trigger();
 
         const MessageBoxSpec &box = env->host.boxes.last().spec;
         QCOMPARE(box.title, QStringLiteral("Background Color"));
@@ -454,7 +463,7 @@ private slots:
         env->host.answers.enqueue(answer);
         env->host.colorAnswers.enqueue(
             chooses ? std::optional<QColor>(QColor(0, 128, 0)) : std::nullopt);
-        w->mOBack->trigger();
+        control<QAction>(w, "mOBack")->trigger();
         QCOMPARE(buttonsEnabled(w), QList<bool>(19, true));
         if (chooses) {
             QCOMPARE(SettingsFiles::readTyped(SettingsFiles::BackgroundRecord),
@@ -479,7 +488,7 @@ private slots:
         env->host.onMessageBox
             = [&](const MessageBoxSpec &) { soundsAtQuestion = env->host.soundNames(); };
         env->host.answers.enqueue(vbNo);
-        w->mOE->trigger();
+        control<QAction>(w, "mOE")->trigger();
         const MessageBoxSpec &box = env->host.boxes.last().spec;
         QCOMPARE(box.title, QStringLiteral("Exit"));
         QCOMPARE(box.text, QStringLiteral("Do you wish to Exit Pastimo?"));
@@ -493,7 +502,7 @@ private slots:
         QCOMPARE(endCalls, 0);
 
         env->host.answers.enqueue(vbYes);
-        w->mOE->trigger();
+        control<QAction>(w, "mOE")->trigger();
         QCOMPARE(endCalls, 1);
         QCOMPARE(env->host.soundNames().size(), 3); // the goodbye sound only
     }
@@ -514,32 +523,32 @@ private slots:
     void removeAndRestoreToolbar()
     {
         Startfrm *w = start();
-        w->mORB->trigger();
-        QVERIFY(!w->Toolbar1->isVisible());
-        QVERIFY(w->mORD->isVisible());
-        QVERIFY(!w->mORB->isVisible());
-        QVERIFY(!w->mORC->isVisible());
+        control<QAction>(w, "mORB")->trigger();
+        QVERIFY(!control<Toolbar>(w, "Toolbar1")->isVisible());
+        QVERIFY(control<QAction>(w, "mORD")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORB")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORC")->isVisible());
         QCOMPARE(TopToolbarRemoved, qint16(99));
         QCOMPARE(SettingsFiles::readText(SettingsFiles::TopToolbarRecord), QStringLiteral("OFF"));
 
         w = restart();
-        QVERIFY(!w->Toolbar1->isVisible());
-        QVERIFY(w->mORD->isVisible());
-        QVERIFY(!w->mORB->isVisible());
-        QVERIFY(!w->mORC->isVisible());
+        QVERIFY(!control<Toolbar>(w, "Toolbar1")->isVisible());
+        QVERIFY(control<QAction>(w, "mORD")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORB")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORC")->isVisible());
         QCOMPARE(TopToolbarRemoved, qint16(99));
 
-        w->mORD->trigger();
-        QVERIFY(w->Toolbar1->isVisible());
-        QVERIFY(!w->mORD->isVisible());
-        QVERIFY(w->mORB->isVisible());
-        QVERIFY(w->mORC->isVisible());
+        control<QAction>(w, "mORD")->trigger();
+        QVERIFY(control<Toolbar>(w, "Toolbar1")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORD")->isVisible());
+        QVERIFY(control<QAction>(w, "mORB")->isVisible());
+        QVERIFY(control<QAction>(w, "mORC")->isVisible());
         QCOMPARE(TopToolbarRemoved, qint16(0));
         QCOMPARE(SettingsFiles::readText(SettingsFiles::TopToolbarRecord), QString());
 
         w = restart();
-        QVERIFY(w->Toolbar1->isVisible());
-        QVERIFY(w->mORC->isVisible());
+        QVERIFY(control<Toolbar>(w, "Toolbar1")->isVisible());
+        QVERIFY(control<QAction>(w, "mORC")->isVisible());
     }
 
     // Customize Toolbar: the layout chosen in the dialog is shown, saved, and comes back after
@@ -564,21 +573,21 @@ private slots:
             QTest::mouseClick(
                 d->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
         });
-        w->mORC->trigger();
+        control<QAction>(w, "mORC")->trigger();
 
         QList<int> expected = { 3, 2 };
         for (int i = 4; i <= 20; ++i)
             expected << i;
-        QCOMPARE(visibleButtonKeys(w->Toolbar1), expected);
+        QCOMPARE(visibleButtonKeys(control<Toolbar>(w, "Toolbar1")), expected);
         expected << -1;
-        QCOMPARE(w->Toolbar1->layout(), expected);
+        QCOMPARE(control<Toolbar>(w, "Toolbar1")->layout(), expected);
         QSettings settings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"));
         QCOMPARE(settings.value(QStringLiteral("User1/Toolbar1")).toString(),
             Toolbar::encodeLayout(expected));
 
         w = restart();
-        QCOMPARE(w->Toolbar1->layout(), expected);
-        QCOMPARE(visibleButtonKeys(w->Toolbar1), expected.mid(0, 19));
+        QCOMPARE(control<Toolbar>(w, "Toolbar1")->layout(), expected);
+        QCOMPARE(visibleButtonKeys(control<Toolbar>(w, "Toolbar1")), expected.mid(0, 19));
     }
 
     // Opening the Options menu checks the current display mode; choosing it again does nothing.
@@ -587,10 +596,10 @@ private slots:
         Startfrm *w = start();
         QCOMPARE(DisplayMode, qint16(FullScreenDisplay));
         emit w->mO->aboutToShow();
-        QVERIFY(w->mOPF->isChecked());
-        QVERIFY(!w->mOPS->isChecked());
-        w->mOPF->trigger();
-        QVERIFY(w->mOPF->isChecked());
+        QVERIFY(control<QAction>(w, "mOPF")->isChecked());
+        QVERIFY(!control<QAction>(w, "mOPS")->isChecked());
+        control<QAction>(w, "mOPF")->trigger();
+        QVERIFY(control<QAction>(w, "mOPF")->isChecked());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QString());
     }
 
@@ -598,10 +607,10 @@ private slots:
     void helpAndWebPages()
     {
         Startfrm *w = start();
-        w->mHI->trigger();
+        control<QAction>(w, "mHI")->trigger();
         QCOMPARE(env->host.helpTopics, QList<int>({ 1000 }));
-        w->mHWeb->trigger();
-        w->mHVISTA->trigger();
+        control<QAction>(w, "mHWeb")->trigger();
+        control<QAction>(w, "mHVISTA")->trigger();
         QCOMPARE(env->host.openedUrls,
             QStringList({ AppSettings::webSiteAddress(), AppSettings::installNotesAddress() }));
         QVERIFY(env->host.openedUrls[1].endsWith(QLatin1String("vista_install_issues.htm")));

@@ -2,6 +2,7 @@
 // Use Puzzle in cycles of twenty, clue selection from the lists and the grid, typed words,
 // checking, word help and giving up.
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
@@ -10,6 +11,7 @@
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
+#include "WindowControls.h"
 #include "tst_crosswordfixture.h"
 
 #include <QAction>
@@ -81,19 +83,11 @@ private:
     TestEnvironment *env = nullptr;
     Form25 *w = nullptr;
 
-    // A control of the window, found by its name.
-    template <typename T> T *ctl(const QString &name) const
-    {
-        T *control = w->findChild<T *>(name);
-        if (!control)
-            qFatal("no control named %s", qPrintable(name));
-        return control;
-    }
     // The Decrease button sets the word help limit, as the user does.
     void setWordHelpLimit(int limit)
     {
         for (int i = 0; i < 7 && w->game().WordHelpLimit != limit; ++i)
-            ctl<QPushButton>("Command9")->click();
+            control<QPushButton>(w, "Command9")->click();
         QCOMPARE(w->game().WordHelpLimit, qint16(limit));
     }
 
@@ -129,7 +123,7 @@ private:
     void clickCell(int index)
     {
         QTest::mouseClick(
-            ctl<Panel3D>(arrayName("Panel3D14", index)), Qt::LeftButton, {}, QPoint(3, 3));
+            control<Panel3D>(w, arrayName("Panel3D14", index)), Qt::LeftButton, {}, QPoint(3, 3));
         settle();
     }
     void clickItem(QListWidget *list, int row)
@@ -141,27 +135,30 @@ private:
     // Start, then Use Puzzle: the fixture puzzle in use.
     void startAndUse()
     {
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
-        QTest::mouseClick(ctl<QPushButton>("Command5"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
     }
     // The puzzle that fills both clue tables, at Level 2, taken into use.
     void startAndUseFullTables()
     {
         CrosswordGame::setPuzzleSource(writeFullTablesPuzzle);
-        QTest::mouseClick(ctl<QRadioButton>(arrayName("Option3D2", 1)), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
         QCOMPARE(w->game().PuzzleLevel, qint16(1));
         startAndUse();
     }
-    QColor cellBack(int i) const { return ctl<Panel3D>(arrayName("Panel3D14", i))->backColor(); }
+    QColor cellBack(int i) const
+    {
+        return control<Panel3D>(w, arrayName("Panel3D14", i))->backColor();
+    }
     QString letters(std::initializer_list<int> cells) const
     {
         QString s;
         for (int c : cells)
-            s += ctl<QLabel>(arrayName("Label3", c))->text().isEmpty()
+            s += control<QLabel>(w, arrayName("Label3", c))->text().isEmpty()
                 ? QStringLiteral(".")
-                : ctl<QLabel>(arrayName("Label3", c))->text();
+                : control<QLabel>(w, arrayName("Label3", c))->text();
         return s;
     }
     void fillGrid(const QString &rows)
@@ -175,7 +172,7 @@ private:
                     continue;
                 CrosswordCell &cell = w->gameForTests().Cells[row * 13 + col];
                 cell.letter = c == QLatin1Char('.') ? QString() : QString(c);
-                ctl<QLabel>(arrayName("Label3", row * 13 + col))->setText(cell.letter);
+                control<QLabel>(w, arrayName("Label3", row * 13 + col))->setText(cell.letter);
             }
     }
 
@@ -214,33 +211,36 @@ private slots:
         QCOMPARE(w->game().GridColumns, qint16(13));
         QCOMPARE(w->game().LastCellIndex, qint16(103));
         QCOMPARE(w->game().PuzzleSubject, qint16(1));
-        QVERIFY(ctl<QRadioButton>(arrayName("Option3D1", 1))->isChecked());
-        QCOMPARE(ctl<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command1"));
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("Information Panel"));
-        QCOMPARE(ctl<Panel3D>("Panel3D16")->caption(),
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 1))->isChecked());
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Information Panel"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D16")->caption(),
             QStringLiteral("\r\rThere are several\rdiferent puzzles available\rfor the "
                            "Subject and\rLevel currently selected.\rPlease select the\r"
                            "Appropriate Command\rButton Below\rto Continue."));
-        QVERIFY(ctl<Panel3D>("SSPanel1")->isVisible());
-        QVERIFY(!ctl<Panel3D>("Panel3D16")->isVisible());
-        QVERIFY(!ctl<Panel3D>("Panel3D23")->isVisible());
-        QVERIFY(!ctl<QPushButton>("Command3D1")->isVisible());
-        QVERIFY(!ctl<QPushButton>("Command3")->isEnabled());
-        for (QAction *a : { ctl<QAction>("mOChk"), ctl<QAction>("mOUse"), ctl<QAction>("mONew"),
-                 ctl<QAction>("mOEnd") })
+        QVERIFY(control<Panel3D>(w, "SSPanel1")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D16")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D23")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command3D1")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
+        for (QAction *a : { control<QAction>(w, "mOChk"), control<QAction>(w, "mOUse"),
+                 control<QAction>(w, "mONew"), control<QAction>(w, "mOEnd") })
             QVERIFY(!a->isEnabled());
-        QVERIFY(!ctl<QAction>("mOWH")->isVisible());
-        QVERIFY(!ctl<QAction>("mON")->isVisible());
-        QVERIFY(!ctl<QAction>("mOBP")->isVisible());
-        QVERIFY(ctl<QAction>("mOPL1")->isChecked() && !ctl<QAction>("mOPL2")->isChecked());
+        QVERIFY(!control<QAction>(w, "mOWH")->isVisible());
+        QVERIFY(!control<QAction>(w, "mON")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOBP")->isVisible());
+        QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
+            && !control<QAction>(w, "mOPL2")->isChecked());
         QVERIFY(!w->Toolbar1->button(2)->isEnabled());
         QVERIFY(!w->Toolbar1->button(16)->isEnabled());
         QVERIFY(!w->Toolbar1->button(17)->isEnabled());
-        QCOMPARE(ctl<QListWidget>("List1")->count() + ctl<QListWidget>("List2")->count(), 0);
+        QCOMPARE(
+            control<QListWidget>(w, "List1")->count() + control<QListWidget>(w, "List2")->count(),
+            0);
         for (int i = 104; i < 144; ++i)
-            QVERIFY(!ctl<Panel3D>(arrayName("Panel3D14", i))->isVisible()
-                && !ctl<Panel3D>(arrayName("Panel3D14", i))->isEnabled());
+            QVERIFY(!control<Panel3D>(w, arrayName("Panel3D14", i))->isVisible()
+                && !control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
         QVERIFY(!Startfrm::instance()->isVisible());
     }
 
@@ -250,36 +250,39 @@ private slots:
     void levelLayouts()
     {
         open();
-        const int frameW = pixelsToTwips(ctl<Panel3D>(arrayName("Panel3D7", 1))->width());
-        const int frameH = pixelsToTwips(ctl<Panel3D>(arrayName("Panel3D7", 1))->height());
-        QTest::mouseClick(ctl<QRadioButton>(arrayName("Option3D2", 1)), Qt::LeftButton);
+        const int frameW = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->width());
+        const int frameH = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->height());
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
         QCOMPARE(w->game().PuzzleLevel, qint16(1));
         QCOMPARE(w->game().GridColumns, qint16(18));
-        QVERIFY(ctl<QAction>("mOPL2")->isChecked() && !ctl<QAction>("mOPL1")->isChecked());
+        QVERIFY(control<QAction>(w, "mOPL2")->isChecked()
+            && !control<QAction>(w, "mOPL1")->isChecked());
         auto layout = CrosswordGrid::layOut(1, frameW, frameH);
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D7", 0))->geometry(),
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D7", 0))->geometry(),
             QRect(layout.container.left / 15, layout.container.top / 15,
                 layout.container.width / 15, layout.container.height / 15));
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", 19))->geometry(),
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 19))->geometry(),
             QRect(layout.cells[19].left / 15, layout.cells[19].top / 15,
                 layout.cells[19].width / 15, layout.cells[19].height / 15));
         for (int i = 0; i < 144; ++i)
-            QVERIFY(ctl<Panel3D>(arrayName("Panel3D14", i))->isVisible()
-                && ctl<Panel3D>(arrayName("Panel3D14", i))->isEnabled());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D14", i))->isVisible()
+                && control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
 
-        ctl<QAction>("mOPL1")->trigger();
+        control<QAction>(w, "mOPL1")->trigger();
         QCOMPARE(w->game().PuzzleLevel, qint16(0));
-        QVERIFY(ctl<QRadioButton>(arrayName("Option3D2", 0))->isChecked());
-        QVERIFY(ctl<QAction>("mOPL1")->isChecked() && !ctl<QAction>("mOPL2")->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
+        QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
+            && !control<QAction>(w, "mOPL2")->isChecked());
         layout = CrosswordGrid::layOut(0, frameW, frameH);
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D7", 0))->width() * 15, layout.container.width);
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", 1))->width(),
-            ctl<Panel3D>(arrayName("Panel3D14", 1))->height());
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D7", 0))->width() * 15, layout.container.width);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 1))->width(),
+            control<Panel3D>(w, arrayName("Panel3D14", 1))->height());
         for (int i = 104; i < 144; ++i) {
-            QVERIFY(ctl<Panel3D>(arrayName("Panel3D14", i))->isVisibleTo(w)
-                && !ctl<Panel3D>(arrayName("Panel3D14", i))->isEnabled());
-            QVERIFY(ctl<Panel3D>(arrayName("Panel3D14", i))->y()
-                >= ctl<Panel3D>(arrayName("Panel3D7", 0))->height());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D14", i))->isVisibleTo(w)
+                && !control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D14", i))->y()
+                >= control<Panel3D>(w, arrayName("Panel3D7", 0))->height());
         }
     }
 
@@ -288,59 +291,68 @@ private slots:
     void startNextUseStates()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
         QCOMPARE(PrintFontColor, QStringLiteral("S"));
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
-        QCOMPARE(ctl<QPushButton>("Command1")->text(), QStringLiteral("&Next"));
-        QVERIFY(!ctl<QPushButton>("Command1")->isEnabled());
-        QVERIFY(!ctl<QAction>("mOS")->isVisible());
-        QVERIFY(ctl<QAction>("mON")->isVisible() && !ctl<QAction>("mON")->isEnabled());
-        QVERIFY(ctl<Panel3D>("Panel3D16")->isVisible());
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command5"));
-        QVERIFY(!ctl<QGroupBox>("Frame1")->isEnabled() && !ctl<QGroupBox>("Frame3D1")->isEnabled());
-        QVERIFY(!ctl<QAction>("mOPL")->isEnabled());
-        QVERIFY(ctl<QAction>("mONew")->isEnabled() && ctl<QAction>("mOUse")->isEnabled());
-        QVERIFY(!ctl<QPushButton>("Command3")->isEnabled() && !w->Toolbar2->button(1)->isEnabled());
-        QVERIFY(!ctl<QPushButton>("Command4")->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
+        QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOS")->isVisible());
+        QVERIFY(
+            control<QAction>(w, "mON")->isVisible() && !control<QAction>(w, "mON")->isEnabled());
+        QVERIFY(control<Panel3D>(w, "Panel3D16")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command5"));
+        QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled()
+            && !control<QGroupBox>(w, "Frame3D1")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOPL")->isEnabled());
+        QVERIFY(
+            control<QAction>(w, "mONew")->isEnabled() && control<QAction>(w, "mOUse")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
+            && !w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
         QCOMPARE(w->game().CheckShown, qint16(1));
-        QCOMPARE(ctl<QListWidget>("List2")->item(0)->text(), QStringLiteral("  1 - DAIRY ANIMAL"));
-        QCOMPARE(ctl<QListWidget>("List1")->item(1)->text(), QStringLiteral("  3 - SORROW"));
+        QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
+            QStringLiteral("  1 - DAIRY ANIMAL"));
+        QCOMPARE(control<QListWidget>(w, "List1")->item(1)->text(), QStringLiteral("  3 - SORROW"));
         QCOMPARE(w->game().PuzzleWordCount, qint16(4));
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", 26))->caption(), QStringLiteral("3"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 26))->caption(), QStringLiteral("3"));
         QCOMPARE(cellBack(14), colorOf(Block));
         QCOMPARE(cellBack(1), colorOf(White));
         QCOMPARE(w->game().PlayState, qint16(1));
 
-        QTest::mouseClick(ctl<QPushButton>("Command6"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         settle();
         QCOMPARE(w->game().PuzzlesShownCount[0], qint16(2));
-        QCOMPARE(ctl<QListWidget>("List1")->count(), 2);
+        QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
 
         setWordHelpLimit(2);
         w->Command5_Click();
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         QCOMPARE(w->game().DownListIndex, qint16(1111));
-        QVERIFY(!ctl<Panel3D>("Panel3D16")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D16")->isVisible());
         QCOMPARE(w->game().PlayState, qint16(0));
-        QVERIFY(ctl<QPushButton>("Command3")->isEnabled() && ctl<QAction>("mOChk")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Command3")->isEnabled()
+            && control<QAction>(w, "mOChk")->isEnabled());
         QVERIFY(w->Toolbar2->button(1)->isEnabled() && w->Toolbar2->button(3)->isEnabled());
-        QVERIFY(ctl<QAction>("mOEnd")->isEnabled());
-        QVERIFY(!ctl<QAction>("mONew")->isEnabled() && !ctl<QAction>("mOUse")->isEnabled()
-            && !ctl<QAction>("mON")->isEnabled());
-        QCOMPARE(ctl<QPushButton>("Command4")->text(), QStringLiteral("&Word Help"));
-        QVERIFY(ctl<QPushButton>("Command4")->isEnabled() && ctl<QAction>("mOWH")->isEnabled());
-        QVERIFY(ctl<QAction>("mOWH")->isVisible() && !ctl<QAction>("mOW")->isVisible());
+        QVERIFY(control<QAction>(w, "mOEnd")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mONew")->isEnabled()
+            && !control<QAction>(w, "mOUse")->isEnabled()
+            && !control<QAction>(w, "mON")->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command4")->text(), QStringLiteral("&Word Help"));
+        QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
+            && control<QAction>(w, "mOWH")->isEnabled());
+        QVERIFY(
+            control<QAction>(w, "mOWH")->isVisible() && !control<QAction>(w, "mOW")->isVisible());
         QCOMPARE(w->game().WordHelpsLeft, qint16(2));
-        QVERIFY(ctl<QLabel>("Label9")->isVisible());
+        QVERIFY(control<QLabel>(w, "Label9")->isVisible());
         // The Across list's focus handling then selects the first clue, and its Enter brings
         // the focus to the entry, ready for typing.
         settle();
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 0);
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("1  - Across"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
         QCOMPARE(w->game().DownListIndex, qint16(0));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QString());
         for (int c : { 0, 1, 2 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
     }
@@ -349,11 +361,12 @@ private slots:
     void useWithoutWordHelp()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         setWordHelpLimit(0);
-        ctl<QAction>("mOUse")->trigger();
+        control<QAction>(w, "mOUse")->trigger();
         settle();
-        QVERIFY(!ctl<QPushButton>("Command4")->isEnabled() && !ctl<QAction>("mOWH")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
+            && !control<QAction>(w, "mOWH")->isEnabled());
         QCOMPARE(w->game().WordHelpsLeft, qint16(0));
     }
 
@@ -362,7 +375,7 @@ private slots:
     void cycleOfTwentyAndNotice()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QSet<int> seen { w->game().PuzzleNumber };
         for (int i = 0; i < 19; ++i) {
             w->Command6_Click();
@@ -383,13 +396,13 @@ private slots:
         QCOMPARE(w->game().EntryWord, QString());
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
-        QTest::mouseClick(ctl<QPushButton>("Command11"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command11"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(PrintFontColor, QString());
         QCOMPARE(w->game().PuzzlesShownCount[0], qint16(0));
         w->Show();
         QCOMPARE(w->game().WordHelpLimit, qint16(3));
-        QCOMPARE(ctl<QPushButton>("Command1")->text(), QStringLiteral("&Start"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
         QCOMPARE(w->game().PuzzleLevel, qint16(0));
     }
 
@@ -403,14 +416,14 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Cross Word Activity"));
         QCOMPARE(env->host.lastText(), WarningText);
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Exclamation);
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command1"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
 
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
-        clickItem(ctl<QListWidget>("List1"), 1);
+        clickItem(control<QListWidget>(w, "List1"), 1);
         QCOMPARE(env->host.boxes.size(), 2);
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command5"));
-        QVERIFY(ctl<QListWidget>("List1")->selectedItems().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command5"));
+        QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
         QCOMPARE(w->game().SelectedDirection, qint16(0));
         QCOMPARE(cellBack(26), colorOf(White));
     }
@@ -421,12 +434,12 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List1"), 1);
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("3  - Across"));
-        QCOMPARE(ctl<QLabel>("Label9")->text(),
+        clickItem(control<QListWidget>(w, "List1"), 1);
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("3  - Across"));
+        QCOMPARE(control<QLabel>(w, "Label9")->text(),
             QStringLiteral(" SORROW:") + QString(30, QLatin1Char(' ')));
-        QVERIFY(ctl<QPushButton>("Command3D1")->isVisible());
-        QCOMPARE(ctl<QPushButton>("Command3D1")->width(), 700 / 15);
+        QVERIFY(control<QPushButton>(w, "Command3D1")->isVisible());
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->width(), 700 / 15);
         QCOMPARE(w->game().SelectedDirection, qint16(1));
         QCOMPARE(w->game().SelectedClueIndex, qint16(2));
         QCOMPARE(w->game().SelectedAnswer, QStringLiteral("WOE"));
@@ -434,13 +447,13 @@ private slots:
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(0), colorOf(White));
 
-        clickItem(ctl<QListWidget>("List2"), 1);
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("2  - Down"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->width(), 600 / 15);
+        clickItem(control<QListWidget>(w, "List2"), 1);
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("2  - Down"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->width(), 600 / 15);
         for (int c : { 2, 15, 28 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(26), colorOf(White));
-        QVERIFY(ctl<QListWidget>("List1")->selectedItems().isEmpty());
+        QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
     }
 
     // A numbered cell selects its word: the Across word, then the Down word on a second click,
@@ -451,27 +464,27 @@ private slots:
         startAndUse();
         clickCell(0);
         QCOMPARE(w->game().SelectedDirection, qint16(1));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 0);
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         for (int c : { 0, 1, 2 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         clickCell(0);
         QCOMPARE(w->game().SelectedDirection, qint16(2));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 0);
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
         for (int c : { 0, 13, 26 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(1), colorOf(White));
         clickCell(0);
         QCOMPARE(w->game().SelectedDirection, qint16(1));
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("1  - Across"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
         clickCell(26);
         QCOMPARE(w->game().SelectedClueIndex, qint16(2));
         // The same word again, its clue already selected: still shown as selected.
         clickCell(26);
         QCOMPARE(w->game().SelectedDirection, qint16(1));
         QCOMPARE(w->game().SelectedClueIndex, qint16(2));
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("3  - Across"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("3  - Across"));
         clickCell(27);
         QCOMPARE(w->game().SelectedClueIndex, qint16(2));
         QCOMPARE(cellBack(27), colorOf(LightCyan));
@@ -484,39 +497,39 @@ private slots:
         open();
         startAndUse();
         type(QStringLiteral("cat"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QStringLiteral("CAT"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CAT"));
         type(QStringLiteral("s"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QStringLiteral("CAT"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CAT"));
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("<beep>") });
         type(QStringLiteral("1 "));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QStringLiteral("CAT"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CAT"));
         press(Qt::Key_Backspace);
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QStringLiteral("CA"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
         press(Qt::Key_Return);
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CA."));
-        QCOMPARE(ctl<QLabel>(arrayName("Label3", 0))->palette().color(QPalette::WindowText),
+        QCOMPARE(control<QLabel>(w, arrayName("Label3", 0))->palette().color(QPalette::WindowText),
             colorOf(Blue));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 1);
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QString());
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 1);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QString());
 
         type(QStringLiteral("woe"));
-        QTest::mouseClick(ctl<QPushButton>("Command3D1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command3D1"), Qt::LeftButton);
         settle();
         QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("WOE"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 0);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
         QCOMPARE(w->game().SelectedDirection, qint16(2));
 
         // Enter in a list brings the focus to the entry and types nothing.
         press(Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
-        QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QString());
         // Shift+Down goes back to the list's next clue.
         press(Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 1);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 1);
     }
 
     // The check counts every word once and shows the counts; wrong words play the incorrect
@@ -526,43 +539,43 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List1"), 1);
+        clickItem(control<QListWidget>(w, "List1"), 1);
         fillGrid(QStringLiteral("CAT|.#O|XOE"));
-        QTest::mouseClick(ctl<QPushButton>("Command3"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
         QCOMPARE(w->game().CorrectCount, qint16(2));
         QCOMPARE(w->game().WrongCount, qint16(1));
         QCOMPARE(w->game().BlankCount, qint16(1));
-        QCOMPARE(ctl<Panel3D>("Panel3D19")->caption(), QStringLiteral("Correct = 2"));
-        QCOMPARE(ctl<Panel3D>("Panel3D20")->caption(), QStringLiteral("Wrong = 1"));
-        QCOMPARE(ctl<Panel3D>("Panel3D21")->caption(), QStringLiteral("Blank = 1"));
-        QCOMPARE(ctl<Panel3D>("Panel3D20")->foreColor(), colorOf(LightRed));
-        QCOMPARE(ctl<Panel3D>("Panel3D21")->foreColor(), colorOf(LightMagenta));
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D15", 0))->floodPercent(), 50);
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D15", 1))->floodPercent(), 25);
-        QVERIFY(!ctl<Panel3D>(arrayName("Panel3D15", 0))->isVisible());
+        QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 2"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 1"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Blank = 1"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->foreColor(), colorOf(LightRed));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->foreColor(), colorOf(LightMagenta));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 50);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 1))->floodPercent(), 25);
+        QVERIFY(!control<Panel3D>(w, arrayName("Panel3D15", 0))->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
-        QCOMPARE(ctl<QLabel>(arrayName("Label3", 26))->palette().color(QPalette::WindowText),
+        QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
             colorOf(LightRed));
         QCOMPARE(cellBack(13), colorOf(LightMagenta));
         // The selected word has its highlight back and its list the focus, which clears the
         // result panels.
         QCOMPARE(cellBack(27), colorOf(LightCyan));
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         QCOMPARE(w->game().CheckShown, qint16(1));
-        QVERIFY(!ctl<Panel3D>("Panel3D19")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
 
         // Checked from the menu while the list keeps the focus, the results stay up until a
         // key is typed.
-        ctl<QAction>("mOChk")->trigger();
+        control<QAction>(w, "mOChk")->trigger();
         settle();
         QCOMPARE(w->game().CheckShown, qint16(9));
-        QVERIFY(ctl<Panel3D>("Panel3D19")->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
         type(QStringLiteral("w"));
         QCOMPARE(w->game().CheckShown, qint16(1));
-        QVERIFY(!ctl<Panel3D>("Panel3D19")->isVisible());
-        QCOMPARE(ctl<QLabel>(arrayName("Label3", 26))->palette().color(QPalette::WindowText),
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
+        QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
             colorOf(LightRed));
     }
 
@@ -574,32 +587,36 @@ private slots:
         startAndUse();
         fillGrid(QStringLiteral("CAT|O#O|WOE"));
         const QDateTime before = env->host.now();
-        GridWatcher watcher(&env->host, ctl<Panel3D>("Panel3D27"));
-        ctl<Panel3D>(arrayName("Panel3D7", 0))->installEventFilter(&watcher);
-        QTest::mouseClick(ctl<QPushButton>("Command3"), Qt::LeftButton);
+        GridWatcher watcher(&env->host, control<Panel3D>(w, "Panel3D27"));
+        control<Panel3D>(w, arrayName("Panel3D7", 0))->installEventFilter(&watcher);
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        ctl<Panel3D>(arrayName("Panel3D7", 0))->removeEventFilter(&watcher);
+        control<Panel3D>(w, arrayName("Panel3D7", 0))->removeEventFilter(&watcher);
         QVERIFY(before.secsTo(env->host.now()) >= 3);
         // The face stands in place of the grid for two to three seconds on the clock.
         QVERIFY(watcher.faceUpWhileHidden);
         const qint64 faceMs = watcher.hiddenAt.msecsTo(watcher.shownAt);
         QVERIFY2(faceMs >= 2000 && faceMs <= 3000, qPrintable(QString::number(faceMs)));
-        QCOMPARE(ctl<Panel3D>("Panel3D20")->caption(), QStringLiteral("Puzzle Is Correct"));
-        QCOMPARE(ctl<Panel3D>("Panel3D21")->caption(), QStringLiteral("Very Well Done"));
-        QCOMPARE(ctl<Panel3D>("Panel3D20")->foreColor(), colorOf(BrightBlue));
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D15", 0))->floodPercent(), 100);
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D15", 0))->foreColor(), colorOf(White));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Puzzle Is Correct"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Very Well Done"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->foreColor(), colorOf(BrightBlue));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 100);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->foreColor(), colorOf(White));
         QCOMPARE(PrintFontColor, QString());
         QCOMPARE(w->game().PlayState, qint16(1));
-        QVERIFY(!ctl<Panel3D>("Panel3D19")->isVisible() && !ctl<Panel3D>("Panel3D27")->isVisible());
-        QVERIFY(ctl<Panel3D>(arrayName("Panel3D7", 0))->isVisible());
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command1"));
-        QVERIFY(ctl<QPushButton>("Command1")->isEnabled() && ctl<QAction>("mON")->isEnabled());
-        QVERIFY(!ctl<QPushButton>("Command3")->isEnabled() && !ctl<QAction>("mOEnd")->isEnabled());
-        QCOMPARE(ctl<QPushButton>("Command4")->text(), QStringLiteral("&Word Help Op"));
-        QVERIFY(ctl<QGroupBox>("Frame1")->isEnabled() && ctl<QAction>("mOPL")->isEnabled());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible()
+            && !control<Panel3D>(w, "Panel3D27")->isVisible());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D7", 0))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QVERIFY(control<QPushButton>(w, "Command1")->isEnabled()
+            && control<QAction>(w, "mON")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
+            && !control<QAction>(w, "mOEnd")->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command4")->text(), QStringLiteral("&Word Help Op"));
+        QVERIFY(control<QGroupBox>(w, "Frame1")->isEnabled()
+            && control<QAction>(w, "mOPL")->isEnabled());
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("Next Puzzle Button"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Next Puzzle Button"));
     }
 
     // Check before any puzzle only sets the status text.
@@ -610,32 +627,34 @@ private slots:
         w->Command3_Click();
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
         QVERIFY(env->host.sounds.isEmpty());
-        QVERIFY(!ctl<Panel3D>("Panel3D19")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
     }
 
     // The Word Help Option panel sets the limit from 0 to 6 in a cycle; OK closes it.
     void wordHelpOptionPanel()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
-        QTest::mouseClick(ctl<QPushButton>("Command10"), Qt::LeftButton);
-        QVERIFY(ctl<Panel3D>("Panel3D23")->isVisible());
-        QVERIFY(ctl<QAction>("mOW")->isChecked());
-        QVERIFY(!ctl<QAction>("mOPL")->isEnabled() && !ctl<QAction>("mOUse")->isEnabled()
-            && !ctl<QPushButton>("Command3")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command7"));
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command10"), Qt::LeftButton);
+        QVERIFY(control<Panel3D>(w, "Panel3D23")->isVisible());
+        QVERIFY(control<QAction>(w, "mOW")->isChecked());
+        QVERIFY(!control<QAction>(w, "mOPL")->isEnabled()
+            && !control<QAction>(w, "mOUse")->isEnabled()
+            && !control<QPushButton>(w, "Command3")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command7"));
         for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(ctl<QPushButton>("Command8"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         QCOMPARE(w->game().WordHelpLimit, qint16(0));
-        QCOMPARE(ctl<Panel3D>("Panel3D24")->caption(), QStringLiteral("0"));
-        QTest::mouseClick(ctl<QPushButton>("Command9"), Qt::LeftButton);
+        QCOMPARE(control<Panel3D>(w, "Panel3D24")->caption(), QStringLiteral("0"));
+        QTest::mouseClick(control<QPushButton>(w, "Command9"), Qt::LeftButton);
         QCOMPARE(w->game().WordHelpLimit, qint16(6));
         QCOMPARE(w->game().WordHelpsLeft, qint16(6));
-        QTest::mouseClick(ctl<QPushButton>("Command7"), Qt::LeftButton);
-        QVERIFY(!ctl<Panel3D>("Panel3D23")->isVisible());
-        QVERIFY(!ctl<QAction>("mOW")->isChecked());
-        QVERIFY(ctl<QAction>("mOUse")->isEnabled() && !ctl<QAction>("mOPL")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command5"));
+        QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
+        QVERIFY(!control<Panel3D>(w, "Panel3D23")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOW")->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOUse")->isEnabled() && !control<QAction>(w, "mOPL")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command5"));
     }
 
     // Word Help asks with the helps left, writes the selected answer and moves on; with none
@@ -643,13 +662,13 @@ private slots:
     void wordHelpWithinLimit()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         setWordHelpLimit(1);
-        QTest::mouseClick(ctl<QPushButton>("Command5"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
-        clickItem(ctl<QListWidget>("List1"), 0);
+        clickItem(control<QListWidget>(w, "List1"), 0);
         env->host.answers.enqueue(vbYes);
-        QTest::mouseClick(ctl<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         const MessageBoxSpec ask = env->host.boxes.last().spec;
         QCOMPARE(ask.title, QStringLiteral("Word Help"));
@@ -661,14 +680,15 @@ private slots:
         QCOMPARE(ask.defaultButton, 2);
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
         QCOMPARE(w->game().WordHelpsLeft, qint16(0));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 1);
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 1);
 
-        QTest::mouseClick(ctl<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"));
-        QVERIFY(!ctl<QPushButton>("Command4")->isEnabled() && !ctl<QAction>("mOWH")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
+            && !control<QAction>(w, "mOWH")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("..."));
     }
 
@@ -687,15 +707,15 @@ private slots:
         QFETCH(int, row);
         open();
         startAndUseFullTables();
-        clickItem(ctl<QListWidget>("List2"), 1); // Down word 2 in cells 1 and 19
+        clickItem(control<QListWidget>(w, "List2"), 1); // Down word 2 in cells 1 and 19
         env->host.answers.enqueue(answer);
-        QTest::mouseClick(ctl<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         QCOMPARE(letters({ 1, 19 }), answer == vbYes ? fullTablesAnswer(2) : QStringLiteral(".."));
         QCOMPARE(w->game().WordHelpsLeft, qint16(answer == vbYes ? 2 : 3));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), row);
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), row);
         QCOMPARE(w->game().SelectedClueIndex, qint16(row + 1));
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
     }
 
@@ -705,7 +725,7 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List1"), 0);
+        clickItem(control<QListWidget>(w, "List1"), 0);
         fillGrid(QStringLiteral("CXT|.#.|..."));
         env->host.answers.enqueue(vbNo);
         w->mOEnd_Click();
@@ -716,11 +736,11 @@ private slots:
                            "to see\rall of the puzzle words?"));
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CXT"));
         QCOMPARE(w->game().PlayState, qint16(0));
-        QVERIFY(ctl<Panel3D>("Panel3D19")->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
 
         // Given up from the side toolbar while the entry has the focus.
         type(QStringLiteral("c"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
         env->host.answers.enqueue(vbYes);
         w->Toolbar2->buttonClicked(3);
         QCOMPARE(w->game().PlayState, qint16(2));
@@ -728,19 +748,21 @@ private slots:
         QCOMPARE(letters({ 0, 1, 2, 13, 15, 26, 27, 28 }), QStringLiteral("CATOOWOE"));
         for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 }) {
             QCOMPARE(cellBack(c), colorOf(White));
-            QCOMPARE(ctl<QLabel>(arrayName("Label3", c))->palette().color(QPalette::WindowText),
+            QCOMPARE(
+                control<QLabel>(w, arrayName("Label3", c))->palette().color(QPalette::WindowText),
                 colorOf(Blue));
         }
         QCOMPARE(cellBack(14), colorOf(Block));
         QCOMPARE(PrintFontColor, QString());
-        QVERIFY(
-            !ctl<QPushButton>("Command3D1")->isVisible() && !ctl<QLabel>("Label9")->isVisible());
-        QVERIFY(!ctl<Panel3D>("Panel3D19")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command3D1")->isVisible()
+            && !control<QLabel>(w, "Label9")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
         QCOMPARE(w->game().GiveUpMarker, qint16(0));
         QCOMPARE(w->game().ActiveList, qint16(0));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command1"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
         QCOMPARE(w->game().PlayState, qint16(1)); // given up (2), then Start/Next got the focus
-        QVERIFY(!ctl<QAction>("mOEnd")->isEnabled() && ctl<QAction>("mON")->isEnabled());
+        QVERIFY(
+            !control<QAction>(w, "mOEnd")->isEnabled() && control<QAction>(w, "mON")->isEnabled());
     }
 
     // Tab in the Across list moves to the Down list and selects its first clue.
@@ -748,13 +770,13 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List1"), 1);
+        clickItem(control<QListWidget>(w, "List1"), 1);
         press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 0);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
         QCOMPARE(w->game().SelectedDirection, qint16(2));
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("1  - Down"));
-        QVERIFY(ctl<QListWidget>("List1")->selectedItems().isEmpty());
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Down"));
+        QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
     }
 
     // Moving to Exit while a Down clue is selected drops its selection and highlight and
@@ -763,14 +785,14 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List2"), 1);
-        ctl<QPushButton>("Command2")->setFocus();
+        clickItem(control<QListWidget>(w, "List2"), 1);
+        control<QPushButton>(w, "Command2")->setFocus();
         settle();
-        QVERIFY(ctl<QListWidget>("List2")->selectedItems().isEmpty());
+        QVERIFY(control<QListWidget>(w, "List2")->selectedItems().isEmpty());
         QCOMPARE(cellBack(15), colorOf(White));
         QCOMPARE(w->game().DownListIndex, qint16(1111));
-        QVERIFY(!ctl<QPushButton>("Command4")->isEnabled());
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("Exit Button"));
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Exit Button"));
     }
 
     // A right click on a cell, a button or a list opens the Options menu there and selects or
@@ -778,7 +800,7 @@ private slots:
     void rightClickOpensOptions()
     {
         open();
-        QTest::mouseClick(ctl<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
         auto rightClick = [this](QWidget *target, QPoint at) {
             QTest::mouseClick(target, Qt::RightButton, {}, at);
@@ -786,17 +808,19 @@ private slots:
             QVERIFY(w->mO->isVisible());
             w->mO->hide();
         };
-        rightClick(ctl<Panel3D>(arrayName("Panel3D14", 0)), QPoint(4, 4));
-        rightClick(ctl<QPushButton>("Command6"), QPoint(4, 4));
+        rightClick(control<Panel3D>(w, arrayName("Panel3D14", 0)), QPoint(4, 4));
+        rightClick(control<QPushButton>(w, "Command6"), QPoint(4, 4));
         QVERIFY(env->host.boxes.isEmpty());
         QCOMPARE(w->game().PuzzlesShownCount[0], qint16(1));
 
-        QTest::mouseClick(ctl<QPushButton>("Command5"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 0);
-        rightClick(ctl<QListWidget>("List1")->viewport(),
-            ctl<QListWidget>("List1")->visualItemRect(ctl<QListWidget>("List1")->item(1)).center());
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 0);
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        rightClick(control<QListWidget>(w, "List1")->viewport(),
+            control<QListWidget>(w, "List1")
+                ->visualItemRect(control<QListWidget>(w, "List1")->item(1))
+                .center());
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -807,7 +831,7 @@ private slots:
         CrosswordGame::setPuzzleSource({});
         open();
         for (int level : { 0, 1 }) {
-            ctl<QRadioButton>(arrayName("Option3D2", level))->setChecked(true);
+            control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
             QCOMPARE(w->game().PuzzleLevel, qint16(level));
             w->Command1_Click();
             QSet<int> seen;
@@ -816,12 +840,13 @@ private slots:
                     w->Command6_Click();
                 seen.insert(w->game().PuzzleNumber);
                 for (int direction : { 1, 2 }) {
-                    QListWidget *list
-                        = direction == 1 ? ctl<QListWidget>("List1") : ctl<QListWidget>("List2");
+                    QListWidget *list = direction == 1 ? control<QListWidget>(w, "List1")
+                                                       : control<QListWidget>(w, "List2");
                     QCOMPARE(list->count(), w->game().endSlot(direction) - 1);
                     for (int slot = 1; slot < w->game().endSlot(direction); ++slot) {
                         const int start = w->game().startCell(direction, slot).toInt();
-                        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", start))->caption().toInt(),
+                        QCOMPARE(
+                            control<Panel3D>(w, arrayName("Panel3D14", start))->caption().toInt(),
                             CrosswordGame::leadingNumber(w->game().clueNumber(direction, slot)));
                         CrosswordGame &game = w->gameForTests();
                         game.selectClueSlot(direction, slot);
@@ -851,16 +876,16 @@ private slots:
         QFETCH(bool, fromMenu);
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List2"), 0);
+        clickItem(control<QListWidget>(w, "List2"), 0);
         fillGrid(QStringLiteral("CA.|O#.|W.."));
         if (fromMenu)
-            ctl<QAction>("mOChk")->trigger();
+            control<QAction>(w, "mOChk")->trigger();
         else
-            QTest::mouseClick(ctl<QPushButton>("Command3"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
         QCOMPARE(w->game().BlankCount, qint16(3));
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List2"));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 0);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
         QCOMPARE(w->game().SelectedDirection, qint16(2));
         QCOMPARE(w->game().SelectedClueIndex, qint16(1));
         for (int c : { 0, 13, 26 })
@@ -900,7 +925,7 @@ private slots:
         QVERIFY(before.secsTo(env->host.now()) <= 4);
         QCOMPARE(w->game().WrongCount, qint16(2));
         QCOMPARE(w->game().PlayState, qint16(0));
-        QCOMPARE(ctl<Panel3D>("Panel3D20")->caption(), QStringLiteral("Wrong = 2"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 2"));
         // Once the check is over, the next one runs in full.
         w->Command3_Click();
         QCOMPARE(env->host.soundNames().size(), 2);
@@ -913,15 +938,15 @@ private slots:
         open();
         startAndUse();
         type(QStringLiteral("ca"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
         for (int helpShown : { 0, 1 }) {
             w->gameForTests().WordHelpShown = qint16(helpShown);
-            ctl<QPushButton>("Command3")->setFocus(Qt::TabFocusReason);
+            control<QPushButton>(w, "Command3")->setFocus(Qt::TabFocusReason);
             settle();
-            ctl<QPushButton>("Command3D1")->setFocus(Qt::MouseFocusReason);
+            control<QPushButton>(w, "Command3D1")->setFocus(Qt::MouseFocusReason);
             settle();
-            QCOMPARE(QApplication::focusWidget(), ctl<QPushButton>("Command3D1"));
-            QCOMPARE(ctl<QPushButton>("Command3D1")->text(), QStringLiteral("CA"));
+            QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+            QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
             QCOMPARE(w->game().EntryWord, QStringLiteral("CA"));
             QCOMPARE(w->game().EntryLength, qint16(2));
         }
@@ -933,15 +958,15 @@ private slots:
     {
         open();
         startAndUse();
-        clickItem(ctl<QListWidget>("List2"), 1);
+        clickItem(control<QListWidget>(w, "List2"), 1);
         type(QStringLiteral("toe"));
         press(Qt::Key_Return);
         QCOMPARE(letters({ 2, 15, 28 }), QStringLiteral("TOE"));
-        QCOMPARE(QApplication::focusWidget(), ctl<QListWidget>("List1"));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List1")), 0);
-        QVERIFY(ctl<QListWidget>("List2")->selectedItems().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QVERIFY(control<QListWidget>(w, "List2")->selectedItems().isEmpty());
         QCOMPARE(w->game().SelectedDirection, qint16(1));
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("1  - Across"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
     }
 
     // A puzzle with 29 Down and 19 Across words fills both tables to their last slots and is
@@ -951,28 +976,33 @@ private slots:
     {
         open();
         startAndUseFullTables();
-        QCOMPARE(ctl<QListWidget>("List2")->count(), 29);
-        QCOMPARE(ctl<QListWidget>("List1")->count(), 19);
+        QCOMPARE(control<QListWidget>(w, "List2")->count(), 29);
+        QCOMPARE(control<QListWidget>(w, "List1")->count(), 19);
         QCOMPARE(w->game().Clues.DownClueNumber[30], QStringLiteral("End"));
         QCOMPARE(w->game().Clues.AcrossClueNumber[20], QStringLiteral("End"));
         QCOMPARE(w->game().PuzzleWordCount, qint16(48));
-        QCOMPARE(ctl<QListWidget>("List2")->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
-        QCOMPARE(ctl<QListWidget>("List2")->item(8)->text(), QStringLiteral("  9 - DOWN WORD 9"));
-        QCOMPARE(ctl<QListWidget>("List2")->item(9)->text(), QStringLiteral("10 - DOWN WORD 10"));
-        QCOMPARE(ctl<QListWidget>("List2")->item(28)->text(), QStringLiteral("29 - DOWN WORD 29"));
-        QCOMPARE(ctl<QListWidget>("List1")->item(0)->text(), QStringLiteral("30 - ACROSS WORD 30"));
         QCOMPARE(
-            ctl<QListWidget>("List1")->item(18)->text(), QStringLiteral("48 - ACROSS WORD 48"));
+            control<QListWidget>(w, "List2")->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
+        QCOMPARE(
+            control<QListWidget>(w, "List2")->item(8)->text(), QStringLiteral("  9 - DOWN WORD 9"));
+        QCOMPARE(
+            control<QListWidget>(w, "List2")->item(9)->text(), QStringLiteral("10 - DOWN WORD 10"));
+        QCOMPARE(control<QListWidget>(w, "List2")->item(28)->text(),
+            QStringLiteral("29 - DOWN WORD 29"));
+        QCOMPARE(control<QListWidget>(w, "List1")->item(0)->text(),
+            QStringLiteral("30 - ACROSS WORD 30"));
+        QCOMPARE(control<QListWidget>(w, "List1")->item(18)->text(),
+            QStringLiteral("48 - ACROSS WORD 48"));
         const QList<FullTablesWord> words = fullTablesWords();
         for (int k = 0; k < words.size(); ++k)
-            QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", words[k].start))->caption(),
+            QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", words[k].start))->caption(),
                 QString::number(k + 1));
 
         clickCell(64); // Down word 29, in the last Down slot
         QCOMPARE(w->game().SelectedDirection, qint16(2));
         QCOMPARE(w->game().SelectedClueIndex, qint16(29));
-        QCOMPARE(Form25::selectedRow(ctl<QListWidget>("List2")), 28);
-        QCOMPARE(ctl<Panel3D>("Panel3D12")->caption(), QStringLiteral("29 - Down"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 28);
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("29 - Down"));
 
         env->host.answers.enqueue(vbYes);
         w->mOEnd_Click();
@@ -990,14 +1020,14 @@ private slots:
     void everyOpeningStartsAtLevelOneWithLimitThree()
     {
         open();
-        QTest::mouseClick(ctl<QRadioButton>(arrayName("Option3D2", 1)), Qt::LeftButton);
-        QTest::mouseClick(ctl<QPushButton>("Command4"), Qt::LeftButton);
-        QTest::mouseClick(ctl<QPushButton>("Command8"), Qt::LeftButton);
-        QTest::mouseClick(ctl<QPushButton>("Command8"), Qt::LeftButton);
-        QTest::mouseClick(ctl<QPushButton>("Command7"), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
         QCOMPARE(w->game().WordHelpLimit, qint16(5));
         QCOMPARE(w->game().PuzzleLevel, qint16(1));
-        QTest::mouseClick(ctl<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
 
         w->Show();
@@ -1005,12 +1035,13 @@ private slots:
         settle();
         QCOMPARE(w->game().PuzzleLevel, qint16(0));
         QCOMPARE(w->game().GridColumns, qint16(13));
-        QVERIFY(ctl<QRadioButton>(arrayName("Option3D2", 0))->isChecked());
-        QVERIFY(ctl<QAction>("mOPL1")->isChecked() && !ctl<QAction>("mOPL2")->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
+        QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
+            && !control<QAction>(w, "mOPL2")->isChecked());
         QCOMPARE(w->game().WordHelpLimit, qint16(3));
-        QCOMPARE(ctl<Panel3D>("Panel3D24")->caption(), QStringLiteral("3"));
-        QCOMPARE(ctl<Panel3D>(arrayName("Panel3D14", 0))->width(),
-            ctl<Panel3D>(arrayName("Panel3D14", 0))->height());
+        QCOMPARE(control<Panel3D>(w, "Panel3D24")->caption(), QStringLiteral("3"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 0))->width(),
+            control<Panel3D>(w, arrayName("Panel3D14", 0))->height());
     }
 
     // Help opens topic 2002; Exit unloads and gives the main window back.
@@ -1020,7 +1051,7 @@ private slots:
         w->mH->trigger();
         QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
         PrintFontColor = QStringLiteral("S");
-        QTest::mouseClick(ctl<QPushButton>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(PrintFontColor, QString());

@@ -6,6 +6,7 @@
 #include "FamilyNamesFile.h"
 #include "Form12.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,7 +46,7 @@ private:
         w->Form_Load();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Command1->setFocus();
+        control<QPushButton>(w, "Command1")->setFocus();
         QCoreApplication::processEvents();
     }
     QLineEdit *field(int i) const
@@ -97,7 +98,7 @@ private slots:
         for (const QChar c : QString::fromUtf8("Zo\u0142\u00e9"))
             QTest::sendKeyEvent(QTest::Click, field(1), Qt::Key_unknown, QString(c), {});
         QCOMPARE(field(1)->text(), QString::fromUtf8("Zo\u00e9"));
-        QVERIFY(w->Command1->hasFocus());
+        QVERIFY(control<QPushButton>(w, "Command1")->hasFocus());
     }
 
     // Without a names file the window opens with empty fields and leaves an empty file behind;
@@ -108,7 +109,7 @@ private slots:
         for (int i = 0; i < 18; ++i)
             QVERIFY(field(i)->text().isEmpty());
         QTest::keyClicks(field(0), "Anna");
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(env->readFile("FNames.Fil"), QByteArray());
         QVERIFY(QFile::exists(QDir(env->folder()).filePath("FNames.Fil")));
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(fieldColor(4), Yellow);
         QVERIFY(fieldColor(3) != Yellow);
         QCOMPARE(labelColor(3), QColor(Qt::black));
-        w->Command1->setFocus();
+        control<QPushButton>(w, "Command1")->setFocus();
         QCoreApplication::processEvents();
         for (int i = 0; i < 18; ++i)
             QVERIFY(fieldColor(i) != Yellow);
@@ -141,8 +142,8 @@ private slots:
         list[4].clear();
         list[11].clear();
         typeNames(list);
-        w->Command1->setFocus();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        control<QPushButton>(w, "Command1")->setFocus();
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
         QCOMPARE(env->host.lastText(), QString("All Names must be Entered\rin Order to Save."));
@@ -194,12 +195,12 @@ private slots:
     void help()
     {
         open();
-        w->mH->trigger();
+        control<QAction>(w, "mH")->trigger();
         QCOMPARE(env->host.helpTopics, QList<int>({ 1005 }));
-        QVERIFY(w->Command1->hasFocus());
+        QVERIFY(control<QPushButton>(w, "Command1")->hasFocus());
         QTest::mouseClick(field(9), Qt::LeftButton);
-        w->Command2->setFocus();
-        w->mH->trigger();
+        control<QPushButton>(w, "Command2")->setFocus();
+        control<QAction>(w, "mH")->trigger();
         QVERIFY(field(9)->hasFocus());
     }
 
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(QDir(env->folder()).mkdir("FNames.Fil"));
         open();
         typeNames(names());
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);

@@ -5,6 +5,7 @@
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
@@ -17,6 +18,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -73,11 +75,11 @@ private:
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
-    void start() { click(w->Command2); }
+    void start() { click(control<QPushButton>(w, "Command2")); }
     void turn(int a, int b)
     {
-        click(w->cmdCommand[a]);
-        click(w->cmdCommand[b]);
+        click(control<QPushButton>(w, arrayName("cmdCommand", a)));
+        click(control<QPushButton>(w, arrayName("cmdCommand", b)));
     }
     // Two cards of the board that match, and two that do not.
     QPair<int, int> pairOf(int first) const
@@ -105,7 +107,7 @@ private:
             turn(p.first, p.second);
         }
     }
-    QString status() const { return w->Panel3D2->caption(); }
+    QString status() const { return control<Panel3D>(w, "Panel3D2")->caption(); }
     bool menuEnabled(QMenu *m) const { return m->menuAction()->isEnabled(); }
 
 private slots:
@@ -152,31 +154,43 @@ private slots:
         open(qint16(level));
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->statusText(), QString("Click Start to begin this activity"));
-        QCOMPARE(w->Option3D3[2]->text(), pictures);
-        QVERIFY(w->Option3D3[2]->isChecked());
-        QVERIFY(w->mONPic->isChecked() && w->mOExNone->isChecked() && w->mOPn[0]->isChecked());
+        QCOMPARE(control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), pictures);
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 2))->isChecked());
+        QVERIFY(control<QAction>(w, "mONPic")->isChecked()
+            && control<QAction>(w, "mOExNone")->isChecked()
+            && control<QAction>(w, arrayName("mOPn", 0))->isChecked());
         QVERIFY(!w->Toolbar1->button(ownButton)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        const QRect panel(w->Panel3D10->mapTo(w, QPoint()), w->Panel3D10->size());
+        const QRect panel(control<Panel3D>(w, "Panel3D10")->mapTo(w, QPoint()),
+            control<Panel3D>(w, "Panel3D10")->size());
         for (int i = 0; i < Form3::CardCount; ++i) {
-            QCOMPARE(w->Panel3D6[i]->isVisible(), i < cards);
-            QCOMPARE(w->cmdCommand[i]->text(), MatchingGame::cardBackCaption(i));
+            QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", i))->isVisible(), i < cards);
+            QCOMPARE(control<QPushButton>(w, arrayName("cmdCommand", i))->text(),
+                MatchingGame::cardBackCaption(i));
             if (i >= cards)
                 continue;
-            const QRect card(w->Panel3D6[i]->mapTo(w, QPoint()), w->Panel3D6[i]->size());
+            const QRect card(control<Panel3D>(w, arrayName("Panel3D6", i))->mapTo(w, QPoint()),
+                control<Panel3D>(w, arrayName("Panel3D6", i))->size());
             // (The ring's third row reaches a twelfth of a pixel under the panel's top.)
             QVERIFY2(card.intersected(panel).height() <= 1, qPrintable(QString::number(i)));
             if (level == 1 && i >= 5)
-                QVERIFY(card.top() > w->Panel3D6[i - 5]->mapTo(w, QPoint()).y());
+                QVERIFY(card.top()
+                    > control<Panel3D>(w, arrayName("Panel3D6", i - 5))->mapTo(w, QPoint()).y());
         }
         if (level == 1) {
-            QVERIFY(panel.top() > w->Panel3D6[19]->mapTo(w, QPoint()).y());
+            QVERIFY(panel.top()
+                > control<Panel3D>(w, arrayName("Panel3D6", 19))->mapTo(w, QPoint()).y());
         } else {
             // The control panel stands inside the ring: cards left, right, above and below it.
             QVERIFY(
-                w->Panel3D6[27]->mapTo(w, QPoint(w->Panel3D6[27]->width(), 0)).x() <= panel.left());
-            QVERIFY(w->Panel3D6[28]->mapTo(w, QPoint()).x() > panel.right());
-            QVERIFY(w->Panel3D6[14]->mapTo(w, QPoint()).y() < panel.top());
+                control<Panel3D>(w, arrayName("Panel3D6", 27))
+                    ->mapTo(w, QPoint(control<Panel3D>(w, arrayName("Panel3D6", 27))->width(), 0))
+                    .x()
+                <= panel.left());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D6", 28))->mapTo(w, QPoint()).x()
+                > panel.right());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D6", 14))->mapTo(w, QPoint()).y()
+                < panel.top());
         }
     }
 
@@ -186,21 +200,24 @@ private slots:
     {
         DisplayMode = FullScreenDisplay; // the controls stretch with the window
         open(1);
-        const QSize panel = w->SSPanel1->size();
+        const QSize panel = control<Panel3D>(w, "SSPanel1")->size();
         start();
-        click(w->Command1);
+        click(control<QPushButton>(w, "Command1"));
         QVERIFY(!w->isVisible());
         MatchLevel = 0;
         w->Show();
         settle();
         QCOMPARE(w->windowTitle(), QString("Matching Game - Level 2"));
-        QCOMPARE(w->SSPanel1->size(), panel);
+        QCOMPARE(control<Panel3D>(w, "SSPanel1")->size(), panel);
         for (int i = 0; i < Form3::CardCount; ++i)
-            QVERIFY(w->Panel3D6[i]->isVisible() && w->cmdCommand[i]->isVisible());
-        QVERIFY(w->Command2->isEnabled());
-        QCOMPARE(w->Option3D3[2]->text(), QString("Pict (Icons)"));
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D6", i))->isVisible()
+                && control<QPushButton>(w, arrayName("cmdCommand", i))->isVisible());
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QCOMPARE(
+            control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), QString("Pict (Icons)"));
         QVERIFY(!w->Game.GameInProgress);
-        QVERIFY(w->Panel3D10->geometry().top() > w->Panel3D6[14]->geometry().top());
+        QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
+            > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
     }
 
     // "Family" stays disabled while the names file holds no names; saving names through the
@@ -208,25 +225,26 @@ private slots:
     void familyOption()
     {
         open(1);
-        QVERIFY(!w->Option3D3[0]->isEnabled());
-        QVERIFY(!w->mONFam->isEnabled());
+        QVERIFY(!control<QRadioButton>(w, arrayName("Option3D3", 0))->isEnabled());
+        QVERIFY(!control<QAction>(w, "mONFam")->isEnabled());
         QTimer::singleShot(0, [] {
             Form12 *names = Form12::instance();
             QVERIFY(QTest::qWaitForWindowActive(names));
             const QStringList list = familyNames();
             for (int i = 0; i < 18; ++i)
-                names->Text1[i]->setText(list[i]);
-            names->Command1->click();
+                control<QLineEdit>(names, arrayName("Text1", i))->setText(list[i]);
+            control<QPushButton>(names, "Command1")->click();
         });
         w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->trigger();
         settle();
         QCOMPARE(FamilyNamesFile::readName(18), QString("Rosalind"));
-        QVERIFY(w->Option3D3[0]->isEnabled());
-        QVERIFY(w->mONFam->isEnabled());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isEnabled());
+        QVERIFY(control<QAction>(w, "mONFam")->isEnabled());
         QCOMPARE(NextActivity, qint16(0));
-        w->mONFam->trigger();
-        QVERIFY(w->Option3D3[0]->isChecked());
-        QVERIFY(w->mONFam->isChecked() && !w->mONPic->isChecked());
+        control<QAction>(w, "mONFam")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
+        QVERIFY(control<QAction>(w, "mONFam")->isChecked()
+            && !control<QAction>(w, "mONPic")->isChecked());
         QCOMPARE(w->Game.CardSource, qint16(MatchingGame::FamilySource));
     }
 
@@ -239,14 +257,18 @@ private slots:
         start();
         QCOMPARE(w->Game.PicturesDealt, qint16(1));
         QCOMPARE(status(), QString("Start"));
-        QCOMPARE(w->Command1->text(), QString("Exit"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Exit"));
         for (int i = 0; i < 20; ++i)
-            QVERIFY(w->Image2[i]->pixmap().width() > 0);
+            QVERIFY(control<QLabel>(w, arrayName("Image2", i))->pixmap().width() > 0);
 
         // During the game the menu offers only Exit, the side toolbar only Help and Exit.
         QVERIFY(!menuEnabled(w->mOEx) && !menuEnabled(w->mON) && !menuEnabled(w->mOP));
-        QVERIFY(!w->mOPR->isEnabled() && !w->mOS->isEnabled() && !w->mOC->isEnabled());
-        QVERIFY(!w->mOSO->isEnabled() && !w->mONames->isEnabled() && w->mOExit->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOPR")->isEnabled()
+            && !control<QAction>(w, "mOS")->isEnabled()
+            && !control<QAction>(w, "mOC")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOSO")->isEnabled()
+            && !control<QAction>(w, "mONames")->isEnabled()
+            && control<QAction>(w, "mOExit")->isEnabled());
         for (int b : { 1, 2, 3 })
             QVERIFY(!w->Toolbar2->button(b)->isEnabled());
         QVERIFY(w->Toolbar2->button(4)->isEnabled());
@@ -254,55 +276,59 @@ private slots:
         // A new activation with one player keeps the options closed while the game runs.
         ActivationTracker::instance().forget(w);
         ActivationTracker::instance().windowActivated(w);
-        QVERIFY(!menuEnabled(w->mOEx) && !w->mOPR->isEnabled());
+        QVERIFY(!menuEnabled(w->mOEx) && !control<QAction>(w, "mOPR")->isEnabled());
 
         const auto miss = missPair();
-        click(w->cmdCommand[miss.first]);
+        click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
         QCOMPARE(status(), QString("Again"));
-        QVERIFY(!w->cmdCommand[miss.first]->isVisible());
+        QVERIFY(!control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
         env->host.sounds.clear();
         const QDateTime before = env->host.now();
         w->cmdCommand_Click(miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
         QCOMPARE(w->Game.TurnStep, qint16(1));
-        click(w->cmdCommand[miss.second]);
+        click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
-        QCOMPARE(w->Panel3D9[0]->caption(), QString("1"));
-        QVERIFY(w->cmdCommand[miss.first]->isVisible() && w->cmdCommand[miss.second]->isVisible());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D9", 0))->caption(), QString("1"));
+        QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible()
+            && control<QPushButton>(w, arrayName("cmdCommand", miss.second))->isVisible());
 
         matchAll();
         QCOMPARE(status(), QString("GAME"));
-        QCOMPARE(w->Panel3D9[0]->caption(), QString(" 11"));
-        QCOMPARE(w->Panel3D11->floodPercent(), 91);
-        QCOMPARE(w->Command1->text(), QString("E&xit"));
-        QVERIFY(w->Command2->isEnabled() && w->Command4->isEnabled() && w->mOPR->isEnabled());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D9", 0))->caption(), QString(" 11"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D11")->floodPercent(), 91);
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("E&xit"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled()
+            && control<QPushButton>(w, "Command4")->isEnabled()
+            && control<QAction>(w, "mOPR")->isEnabled());
         QVERIFY(menuEnabled(w->mOEx) && menuEnabled(w->mON) && menuEnabled(w->mOP));
-        QVERIFY(w->mOC->isEnabled() && w->mOSO->isEnabled() && w->mONames->isEnabled());
+        QVERIFY(control<QAction>(w, "mOC")->isEnabled() && control<QAction>(w, "mOSO")->isEnabled()
+            && control<QAction>(w, "mONames")->isEnabled());
         for (int b : { 1, 2, 3 })
             QVERIFY(w->Toolbar2->button(b)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QCOMPARE(w->Game.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
         // The report opens from its button and closes with Esc.
-        click(w->Command4);
-        QVERIFY(w->Panel3D18->isVisible());
-        QVERIFY(w->mOPR->isChecked());
-        QCOMPARE(w->Grid1->textMatrix(0, 0), QString("Attempt No."));
-        QCOMPARE(w->Grid1->textMatrix(0, 1), QString("No. of Tries"));
-        QCOMPARE(w->Grid1->textMatrix(0, 2), QString("Accuracy"));
-        QCOMPARE(w->Grid1->rows(), 9);
-        QCOMPARE(w->Grid1->textMatrix(1, 2), QString("   91%"));
+        click(control<QPushButton>(w, "Command4"));
+        QVERIFY(control<Panel3D>(w, "Panel3D18")->isVisible());
+        QVERIFY(control<QAction>(w, "mOPR")->isChecked());
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 0), QString("Attempt No."));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 1), QString("No. of Tries"));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 2), QString("Accuracy"));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 9);
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(1, 2), QString("   91%"));
         QTest::keyClick(w, Qt::Key_Escape);
         settle();
-        QVERIFY(!w->Panel3D18->isVisible());
-        QVERIFY(!w->mOPR->isChecked());
+        QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOPR")->isChecked());
         QVERIFY(w->isVisible());
-        w->mOPR->trigger();
-        QVERIFY(w->Panel3D18->isVisible());
-        w->mOPR->trigger();
-        QVERIFY(!w->Panel3D18->isVisible());
+        control<QAction>(w, "mOPR")->trigger();
+        QVERIFY(control<Panel3D>(w, "Panel3D18")->isVisible());
+        control<QAction>(w, "mOPR")->trigger();
+        QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
     }
 
     // With "Always" a miss swaps the two cards' faces (pictures too) without a beep of its
@@ -319,7 +345,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, swapped);
         open(1);
-        click(w->Option3D2[mode]);
+        click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
         QCOMPARE(w->Game.ExchangeMode, qint16(mode + 1));
         start();
         const auto miss = missPair();
@@ -329,7 +355,8 @@ private slots:
         turn(miss.first, miss.second);
         QCOMPARE(w->Game.CardFaces[miss.first], swapped ? b : a);
         QCOMPARE(w->Game.CardFaces[miss.second], swapped ? a : b);
-        QCOMPARE(w->Image2[miss.first]->accessibleName(), "Picture " + (swapped ? b : a));
+        QCOMPARE(control<QLabel>(w, arrayName("Image2", miss.first))->accessibleName(),
+            "Picture " + (swapped ? b : a));
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
     }
@@ -338,18 +365,22 @@ private slots:
     void menuMirrors()
     {
         open(0);
-        w->mOExSome->trigger();
-        QVERIFY(w->Option3D2[1]->isChecked());
+        control<QAction>(w, "mOExSome")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         QCOMPARE(w->Game.ExchangeMode, qint16(2));
-        QVERIFY(w->mOExSome->isChecked() && !w->mOExNone->isChecked());
-        w->mOPn[2]->trigger();
-        QVERIFY(w->Option3D1[2]->isChecked());
-        QVERIFY(!w->Command4->isEnabled() && !w->mOPR->isEnabled());
-        QVERIFY(w->mOPn[2]->isChecked() && !w->mOPn[0]->isChecked());
-        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Starts"));
-        w->mOPn[0]->trigger();
-        QVERIFY(w->Command4->isEnabled() && w->mOPR->isEnabled());
-        w->mONCom->trigger();
+        QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
+            && !control<QAction>(w, "mOExNone")->isChecked());
+        control<QAction>(w, arrayName("mOPn", 2))->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
+            && !control<QAction>(w, "mOPR")->isEnabled());
+        QVERIFY(control<QAction>(w, arrayName("mOPn", 2))->isChecked()
+            && !control<QAction>(w, arrayName("mOPn", 0))->isChecked());
+        QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
+        control<QAction>(w, arrayName("mOPn", 0))->trigger();
+        QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
+            && control<QAction>(w, "mOPR")->isEnabled());
+        control<QAction>(w, "mONCom")->trigger();
         QCOMPARE(w->Game.CardSource, qint16(MatchingGame::ComputerSource));
     }
 
@@ -359,13 +390,13 @@ private slots:
     {
         FamilyNamesFile::writeNames(familyNames());
         open(0);
-        click(w->Option3D3[0]);
-        click(w->Option3D1[1]);
+        click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
+        click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         start();
         QCOMPARE(w->Game.cardCount(), 36);
         for (int i = 0; i < 36; ++i)
             QVERIFY(familyNames().contains(w->Game.CardFaces[i]));
-        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Starts"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
 
         int matched = 0;
         auto matchOne = [&] {
@@ -379,7 +410,7 @@ private slots:
         };
         for (int k = 0; k < 9; ++k)
             matchOne();
-        QCOMPARE(w->Panel3D4->caption(), QString("Player 1 Select Again"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Select Again"));
         // A miss by player 1 passes the turn to player 2, whose panel alone is enabled.
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
@@ -391,19 +422,21 @@ private slots:
                     break;
                 }
         turn(a, b);
-        QCOMPARE(w->Panel3D4->caption(), QString("Player 2 Select"));
-        QVERIFY(w->Panel3D3[1]->isEnabled() && !w->Panel3D3[0]->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 2 Select"));
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D3", 1))->isEnabled()
+            && !control<Panel3D>(w, arrayName("Panel3D3", 0))->isEnabled());
         for (int k = 0; k < 9; ++k)
             matchOne();
         QCOMPARE(status(), QString("GAME"));
-        QCOMPARE(w->Panel3D4->caption(), QString("It's a Tie"));
-        QCOMPARE(w->Panel3D9[0]->caption(), QString(" 9"));
-        QCOMPARE(w->Panel3D9[1]->caption(), QString(" 9"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("It's a Tie"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D9", 0))->caption(), QString(" 9"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D9", 1))->caption(), QString(" 9"));
         // Several players keep the report closed.
-        QVERIFY(!w->mOPR->isEnabled() && !w->Command4->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOPR")->isEnabled()
+            && !control<QPushButton>(w, "Command4")->isEnabled());
         QVERIFY(menuEnabled(w->mOP));
         // A matched word card shows its word in blue.
-        QCOMPARE(w->Panel3D6[0]->caption(), w->Game.TurnedFaces[0]);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->Game.TurnedFaces[0]);
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -413,17 +446,17 @@ private slots:
         open(0);
         start();
         QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
-        QVERIFY(w->cmdCommand[1]->isDown());
+        QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 1))->isDown());
         QTest::keyClick(w, Qt::Key_0, Qt::AltModifier);
-        QVERIFY(w->cmdCommand[35]->isDown());
+        QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 35))->isDown());
     }
 
     // Cards do nothing before the first Start.
     void noGameBeforeStart()
     {
         open(1);
-        click(w->cmdCommand[3]);
-        QVERIFY(w->cmdCommand[3]->isVisible());
+        click(control<QPushButton>(w, arrayName("cmdCommand", 3)));
+        QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 3))->isVisible());
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
     }
 
@@ -437,12 +470,12 @@ private slots:
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        w->mOSO->trigger();
+        control<QAction>(w, "mOSO")->trigger();
         settle();
         QCOMPARE(ActivityMode, qint16(88));
         QCOMPARE(w->statusText(), w->windowTitle());
         ActivityMode = 0;
-        click(w->Command1);
+        click(control<QPushButton>(w, "Command1"));
         QVERIFY(!w->isVisible());
         QCOMPARE(MatchLevel, qint16(0));
         QVERIFY(Startfrm::instance()->isVisible());
