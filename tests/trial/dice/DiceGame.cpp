@@ -1,0 +1,15 @@
+#include "DiceGame.h"
+
+#include "CompatCore.h"
+
+void DiceGame::Roll()
+{
+    Face = qint16(pastimo::RandomInt(Sides));
+    ++Rolls;
+    Total += Face;
+}
+
+void DiceGame::Reset()
+{
+    *this = DiceGame();
+}

@@ -1,0 +1,89 @@
+#include "TrialDice.h"
+
+#include "ControlEvents.h"
+#include "Controls.h"
+#include "Panel3D.h"
+#include "ToolbarButtons.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace pastimo;
+
+ChromeWindowParams TrialDice::chromeParams()
+{
+    ChromeWindowParams p;
+    p.id = ChromeWindowId::Bday;
+    p.windowName = QStringLiteral("TrialDice");
+    p.ownButton = ToolbarButtons::BirthyearInformation;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.exitCommand = QStringLiteral("mOExit_Click");
+    p.sideButtons = { { 1, QStringLiteral("Roll"), QStringLiteral("mOR_Click"), SidePicture::Dot },
+        { 2, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    return p;
+}
+
+TrialDice::TrialDice()
+    : ChromeWindow(chromeParams())
+{
+    setWindowTitle(QStringLiteral("Trial Dice"));
+    // Twips rectangles: left, top, width, height. The objectName is the control's own name.
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 1200, 900, 4800, 2400 });
+    Label1 = makeLabel(QStringLiteral("Label1"), SSPanel1, { 240, 240, 4320, 600 }, {},
+        controlFont(QStringLiteral("Arial"), 14, true));
+    Label1->setAccessibleName(QStringLiteral("Last roll"));
+    Label2 = makeLabel(QStringLiteral("Label2"), SSPanel1, { 240, 960, 4320, 450 });
+    Label2->setAccessibleName(QStringLiteral("Total"));
+    Command1 = makeButton(
+        QStringLiteral("Command1"), SSPanel1, { 240, 1680, 1500, 450 }, QStringLiteral("&Roll"));
+    Command2 = makeButton(
+        QStringLiteral("Command2"), SSPanel1, { 3060, 1680, 1500, 450 }, QStringLiteral("E&xit"));
+
+    QAction *mOR = makeMenuItem(mO, QStringLiteral("mOR"), QStringLiteral("&Roll"));
+    QAction *mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+
+    onClick(Command1, [this] { Command1_Click(); });
+    onGotFocus(Command1, [this] { Command1_GotFocus(); });
+    onClick(Command2, [this] { mOExit_Click(); });
+    onClick(mOR, [this] { mOR_Click(); });
+    onClick(mOExit, [this] { mOExit_Click(); });
+    attachOptionsPopup(SSPanel1);
+}
+
+void TrialDice::Form_Load()
+{
+    // Unloading keeps the fields: a new loading starts a new game.
+    m_game.Reset();
+    showGame();
+}
+
+void TrialDice::Command1_Click()
+{
+    m_game.Roll();
+    showGame();
+}
+
+void TrialDice::Command1_GotFocus()
+{
+    setStatusText(QStringLiteral("Click Roll to roll the die"));
+}
+
+void TrialDice::mOR_Click()
+{
+    Command1_Click();
+}
+
+void TrialDice::mOExit_Click()
+{
+    Unload();
+}
+
+void TrialDice::showGame()
+{
+    Label1->setText(m_game.Face == DiceGame::NotRolled
+            ? QString()
+            : QStringLiteral("You rolled %1").arg(m_game.Face));
+    Label2->setText(QStringLiteral("Total %1 in %2 rolls").arg(m_game.Total).arg(m_game.Rolls));
+}

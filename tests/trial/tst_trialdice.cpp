@@ -1,0 +1,85 @@
+// The trial window made by the recipe for adding a window: its rules build apart from the
+// widgets, it opens from the main window's toolbar through one registration line, its names
+// check out at its first showing, and it is driven by its controls' names.
+#include "ActivityRegistry.h"
+#include "DiceGame.h"
+#include "FakeHost.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "TrialDice.h"
+#include "WindowControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace pastimo;
+
+class TestTrialDice : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every roll shows a face of one to six, counted and added to the total.
+    void rollsCountAndSum()
+    {
+        DiceGame game;
+        QCOMPARE(game.Face, DiceGame::NotRolled);
+        Randomize(3.0);
+        int total = 0;
+        for (int i = 1; i <= 60; ++i) {
+            game.Roll();
+            QVERIFY(game.Face >= 1 && game.Face <= DiceGame::Sides);
+            total += game.Face;
+            QCOMPARE(game.Rolls, qint16(i));
+        }
+        QCOMPARE(game.Total, total);
+        game.Reset();
+        QCOMPARE(game.Rolls, qint16(0));
+    }
+
+    // Registered by one line, the window opens from its toolbar button without a warning,
+    // rolls from its button and its side toolbar, and gives the main window back on Exit.
+    void opensFromTheToolbarAndRolls()
+    {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+        TestEnvironment env;
+        // The registration line, as app/Registrations.cpp would hold it.
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::BirthyearInformation, [] { TrialDice::instance()->Show(); });
+
+        Startfrm *main = Startfrm::instance();
+        main->loadAndShow();
+        QCoreApplication::processEvents();
+        QAction *button = main->Toolbar1->button(ToolbarButtons::BirthyearInformation);
+        QVERIFY(button->isEnabled());
+        button->trigger();
+        QCoreApplication::processEvents();
+
+        TrialDice *w = TrialDice::instance();
+        QVERIFY(w->isVisible());
+        QVERIFY(!main->isVisible());
+        QCOMPARE(w->checkNames(), QStringList());
+        auto *face = control<QLabel>(w, "Label1");
+        QVERIFY(face->text().isEmpty());
+
+        control<QPushButton>(w, "Command1")->click();
+        QVERIFY(face->text().startsWith(QStringLiteral("You rolled ")));
+        w->SideToolbarButtonClick(1);
+        QCOMPARE(control<QLabel>(w, "Label2")->text().section(QLatin1Char(' '), 3),
+            QStringLiteral("2 rolls"));
+
+        control<QPushButton>(w, "Command2")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!w->isVisible());
+        QVERIFY(main->isVisible());
+
+        destroyAllInstances();
+        ActivityRegistry::clear();
+    }
+};
+
+QTEST_MAIN(TestTrialDice)
+#include "tst_trialdice.moc"
