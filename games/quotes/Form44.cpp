@@ -37,24 +37,6 @@ QColor paletteColor(int index)
     return colorFromNumber(QBColor(index));
 }
 
-Panel3D *panel(
-    const QString &name, QWidget *parent, int l, int t, int w, int h, const QString &caption = {})
-{
-    return makePanel(name, parent, { l, t, w, h }, caption);
-}
-
-QPushButton *button(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    return makeButton(name, parent, { l, t, w, h }, caption);
-}
-
-QRadioButton *option(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    return makeOption(name, parent, { l, t, w, h }, caption);
-}
-
 // A frame filling its panel.
 QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -112,9 +94,9 @@ void Form44::createControls()
     Label3->setAutoFillBackground(true);
     Label3->hide();
 
-    SSPanel1 = panel(QStringLiteral("SSPanel1"), face(), 1890, 1305, 10035, 7335);
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 1890, 1305, 10035, 7335 });
     SSPanel1->setFont(msSansSerifFont());
-    Panel3D28 = panel(QStringLiteral("Panel3D28"), SSPanel1, 230, 90, 9570, 7123);
+    Panel3D28 = makePanel(QStringLiteral("Panel3D28"), SSPanel1, { 230, 90, 9570, 7123 });
     Panel3D28->setBevelOuter(Panel3D::Bevel::None);
     createBoards(Panel3D28);
     createControlStrip(Panel3D28);
@@ -136,14 +118,14 @@ void Form44::createControls()
 
 void Form44::createBoards(QWidget *parent)
 {
-    Panel3D19 = panel(QStringLiteral("Panel3D19"), parent, 0, 0, 9570, 3045);
+    Panel3D19 = makePanel(QStringLiteral("Panel3D19"), parent, { 0, 0, 9570, 3045 });
     Text1 = new QLabel(Panel3D19);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
-    Panel3D1 = panel(QStringLiteral("Panel3D1"), Panel3D19, 60, 64, 9435, 2917);
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), Panel3D19, { 60, 64, 9435, 2917 });
     Panel3D1->setBevelOuter(Panel3D::Bevel::Inset);
-    Panel3D20 = panel(QStringLiteral("Panel3D20"), parent, 0, 3030, 9570, 3062);
-    Panel3D2 = panel(QStringLiteral("Panel3D2"), Panel3D20, 60, 64, 9435, 2933);
+    Panel3D20 = makePanel(QStringLiteral("Panel3D20"), parent, { 0, 3030, 9570, 3062 });
+    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D20, { 60, 64, 9435, 2933 });
     Panel3D2->setBevelOuter(Panel3D::Bevel::Inset);
     Image3 = new QLabel(Panel3D2);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -176,12 +158,12 @@ void Form44::createBoards(QWidget *parent)
         l->hide();
     }
 
-    Panel3D7 = panel(QStringLiteral("Panel3D7"), Panel3D1, 120, 1300, 9200, 1434, {});
+    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D1, { 120, 1300, 9200, 1434 }, {});
     Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Grid2 = new FlexGrid(QStringLiteral("Grid2"), Panel3D7);
     Grid2->setGeometry(twipsRect(60, 240, 7900, 1130));
-    Command18 = button(
-        QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7, 8050, 600, 1060, 400);
+    Command18 = makeButton(
+        QStringLiteral("Command18"), Panel3D7, { 8050, 600, 1060, 400 }, QStringLiteral("&Close"));
     Panel3D7->hide();
 
     createKeyboard(Panel3D1);
@@ -189,7 +171,7 @@ void Form44::createBoards(QWidget *parent)
 
 void Form44::createKeyboard(QWidget *parent)
 {
-    Panel3D6 = panel(QStringLiteral("Panel3D6"), parent, 2265, 4496, 5415, 1434);
+    Panel3D6 = makePanel(QStringLiteral("Panel3D6"), parent, { 2265, 4496, 5415, 1434 });
     int left = 60;
     for (int i = 0; i < 34; ++i) {
         const bool letter = i < 26;
@@ -199,80 +181,82 @@ void Form44::createKeyboard(QWidget *parent)
             left = 60;
         if (i >= 16)
             top = 480;
-        Command13[i] = button(
-            QStringLiteral("Command13_%1").arg(i), keyCaption(i), Panel3D6, left, top, width, 403);
+        Command13[i] = makeButton(QStringLiteral("Command13_%1").arg(i), Panel3D6,
+            { left, top, width, 403 }, keyCaption(i));
         Command13[i]->setFont(msSansSerifFont(9.75, true));
         left += width + 30;
     }
-    Command14 = button(
-        QStringLiteral("Command14"), QStringLiteral("&BackSpace"), Panel3D6, 60, 930, 1200, 403);
-    Command15 = button(
-        QStringLiteral("Command15"), QStringLiteral("C&lear Word"), Panel3D6, 1300, 930, 1200, 403);
-    Command16 = button(QStringLiteral("Command16"), QString(), Panel3D6, 2540, 930, 1200, 403);
+    Command14 = makeButton(QStringLiteral("Command14"), Panel3D6, { 60, 930, 1200, 403 },
+        QStringLiteral("&BackSpace"));
+    Command15 = makeButton(QStringLiteral("Command15"), Panel3D6, { 1300, 930, 1200, 403 },
+        QStringLiteral("C&lear Word"));
+    Command16
+        = makeButton(QStringLiteral("Command16"), Panel3D6, { 2540, 930, 1200, 403 }, QString());
     Command16->setAccessibleName(QStringLiteral("Previous word"));
-    Command17 = button(QStringLiteral("Command17"), QString(), Panel3D6, 3780, 930, 1200, 403);
+    Command17
+        = makeButton(QStringLiteral("Command17"), Panel3D6, { 3780, 930, 1200, 403 }, QString());
     Command17->setAccessibleName(QStringLiteral("Next word"));
-    Command19 = button(
-        QStringLiteral("Command19"), QStringLiteral("&View Errors"), parent, 7800, 4700, 1300, 403);
+    Command19 = makeButton(QStringLiteral("Command19"), parent, { 7800, 4700, 1300, 403 },
+        QStringLiteral("&View Errors"));
     Command19->hide();
     Panel3D6->hide();
 }
 
 void Form44::createControlStrip(QWidget *parent)
 {
-    Panel3D10 = panel(QStringLiteral("Panel3D10"), parent, 0, 6075, 3315, 1048,
+    Panel3D10 = makePanel(QStringLiteral("Panel3D10"), parent, { 0, 6075, 3315, 1048 },
         QStringLiteral("Selected Word(s) Displayed Here"));
-    Panel3D16 = panel(QStringLiteral("Panel3D16"), Panel3D10, 60, 60, 3195, 300);
-    Panel3D17 = panel(QStringLiteral("Panel3D17"), Panel3D10, 60, 370, 3195, 300);
-    Panel3D18 = panel(QStringLiteral("Panel3D18"), Panel3D10, 60, 680, 3195, 300);
+    Panel3D16 = makePanel(QStringLiteral("Panel3D16"), Panel3D10, { 60, 60, 3195, 300 });
+    Panel3D17 = makePanel(QStringLiteral("Panel3D17"), Panel3D10, { 60, 370, 3195, 300 });
+    Panel3D18 = makePanel(QStringLiteral("Panel3D18"), Panel3D10, { 60, 680, 3195, 300 });
     for (Panel3D *p : { Panel3D16, Panel3D17, Panel3D18 }) {
         p->setFont(msSansSerifFont(9.75, true));
         p->setForeColor(paletteColor(QuotePalette::Blue));
     }
-    Panel3D23 = panel(QStringLiteral("Panel3D23"), Panel3D10, 0, 0, 3315, 1048);
+    Panel3D23 = makePanel(QStringLiteral("Panel3D23"), Panel3D10, { 0, 0, 3315, 1048 });
     Panel3D23->setForeColor(paletteColor(QuotePalette::Blue));
     Panel3D23->setFont(msSansSerifFont(9.75, true));
 
-    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 3300, 6075, 6270, 1048);
-    Panel3D11 = panel(
-        QStringLiteral("Panel3D11"), Panel3D3, 60, 64, 1005, 918, QStringLiteral("# Moves"));
+    Panel3D3 = makePanel(QStringLiteral("Panel3D3"), parent, { 3300, 6075, 6270, 1048 });
+    Panel3D11 = makePanel(
+        QStringLiteral("Panel3D11"), Panel3D3, { 60, 64, 1005, 918 }, QStringLiteral("# Moves"));
     Panel3D11->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D13 = panel(QStringLiteral("Panel3D13"), Panel3D11, 60, 220, 885, 220);
+    Panel3D13 = makePanel(QStringLiteral("Panel3D13"), Panel3D11, { 60, 220, 885, 220 });
     Panel3D13->setBevelOuter(Panel3D::Bevel::Inset);
-    Panel3D14 = panel(
-        QStringLiteral("Panel3D14"), Panel3D11, 60, 450, 885, 200, QStringLiteral("Accuracy"));
+    Panel3D14 = makePanel(
+        QStringLiteral("Panel3D14"), Panel3D11, { 60, 450, 885, 200 }, QStringLiteral("Accuracy"));
     Panel3D14->setBevelOuter(Panel3D::Bevel::None);
-    Panel3D15 = panel(QStringLiteral("Panel3D15"), Panel3D11, 60, 660, 885, 220);
+    Panel3D15 = makePanel(QStringLiteral("Panel3D15"), Panel3D11, { 60, 660, 885, 220 });
     Panel3D15->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D15->setFloodColor(paletteColor(QuotePalette::Blue));
 
-    Panel3D8 = panel(QStringLiteral("Panel3D8"), Panel3D3, 1050, 64, 960, 918);
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D3, { 1050, 64, 960, 918 });
     Frame3D2 = frame(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), Panel3D8);
     for (int i = 0; i < 4; ++i)
-        Option3D2[i] = option(QStringLiteral("Option3D2_%1").arg(i), QString::number(i + 1),
-            Frame3D2, i % 2 == 0 ? 90 : 480, i < 2 ? 300 : 600, 390, 240);
+        Option3D2[i] = makeOption(QStringLiteral("Option3D2_%1").arg(i), Frame3D2,
+            { i % 2 == 0 ? 90 : 480, i < 2 ? 300 : 600, 390, 240 }, QString::number(i + 1));
 
-    Panel3D4 = panel(QStringLiteral("Panel3D4"), Panel3D3, 1995, 64, 1560, 918);
-    Command3
-        = button(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D4, 45, 60, 720, 390);
-    Command1
-        = button(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D4, 795, 60, 720, 390);
-    Command5 = button(
-        QStringLiteral("Command5"), QStringLiteral("&D. Opt."), Panel3D4, 45, 470, 720, 390);
-    Command2
-        = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D4, 795, 470, 720, 390);
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D3, { 1995, 64, 1560, 918 });
+    Command3 = makeButton(
+        QStringLiteral("Command3"), Panel3D4, { 45, 60, 720, 390 }, QStringLiteral("&Check"));
+    Command1 = makeButton(
+        QStringLiteral("Command1"), Panel3D4, { 795, 60, 720, 390 }, QStringLiteral("&Start"));
+    Command5 = makeButton(
+        QStringLiteral("Command5"), Panel3D4, { 45, 470, 720, 390 }, QStringLiteral("&D. Opt."));
+    Command2 = makeButton(
+        QStringLiteral("Command2"), Panel3D4, { 795, 470, 720, 390 }, QStringLiteral("E&xit"));
 
-    Panel3D22 = panel(QStringLiteral("Panel3D22"), Panel3D3, 3540, 64, 870, 918);
+    Panel3D22 = makePanel(QStringLiteral("Panel3D22"), Panel3D3, { 3540, 64, 870, 918 });
     Frame3D3 = frame(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), Panel3D22);
-    Option3D3[0] = option(
-        QStringLiteral("Option3D3_0"), QStringLiteral("Click"), Frame3D3, 60, 300, 780, 240);
-    Option3D3[1] = option(
-        QStringLiteral("Option3D3_1"), QStringLiteral("Drag"), Frame3D3, 60, 600, 780, 240);
+    Option3D3[0] = makeOption(
+        QStringLiteral("Option3D3_0"), Frame3D3, { 60, 300, 780, 240 }, QStringLiteral("Click"));
+    Option3D3[1] = makeOption(
+        QStringLiteral("Option3D3_1"), Frame3D3, { 60, 600, 780, 240 }, QStringLiteral("Drag"));
 
-    Panel3D9 = panel(QStringLiteral("Panel3D9"), Panel3D3, 4395, 64, 1800, 918);
+    Panel3D9 = makePanel(QStringLiteral("Panel3D9"), Panel3D3, { 4395, 64, 1800, 918 });
     Frame3D1 = frame(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), Panel3D9);
     // The clock stays readable while the timer options are off during a quote.
-    Panel3D5 = panel(QStringLiteral("Panel3D5"), Panel3D9, 60, 240, 900, 560);
+    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D9, { 60, 240, 900, 560 });
     Panel3D5->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D5->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D5->setFloodShowPercent(false);
@@ -282,15 +266,15 @@ void Form44::createControlStrip(QWidget *parent)
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setGeometry(0, 0, Panel3D5->width(), Panel3D5->height());
     Label7->setAttribute(Qt::WA_TranslucentBackground);
-    Option3D1[1] = option(
-        QStringLiteral("Option3D1_1"), QStringLiteral("On"), Frame3D1, 1020, 270, 720, 240);
-    Option3D1[0] = option(
-        QStringLiteral("Option3D1_0"), QStringLiteral("Off"), Frame3D1, 1020, 570, 720, 240);
+    Option3D1[1] = makeOption(
+        QStringLiteral("Option3D1_1"), Frame3D1, { 1020, 270, 720, 240 }, QStringLiteral("On"));
+    Option3D1[0] = makeOption(
+        QStringLiteral("Option3D1_0"), Frame3D1, { 1020, 570, 720, 240 }, QStringLiteral("Off"));
 }
 
 void Form44::createOverlays(QWidget *parent)
 {
-    Panel3D25 = panel(QStringLiteral("Panel3D25"), parent, 3300, 3175, 3555, 2900,
+    Panel3D25 = makePanel(QStringLiteral("Panel3D25"), parent, { 3300, 3175, 3555, 2900 },
         QStringLiteral("Display Option"));
     Panel3D25->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame1 = makeFrame(
@@ -298,23 +282,23 @@ void Form44::createOverlays(QWidget *parent)
     const char *const orders[3]
         = { "In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:" };
     for (int i = 0; i < 3; ++i)
-        Option3D4[i] = option(QStringLiteral("Option3D4_%1").arg(i), QString::fromLatin1(orders[i]),
-            Frame1, 120, 280 + 380 * i, i == 2 ? 1100 : 3100, 300);
-    Panel3D26
-        = panel(QStringLiteral("Panel3D26"), Frame1, 1260, 1040, 600, 330, QStringLiteral("1"));
+        Option3D4[i] = makeOption(QStringLiteral("Option3D4_%1").arg(i), Frame1,
+            { 120, 280 + 380 * i, i == 2 ? 1100 : 3100, 300 }, QString::fromLatin1(orders[i]));
+    Panel3D26 = makePanel(
+        QStringLiteral("Panel3D26"), Frame1, { 1260, 1040, 600, 330 }, QStringLiteral("1"));
     Panel3D26->setBevelOuter(Panel3D::Bevel::Inset);
-    Command7 = button(
-        QStringLiteral("Command7"), QStringLiteral("&Increase"), Frame1, 1950, 960, 1200, 230);
-    Command8 = button(
-        QStringLiteral("Command8"), QStringLiteral("&Decrease"), Frame1, 1950, 1210, 1200, 230);
-    Command6 = button(
-        QStringLiteral("Command6"), QStringLiteral("&OK"), Panel3D25, 1180, 2000, 1200, 420);
+    Command7 = makeButton(
+        QStringLiteral("Command7"), Frame1, { 1950, 960, 1200, 230 }, QStringLiteral("&Increase"));
+    Command8 = makeButton(
+        QStringLiteral("Command8"), Frame1, { 1950, 1210, 1200, 230 }, QStringLiteral("&Decrease"));
+    Command6 = makeButton(
+        QStringLiteral("Command6"), Panel3D25, { 1180, 2000, 1200, 420 }, QStringLiteral("&OK"));
     Panel3D25->hide();
 
-    Panel3D27 = panel(QStringLiteral("Panel3D27"), parent, 6345, 129, 1965, 2256);
+    Panel3D27 = makePanel(QStringLiteral("Panel3D27"), parent, { 6345, 129, 1965, 2256 });
     Panel3D27->hide();
 
-    Panel3D12 = panel(QStringLiteral("Panel3D12"), parent, 1140, 645, 7305, 4898,
+    Panel3D12 = makePanel(QStringLiteral("Panel3D12"), parent, { 1140, 645, 7305, 4898 },
         QStringLiteral("Performance Report"));
     Panel3D12->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D12->setFont(msSansSerifFont(9.75, true));
@@ -323,12 +307,12 @@ void Form44::createOverlays(QWidget *parent)
     Grid1->setFont(msSansSerifFont());
     // Five columns sharing the grid's width equally.
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Command10 = button(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"),
-        Panel3D12, 240, 4320, 2000, 420);
-    Command4 = button(
-        QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12, 2650, 4320, 2000, 420);
-    Command9 = button(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12,
-        5060, 4320, 2000, 420);
+    Command10 = makeButton(QStringLiteral("Command10"), Panel3D12, { 240, 4320, 2000, 420 },
+        QStringLiteral("&Delete All Entries"));
+    Command4 = makeButton(
+        QStringLiteral("Command4"), Panel3D12, { 2650, 4320, 2000, 420 }, QStringLiteral("&Close"));
+    Command9 = makeButton(QStringLiteral("Command9"), Panel3D12, { 5060, 4320, 2000, 420 },
+        QStringLiteral("&View Hall of Fame"));
     Panel3D12->hide();
 }
 

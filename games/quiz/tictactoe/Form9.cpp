@@ -41,23 +41,6 @@ QColor paletteColor(int index)
     return colorFromNumber(QBColor(index));
 }
 
-Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
-{
-    return makePanel(name, parent, { l, t, w, h });
-}
-
-QPushButton *button(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w, int h)
-{
-    return makeButton(name, parent, { l, t, w, h }, caption);
-}
-
-QRadioButton *option(
-    const QString &name, const QString &caption, QWidget *parent, int l, int t, int w)
-{
-    return makeOption(name, parent, { l, t, w, 285 }, caption);
-}
-
 QFont boldFont(qreal points)
 {
     return msSansSerifFont(points, true);
@@ -91,9 +74,9 @@ void Form9::createControls()
         = makePicture(QStringLiteral("Image2"), face(), { 0, 0, 0, 0 }, QStringLiteral("Picture"));
     Image2->hide();
 
-    SSPanel5 = panel(QStringLiteral("SSPanel5"), face(), 0, 0, 9990, 7335);
+    SSPanel5 = makePanel(QStringLiteral("SSPanel5"), face(), { 0, 0, 9990, 7335 });
     SSPanel5->setFont(msSansSerifFont());
-    Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel5, 150, 65, 9690, 7205);
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel5, { 150, 65, 9690, 7205 });
     createBoard(Panel3D1);
     createQuestionArea(Panel3D1);
     createOptions(Panel3D1);
@@ -102,17 +85,17 @@ void Form9::createControls()
 void Form9::createBoard(QWidget *parent)
 {
     for (int i = 0; i < 9; ++i) {
-        SSPanel1[i] = panel(QStringLiteral("SSPanel1_%1").arg(i), parent, 150 + (i % 3) * 1275,
-            150 + (i / 3) * 885, 1290, 900);
+        SSPanel1[i] = makePanel(QStringLiteral("SSPanel1_%1").arg(i), parent,
+            { 150 + (i % 3) * 1275, 150 + (i / 3) * 885, 1290, 900 });
         SSPanel1[i]->setFont(boldFont(9.75));
         SSPanel1[i]->setBevelWidth(3);
         SSPanel1[i]->setCursor(Qt::PointingHandCursor);
     }
-    SSPanel2 = panel(QStringLiteral("SSPanel2"), parent, 150, 2910, 3840, 450);
+    SSPanel2 = makePanel(QStringLiteral("SSPanel2"), parent, { 150, 2910, 3840, 450 });
     SSPanel2->setFont(boldFont(9.75));
     SSPanel2->setBevelOuter(Panel3D::Bevel::Inset);
 
-    SSPanel3 = panel(QStringLiteral("SSPanel3"), parent, 150, 3480, 3840, 330);
+    SSPanel3 = makePanel(QStringLiteral("SSPanel3"), parent, { 150, 3480, 3840, 330 });
     SSPanel3->setCaption(QStringLiteral("Wins"));
     SSPanel3->setFont(boldFont(8.25));
     const QStringList marks { QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat") };
@@ -133,15 +116,15 @@ void Form9::createBoard(QWidget *parent)
     setForeColor(Label3[0], paletteColor(1));
     setForeColor(Label1[0], paletteColor(1));
 
-    Command2 = button(
-        QStringLiteral("Command2"), QStringLiteral("&Start"), parent, 390, 4350, 1500, 420);
-    Command1 = button(
-        QStringLiteral("Command1"), QStringLiteral("E&xit"), parent, 2250, 4350, 1500, 420);
+    Command2 = makeButton(
+        QStringLiteral("Command2"), parent, { 390, 4350, 1500, 420 }, QStringLiteral("&Start"));
+    Command1 = makeButton(
+        QStringLiteral("Command1"), parent, { 2250, 4350, 1500, 420 }, QStringLiteral("E&xit"));
 }
 
 void Form9::createQuestionArea(QWidget *parent)
 {
-    Panel3D3 = panel(QStringLiteral("Panel3D3"), parent, 4140, 150, 5400, 1560);
+    Panel3D3 = makePanel(QStringLiteral("Panel3D3"), parent, { 4140, 150, 5400, 1560 });
     Panel3D3->setFont(boldFont(9.75));
     Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
     Label2 = makeLabel(QStringLiteral("Label2"), Panel3D3, {});
@@ -152,20 +135,20 @@ void Form9::createQuestionArea(QWidget *parent)
     Label2->setGeometry(twipsRect(90, 0, 5220, 300));
     Label2->hide();
 
-    Panel3D7 = panel(QStringLiteral("Panel3D7"), parent, 4140, 1770, 5400, 840);
+    Panel3D7 = makePanel(QStringLiteral("Panel3D7"), parent, { 4140, 1770, 5400, 840 });
     Panel3D7->setFont(boldFont(8.25));
-    Panel3D5 = panel(QStringLiteral("Panel3D5"), parent, 4140, 2670, 5400, 690);
+    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), parent, { 4140, 2670, 5400, 690 });
     Panel3D5->setFont(boldFont(8.25));
 
     for (int i = 0; i < 4; ++i) {
-        Panel3D4[i] = panel(QStringLiteral("Panel3D4_%1").arg(i), parent, 0, 0, 4170, 1020);
+        Panel3D4[i] = makePanel(QStringLiteral("Panel3D4_%1").arg(i), parent, { 0, 0, 4170, 1020 });
         Panel3D4[i]->setFont(boldFont(9.75));
         Panel3D4[i]->setCursor(Qt::PointingHandCursor);
     }
     const QStringList judgements { QStringLiteral("&Yes"), QStringLiteral("&No") };
     for (int i = 0; i < 2; ++i) {
-        Command4[i] = button(QStringLiteral("Command4_%1").arg(i), judgements[i], parent,
-            3345 + i * 1650, 5300, 1350, 450);
+        Command4[i] = makeButton(QStringLiteral("Command4_%1").arg(i), parent,
+            { 3345 + i * 1650, 5300, 1350, 450 }, judgements[i]);
         Command4[i]->hide();
     }
 }
@@ -175,31 +158,31 @@ void Form9::createOptions(QWidget *parent)
     // Three frames side by side, each wide enough for its longest option.
     auto frame = [parent](const QString &panelName, const QString &frameName,
                      const QString &caption, int left, int width, Panel3D **panelOut) {
-        *panelOut = panel(panelName, parent, left, 3420, width, 1350);
+        *panelOut = makePanel(panelName, parent, { left, 3420, width, 1350 });
         return makeFrame(frameName, *panelOut, { 45, 45, width - 90, 1260 }, caption);
     };
     Frame3D3 = frame(QStringLiteral("Panel3D12"), QStringLiteral("Frame3D3"),
         QStringLiteral("&Question Difficulty"), 4140, 1700, &Panel3D12);
-    Option3D3[0] = option(
-        QStringLiteral("Option3D3_0"), QStringLiteral("Multiple Choice"), Frame3D3, 75, 360, 1520);
-    Option3D3[1]
-        = option(QStringLiteral("Option3D3_1"), QStringLiteral("None"), Frame3D3, 75, 750, 1520);
+    Option3D3[0] = makeOption(QStringLiteral("Option3D3_0"), Frame3D3, { 75, 360, 1520, 285 },
+        QStringLiteral("Multiple Choice"));
+    Option3D3[1] = makeOption(
+        QStringLiteral("Option3D3_1"), Frame3D3, { 75, 750, 1520, 285 }, QStringLiteral("None"));
 
     Frame3D1 = frame(QStringLiteral("Panel3D13"), QStringLiteral("Frame3D1"),
         QStringLiteral("Question &Level"), 5870, 1850, &Panel3D13);
     for (int i = 0; i < 4; ++i) {
-        Option3D1[i] = option(QStringLiteral("Option3D1_%1").arg(i), QString::number(i + 1),
-            Frame3D1, 75 + (i % 2) * 780, 330 + (i / 2) * 300, 700);
+        Option3D1[i] = makeOption(QStringLiteral("Option3D1_%1").arg(i), Frame3D1,
+            { 75 + (i % 2) * 780, 330 + (i / 2) * 300, 700, 285 }, QString::number(i + 1));
     }
-    Option3D1[4] = option(
-        QStringLiteral("Option3D1_4"), QStringLiteral("Computer Selects"), Frame3D1, 75, 930, 1670);
+    Option3D1[4] = makeOption(QStringLiteral("Option3D1_4"), Frame3D1, { 75, 930, 1670, 285 },
+        QStringLiteral("Computer Selects"));
 
     SSFrame1 = frame(QStringLiteral("SSPanel4"), QStringLiteral("SSFrame1"),
         QStringLiteral("Question &Topics"), 7750, 1790, &SSPanel4);
-    Option3D2[0]
-        = option(QStringLiteral("Option3D2_0"), QStringLiteral("Once"), SSFrame1, 75, 360, 1610);
-    Option3D2[1] = option(
-        QStringLiteral("Option3D2_1"), QStringLiteral("Between Players"), SSFrame1, 75, 750, 1610);
+    Option3D2[0] = makeOption(
+        QStringLiteral("Option3D2_0"), SSFrame1, { 75, 360, 1610, 285 }, QStringLiteral("Once"));
+    Option3D2[1] = makeOption(QStringLiteral("Option3D2_1"), SSFrame1, { 75, 750, 1610, 285 },
+        QStringLiteral("Between Players"));
 }
 
 void Form9::createMenus()

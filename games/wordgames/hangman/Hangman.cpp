@@ -68,11 +68,6 @@ void place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(twipsRect(left, top, width, height));
 }
 
-Panel3D *panel(const QString &name, QWidget *parent, int l, int t, int w, int h)
-{
-    return makePanel(name, parent, { l, t, w, h });
-}
-
 QFont boldFont(qreal points)
 {
     return controlFont(QStringLiteral("MS Sans Serif"), points, true);
@@ -181,38 +176,38 @@ void Hangman::createControls()
     }
     Text1->hide();
 
-    SSPanel19 = panel(QStringLiteral("SSPanel19"), face(), 1395, 630, 9960, 7335);
-    Panel3D1 = panel(QStringLiteral("Panel3D1"), SSPanel19, 225, 100, 9495, 7100);
+    SSPanel19 = makePanel(QStringLiteral("SSPanel19"), face(), { 1395, 630, 9960, 7335 });
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel19, { 225, 100, 9495, 7100 });
 
     for (int i = 0; i < HangmanGame::SlotCount; ++i) {
-        Panel3D *slot
-            = panel(QStringLiteral("SSPanel3_%1").arg(i), Panel3D1, SlotLefts[i], 6338, 465, 669);
+        Panel3D *slot = makePanel(
+            QStringLiteral("SSPanel3_%1").arg(i), Panel3D1, { SlotLefts[i], 6338, 465, 669 });
         slot->setBevelOuter(Panel3D::Bevel::Inset);
         slot->setFont(boldFont(18));
         slot->setWordWrap(false);
         slot->setAccessibleName(QStringLiteral("Letter slot %1").arg(i + 1));
         SSPanel3[i] = slot;
     }
-    SSPanel15 = panel(QStringLiteral("SSPanel15"), Panel3D1, 300, 6338, 5970, 669);
+    SSPanel15 = makePanel(QStringLiteral("SSPanel15"), Panel3D1, { 300, 6338, 5970, 669 });
     SSPanel15->setFont(boldFont(12));
     SSPanel15->setWordWrap(false);
     SSPanel15->setCursor(Qt::PointingHandCursor);
 
-    Panel3D6 = panel(QStringLiteral("Panel3D6"), Panel3D1, 375, 5093, 4410, 1101);
+    Panel3D6 = makePanel(QStringLiteral("Panel3D6"), Panel3D1, { 375, 5093, 4410, 1101 });
     createLetterBoard(Panel3D6);
 
     createOptions(Panel3D1);
 
-    SSPanel9 = panel(QStringLiteral("SSPanel9"), Panel3D1, 300, 1681, 2235, 884);
-    SSPanel13 = panel(QStringLiteral("SSPanel13"), Panel3D1, 2670, 1681, 2175, 884);
+    SSPanel9 = makePanel(QStringLiteral("SSPanel9"), Panel3D1, { 300, 1681, 2235, 884 });
+    SSPanel13 = makePanel(QStringLiteral("SSPanel13"), Panel3D1, { 2670, 1681, 2175, 884 });
     for (Panel3D *p : { SSPanel9, SSPanel13 }) {
         p->setFont(boldFont(9.75));
         p->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     SSPanel9->setCaption(QStringLiteral("Words Correct"));
     SSPanel13->setCaption(QStringLiteral("Words Wrong"));
-    SSPanel12 = panel(QStringLiteral("SSPanel12"), SSPanel9, 330, 343, 1590, 379);
-    SSPanel14 = panel(QStringLiteral("SSPanel14"), SSPanel13, 300, 343, 1590, 379);
+    SSPanel12 = makePanel(QStringLiteral("SSPanel12"), SSPanel9, { 330, 343, 1590, 379 });
+    SSPanel14 = makePanel(QStringLiteral("SSPanel14"), SSPanel13, { 300, 343, 1590, 379 });
     for (Panel3D *p : { SSPanel12, SSPanel14 }) {
         p->setBevelOuter(Panel3D::Bevel::Inset);
         p->setFont(boldFont(12));
@@ -221,12 +216,12 @@ void Hangman::createControls()
     SSPanel12->setAccessibleName(QStringLiteral("Words Correct"));
     SSPanel14->setAccessibleName(QStringLiteral("Words Wrong"));
 
-    SSPanel8 = panel(QStringLiteral("SSPanel8"), Panel3D1, 300, 2800, 4545, 2167);
+    SSPanel8 = makePanel(QStringLiteral("SSPanel8"), Panel3D1, { 300, 2800, 4545, 2167 });
     SSPanel8->setFont(boldFont(13.5));
     SSPanel8->setBevelOuter(Panel3D::Bevel::Inset);
 
-    SSPanel7
-        = panel(QStringLiteral("SSPanel7"), Panel3D1, 5400, 645, FigureAreaWidth, FigureAreaHeight);
+    SSPanel7 = makePanel(
+        QStringLiteral("SSPanel7"), Panel3D1, { 5400, 645, FigureAreaWidth, FigureAreaHeight });
     SSPanel7->setBevelOuter(Panel3D::Bevel::Inset);
     createFigureArea(SSPanel7);
 
@@ -251,14 +246,14 @@ void Hangman::createLetterBoard(QWidget *board)
         b->setFocusPolicy(Qt::NoFocus);
         SSCommand1[i] = b;
     }
-    SSPanel16 = panel(QStringLiteral("SSPanel16"), board, 60, 72, 4290, 957);
+    SSPanel16 = makePanel(QStringLiteral("SSPanel16"), board, { 60, 72, 4290, 957 });
     SSPanel16->setFont(boldFont(36));
     SSPanel16->setWordWrap(false);
 }
 
 void Hangman::createOptions(QWidget *parent)
 {
-    Panel3D13 = panel(QStringLiteral("Panel3D13"), parent, 300, 322, 2235, 1210);
+    Panel3D13 = makePanel(QStringLiteral("Panel3D13"), parent, { 300, 322, 2235, 1210 });
     Frame3D1 = makeFrame(QStringLiteral("Frame3D1"), Panel3D13, { 90, 109, 2055, 957 },
         QStringLiteral(" &Word Level"));
     struct OptionDef
@@ -275,7 +270,7 @@ void Hangman::createOptions(QWidget *parent)
     }
     Option3D1[5]->setAccessibleName(QStringLiteral("Computer Selects"));
 
-    SSPanel11 = panel(QStringLiteral("SSPanel11"), parent, 2670, 322, 2175, 1210);
+    SSPanel11 = makePanel(QStringLiteral("SSPanel11"), parent, { 2670, 322, 2175, 1210 });
     Frame1 = makeFrame(QStringLiteral("Frame1"), SSPanel11, { 90, 109, 1995, 939 },
         QStringLiteral(" &Hangman Display"));
     SSOption1[0] = makeOption(arrayName(QStringLiteral("SSOption1"), 0), Frame1,
@@ -288,7 +283,7 @@ void Hangman::createFigureArea(QWidget *area)
 {
     // Stacked from the back: the rope's strip, the gallows, the figure, the base, the grave
     // and the thank-you panel. The figure falls behind the base and the rope shows above it.
-    SSPanel18 = panel(QStringLiteral("SSPanel18"), area, 2280, 397, 165, 4207);
+    SSPanel18 = makePanel(QStringLiteral("SSPanel18"), area, { 2280, 397, 165, 4207 });
     SSPanel18->setBevelOuter(Panel3D::Bevel::None);
     // A click on the rope offers no menu, not even its container's.
     SSPanel18->setAttribute(Qt::WA_NoMousePropagation);
@@ -303,8 +298,8 @@ void Hangman::createFigureArea(QWidget *area)
         place(Gallows[i], gallows[i][0], gallows[i][1], gallows[i][2], gallows[i][3]);
     }
 
-    SSPanel1
-        = panel(QStringLiteral("SSPanel1"), area, DesignFigureLeft, DesignFigureTop, 1725, 4098);
+    SSPanel1 = makePanel(
+        QStringLiteral("SSPanel1"), area, { DesignFigureLeft, DesignFigureTop, 1725, 4098 });
     SSPanel1->setBevelOuter(Panel3D::Bevel::None);
     SSPanel1->setFocusPolicy(Qt::ClickFocus); // the game parks the focus here while it plays
     SSPanel1->setAccessibleName(QStringLiteral("Hangman figure"));
@@ -315,15 +310,15 @@ void Hangman::createFigureArea(QWidget *area)
         place(FigureShapes[i], d.l, d.t, d.w, d.h);
     }
 
-    SSPanel2_1 = panel(QStringLiteral("SSPanel2_1"), area, 45, 4658, 3615, 451);
+    SSPanel2_1 = makePanel(QStringLiteral("SSPanel2_1"), area, { 45, 4658, 3615, 451 });
     createGrave(area);
-    SSPanel10 = panel(QStringLiteral("SSPanel10"), area, 735, 1570, 2475, 2293);
+    SSPanel10 = makePanel(QStringLiteral("SSPanel10"), area, { 735, 1570, 2475, 2293 });
     SSPanel10->setFont(boldFont(13.5));
 }
 
 void Hangman::createGrave(QWidget *area)
 {
-    SSPanel4 = panel(QStringLiteral("SSPanel4"), area, 600, 397, 2910, 4242);
+    SSPanel4 = makePanel(QStringLiteral("SSPanel4"), area, { 600, 397, 2910, 4242 });
     SSPanel4->setBevelOuter(Panel3D::Bevel::None);
     SSPanel4->setAccessibleName(QStringLiteral("R. I. P."));
     // A cross above a headstone on a grassy mound.
@@ -336,9 +331,9 @@ void Hangman::createGrave(QWidget *area)
     shape(QStringLiteral("Shape4"), HangmanShape::Kind::Oval, 0x507030, 150, 3420, 2610, 1200);
     shape(QStringLiteral("Line3"), HangmanShape::Kind::Rectangle, 0x303030, 1395, 150, 120, 1050);
     shape(QStringLiteral("Line4"), HangmanShape::Kind::Rectangle, 0x303030, 1035, 420, 840, 120);
-    SSPanel6 = panel(QStringLiteral("SSPanel6"), SSPanel4, 555, 1290, 1800, 2430);
+    SSPanel6 = makePanel(QStringLiteral("SSPanel6"), SSPanel4, { 555, 1290, 1800, 2430 });
     SSPanel6->setBackColor(QColor(0xA0, 0xA0, 0xA0));
-    SSPanel5 = panel(QStringLiteral("SSPanel5"), SSPanel6, 180, 540, 1440, 630);
+    SSPanel5 = makePanel(QStringLiteral("SSPanel5"), SSPanel6, { 180, 540, 1440, 630 });
     SSPanel5->setBevelOuter(Panel3D::Bevel::None);
     SSPanel5->setBackColor(QColor(0xA0, 0xA0, 0xA0));
     SSPanel5->setFont(boldFont(12));
