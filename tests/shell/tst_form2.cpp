@@ -203,7 +203,7 @@ private slots:
         OpenWindow open(stored[0], stored[1], stored[2]);
         perform(open.w, actions);
         open.env.host.answers.enqueue(pastimo::vbYes);
-        QTest::mouseClick(open.control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "Command1"), Qt::LeftButton);
 
         QCOMPARE(open.env.host.boxes.size(), 1);
         const pastimo::MessageBoxSpec box = open.env.host.boxes.last().spec;
@@ -272,7 +272,7 @@ private slots:
         open.env.host.answers << pastimo::vbNo << pastimo::vbNo;
         open.w->Command1_Click();
         QVERIFY(open.w->isVisible());
-        open.control<QAction>(w, "mOSE")->trigger();
+        control<QAction>(open.w, "mOSE")->trigger();
         QCOMPARE(open.env.host.boxes.size(), 2);
         QVERIFY(!QFile::exists(open.env.folder() + QStringLiteral("/SWR2.fil")));
     }
@@ -301,11 +301,11 @@ private slots:
         perform(open.w, { "off", "pick:C:Chime.wav" });
         QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
         if (route == QLatin1String("button"))
-            QTest::mouseClick(open.control<QPushButton>(w, "Command2"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(open.w, "Command2"), Qt::LeftButton);
         else if (route == QLatin1String("esc"))
-            QTest::keyClick(open.control<QListWidget>(w, "File1"), Qt::Key_Escape);
+            QTest::keyClick(control<QListWidget>(open.w, "File1"), Qt::Key_Escape);
         else if (route == QLatin1String("menu"))
-            open.control<QAction>(w, "mOE")->trigger();
+            control<QAction>(open.w, "mOE")->trigger();
         else
             open.w->close();
         QVERIFY(!open.w->isVisible());
@@ -381,7 +381,7 @@ private slots:
     void helpTopic()
     {
         OpenWindow open;
-        open.control<QAction>(w, "mH")->trigger();
+        control<QAction>(open.w, "mH")->trigger();
         QCOMPARE(open.env.host.helpTopics, QList<int> { Form2::HelpContextId });
         QCOMPARE(Form2::HelpContextId, 1010);
     }

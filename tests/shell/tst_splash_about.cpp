@@ -6,6 +6,7 @@
 #include "FakeHost.h"
 #include "Splash1.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QImage>
@@ -128,10 +129,10 @@ private slots:
         QCOMPARE(w->y(), qRound((4500 - 2115 + 100) / 15.0));
         QCOMPARE(w->elasticLayout(), elastic);
         const QRect designedOk(249, 122, 57, 25); // 3730, 1830, 855, 375 twips
-        QCOMPARE(w->Command1->geometry() == designedOk, !elastic);
+        QCOMPARE(control<QPushButton>(w, "Command1")->geometry() == designedOk, !elastic);
         w->Form_Activate();
         QCOMPARE(pixelsToTwips(w->height()), 4230);
-        QCOMPARE(w->Label1->text(), QStringLiteral("Pastimo\nVersion 5.0"));
+        QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Pastimo\nVersion 5.0"));
     }
 
     // The About picture is the setting's "WP" picture (upper case as stored), else "WP14.jpg".
@@ -157,7 +158,7 @@ private slots:
         About1 *w = About1::instance();
         w->Form_Load();
         QCOMPARE(w->pictureFile(), picture);
-        QVERIFY(!w->Image2->pixmap().isNull());
+        QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
         Startfrm::destroyInstance();
     }
 
@@ -188,9 +189,9 @@ private slots:
             settings.setValue(QStringLiteral("Program/AboutCodeWord"), codeWord);
         }
         open.env.host.inputAnswers << answer;
-        QTest::keyClick(open.w->Command1, Qt::Key_F8);
+        QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_F8);
         QVERIFY(open.env.host.inputPrompts.isEmpty());
-        QTest::keyClick(open.w->Command1, Qt::Key_F9);
+        QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_F9);
         QCOMPARE(open.env.host.inputPrompts, QStringList { "Enter Code Now" });
         QCOMPARE(open.env.host.boxes.size(), credits ? 1 : 0);
         if (credits) {
@@ -199,7 +200,7 @@ private slots:
             QCOMPARE(open.env.host.lastText(), About1::credits());
         }
         // F9 again asks again.
-        QTest::keyClick(open.w->Command1, Qt::Key_F9);
+        QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_F9);
         QCOMPARE(open.env.host.inputPrompts.size(), 2);
         QVERIFY(open.w->isVisible());
     }
@@ -217,16 +218,16 @@ private slots:
     {
         QFETCH(QString, route);
         OpenAbout open;
-        QTest::mouseClick(open.w->Label5, Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(open.w, "Label5"), Qt::LeftButton);
         QCOMPARE(open.env.host.openedUrls, QStringList { AppSettings::webSiteAddress() });
         if (route == QLatin1String("ok"))
-            QTest::mouseClick(open.w->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(open.w, "Command1"), Qt::LeftButton);
         else if (route == QLatin1String("enter"))
-            QTest::keyClick(open.w->Command1, Qt::Key_Return);
+            QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_Return);
         else if (route == QLatin1String("esc"))
-            QTest::keyClick(open.w->Command1, Qt::Key_Escape);
+            QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_Escape);
         else
-            open.w->mOOK->trigger();
+            control<QAction>(open.w, "mOOK")->trigger();
         QVERIFY(!open.w->isVisible());
     }
 };

@@ -3,6 +3,7 @@
 // colours, the sound and help commands and closing.
 #include "ActivityRegistry.h"
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FlexGrid.h"
@@ -14,6 +15,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -115,12 +117,12 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(!Startfrm::instance()->isVisible());
         QCOMPARE(ActivityMode, qint16(1));
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-        QCOMPARE(QApplication::focusWidget(), w->Command1);
-        QVERIFY(!w->Command3->isEnabled());
-        QVERIFY(w->Option3D2[2]->isChecked());
-        QVERIFY(w->Option3D3[1]->isChecked());
-        QVERIFY(w->Option3D1[0]->isChecked());
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 2))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 1))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(action(QStringLiteral("mOOpt1"))->isChecked());
         QVERIFY(action(QStringLiteral("mOW3"))->isChecked());
         QVERIFY(action(QStringLiteral("mOEr"))->isVisible());
@@ -128,10 +130,11 @@ private slots:
         QVERIFY(box(66)->isVisible());
         QCOMPARE(box(66)->text().split(QLatin1Char('\n')).first(),
             QStringLiteral("In this Panel You Click or Drag"));
-        QCOMPARE(w->Panel3D23->caption(), QStringLiteral("Drag And Drop\rMode Is Activated"));
-        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(0x8000));
-        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0x808000));
-        QVERIFY(!w->Panel3D20->isVisible());
+        QCOMPARE(control<Panel3D>(w, "Panel3D23")->caption(),
+            QStringLiteral("Drag And Drop\rMode Is Activated"));
+        QCOMPARE(backColor(control<Panel3D>(w, "Panel3D1")), colorFromNumber(0x8000));
+        QCOMPARE(backColor(control<Panel3D>(w, "Panel3D2")), colorFromNumber(0x808000));
+        QVERIFY(!control<Panel3D>(w, "Panel3D20")->isVisible());
     }
 
     // One Panel by dragging: every box dragged to its place, a Check gives the result, the
@@ -139,9 +142,9 @@ private slots:
     void onePanelByDragging()
     {
         open();
-        click(w->Command1);
+        click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
-        QCOMPARE(QApplication::focusWidget(), w->Command3);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
         for (int i = 0; i < w->BoxCount; ++i) {
             if (box(i)->text() == w->BoxText[i])
                 continue;
@@ -153,22 +156,22 @@ private slots:
             QCOMPARE(box(i)->text(), w->BoxText[i]);
         }
         QVERIFY(w->MoveCount > 0);
-        QCOMPARE(w->Panel3D13->caption(), QString::number(w->MoveCount));
-        click(w->Command3);
-        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
-        QCOMPARE(w->Command3->text(), QStringLiteral("Perf&Rp"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->MoveCount));
+        click(control<QPushButton>(w, "Command3"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
+        QCOMPARE(control<QPushButton>(w, "Command3")->text(), QStringLiteral("Perf&Rp"));
         QCOMPARE(backColor(box(0)), colorFromNumber(QBColor(15)));
-        click(w->Command3);
-        QVERIFY(w->Panel3D12->isVisible());
-        QVERIFY(!w->Command9->isVisible());
-        QCOMPARE(gridText(w->Grid1, 0, 1), QStringLiteral("No. of Moves"));
-        QCOMPARE(gridText(w->Grid1, 1, 0), QStringLiteral("1"));
-        QCOMPARE(gridText(w->Grid1, 1, 3), QStringLiteral("100%"));
-        QCOMPARE(gridText(w->Grid1, 1, 4), QStringLiteral("Timer Not Used"));
-        QCOMPARE(w->Grid1->rows(), 14);
-        click(w->Command4);
-        QVERIFY(!w->Panel3D12->isVisible());
+        click(control<QPushButton>(w, "Command3"));
+        QVERIFY(control<Panel3D>(w, "Panel3D12")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command9")->isVisible());
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 0, 1), QStringLiteral("No. of Moves"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 0), QStringLiteral("1"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 3), QStringLiteral("100%"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 4), QStringLiteral("Timer Not Used"));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 14);
+        click(control<QPushButton>(w, "Command4"));
+        QVERIFY(!control<Panel3D>(w, "Panel3D12")->isVisible());
     }
 
     // Two Panels by clicks with the clock counting up: the quote completed enters the hall of
@@ -179,58 +182,58 @@ private slots:
         action(QStringLiteral("mOOpt2"))->trigger();
         settle();
         QCOMPARE(ActivityMode, qint16(0));
-        QVERIFY(w->Panel3D20->isVisible());
-        QCOMPARE(w->Panel3D14->caption(), QStringLiteral("Accuracy"));
-        click(w->Option3D3[0]);
+        QVERIFY(control<Panel3D>(w, "Panel3D20")->isVisible());
+        QCOMPARE(control<Panel3D>(w, "Panel3D14")->caption(), QStringLiteral("Accuracy"));
+        click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         QVERIFY(action(QStringLiteral("mOMClick"))->isChecked());
-        click(w->Option3D1[1]);
+        click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         QVERIFY(action(QStringLiteral("mOT"))->isChecked());
         env->host.inputAnswers << QStringLiteral("0") << QStringLiteral("Grandpa Joe");
-        click(w->Command1);
+        click(control<QPushButton>(w, "Command1"));
         QCOMPARE(env->host.inputPrompts.size(), 1);
-        QVERIFY(w->Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         // The test moves the clock itself; the real one-second tick stays out of the way.
-        w->Timer1->setInterval(24 * 3600 * 1000);
-        w->Timer1->start();
+        control<QTimer>(w, "Timer1")->setInterval(24 * 3600 * 1000);
+        control<QTimer>(w, "Timer1")->start();
         for (int i = 0; i < 65; ++i)
             w->Timer1_Timer();
         w->refresh();
-        QCOMPARE(w->Label7->text(), QStringLiteral("1:05"));
+        QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
         for (int i = 0; i < w->BoxCount; ++i) {
             click(showing(false, w->BoxText[i]));
             click(box(i));
             QCOMPARE(box(i)->text(), w->BoxText[i]);
         }
-        QCOMPARE(w->Panel3D15->floodPercent(), 100);
-        click(w->Command3);
-        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D15")->floodPercent(), 100);
+        click(control<QPushButton>(w, "Command3"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(env->host.inputPrompts.size(), 2);
         QCOMPARE(env->host.inputPrompts[1],
             QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame "
                            "Inductee for this Quote and   Word Grouping.\r\rPlease enter your "
                            "name below (Up to 8 letters)."));
-        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
 
         // The program starts again: the window is new, the file is read again.
         Form44::destroyInstance();
         Startfrm::destroyInstance();
         open();
         action(QStringLiteral("mOOpt2"))->trigger();
-        click(w->Command1);
-        click(w->Command1); // End
-        click(w->Command3);
-        QVERIFY(w->Command9->isVisible());
-        click(w->Command9);
-        QCOMPARE(w->Panel3D12->caption(), QStringLiteral("Hall of Fame"));
-        QCOMPARE(w->Command9->text(), QStringLiteral("&View Perf. Report"));
-        QVERIFY(w->Command10->isVisible());
-        QCOMPARE(gridText(w->Grid1, 0, 2), QStringLiteral("Name"));
-        QCOMPARE(gridText(w->Grid1, 1, 0), QStringLiteral("1"));
-        QCOMPARE(gridText(w->Grid1, 1, 1), QStringLiteral("3"));
-        QCOMPARE(gridText(w->Grid1, 1, 2), QStringLiteral("GRANDPA "));
-        QCOMPARE(gridText(w->Grid1, 1, 3), QStringLiteral("100%"));
-        QCOMPARE(gridText(w->Grid1, 1, 4), QStringLiteral("1:05"));
-        QCOMPARE(w->Grid1->rows(), 43);
+        click(control<QPushButton>(w, "Command1"));
+        click(control<QPushButton>(w, "Command1")); // End
+        click(control<QPushButton>(w, "Command3"));
+        QVERIFY(control<QPushButton>(w, "Command9")->isVisible());
+        click(control<QPushButton>(w, "Command9"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Hall of Fame"));
+        QCOMPARE(control<QPushButton>(w, "Command9")->text(), QStringLiteral("&View Perf. Report"));
+        QVERIFY(control<QPushButton>(w, "Command10")->isVisible());
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 0, 2), QStringLiteral("Name"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 0), QStringLiteral("1"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 1), QStringLiteral("3"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 2), QStringLiteral("GRANDPA "));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 3), QStringLiteral("100%"));
+        QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 4), QStringLiteral("1:05"));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 43);
     }
 
     // Word Entry at the keyboard: the length option enters the mode, the keys type into the
@@ -242,14 +245,16 @@ private slots:
         settle();
         QCOMPARE(ActivityMode, qint16(3));
         QVERIFY(action(QStringLiteral("mOOpt3All"))->isChecked());
-        QCOMPARE(w->Panel3D23->caption(), QStringLiteral("Word Entry Option\rAll Words"));
-        QVERIFY(!w->Frame3D2->isEnabled());
-        QVERIFY(!w->Option3D3[0]->isChecked() && !w->Option3D3[1]->isChecked());
-        click(w->Command1);
-        QVERIFY(w->Panel3D6->isVisible());
-        QCOMPARE(QApplication::focusWidget(), w->Command13[0]);
-        QCOMPARE(w->Command16->text(), QStringLiteral(" <-- &Word"));
-        QCOMPARE(w->Panel3D13->caption(), QString::number(w->BoxCount));
+        QCOMPARE(control<Panel3D>(w, "Panel3D23")->caption(),
+            QStringLiteral("Word Entry Option\rAll Words"));
+        QVERIFY(!control<QGroupBox>(w, "Frame3D2")->isEnabled());
+        QVERIFY(!control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked()
+            && !control<QRadioButton>(w, arrayName("Option3D3", 1))->isChecked());
+        click(control<QPushButton>(w, "Command1"));
+        QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, arrayName("Command13", 0)));
+        QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->BoxCount));
         for (int i = 0; i < w->BoxCount; ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
             const QString text = w->BoxText[i].toUpper();
@@ -264,12 +269,12 @@ private slots:
             settle();
             QCOMPARE(box(i)->text(), text);
         }
-        click(w->Command3);
-        QCOMPARE(w->Panel3D10->caption(), QStringLiteral("Perfect!"));
-        QVERIFY(!w->Panel3D6->isVisible());
-        QCOMPARE(w->Panel3D11->caption(), QStringLiteral("# Entries"));
+        click(control<QPushButton>(w, "Command3"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
+        QVERIFY(!control<Panel3D>(w, "Panel3D6")->isVisible());
+        QCOMPARE(control<Panel3D>(w, "Panel3D11")->caption(), QStringLiteral("# Entries"));
         // Typing once the quote is over changes nothing.
-        QTest::mouseClick(w->Command13[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, arrayName("Command13", 0)), Qt::LeftButton);
         QCOMPARE(box(0)->text(), w->BoxText[0].toUpper());
     }
 
@@ -278,19 +283,19 @@ private slots:
     void displayOptions()
     {
         open();
-        click(w->Command5);
-        QVERIFY(w->Panel3D25->isVisible());
+        click(control<QPushButton>(w, "Command5"));
+        QVERIFY(control<Panel3D>(w, "Panel3D25")->isVisible());
         QVERIFY(action(QStringLiteral("mODOpt"))->isChecked());
-        QVERIFY(!w->Command7->isEnabled());
-        click(w->Option3D4[2]);
-        QVERIFY(w->Command7->isEnabled());
-        click(w->Command8);
-        QCOMPARE(w->Panel3D26->caption(), QStringLiteral("42"));
-        click(w->Command6);
-        QVERIFY(!w->Panel3D25->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command7")->isEnabled());
+        click(control<QRadioButton>(w, arrayName("Option3D4", 2)));
+        QVERIFY(control<QPushButton>(w, "Command7")->isEnabled());
+        click(control<QPushButton>(w, "Command8"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D26")->caption(), QStringLiteral("42"));
+        click(control<QPushButton>(w, "Command6"));
+        QVERIFY(!control<Panel3D>(w, "Panel3D25")->isVisible());
         QVERIFY(!action(QStringLiteral("mODOpt"))->isChecked());
-        QVERIFY(!w->Command3->isEnabled());
-        click(w->Command1);
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
+        click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
     }
 
@@ -311,8 +316,8 @@ private slots:
         env->host.answers << vbYes;
         env->host.colorAnswers << QColor(255, 0, 0);
         action(QStringLiteral("mOPUp"))->trigger();
-        QCOMPARE(backColor(w->Panel3D1), QColor(255, 0, 0));
-        QVERIFY(w->Panel3D20->isVisible());
+        QCOMPARE(backColor(control<Panel3D>(w, "Panel3D1")), QColor(255, 0, 0));
+        QVERIFY(control<Panel3D>(w, "Panel3D20")->isVisible());
         w->Toolbar2->button(5)->trigger();
         QVERIFY(env->host.helpTopics.contains(2020));
         env->host.answers << vbYes;

@@ -2,11 +2,13 @@
 // answer modes, wrong answers, the answer keys, refused clicks, the level notice and the
 // loading error.
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form9.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,7 +97,8 @@ private:
     }
     void clickSquare(int index)
     {
-        QTest::mouseClick(w->SSPanel1[index], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(
+            control<Panel3D>(w, arrayName("SSPanel1", index)), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
     }
     // A click on an option button's circle.
@@ -107,32 +110,33 @@ private:
     // Answers the open question with a key on the focused Exit button.
     void answerByKey(bool right)
     {
-        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
         int slot = w->Choices.correctChoice;
         if (!right)
             slot = (slot + 1) % 4;
-        QTest::keyClick(w->Command1, char('a' + slot));
+        QTest::keyClick(control<QPushButton>(w, "Command1"), char('a' + slot));
         settle();
     }
     // Mode None: D shows the answer, then the players judge with Yes or No.
     void judge(bool right)
     {
-        QTest::keyClick(w->Command1, 'd');
+        QTest::keyClick(control<QPushButton>(w, "Command1"), 'd');
         settle();
-        QVERIFY(w->Command4[0]->isVisible());
-        QTest::mouseClick(w->Command4[right ? 0 : 1], Qt::LeftButton);
+        QVERIFY(control<QPushButton>(w, arrayName("Command4", 0))->isVisible());
+        QTest::mouseClick(
+            control<QPushButton>(w, arrayName("Command4", right ? 0 : 1)), Qt::LeftButton);
         settle();
     }
     void start()
     {
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
     }
     QString marks() const
     {
         QString s;
         for (int i = 0; i < 9; ++i) {
-            const QString c = w->SSPanel1[i]->caption();
+            const QString c = control<Panel3D>(w, arrayName("SSPanel1", i))->caption();
             s += c == QLatin1String("X") || c == QLatin1String("O") ? c : QStringLiteral(".");
         }
         return s;
@@ -164,35 +168,43 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tic-Tac-Toe"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
-        QCOMPARE(w->SSPanel1[0]->caption(), QStringLiteral("QUESTION"));
-        QCOMPARE(w->SSPanel1[8]->caption(), QStringLiteral("PANELS"));
-        QCOMPARE(w->SSPanel2->caption(), QString());
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("SSPanel1", 0))->caption(), QStringLiteral("QUESTION"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("SSPanel1", 8))->caption(), QStringLiteral("PANELS"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->caption(), QString());
         for (QLabel *l : w->Label1)
             QCOMPARE(l->text(), QStringLiteral("0"));
-        QVERIFY(w->Option3D3[0]->isChecked());
-        QVERIFY(w->Option3D1[0]->isChecked());
-        QVERIFY(w->Option3D2[0]->isChecked());
-        QVERIFY(w->mOQ1M->isChecked());
-        QVERIFY(w->mOQ2Items[0]->isChecked());
-        QVERIFY(w->mOTO->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
+        QVERIFY(control<QAction>(w, "mOQ1M")->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 0))->isChecked());
+        QVERIFY(control<QAction>(w, "mOTO")->isChecked());
         QCOMPARE(w->QuestionLevel, qint16(1));
-        QCOMPARE(w->Panel3D4[0]->caption(), QStringLiteral("Possible"));
-        QCOMPARE(w->Panel3D4[3]->caption(), QStringLiteral("Here"));
         QCOMPARE(
-            w->Panel3D3->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
-        QVERIFY(!w->Panel3D7->isEnabled());
-        QVERIFY(w->Command2->isEnabled());
-        QVERIFY(!w->mOY->isVisible() && !w->mONo->isVisible());
-        QVERIFY(!w->mOI->isVisible());
-        QVERIFY(w->mOC->isEnabled());
+            control<Panel3D>(w, arrayName("Panel3D4", 0))->caption(), QStringLiteral("Possible"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 3))->caption(), QStringLiteral("Here"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(
+            !control<QAction>(w, "mOY")->isVisible() && !control<QAction>(w, "mONo")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOI")->isVisible());
+        QVERIFY(control<QAction>(w, "mOC")->isEnabled());
         // Without a stored panel colour the game panels take the teal of the palette.
-        QCOMPARE(w->Panel3D1->backColor(), paletteColor(3));
-        QCOMPARE(w->SSPanel5->backColor(), paletteColor(3));
+        QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), paletteColor(3));
+        QCOMPARE(control<Panel3D>(w, "SSPanel5")->backColor(), paletteColor(3));
         // The answer panels form a two-by-two block.
-        QCOMPARE(w->Panel3D4[1]->y(), w->Panel3D4[0]->y());
-        QCOMPARE(w->Panel3D4[2]->x(), w->Panel3D4[0]->x());
-        QVERIFY(w->Panel3D4[1]->x() > w->Panel3D4[0]->x());
-        QVERIFY(w->Panel3D4[2]->y() > w->Panel3D4[0]->y());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 1))->y(),
+            control<Panel3D>(w, arrayName("Panel3D4", 0))->y());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 2))->x(),
+            control<Panel3D>(w, arrayName("Panel3D4", 0))->x());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D4", 1))->x()
+            > control<Panel3D>(w, arrayName("Panel3D4", 0))->x());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D4", 2))->y()
+            > control<Panel3D>(w, arrayName("Panel3D4", 0))->y());
     }
 
     // A question file that is missing or damaged gives the Loading Error while the window
@@ -230,48 +242,62 @@ private slots:
         installShippedFiles();
         open();
         start();
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
-        QVERIFY(!w->Command2->isEnabled());
-        QVERIFY(!w->mOS->isEnabled());
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player X Select A Topic"));
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOS")->isEnabled());
         // X 0, O 3, X 1, O 4, X 2.
         const int moves[] = { 0, 3, 1, 4, 2 };
         for (int square : moves) {
             clickSquare(square);
-            QCOMPARE(w->SSPanel1[square]->backColor(), paletteColor(11));
-            QCOMPARE(w->SSPanel1[square]->bevelOuter(), Panel3D::Bevel::Inset);
-            QVERIFY(!w->Frame3D1->isEnabled() && !w->Frame3D3->isEnabled());
-            QVERIFY(!w->Panel3D3->caption().isEmpty() || w->Label2->isVisible());
-            QVERIFY(w->Panel3D4[0]->caption().startsWith(QLatin1String("A - ")));
+            QCOMPARE(
+                control<Panel3D>(w, arrayName("SSPanel1", square))->backColor(), paletteColor(11));
+            QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", square))->bevelOuter(),
+                Panel3D::Bevel::Inset);
+            QVERIFY(!control<QGroupBox>(w, "Frame3D1")->isEnabled()
+                && !control<QGroupBox>(w, "Frame3D3")->isEnabled());
+            QVERIFY(!control<Panel3D>(w, "Panel3D3")->caption().isEmpty()
+                || control<QLabel>(w, "Label2")->isVisible());
+            QVERIFY(control<Panel3D>(w, arrayName("Panel3D4", 0))
+                        ->caption()
+                        .startsWith(QLatin1String("A - ")));
             answerByKey(true);
-            QCOMPARE(w->Panel3D5->caption(), QStringLiteral("That is Correct!"));
-            QCOMPARE(w->SSPanel1[square]->bevelOuter(), Panel3D::Bevel::Raised);
-            QVERIFY(w->Frame3D1->isEnabled() && w->Frame3D3->isEnabled());
+            QCOMPARE(
+                control<Panel3D>(w, "Panel3D5")->caption(), QStringLiteral("That is Correct!"));
+            QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", square))->bevelOuter(),
+                Panel3D::Bevel::Raised);
+            QVERIFY(control<QGroupBox>(w, "Frame3D1")->isEnabled()
+                && control<QGroupBox>(w, "Frame3D3")->isEnabled());
         }
         QCOMPARE(marks(), QStringLiteral("XXXOO...."));
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Wins This Game!"));
-        QCOMPARE(w->SSPanel2->foreColor(), paletteColor(1));
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player X Wins This Game!"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->foreColor(), paletteColor(1));
         for (int square : { 0, 1, 2 })
-            QCOMPARE(w->SSPanel1[square]->backColor(), paletteColor(12));
-        QCOMPARE(w->SSPanel1[1]->foreColor(), paletteColor(1));
-        QCOMPARE(w->Label1[0]->text(), QStringLiteral("1"));
-        QVERIFY(w->Command2->isEnabled());
-        QVERIFY(w->mOS->isEnabled());
+            QCOMPARE(
+                control<Panel3D>(w, arrayName("SSPanel1", square))->backColor(), paletteColor(12));
+        QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", 1))->foreColor(), paletteColor(1));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 0))->text(), QStringLiteral("1"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(control<QAction>(w, "mOS")->isEnabled());
 
         // Cat game, O first: O 0, X 1, O 2, X 4, O 3, X 5, O 7, X 6, O 8.
         start();
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player O Select A Topic"));
         for (int square : { 0, 1, 2, 4, 3, 5, 7, 6, 8 }) {
             clickSquare(square);
             answerByKey(true);
         }
         QCOMPARE(marks(), QStringLiteral("OXOOXXXOO"));
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Sorry! The Cat Wins This Game!"));
-        QCOMPARE(w->SSPanel2->foreColor(), paletteColor(5));
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->caption(),
+            QStringLiteral("Sorry! The Cat Wins This Game!"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->foreColor(), paletteColor(5));
         for (Panel3D *p : w->SSPanel1)
             QCOMPARE(p->backColor(), paletteColor(13));
-        QCOMPARE(w->Label1[2]->text(), QStringLiteral("1"));
-        QCOMPARE(w->Label1[0]->text(), QStringLiteral("1"));
-        QCOMPARE(w->Label1[1]->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 2))->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 0))->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 1))->text(), QStringLiteral("0"));
     }
 
     // Without choices on show the players answer aloud, ask for the answer with D and judge
@@ -280,12 +306,12 @@ private slots:
     {
         installShippedFiles();
         open();
-        clickOption(w->Option3D3[1]);
+        clickOption(control<QRadioButton>(w, arrayName("Option3D3", 1)));
         settle();
-        QVERIFY(w->mOQ1N->isChecked());
-        QVERIFY(!w->Panel3D4[0]->isVisible());
-        QVERIFY(w->Panel3D7->isEnabled());
-        QCOMPARE(w->Panel3D7->caption(),
+        QVERIFY(control<QAction>(w, "mOQ1N")->isChecked());
+        QVERIFY(!control<Panel3D>(w, arrayName("Panel3D4", 0))->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D7")->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
             QStringLiteral("After Question is Displayed in Panel Above\r(Click Here or Press "
                            "D to Display Correct Answer)"));
         start();
@@ -294,33 +320,37 @@ private slots:
             { 8, false }, { 6, true } };
         for (const auto &[square, right] : moves) {
             clickSquare(square);
-            QCOMPARE(w->Panel3D7->caption(),
+            QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
                 QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
             QVERIFY(!w->Choices.questionText.startsWith(QLatin1Char('1')));
             // Only D counts in this mode.
-            QTest::keyClick(w->Command1, 'a');
+            QTest::keyClick(control<QPushButton>(w, "Command1"), 'a');
             settle();
-            QVERIFY(!w->Command4[0]->isVisible());
+            QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible());
             judge(right);
-            QCOMPARE(w->Panel3D7->caption(),
+            QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
                 QStringLiteral("The Correct Answer Is:\r") + w->Choices.correctAnswer
                     + QStringLiteral("\r "));
-            QVERIFY(!w->Command4[0]->isVisible() && !w->mOY->isVisible());
+            QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible()
+                && !control<QAction>(w, "mOY")->isVisible());
         }
         QCOMPARE(marks(), QStringLiteral("X.O.O.O.."));
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Wins This Game!"));
-        QCOMPARE(w->Label1[1]->text(), QStringLiteral("1"));
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player O Wins This Game!"));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 1))->text(), QStringLiteral("1"));
 
         // After an O win X begins. X 4, O 0, X 8, O 2, X 1, O 7, X 3, O 5, X 6: a cat game.
         start();
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player X Select A Topic"));
         for (int square : { 4, 0, 8, 2, 1, 7, 3, 5, 6 }) {
             clickSquare(square);
             judge(true);
         }
         QCOMPARE(marks(), QStringLiteral("OXOXXOXOX"));
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Sorry! The Cat Wins This Game!"));
-        QCOMPARE(w->Label1[2]->text(), QStringLiteral("1"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel2")->caption(),
+            QStringLiteral("Sorry! The Cat Wins This Game!"));
+        QCOMPARE(control<QLabel>(w, arrayName("Label1", 2))->text(), QStringLiteral("1"));
     }
 
     // A wrong choice: the right panel blue with white text and emphasised, the chosen one red
@@ -336,23 +366,25 @@ private slots:
         const int right = w->Choices.correctChoice;
         const int chosen = (right + 2) % 4;
         const QDateTime before = env->host.now();
-        QTest::keyClick(w->Command1, char('A' + chosen), Qt::ShiftModifier);
+        QTest::keyClick(control<QPushButton>(w, "Command1"), char('A' + chosen), Qt::ShiftModifier);
         settle();
-        QCOMPARE(w->Panel3D4[right]->backColor(), paletteColor(1));
-        QCOMPARE(w->Panel3D4[right]->foreColor(), paletteColor(15));
-        QVERIFY(w->Panel3D4[right]->property("emphasis").toBool());
-        QCOMPARE(w->Panel3D4[chosen]->backColor(), paletteColor(4));
-        QCOMPARE(w->Panel3D4[chosen]->foreColor(), paletteColor(7));
-        QCOMPARE(
-            w->Panel3D5->caption(), QStringLiteral("  Incorrect!  Correct Answer is: \rRight"));
-        QCOMPARE(w->Panel3D5->foreColor(), paletteColor(4));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", right))->backColor(), paletteColor(1));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", right))->foreColor(), paletteColor(15));
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D4", right))->property("emphasis").toBool());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", chosen))->backColor(), paletteColor(4));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", chosen))->foreColor(), paletteColor(7));
+        QCOMPARE(control<Panel3D>(w, "Panel3D5")->caption(),
+            QStringLiteral("  Incorrect!  Correct Answer is: \rRight"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D5")->foreColor(), paletteColor(4));
         QCOMPARE(marks(), QStringLiteral("........."));
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player O Select A Topic"));
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player O Select A Topic"));
         QVERIFY(env->host.pointers.contains(Pointer::NoDrop));
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
         QVERIFY(before.msecsTo(env->host.now()) >= 1000);
         // A second answer to the same question changes nothing.
-        QTest::mouseClick(w->Panel3D4[right], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(
+            control<Panel3D>(w, arrayName("Panel3D4", right)), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
         QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
         QCOMPARE(marks(), QStringLiteral("........."));
@@ -368,11 +400,13 @@ private slots:
         const int slot14 = int(
             std::find(w->Choices.choices.begin(), w->Choices.choices.end(), QStringLiteral("14"))
             - w->Choices.choices.begin());
-        QCOMPARE(
-            w->Panel3D4[slot14]->caption(), QStringLiteral("%1 - 14").arg(QChar('A' + slot14)));
-        QTest::mouseClick(w->Panel3D4[slot14], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", slot14))->caption(),
+            QStringLiteral("%1 - 14").arg(QChar('A' + slot14)));
+        QTest::mouseClick(
+            control<Panel3D>(w, arrayName("Panel3D4", slot14)), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
-        QVERIFY(w->Panel3D5->caption().startsWith(QLatin1String("  Incorrect!")));
+        QVERIFY(
+            control<Panel3D>(w, "Panel3D5")->caption().startsWith(QLatin1String("  Incorrect!")));
         QCOMPARE(marks(), QStringLiteral("........."));
     }
 
@@ -388,18 +422,19 @@ private slots:
         open();
         start();
         clickSquare(4);
-        QCOMPARE(w->Panel3D3->caption(), QString());
-        QVERIFY(w->Label2->isVisible());
-        QCOMPARE(w->Label2->text(), QString::fromLatin1(text));
-        const int middle = w->Label2->y() + w->Label2->height() / 2;
-        QVERIFY(qAbs(middle - w->Panel3D3->height() / 2) <= 1);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QString());
+        QVERIFY(control<QLabel>(w, "Label2")->isVisible());
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QString::fromLatin1(text));
+        const int middle
+            = control<QLabel>(w, "Label2")->y() + control<QLabel>(w, "Label2")->height() / 2;
+        QVERIFY(qAbs(middle - control<Panel3D>(w, "Panel3D3")->height() / 2) <= 1);
         answerByKey(true);
         // Choosing the answer mode again brings the idle question panel back.
-        clickOption(w->Option3D3[1]);
+        clickOption(control<QRadioButton>(w, arrayName("Option3D3", 1)));
         settle();
-        QVERIFY(!w->Label2->isVisible());
-        QCOMPARE(
-            w->Panel3D3->caption(), QStringLiteral("Questions Will Be Displayed in This Panel"));
+        QVERIFY(!control<QLabel>(w, "Label2")->isVisible());
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Questions Will Be Displayed in This Panel"));
     }
 
     // Refused clicks tell the players what to do and change nothing.
@@ -413,18 +448,20 @@ private slots:
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Exclamation);
         QVERIFY(env->host.sounds.contains(QStringLiteral("<beep>")));
         start();
-        QTest::mouseClick(w->Panel3D4[0], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(
+            control<Panel3D>(w, arrayName("Panel3D4", 0)), Qt::LeftButton, {}, QPoint(5, 5));
         settle();
         QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
         clickSquare(0);
-        const QString question = w->Panel3D3->caption();
+        const QString question = control<Panel3D>(w, "Panel3D3")->caption();
         const int boxes = int(env->host.boxes.size());
         clickSquare(0);
         clickSquare(5);
         QCOMPARE(env->host.boxes.size(), boxes + 2);
         QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
-        QCOMPARE(w->Panel3D3->caption(), question);
-        QCOMPARE(w->SSPanel1[5]->bevelOuter(), Panel3D::Bevel::Raised);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), question);
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("SSPanel1", 5))->bevelOuter(), Panel3D::Bevel::Raised);
         answerByKey(true);
         clickSquare(0);
         QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Topic to Continue"));
@@ -435,10 +472,10 @@ private slots:
     {
         installFixture(2);
         open();
-        clickOption(w->Option3D1[2]);
+        clickOption(control<QRadioButton>(w, arrayName("Option3D1", 2)));
         settle();
         QCOMPARE(w->QuestionLevel, qint16(3));
-        QVERIFY(w->mOQ2Items[2]->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 2))->isChecked());
         start();
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
@@ -446,8 +483,8 @@ private slots:
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
-            QVERIFY(!asked.contains(w->Panel3D3->caption()));
-            asked.insert(w->Panel3D3->caption());
+            QVERIFY(!asked.contains(control<Panel3D>(w, "Panel3D3")->caption()));
+            asked.insert(control<Panel3D>(w, "Panel3D3")->caption());
             answerByKey(false);
         }
         QVERIFY(env->host.boxes.isEmpty());
@@ -466,7 +503,7 @@ private slots:
     {
         installFixture(3, "1");
         open();
-        clickOption(w->Option3D3[1]);
+        clickOption(control<QRadioButton>(w, arrayName("Option3D3", 1)));
         settle();
         start();
         clickSquare(4);
@@ -474,15 +511,18 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Directions"));
         QVERIFY(env->host.lastText().startsWith(
             QLatin1String("The questions of this Topic and Level can only be answered")));
-        QCOMPARE(w->SSPanel1[4]->bevelOuter(), Panel3D::Bevel::Raised);
-        QVERIFY(w->Frame3D3->isEnabled() && w->Frame3D1->isEnabled());
-        QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("SSPanel1", 4))->bevelOuter(), Panel3D::Bevel::Raised);
+        QVERIFY(control<QGroupBox>(w, "Frame3D3")->isEnabled()
+            && control<QGroupBox>(w, "Frame3D1")->isEnabled());
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player X Select A Topic"));
         // Multiple Choice asks them.
-        clickOption(w->Option3D3[0]);
+        clickOption(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         settle();
         clickSquare(4);
-        QCOMPARE(w->Panel3D3->caption(), w->Choices.questionText);
-        QVERIFY(w->Panel3D3->caption().startsWith(QLatin1String("Question ")));
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), w->Choices.questionText);
+        QVERIFY(control<Panel3D>(w, "Panel3D3")->caption().startsWith(QLatin1String("Question ")));
     }
 
     // The menu items mirror the option buttons.
@@ -490,32 +530,35 @@ private slots:
     {
         installFixture(3);
         open();
-        w->mOQ2Items[4]->trigger();
-        QVERIFY(w->Option3D1[4]->isChecked());
+        control<QAction>(w, arrayName("mOQ2Items", 4))->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 4))->isChecked());
         QCOMPARE(w->QuestionLevel, qint16(5));
         QCOMPARE(w->ComputerSelectsLevel, qint16(1));
-        w->mOQ2Items[1]->trigger();
+        control<QAction>(w, arrayName("mOQ2Items", 1))->trigger();
         QCOMPARE(w->ComputerSelectsLevel, qint16(0));
-        QVERIFY(w->mOQ2Items[1]->isChecked() && !w->mOQ2Items[4]->isChecked());
-        w->mOTB->trigger();
-        QVERIFY(w->Option3D2[1]->isChecked());
-        QVERIFY(w->mOTB->isChecked() && !w->mOTO->isChecked());
-        w->mOQ1N->trigger();
-        QVERIFY(w->Option3D3[1]->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 1))->isChecked()
+            && !control<QAction>(w, arrayName("mOQ2Items", 4))->isChecked());
+        control<QAction>(w, "mOTB")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOTB")->isChecked() && !control<QAction>(w, "mOTO")->isChecked());
+        control<QAction>(w, "mOQ1N")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 1))->isChecked());
         QCOMPARE(w->AnswerMode, qint16(1));
-        w->mOQ1M->trigger();
-        QCOMPARE(w->Panel3D4[1]->caption(), QStringLiteral("Answers Will"));
-        QVERIFY(!w->Panel3D7->isEnabled());
-        w->mOS->trigger();
-        QVERIFY(!w->Command2->isEnabled());
+        control<QAction>(w, "mOQ1M")->trigger();
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 1))->caption(),
+            QStringLiteral("Answers Will"));
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isEnabled());
+        control<QAction>(w, "mOS")->trigger();
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
         // With Between Players the free squares are dealt again after every judged question,
         // and the taken squares keep their marks.
         clickSquare(4);
         answerByKey(true);
-        QCOMPARE(w->SSPanel1[4]->caption(), QStringLiteral("X"));
+        QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", 4))->caption(), QStringLiteral("X"));
         for (int i = 0; i < 9; ++i) {
             if (i != 4)
-                QVERIFY(!w->SSPanel1[i]->caption().isEmpty());
+                QVERIFY(!control<Panel3D>(w, arrayName("SSPanel1", i))->caption().isEmpty());
         }
     }
 };

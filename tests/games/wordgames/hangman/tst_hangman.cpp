@@ -2,6 +2,7 @@
 // order or at random, the lost and won words, the options and their menus, the panel colour
 // with its conflict and save question, and closing while a word's ending still runs.
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Hangman.h"
@@ -11,6 +12,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -78,7 +80,7 @@ private:
     }
     void start()
     {
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
     }
     // Start with a chosen word in place of the drawn one (of the same length).
@@ -97,15 +99,17 @@ private:
     }
     void clickLetter(QChar letter)
     {
-        QTest::mouseClick(w->SSCommand1[letter.unicode() - 'A'], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, arrayName("SSCommand1", letter.unicode() - 'A')),
+            Qt::LeftButton);
         settle();
     }
     QString slotText() const
     {
         QString s;
         for (int i = 0; i < w->game.WordLength; ++i)
-            s += w->SSPanel3[i]->caption().isEmpty() ? QStringLiteral(".")
-                                                     : w->SSPanel3[i]->caption();
+            s += control<Panel3D>(w, arrayName("SSPanel3", i))->caption().isEmpty()
+                ? QStringLiteral(".")
+                : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
         return s;
     }
     int partsShown() const
@@ -147,22 +151,27 @@ private slots:
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
-        QVERIFY(w->Option3D1[0]->isChecked());
-        QVERIFY(w->SSOption1[0]->isChecked());
-        QVERIFY(w->mOW1[0]->isChecked());
-        QVERIFY(w->mOHO->isChecked() && !w->mOHR->isChecked());
-        QVERIFY(w->mOS->isVisible() && !w->mON->isVisible());
-        QVERIFY(w->SSPanel15->isVisible());
-        QCOMPARE(w->SSPanel15->caption(), QStringLiteral("Level 1 Word Level = 4 Letter Words"));
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 0))->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOW1", 0))->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOHO")->isChecked() && !control<QAction>(w, "mOHR")->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOS")->isVisible() && !control<QAction>(w, "mON")->isVisible());
+        QVERIFY(control<Panel3D>(w, "SSPanel15")->isVisible());
+        QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
+            QStringLiteral("Level 1 Word Level = 4 Letter Words"));
         for (Panel3D *slot : w->SSPanel3)
             QVERIFY(slot->isHidden());
         QVERIFY(!w->Toolbar1->button(ToolbarButtons::Hangman)->isEnabled());
         QVERIFY(!w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
-        QCOMPARE(w->SSPanel18->backColor(), w->systemColor());
-        QCOMPARE(w->SSPanel7->backColor(), w->Panel3D1->backColor());
-        QCOMPARE(w->SSPanel19->backColor(), w->Panel3D1->backColor());
+        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
+        QCOMPARE(control<Panel3D>(w, "SSPanel7")->backColor(),
+            control<Panel3D>(w, "Panel3D1")->backColor());
+        QCOMPARE(control<Panel3D>(w, "SSPanel19")->backColor(),
+            control<Panel3D>(w, "Panel3D1")->backColor());
         QVERIFY(!Startfrm::instance()->isVisible());
     }
 
@@ -175,7 +184,7 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
-        QVERIFY(w->SSCommand1[4]->isEnabled());
+        QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
         QCOMPARE(w->game.WrongGuessCount, qint16(0));
     }
 
@@ -184,18 +193,21 @@ private slots:
     {
         open();
         start();
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Next"));
-        QVERIFY(!w->Command2->isEnabled());
-        QVERIFY(!w->Frame1->isEnabled() && !w->Frame3D1->isEnabled());
-        QVERIFY(!w->mOS->isVisible() && w->mON->isVisible() && !w->mON->isEnabled());
-        QVERIFY(!w->mOW->isEnabled() && !w->mOH->isEnabled());
-        QVERIFY(w->SSPanel15->isHidden());
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Next"));
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled()
+            && !control<QGroupBox>(w, "Frame3D1")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOS")->isVisible() && control<QAction>(w, "mON")->isVisible()
+            && !control<QAction>(w, "mON")->isEnabled());
+        QVERIFY(
+            !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
+        QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
         QCOMPARE(w->game.WordLength, qint16(4));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
-            QCOMPARE(w->SSPanel3[i]->isVisible(), i < 4);
+            QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
-        QCOMPARE(
-            w->SSPanel8->caption(), QStringLiteral("Please Click a Letter\ror Type a Letter."));
+        QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
+            QStringLiteral("Please Click a Letter\ror Type a Letter."));
         QCOMPARE(partsShown(), 0);
     }
 
@@ -209,8 +221,8 @@ private slots:
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
         QCOMPARE(w->game.LettersFound, qint16(2));
-        QVERIFY(!w->SSCommand1['O' - 'A']->isEnabled());
-        QCOMPARE(w->SSPanel8->caption(),
+        QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
         typeKey('K'); // Caps Lock or Shift
         QCOMPARE(slotText(), QStringLiteral(".OOK"));
@@ -222,10 +234,10 @@ private slots:
         QCOMPARE(w->game.WrongGuessCount, qint16(0));
         typeKey('q');
         QCOMPARE(w->game.WrongGuessCount, qint16(1));
-        QCOMPARE(
-            w->SSPanel8->caption(), QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
+            QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
-        QVERIFY(w->SSPanel16->isHidden());
+        QVERIFY(control<Panel3D>(w, "SSPanel16")->isHidden());
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -252,7 +264,7 @@ private slots:
         typeKey('o');
         QCOMPARE(int(env->host.sounds.count(QStringLiteral("<beep>"))), beeps);
         QCOMPARE(before.secsTo(env->host.now()), seconds);
-        QCOMPARE(w->SSPanel8->foreColor(), palette(1));
+        QCOMPARE(control<Panel3D>(w, "SSPanel8")->foreColor(), palette(1));
     }
 
     // A word won with the mouse: the counter rises, the figure walks off, the thank-you panel
@@ -267,26 +279,29 @@ private slots:
             clickLetter(c);
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
         QCOMPARE(w->game.WordsCorrect, qint16(1));
-        QCOMPARE(w->SSPanel12->caption(), QStringLiteral("1"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(w->figurePosition().x(), left + Hangman::WalkSteps);
         QCOMPARE(partsShown(), 9);
-        QVERIFY(w->SSPanel10->isVisible());
-        QVERIFY(w->SSPanel18->isHidden());
+        QVERIFY(control<Panel3D>(w, "SSPanel10")->isVisible());
+        QVERIFY(control<Panel3D>(w, "SSPanel18")->isHidden());
         QVERIFY(w->partShapes(1).first()->isVisible());
         for (QWidget *g : w->Gallows)
             QVERIFY(g->isHidden());
-        QCOMPARE(w->SSPanel8->caption(), QStringLiteral("Click Next To Continue"));
-        QVERIFY(w->Command2->isEnabled() && w->Command2->hasFocus());
-        QVERIFY(w->Frame1->isEnabled() && w->mON->isEnabled());
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel8")->caption(), QStringLiteral("Click Next To Continue"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled()
+            && control<QPushButton>(w, "Command2")->hasFocus());
+        QVERIFY(control<QGroupBox>(w, "Frame1")->isEnabled()
+            && control<QAction>(w, "mON")->isEnabled());
         clickLetter(u'A');
         typeKey('e');
-        QVERIFY(w->SSCommand1[0]->isEnabled());
+        QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
         QCOMPARE(w->game.WrongGuessCount, qint16(1));
         // Next starts the following word with the gallows back.
-        QTest::keyClick(w->Command2, Qt::Key_Space);
+        QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
-        QVERIFY(w->SSPanel10->isHidden());
-        QVERIFY(w->Gallows[0]->isVisible());
+        QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
+        QVERIFY(control<HangmanShape>(w, arrayName("Gallows", 0))->isVisible());
         QCOMPARE(partsShown(), 0);
     }
 
@@ -309,7 +324,8 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, misses);
         open();
-        QTest::mouseClick(w->Option3D1[level - 1], Qt::LeftButton);
+        QTest::mouseClick(
+            control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
         QCOMPARE(w->game.WordLevel, qint16(level - 1));
         start();
         const QChar first = w->game.CurrentWord.at(0);
@@ -321,31 +337,36 @@ private slots:
             QCOMPARE(partsShown(), qMin(int(w->game.WrongGuessCount), 9));
         }
         QCOMPARE(typed, misses);
-        QCOMPARE(w->SSPanel14->caption(), QStringLiteral("1"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
         QCOMPARE(slotText(), w->game.CurrentWord);
         for (int p = 0; p < w->game.WordLength; ++p) {
             const bool guessed = w->game.CurrentWord.at(p) == first;
-            QCOMPARE(w->SSPanel3[p]->foreColor(), palette(guessed ? 1 : 4));
+            QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", p))->foreColor(),
+                palette(guessed ? 1 : 4));
         }
         const QChar missing = w->game.CurrentWord.at(w->game.CurrentWord.lastIndexOf(
             QRegularExpression(QStringLiteral("[^%1]").arg(first))));
-        QCOMPARE(w->SSCommand1[missing.unicode() - 'A']->palette().color(QPalette::ButtonText),
+        QCOMPARE(control<QPushButton>(w, arrayName("SSCommand1", missing.unicode() - 'A'))
+                     ->palette()
+                     .color(QPalette::ButtonText),
             palette(4));
         QCOMPARE(w->figurePosition().y(), 465 + 2 * (Hangman::DropSteps - 1));
         QCOMPARE(w->ropeEnd(), w->figurePosition().y());
-        QVERIFY(w->SSPanel4->isVisible());
-        QVERIFY(w->Gallows[0]->isHidden());
-        QCOMPARE(w->SSPanel8->caption(), QStringLiteral("Click Next To Continue"));
-        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(control<Panel3D>(w, "SSPanel4")->isVisible());
+        QVERIFY(control<HangmanShape>(w, arrayName("Gallows", 0))->isHidden());
+        QCOMPARE(
+            control<Panel3D>(w, "SSPanel8")->caption(), QStringLiteral("Click Next To Continue"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
     }
 
     // In random order each count shows one new part (none drawn twice), up to all nine.
     void randomOrderDrawsEachPartOnce()
     {
         open();
-        w->mOHR->trigger();
-        QVERIFY(w->SSOption1[1]->isChecked());
-        QVERIFY(w->mOHR->isChecked() && !w->mOHO->isChecked());
+        control<QAction>(w, "mOHR")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
         QCOMPARE(w->game.HangmanDisplayOrder, qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
@@ -375,14 +396,14 @@ private slots:
     void computerSelectsMenu()
     {
         open();
-        w->mOW1[5]->trigger();
-        QVERIFY(w->Option3D1[5]->isChecked());
+        control<QAction>(w, arrayName("mOW1", 5))->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 5))->isChecked());
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(w->mOW1[i]->isChecked(), i == 5);
-        QCOMPARE(
-            w->SSPanel15->caption(), QStringLiteral("Computer Randomly Selects from All Words"));
-        QTest::mouseClick(w->SSPanel15, Qt::LeftButton);
-        QVERIFY(w->SSPanel15->isHidden());
+            QCOMPARE(control<QAction>(w, arrayName("mOW1", i))->isChecked(), i == 5);
+        QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
+            QStringLiteral("Computer Randomly Selects from All Words"));
+        QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
+        QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
         QCOMPARE(w->game.WordLevel, qint16(HangmanGame::ComputerSelects));
     }
 
@@ -405,19 +426,19 @@ private slots:
     void colorConflictWithBlack()
     {
         open();
-        const QColor before = w->Panel3D1->backColor();
+        const QColor before = control<Panel3D>(w, "Panel3D1")->backColor();
         env->host.answers.enqueue(vbYes);
         env->host.colorAnswers.enqueue(QColor(Qt::black));
-        w->mOC->trigger();
+        control<QAction>(w, "mOC")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral(
                 "Selected Color would cause a conflict with Text and Background Colors!"));
-        QCOMPARE(w->Panel3D1->backColor(), before);
+        QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), before);
         QCOMPARE(w->ColorsDirty, qint16(0));
         QCOMPARE(w->statusText(), QStringLiteral("Hangman"));
         const int shown = env->host.boxes.size();
-        w->Command1->click();
+        control<QPushButton>(w, "Command1")->click();
         QCOMPARE(env->host.boxes.size(), shown);
         QVERIFY(!w->isLoaded());
     }
@@ -436,14 +457,14 @@ private slots:
         open();
         env->host.answers.enqueue(vbYes);
         env->host.colorAnswers.enqueue(QColor(0, 128, 0));
-        w->mOC->trigger();
-        QCOMPARE(w->SSPanel19->backColor(), QColor(0, 128, 0));
-        QCOMPARE(w->SSPanel18->backColor(), QColor(0, 128, 0));
+        control<QAction>(w, "mOC")->trigger();
+        QCOMPARE(control<Panel3D>(w, "SSPanel19")->backColor(), QColor(0, 128, 0));
+        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), QColor(0, 128, 0));
         env->host.answers.enqueue(vbYes);
         if (closeBox)
             w->close();
         else
-            w->Command1->click();
+            control<QPushButton>(w, "Command1")->click();
         settle();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Color?"));
@@ -452,8 +473,8 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
         w->Show();
         settle();
-        QCOMPARE(w->Panel3D1->backColor(), QColor(0, 128, 0));
-        QCOMPARE(w->SSPanel18->backColor(), w->systemColor());
+        QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), QColor(0, 128, 0));
+        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
     }
 
     // Closing the window while the figure drops or walks off stops the ending there: nothing
@@ -477,7 +498,7 @@ private slots:
                 || w->figurePosition().y() > start.y() + 600;
         };
         watcher.then = [this] { w->close(); };
-        w->SSPanel1->installEventFilter(&watcher);
+        control<Panel3D>(w, "SSPanel1")->installEventFilter(&watcher);
         const QString keys = won ? QStringLiteral("bok") : QStringLiteral("acdefghijl");
         for (QChar k : keys) {
             if (!w->isLoaded())
@@ -486,18 +507,19 @@ private slots:
         }
         QVERIFY(!w->isLoaded());
         QVERIFY(Startfrm::instance()->isVisible());
-        QVERIFY(w->SSPanel4->isHidden());
-        QVERIFY(w->SSPanel10->isHidden());
-        QVERIFY(w->SSPanel8->caption() != QStringLiteral("Click Next To Continue"));
+        QVERIFY(control<Panel3D>(w, "SSPanel4")->isHidden());
+        QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
+        QVERIFY(
+            control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
         QCOMPARE(w->game.WordsCorrect + w->game.WordsWrong, 0);
         QVERIFY(w->figurePosition().x() < start.x() + Hangman::WalkSteps);
         QVERIFY(w->figurePosition().y() < 465 + 2 * (Hangman::DropSteps - 1));
         w->Show();
         settle();
-        QCOMPARE(w->SSPanel12->caption(), QStringLiteral("0"));
-        QCOMPARE(w->SSPanel14->caption(), QStringLiteral("0"));
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
-        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("0"));
+        QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("0"));
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         for (Panel3D *slot : w->SSPanel3)
             QVERIFY(slot->isHidden());
     }

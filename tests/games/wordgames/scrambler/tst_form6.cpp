@@ -2,6 +2,7 @@
 // and accuracy, two players with the timer on, the options offered as buttons and menu items
 // kept in step, Help Display and View Panels, the panel picture and colour, and closing.
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form6.h"
@@ -10,6 +11,7 @@
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -90,8 +92,8 @@ private:
     }
     void start()
     {
-        QVERIFY(w->Command2->isEnabled());
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
     }
     // Runs the countdown tick by tick until the attempt is checked; returns the seconds shown.
@@ -99,9 +101,11 @@ private:
     {
         QStringList shown;
         const qint16 attempt = w->game.CurrentAttempt;
-        for (int i = 0; i < 40 && w->game.CurrentAttempt == attempt && w->Timer1->isActive(); ++i) {
+        for (int i = 0; i < 40 && w->game.CurrentAttempt == attempt
+             && control<QTimer>(w, "Timer1")->isActive();
+             ++i) {
             w->Timer1_Timer();
-            shown << w->Label3->text();
+            shown << control<QLabel>(w, "Label3")->text();
         }
         return shown;
     }
@@ -135,36 +139,45 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(w->isVisible());
         QVERIFY(!Startfrm::instance()->isVisible());
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
-        QCOMPARE(QApplication::focusWidget(), w->Command2);
-        QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(!w->mOChk->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command2"));
+        QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOChk")->isEnabled());
         QVERIFY(!w->Toolbar2->button(2)->isEnabled());
         QVERIFY(!w->Toolbar1->button(8)->isEnabled());
         QVERIFY(!w->Toolbar1->button(16)->isEnabled());
         QVERIFY(w->Toolbar1->button(17)->isEnabled());
-        QVERIFY(w->mOS->isVisible());
-        QVERIFY(!w->mON->isVisible());
-        QVERIFY(w->Option3D1[0]->isChecked() && w->mOPlN[0]->isChecked());
-        QVERIFY(w->Option3D2[0]->isChecked() && !w->mOT->isChecked());
-        QVERIFY(w->Option3D3[0]->isChecked() && w->mOLN[0]->isChecked());
-        QVERIFY(w->Option3D4[0]->isChecked() && w->mOPOUntil->isChecked());
-        QVERIFY(!w->Frame1->isEnabled());
-        QVERIFY(!w->mOPO->isEnabled());
-        QVERIFY(!w->Panel3D13->isVisible());
-        QVERIFY(!w->Panel3D7->isVisible());
-        QVERIFY(w->Panel3D17->isVisible() && w->Panel3D19->isVisible());
-        QVERIFY(w->Check3D2->isChecked() && w->mOV->isChecked());
-        QCOMPARE(w->Panel3D1->caption(), QStringLiteral("Scrambled Word"));
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Information Panel"));
-        QCOMPARE(w->Panel3D2->caption(), QString());
-        QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Level 1\rWords Used"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("0%"));
-        QCOMPARE(w->Command3D1->text(), QStringLiteral("First Attempt"));
-        QCOMPARE(w->Command3D2->text(), QStringLiteral("Second Attempt"));
-        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Score"));
-        QCOMPARE(w->Panel3D10[1]->caption(), QStringLiteral("Accuracy"));
-        QCOMPARE(w->Panel3D6[4]->caption(), QString());
+        QVERIFY(control<QAction>(w, "mOS")->isVisible());
+        QVERIFY(!control<QAction>(w, "mON")->isVisible());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked()
+            && control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked()
+            && !control<QAction>(w, "mOT")->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked()
+            && control<QAction>(w, arrayName("mOLN", 0))->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 0))->isChecked()
+            && control<QAction>(w, "mOPOUntil")->isChecked());
+        QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOPO")->isEnabled());
+        QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D17")->isVisible()
+            && control<Panel3D>(w, "Panel3D19")->isVisible());
+        QVERIFY(control<QCheckBox>(w, "Check3D2")->isChecked()
+            && control<QAction>(w, "mOV")->isChecked());
+        QCOMPARE(control<Panel3D>(w, "Panel3D1")->caption(), QStringLiteral("Scrambled Word"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Information Panel"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(), QString());
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 1\rWords Used"));
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("0%"));
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("First Attempt"));
+        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), QStringLiteral("Second Attempt"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D10", 0))->caption(), QStringLiteral("Score"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Accuracy"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QString());
         QCOMPARE(w->game.LevelWordCount[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
@@ -179,46 +192,52 @@ private slots:
         start();
         const QString word = w->game.PickedWord;
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
-        QVERIFY(w->Panel3D1->caption() != word);
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Please Type First Attempt"));
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Next"));
-        QVERIFY(!w->Command2->isEnabled());
-        QVERIFY(w->Command1->isEnabled() && w->mOChk->isEnabled());
+        QVERIFY(control<Panel3D>(w, "Panel3D1")->caption() != word);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Please Type First Attempt"));
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Next"));
+        QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Command1")->isEnabled()
+            && control<QAction>(w, "mOChk")->isEnabled());
         QVERIFY(w->Toolbar2->button(2)->isEnabled());
-        QVERIFY(!w->Frame3D1[0]->isEnabled() && !w->mOL->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->Command3D1);
-        QCOMPARE(w->Label2->text(), QStringLiteral("25%"));
-        QCOMPARE(w->Gauge1->floodPercent(), 25);
+        QVERIFY(!control<QGroupBox>(w, arrayName("Frame3D1", 0))->isEnabled()
+            && !control<QAction>(w, "mOL")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("25%"));
+        QCOMPARE(control<Panel3D>(w, "Gauge1")->floodPercent(), 25);
 
         type(word.toLower());
-        QCOMPARE(w->Command3D1->text(), word);
+        QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), word);
         type(QStringLiteral("x"));
         QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), 1);
         press(Qt::Key_Return);
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Very Good - That is CORRECT!"));
-        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 5"));
-        QCOMPARE(w->Panel3D18->floodPercent(), 100);
-        QVERIFY(w->Panel3D7->isVisible());
-        QVERIFY(w->Command2->isEnabled());
-        QVERIFY(!w->Command1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->Command2);
-        QVERIFY(w->Frame3D1[2]->isEnabled() && w->mOL->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Very Good - That is CORRECT!"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 5"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D18")->floodPercent(), 100);
+        QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command2"));
+        QVERIFY(control<QGroupBox>(w, arrayName("Frame3D1", 2))->isEnabled()
+            && control<QAction>(w, "mOL")->isEnabled());
 
         press(Qt::Key_Space); // Next, from the keyboard
         QVERIFY(w->game.PickedWord != word);
         type(QStringLiteral("QQ"));
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Incorrect - Please Type Second Attempt"));
-        QVERIFY(w->Command3D1->property("spent").toBool());
-        QVERIFY(w->Command3D2->property("highlighted").toBool());
-        QCOMPARE(QApplication::focusWidget(), w->Command3D2);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Incorrect - Please Type Second Attempt"));
+        QVERIFY(control<QPushButton>(w, "Command3D1")->property("spent").toBool());
+        QVERIFY(control<QPushButton>(w, "Command3D2")->property("highlighted").toBool());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D2"));
         type(w->game.PickedWord);
-        QCOMPARE(w->Command3D2->text(), w->game.PickedWord);
-        QTest::mouseClick(w->Command3D2, Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->game.PickedWord);
+        QTest::mouseClick(control<QPushButton>(w, "Command3D2"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 8"));
-        QCOMPARE(w->Panel3D18->floodPercent(), 80);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D18")->floodPercent(), 80);
         QCOMPARE(env->host.soundNames().size(), 4); // right, wrong, right, and the beep
     }
 
@@ -227,28 +246,31 @@ private slots:
     void bothAttemptsWrongShowTheWord()
     {
         open();
-        QTest::mouseClick(w->Check3D1, Qt::LeftButton);
-        QVERIFY(w->mOHD->isChecked());
-        QCOMPARE(
-            w->Panel3D2->caption(), QStringLiteral("Help Information will be Displayed Here."));
+        QTest::mouseClick(control<QCheckBox>(w, "Check3D1"), Qt::LeftButton);
+        QVERIFY(control<QAction>(w, "mOHD")->isChecked());
+        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
+            QStringLiteral("Help Information will be Displayed Here."));
         start();
         const QString word = w->game.PickedWord;
         press(Qt::Key_Return);
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Hint for ") + word.toLower());
+        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
+            QStringLiteral("Hint for ") + word.toLower());
         type(QStringLiteral("AB"));
         press(Qt::Key_Return);
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("SORRY - Both Attempts Incorrect"));
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Correct word is: ") + word);
-        QCOMPARE(w->Panel3D8[0]->caption(), QString());
-        QCOMPARE(w->Panel3D18->floodPercent(), 0);
-        QVERIFY(w->Command3D2->property("spent").toBool());
-        QVERIFY(!w->Panel3D7->isVisible());
-        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("SORRY - Both Attempts Incorrect"));
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D2")->caption(), QStringLiteral("Correct word is: ") + word);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QString());
+        QCOMPARE(control<Panel3D>(w, "Panel3D18")->floodPercent(), 0);
+        QVERIFY(control<QPushButton>(w, "Command3D2")->property("spent").toBool());
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(env->host.soundNames().size(), 2);
         // Help Display off, and on again between words: no help text is left over.
         w->mOHD_Click();
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Help Not Selected"));
-        QVERIFY(!w->Check3D1->isChecked());
+        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(), QStringLiteral("Help Not Selected"));
+        QVERIFY(!control<QCheckBox>(w, "Check3D1")->isChecked());
     }
 
     // Two players with the timer: the seconds are asked once; the countdown checks an empty
@@ -257,17 +279,22 @@ private slots:
     void twoPlayersWithTheTimer()
     {
         open();
-        QTest::mouseClick(w->Option3D1[1], Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
         QCOMPARE(w->game.PlayerCount, qint16(2));
-        QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
-        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Starts"));
-        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Player 1"));
-        QCOMPARE(w->Panel3D10[1]->caption(), QStringLiteral("Player 2"));
-        QVERIFY(w->Frame1->isEnabled() && w->mOPO->isEnabled());
-        QVERIFY(!w->Panel3D18->isVisible());
-        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
-        QVERIFY(w->mOT->isChecked());
-        QVERIFY(w->Panel3D13->isVisible());
+        QVERIFY(control<QAction>(w, arrayName("mOPlN", 1))->isChecked()
+            && !control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
+            QStringLiteral("Player 1 Starts"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D10", 0))->caption(), QStringLiteral("Player 1"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Player 2"));
+        QVERIFY(control<QGroupBox>(w, "Frame1")->isEnabled()
+            && control<QAction>(w, "mOPO")->isEnabled());
+        QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
+        QVERIFY(control<QAction>(w, "mOT")->isChecked());
+        QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
 
         env->host.inputAnswers.enqueue(QStringLiteral("5"));
         start();
@@ -275,36 +302,42 @@ private slots:
         QCOMPARE(env->host.inputPrompts.first(),
             QStringLiteral("Timer will count down to Zero(0) and then check your Word, please "
                            "enter number of Seconds (Between 3 and 30)."));
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Player 1 Please Type First Attempt"));
-        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1"));
-        QVERIFY(w->Timer1->isActive());
-        QCOMPARE(w->Timer1->interval(), 1000);
-        QCOMPARE(w->Panel3D13->floodPercent(), 100);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Player 1 Please Type First Attempt"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QStringLiteral("Player 1"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
         QCOMPARE(w->game.CurrentAttempt, qint16(2));
-        QCOMPARE(w->Panel3D13->floodPercent(), 100);
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         w->Timer1_Timer();
-        QCOMPARE(w->Label3->text(), QStringLiteral("05"));
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("05"));
         type(w->game.PickedWord);
         press(Qt::Key_Return);
-        QCOMPARE(w->Panel3D8[0]->caption(), QStringLiteral(" 3"));
-        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 1 Again"));
-        QVERIFY(!w->Timer1->isActive());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 3"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
+            QStringLiteral("Player 1 Again"));
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
 
         start();
         QCOMPARE(env->host.inputPrompts.size(), 1);
-        QVERIFY(w->Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(runCountdown().size(), 6);
         QCOMPARE(runCountdown().size(), 6);
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("SORRY - Both Attempts Incorrect"));
-        QCOMPARE(w->Panel3D6[4]->caption(), QStringLiteral("Player 2"));
-        QVERIFY(w->Panel3D10[1]->isEnabled());
-        QVERIFY(!w->Panel3D10[0]->isEnabled());
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("SORRY - Both Attempts Incorrect"));
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QStringLiteral("Player 2"));
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 1))->isEnabled());
+        QVERIFY(!control<Panel3D>(w, arrayName("Panel3D10", 0))->isEnabled());
         start();
-        QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Player 2 Please Type First Attempt"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
+            QStringLiteral("Player 2 Please Type First Attempt"));
         type(w->game.PickedWord);
         press(Qt::Key_Return);
-        QCOMPARE(w->Panel3D8[1]->caption(), QStringLiteral(" 5"));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 1))->caption(), QStringLiteral(" 5"));
     }
 
     // The seconds question answered with too few seconds, nothing or Cancel leaves the timer off:
@@ -320,13 +353,13 @@ private slots:
         QFETCH(QString, answer);
         open();
         w->mOT_Click();
-        QVERIFY(w->Option3D2[1]->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         env->host.inputAnswers.enqueue(answer);
         start();
-        QVERIFY(!w->Timer1->isActive());
-        QVERIFY(w->Option3D2[0]->isChecked());
-        QVERIFY(!w->mOT->isChecked());
-        QVERIFY(!w->Panel3D13->isVisible());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
+        QVERIFY(!control<QAction>(w, "mOT")->isChecked());
+        QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
         QCOMPARE(w->game.TimerActive, qint16(0));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
@@ -344,9 +377,10 @@ private slots:
         QCOMPARE(w->ColorsDirty, qint16(0));
         QVERIFY(!w->Toolbar2->button(2)->isEnabled());
         w->Toolbar2->button(3)->trigger();
-        QVERIFY(w->Check3D1->isChecked() && w->mOHD->isChecked());
+        QVERIFY(control<QCheckBox>(w, "Check3D1")->isChecked()
+            && control<QAction>(w, "mOHD")->isChecked());
         w->Toolbar2->button(4)->trigger();
-        QVERIFY(!w->Check3D2->isChecked());
+        QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked());
         w->Toolbar2->button(5)->trigger();
         QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
         w->Toolbar2->button(6)->trigger();
@@ -361,20 +395,20 @@ private slots:
     void timerOptionAndMenuItem()
     {
         open();
-        QTest::mouseClick(w->Option3D2[1], Qt::LeftButton);
-        QVERIFY(w->mOT->isChecked());
-        QVERIFY(w->Panel3D13->isVisible());
-        QCOMPARE(w->Label3->text(), QString());
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
+        QVERIFY(control<QAction>(w, "mOT")->isChecked());
+        QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QString());
         QCOMPARE(w->game.TimerOption, qint16(2));
         QCOMPARE(w->game.TimerActive, qint16(1));
-        w->mOT->trigger();
-        QVERIFY(!w->mOT->isChecked());
-        QVERIFY(w->Option3D2[0]->isChecked());
-        QVERIFY(!w->Panel3D13->isVisible());
+        control<QAction>(w, "mOT")->trigger();
+        QVERIFY(!control<QAction>(w, "mOT")->isChecked());
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
+        QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
         QCOMPARE(w->game.TimerActive, qint16(0));
         start();
         QVERIFY(env->host.inputPrompts.isEmpty());
-        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
     }
 
     // Each option's menu item selects its option button and runs the setter once; the button's
@@ -382,30 +416,38 @@ private slots:
     void menuItemsMirrorTheOptionButtons()
     {
         open();
-        w->mOPlN[2]->trigger();
-        QVERIFY(w->Option3D1[2]->isChecked());
-        QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
+        control<QAction>(w, arrayName("mOPlN", 2))->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOPlN", 2))->isChecked()
+            && !control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
         QCOMPARE(w->game.PlayerCount, qint16(3));
-        QVERIFY(w->Panel3D10[2]->isVisible() && !w->Panel3D10[3]->isVisible());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 2))->isVisible()
+            && !control<Panel3D>(w, arrayName("Panel3D10", 3))->isVisible());
         QVERIFY(PrintFontColor.isEmpty());
-        w->mOPONext->trigger();
-        QVERIFY(w->Option3D4[1]->isChecked());
-        QVERIFY(w->mOPONext->isChecked() && !w->mOPOUntil->isChecked());
+        control<QAction>(w, "mOPONext")->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 1))->isChecked());
+        QVERIFY(control<QAction>(w, "mOPONext")->isChecked()
+            && !control<QAction>(w, "mOPOUntil")->isChecked());
         QCOMPARE(w->game.PlayerOption, qint16(1));
-        w->mOLN[4]->trigger();
-        QVERIFY(w->Option3D3[4]->isChecked() && w->mOLN[4]->isChecked());
+        control<QAction>(w, arrayName("mOLN", 4))->trigger();
+        QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 4))->isChecked()
+            && control<QAction>(w, arrayName("mOLN", 4))->isChecked());
         QCOMPARE(w->game.CurrentLevel, qint16(5));
-        QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Level 5\rWords Used"));
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
-        w->mOLN[4]->trigger();
+        control<QAction>(w, arrayName("mOLN", 4))->trigger();
         QVERIFY(PrintFontColor.isEmpty());
-        QTest::mouseClick(w->Option3D3[1], Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D3", 1)), Qt::LeftButton);
         QCOMPARE(w->game.CurrentLevel, qint16(2));
-        QVERIFY(w->mOLN[1]->isChecked() && !w->mOLN[4]->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOLN", 1))->isChecked()
+            && !control<QAction>(w, arrayName("mOLN", 4))->isChecked());
         // Back to one player: the score board and the player option return to one player's.
-        w->mOPlN[0]->trigger();
-        QVERIFY(!w->Frame1->isEnabled() && !w->Option3D4[0]->isEnabled());
-        QCOMPARE(w->Panel3D10[0]->caption(), QStringLiteral("Score"));
+        control<QAction>(w, arrayName("mOPlN", 0))->trigger();
+        QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled()
+            && !control<QRadioButton>(w, arrayName("Option3D4", 0))->isEnabled());
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D10", 0))->caption(), QStringLiteral("Score"));
     }
 
     // When every word of a level has been out, Next moves to the next level, selecting its
@@ -418,12 +460,13 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             start();
             levels << w->game.CurrentLevel;
-            QVERIFY(w->Option3D3[w->game.CurrentLevel - 1]->isChecked());
-            QVERIFY(w->mOLN[w->game.CurrentLevel - 1]->isChecked());
-            QCOMPARE(w->Label2->text(), QStringLiteral("100%"));
-            QCOMPARE(w->Panel3D17->caption(),
+            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game.CurrentLevel - 1))
+                        ->isChecked());
+            QVERIFY(control<QAction>(w, arrayName("mOLN", w->game.CurrentLevel - 1))->isChecked());
+            QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
+            QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
                 QStringLiteral("Level %1\rWords Used").arg(w->game.CurrentLevel));
-            QVERIFY(w->Command3D1->property("highlighted").toBool());
+            QVERIFY(control<QPushButton>(w, "Command3D1")->property("highlighted").toBool());
             type(w->game.PickedWord);
             press(Qt::Key_Return);
         }
@@ -438,18 +481,21 @@ private slots:
         start();
         type(w->game.PickedWord);
         press(Qt::Key_Return);
-        QVERIFY(w->Panel3D7->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
         w->Toolbar2->button(4)->trigger();
-        QVERIFY(!w->Check3D2->isChecked() && !w->mOV->isChecked());
-        QVERIFY(!w->Panel3D17->isVisible() && !w->Panel3D19->isVisible());
+        QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked()
+            && !control<QAction>(w, "mOV")->isChecked());
+        QVERIFY(!control<Panel3D>(w, "Panel3D17")->isVisible()
+            && !control<Panel3D>(w, "Panel3D19")->isVisible());
         QCOMPARE(w->PanelsHidden, qint16(1));
         start();
         type(w->game.PickedWord);
         press(Qt::Key_Return);
-        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
         w->mOV_Click();
-        QVERIFY(w->Panel3D17->isVisible() && w->Panel3D19->isVisible());
-        QVERIFY(!w->Panel3D7->isVisible());
+        QVERIFY(control<Panel3D>(w, "Panel3D17")->isVisible()
+            && control<Panel3D>(w, "Panel3D19")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
     }
 
     // Without its word file the window reports the loading error and closes at once; the main
@@ -508,8 +554,8 @@ private slots:
         QCOMPARE(ActivityMode, qint16(0));
         w->Show();
         settle();
-        QCOMPARE(w->Command2->text(), QStringLiteral("&Start"));
-        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
+        QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(w->game.PossiblePoints, qint16(0));
         QCOMPARE(w->game.totalWordCount(), 9);
     }
@@ -533,7 +579,7 @@ private slots:
         open();
         WorkString = left;
         w->LoadPanelPicture();
-        QVERIFY(!w->Image2->pixmap().isNull());
+        QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
         QVERIFY(WorkString.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
     }
@@ -544,13 +590,20 @@ private slots:
     {
         open();
         const int step = twipsToPixels(960 - 15);
-        w->mOPlN[3]->trigger();
-        QCOMPARE(w->Panel3D10[1]->x() - w->Panel3D10[0]->x(), step);
-        QCOMPARE(w->Panel3D10[2]->y(), w->Panel3D10[3]->y());
-        QCOMPARE(w->Panel3D10[2]->x(), w->Panel3D10[0]->x());
-        w->mOPlN[0]->trigger();
-        QCOMPARE(w->Panel3D10[1]->x(), w->Panel3D10[0]->x());
-        QVERIFY(w->Panel3D10[1]->y() > w->Panel3D10[0]->y() + w->Panel3D10[0]->height() - 2);
+        control<QAction>(w, arrayName("mOPlN", 3))->trigger();
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x()
+                - control<Panel3D>(w, arrayName("Panel3D10", 0))->x(),
+            step);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 2))->y(),
+            control<Panel3D>(w, arrayName("Panel3D10", 3))->y());
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 2))->x(),
+            control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
+        control<QAction>(w, arrayName("mOPlN", 0))->trigger();
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x(),
+            control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 1))->y()
+            > control<Panel3D>(w, arrayName("Panel3D10", 0))->y()
+                + control<Panel3D>(w, arrayName("Panel3D10", 0))->height() - 2);
     }
 };
 
