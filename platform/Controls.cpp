@@ -180,7 +180,9 @@ QMenuBar *makeMenuBar(QWidget *window)
     return bar;
 }
 
-QMenu *makeMenu(QWidget *menuOrBar, const QString &name, const QString &caption)
+namespace {
+
+QMenu *addMenu(QWidget *menuOrBar, const QString &name, const QString &caption)
 {
     auto *menu = new QMenu(caption, menuOrBar);
     menu->setObjectName(name);
@@ -188,7 +190,7 @@ QMenu *makeMenu(QWidget *menuOrBar, const QString &name, const QString &caption)
     return menu;
 }
 
-QAction *makeMenuItem(
+QAction *addMenuItem(
     QWidget *menuOrBar, const QString &name, const QString &caption, bool checkable)
 {
     auto *item = new QAction(caption, menuOrBar);
@@ -196,6 +198,28 @@ QAction *makeMenuItem(
     item->setCheckable(checkable);
     menuOrBar->addAction(item);
     return item;
+}
+
+} // namespace
+
+QMenu *makeMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    return addMenu(bar, name, caption);
+}
+
+QMenu *makeMenu(QMenu *menu, const QString &name, const QString &caption)
+{
+    return addMenu(menu, name, caption);
+}
+
+QAction *makeMenuItem(QMenuBar *bar, const QString &name, const QString &caption, bool checkable)
+{
+    return addMenuItem(bar, name, caption, checkable);
+}
+
+QAction *makeMenuItem(QMenu *menu, const QString &name, const QString &caption, bool checkable)
+{
+    return addMenuItem(menu, name, caption, checkable);
 }
 
 QAction *makeMenuSeparator(QMenu *menu, const QString &name)

@@ -81,9 +81,13 @@ QLabel *makePicture(
 QMenuBar *makeMenuBar(QWidget *window);
 // A menu of a menu bar or a submenu of a menu, a command of a menu or of the bar itself (with
 // a check mark when `checkable`), and a separator, each with its name.
-QMenu *makeMenu(QWidget *menuOrBar, const QString &name, const QString &caption);
+// (Menus and bars are named by their own types, so a window's header needs no Qt menu header.)
+QMenu *makeMenu(QMenuBar *bar, const QString &name, const QString &caption);
+QMenu *makeMenu(QMenu *menu, const QString &name, const QString &caption);
 QAction *makeMenuItem(
-    QWidget *menuOrBar, const QString &name, const QString &caption, bool checkable = false);
+    QMenuBar *bar, const QString &name, const QString &caption, bool checkable = false);
+QAction *makeMenuItem(
+    QMenu *menu, const QString &name, const QString &caption, bool checkable = false);
 QAction *makeMenuSeparator(QMenu *menu, const QString &name);
 
 // The name of element i of a control array: "Label1_0".

@@ -31,6 +31,8 @@ private slots:
         auto *list = new QListWidget(&surface);
         list->setGeometry(0, 60, 80, 40);
 
+        surface.setAttribute(Qt::WA_DontShowOnScreen);
+        surface.show();
         ElasticLayout elastic(&surface, nullptr);
         elastic.setEnabled(true);
         surface.resize(400, 200);

@@ -2,6 +2,7 @@
 // widgets, it opens from the main window's toolbar through one registration line, its names
 // check out at its first showing, and it is driven by its controls' names.
 #include "ActivityRegistry.h"
+#include "CompatCore.h"
 #include "DiceGame.h"
 #include "FakeHost.h"
 #include "Startfrm.h"

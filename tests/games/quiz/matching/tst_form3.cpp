@@ -158,7 +158,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 2))->isChecked());
         QVERIFY(control<QAction>(w, "mONPic")->isChecked()
             && control<QAction>(w, "mOExNone")->isChecked()
-            && control<QAction>(w, arrayName("mOPn", 0))->isChecked());
+            && control<QAction>(w, "mOP1")->isChecked());
         QVERIFY(!w->Toolbar1->button(ownButton)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         const QRect panel(control<Panel3D>(w, "Panel3D10")->mapTo(w, QPoint()),
@@ -370,14 +370,14 @@ private slots:
         QCOMPARE(w->Game.ExchangeMode, qint16(2));
         QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
             && !control<QAction>(w, "mOExNone")->isChecked());
-        control<QAction>(w, arrayName("mOPn", 2))->trigger();
+        control<QAction>(w, "mOP3")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
             && !control<QAction>(w, "mOPR")->isEnabled());
-        QVERIFY(control<QAction>(w, arrayName("mOPn", 2))->isChecked()
-            && !control<QAction>(w, arrayName("mOPn", 0))->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOP3")->isChecked() && !control<QAction>(w, "mOP1")->isChecked());
         QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
-        control<QAction>(w, arrayName("mOPn", 0))->trigger();
+        control<QAction>(w, "mOP1")->trigger();
         QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         control<QAction>(w, "mONCom")->trigger();

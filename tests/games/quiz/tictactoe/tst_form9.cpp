@@ -179,7 +179,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOQ1M")->isChecked());
-        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 0))->isChecked());
+        QVERIFY(w->mOQ2Items[0]->isChecked());
         QVERIFY(control<QAction>(w, "mOTO")->isChecked());
         QCOMPARE(w->QuestionLevel, qint16(1));
         QCOMPARE(
@@ -475,7 +475,7 @@ private slots:
         clickOption(control<QRadioButton>(w, arrayName("Option3D1", 2)));
         settle();
         QCOMPARE(w->QuestionLevel, qint16(3));
-        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 2))->isChecked());
+        QVERIFY(w->mOQ2Items[2]->isChecked());
         start();
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
@@ -530,14 +530,13 @@ private slots:
     {
         installFixture(3);
         open();
-        control<QAction>(w, arrayName("mOQ2Items", 4))->trigger();
+        w->mOQ2Items[4]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 4))->isChecked());
         QCOMPARE(w->QuestionLevel, qint16(5));
         QCOMPARE(w->ComputerSelectsLevel, qint16(1));
-        control<QAction>(w, arrayName("mOQ2Items", 1))->trigger();
+        w->mOQ2Items[1]->trigger();
         QCOMPARE(w->ComputerSelectsLevel, qint16(0));
-        QVERIFY(control<QAction>(w, arrayName("mOQ2Items", 1))->isChecked()
-            && !control<QAction>(w, arrayName("mOQ2Items", 4))->isChecked());
+        QVERIFY(w->mOQ2Items[1]->isChecked() && !w->mOQ2Items[4]->isChecked());
         control<QAction>(w, "mOTB")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         QVERIFY(

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 0))->isChecked());
-        QVERIFY(control<QAction>(w, arrayName("mOW1", 0))->isChecked());
+        QVERIFY(w->mOW1[0]->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHO")->isChecked() && !control<QAction>(w, "mOHR")->isChecked());
         QVERIFY(
@@ -396,10 +396,10 @@ private slots:
     void computerSelectsMenu()
     {
         open();
-        control<QAction>(w, arrayName("mOW1", 5))->trigger();
+        w->mOW1[5]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 5))->isChecked());
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(control<QAction>(w, arrayName("mOW1", i))->isChecked(), i == 5);
+            QCOMPARE(w->mOW1[i]->isChecked(), i == 5);
         QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);

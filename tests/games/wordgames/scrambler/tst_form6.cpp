@@ -150,11 +150,11 @@ private slots:
         QVERIFY(control<QAction>(w, "mOS")->isVisible());
         QVERIFY(!control<QAction>(w, "mON")->isVisible());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked()
-            && control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
+            && w->mOPlN[0]->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked()
             && !control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked()
-            && control<QAction>(w, arrayName("mOLN", 0))->isChecked());
+            && w->mOLN[0]->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 0))->isChecked()
             && control<QAction>(w, "mOPOUntil")->isChecked());
         QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled());
@@ -281,8 +281,7 @@ private slots:
         open();
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
         QCOMPARE(w->game.PlayerCount, qint16(2));
-        QVERIFY(control<QAction>(w, arrayName("mOPlN", 1))->isChecked()
-            && !control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
+        QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
             QStringLiteral("Player 1 Starts"));
         QCOMPARE(
@@ -416,10 +415,9 @@ private slots:
     void menuItemsMirrorTheOptionButtons()
     {
         open();
-        control<QAction>(w, arrayName("mOPlN", 2))->trigger();
+        w->mOPlN[2]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
-        QVERIFY(control<QAction>(w, arrayName("mOPlN", 2))->isChecked()
-            && !control<QAction>(w, arrayName("mOPlN", 0))->isChecked());
+        QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
         QCOMPARE(w->game.PlayerCount, qint16(3));
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 2))->isVisible()
             && !control<Panel3D>(w, arrayName("Panel3D10", 3))->isVisible());
@@ -429,21 +427,20 @@ private slots:
         QVERIFY(control<QAction>(w, "mOPONext")->isChecked()
             && !control<QAction>(w, "mOPOUntil")->isChecked());
         QCOMPARE(w->game.PlayerOption, qint16(1));
-        control<QAction>(w, arrayName("mOLN", 4))->trigger();
+        w->mOLN[4]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 4))->isChecked()
-            && control<QAction>(w, arrayName("mOLN", 4))->isChecked());
+            && w->mOLN[4]->isChecked());
         QCOMPARE(w->game.CurrentLevel, qint16(5));
         QCOMPARE(
             control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
-        control<QAction>(w, arrayName("mOLN", 4))->trigger();
+        w->mOLN[4]->trigger();
         QVERIFY(PrintFontColor.isEmpty());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D3", 1)), Qt::LeftButton);
         QCOMPARE(w->game.CurrentLevel, qint16(2));
-        QVERIFY(control<QAction>(w, arrayName("mOLN", 1))->isChecked()
-            && !control<QAction>(w, arrayName("mOLN", 4))->isChecked());
+        QVERIFY(w->mOLN[1]->isChecked() && !w->mOLN[4]->isChecked());
         // Back to one player: the score board and the player option return to one player's.
-        control<QAction>(w, arrayName("mOPlN", 0))->trigger();
+        w->mOPlN[0]->trigger();
         QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled()
             && !control<QRadioButton>(w, arrayName("Option3D4", 0))->isEnabled());
         QCOMPARE(
@@ -462,7 +459,7 @@ private slots:
             levels << w->game.CurrentLevel;
             QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game.CurrentLevel - 1))
                         ->isChecked());
-            QVERIFY(control<QAction>(w, arrayName("mOLN", w->game.CurrentLevel - 1))->isChecked());
+            QVERIFY(w->mOLN[w->game.CurrentLevel - 1]->isChecked());
             QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
             QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
                 QStringLiteral("Level %1\rWords Used").arg(w->game.CurrentLevel));
@@ -590,7 +587,7 @@ private slots:
     {
         open();
         const int step = twipsToPixels(960 - 15);
-        control<QAction>(w, arrayName("mOPlN", 3))->trigger();
+        w->mOPlN[3]->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x()
                 - control<Panel3D>(w, arrayName("Panel3D10", 0))->x(),
             step);
@@ -598,7 +595,7 @@ private slots:
             control<Panel3D>(w, arrayName("Panel3D10", 3))->y());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 2))->x(),
             control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
-        control<QAction>(w, arrayName("mOPlN", 0))->trigger();
+        w->mOPlN[0]->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x(),
             control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 1))->y()
