@@ -180,6 +180,10 @@ void Form2::createControls()
     watchForPopup(SSPanel1);
     watchForPopup(SSFrame1);
 
+    // The panels stand out with a bevel of two pixels.
+    for (Panel3D *panel : { Panel3D1, Panel3D2, SSPanel1 })
+        panel->setBevelWidth(2);
+
     Command1 = makeButton(QStringLiteral("Command1"), client, { 120, 5900, 2415, 375 },
         QStringLiteral("Save &New Settings && Exit"));
     Command2 = makeButton(QStringLiteral("Command2"), client, { 2640, 5900, 2060, 375 },
