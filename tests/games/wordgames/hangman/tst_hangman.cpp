@@ -301,7 +301,7 @@ private slots:
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
-        QVERIFY(control<HangmanShape>(w, arrayName("Gallows", 0))->isVisible());
+        QVERIFY(control<HangmanShape>(w, "Shape1")->isVisible());
         QCOMPARE(partsShown(), 0);
     }
 
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(w->figurePosition().y(), 465 + 2 * (Hangman::DropSteps - 1));
         QCOMPARE(w->ropeEnd(), w->figurePosition().y());
         QVERIFY(control<Panel3D>(w, "SSPanel4")->isVisible());
-        QVERIFY(control<HangmanShape>(w, arrayName("Gallows", 0))->isHidden());
+        QVERIFY(control<HangmanShape>(w, "Shape1")->isHidden());
         QCOMPARE(
             control<Panel3D>(w, "SSPanel8")->caption(), QStringLiteral("Click Next To Continue"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
