@@ -8,9 +8,10 @@
 GridRowTooltip::GridRowTooltip(pastimo::FlexGrid *grid, int column)
     : QObject(grid)
     , m_grid(grid)
+    , m_viewport(grid->viewport())
     , m_column(column)
 {
-    grid->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 GridRowTooltip *GridRowTooltip::attach(pastimo::FlexGrid *grid, int column)
@@ -33,7 +34,7 @@ QString GridRowTooltip::tipForRow(int row) const
 
 bool GridRowTooltip::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == m_viewport && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int tableRow = m_grid->rowAt(help->pos().y());
         const QString tip = tableRow < 0 ? QString() : tipForRow(tableRow + 1);

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace pastimo {
 class FlexGrid;
 }
@@ -32,5 +34,8 @@ protected:
 private:
     GridRowTooltip(pastimo::FlexGrid *grid, int column);
     pastimo::FlexGrid *m_grid;
+    // The viewport as it was when attached: the filter still sees its events while the grid
+    // is being destroyed, when the grid can no longer be asked for it.
+    QWidget *m_viewport;
     int m_column;
 };
