@@ -506,7 +506,7 @@ private slots:
     }
 
     // Print sends the page to the printer; Copy puts it on the clipboard and says so; the
-    // help is topic 3080.
+    // help (side button or F1) is topic 3080.
     void printCopyHelp()
     {
         open();
@@ -521,7 +521,8 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Current Calendar has been copied to the Windows Clipboard."));
         w->SideToolbarButtonClick(4);
-        QCOMPARE(env->host.helpTopics, QList<int>({ 3080 }));
+        QTest::keyClick(w->Text1[0], Qt::Key_F1);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 3080, 3080 }));
         QVERIFY(w->checkNames().isEmpty());
     }
 
