@@ -14,6 +14,7 @@
 #include "Form6.h"
 #include "Form9.h"
 #include "Hangman.h"
+#include "ToDo1.h"
 #include "ToolbarButtons.h"
 #include "Zcalandar1.h"
 
@@ -47,5 +48,6 @@ void registerActivityWindows()
         ToolbarButtons::CalendarMaker, [] { Calendar::instance()->Show(); });
     ActivityRegistry::registerWindow(
         ToolbarButtons::DailyPlanner, [] { Zcalandar1::instance()->Show(); });
+    ActivityRegistry::registerWindow(ToolbarButtons::ToDoList, [] { ToDo1::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
 }

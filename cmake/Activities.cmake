@@ -15,4 +15,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     organizer/notes/thoughts
     organizer/calendar
     organizer/planner
+    organizer/todo
 )

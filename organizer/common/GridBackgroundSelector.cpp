@@ -193,7 +193,8 @@ void GridBackgroundSelector::ApplyGridBackgroundChoice(int index)
             relaySettingPicture();
             QApplication::processEvents();
             caption();
-            GridBackgroundChange = GridBackground::None;
+            if (!m_config.keepChoiceOnCancel)
+                GridBackgroundChange = GridBackground::None;
             return;
         }
         setBackColor(m_config.grid, *chosen);
@@ -230,7 +231,8 @@ void GridBackgroundSelector::ApplyGridBackgroundChoice(int index)
             relaySettingPicture();
         else
             clearWallpaper(m_config.grid);
-        GridBackgroundChange = GridBackground::None;
+        if (!m_config.keepChoiceOnCancel)
+            GridBackgroundChange = GridBackground::None;
         QApplication::processEvents();
         break;
     default:

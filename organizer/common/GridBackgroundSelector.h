@@ -63,6 +63,9 @@ public:
         std::function<void()> markColorsDirty;
         // Makes the grid's first data cell current after a picture was laid (optional).
         std::function<void()> selectFirstCell;
+        // Whether a choice made earlier in this opening stays to be saved when the selector or
+        // its colour dialog is cancelled (the grid keeps showing that choice).
+        bool keepChoiceOnCancel = false;
         // Control names; the planner's by default.
         QString panelName = QStringLiteral("SSPanel7");
         QString thumbnailName = QStringLiteral("Image3");

@@ -47,6 +47,11 @@ void OrganizerColors::followPrintColor()
         PrintFontColor = QString::number(numberFromColor(m_surface.textColor()));
 }
 
+bool OrganizerColors::panelConflicts(const QColor &color) const
+{
+    return m_surface.panelConflictColor && color.rgb() == m_surface.panelConflictColor().rgb();
+}
+
 void OrganizerColors::ChoosePanelColor()
 {
     status(QStringLiteral("Panel Color"));
@@ -81,8 +86,7 @@ void OrganizerColors::ChoosePanelColor()
             m_surface.applyTextColor(*chosen);
             ColorsDirty = 1;
         } else {
-            if (m_surface.panelDialogColorChecked
-                && chosen->rgb() == m_surface.panelConflictColor().rgb()) {
+            if (m_surface.panelDialogColorChecked && panelConflicts(*chosen)) {
                 ShowColorConflict();
                 caption();
                 return;
@@ -94,7 +98,7 @@ void OrganizerColors::ChoosePanelColor()
     } else if (answer == vbNo) {
         const QColor system = m_surface.systemPanelColor();
         WorkValue = qint32(numberFromColor(system));
-        if (system.rgb() == m_surface.panelConflictColor().rgb()) {
+        if (panelConflicts(system)) {
             ShowColorConflict();
             caption();
             return;

@@ -48,7 +48,7 @@ public:
     {
         QWidget *dialogParent = nullptr;
         std::function<QColor()> panelColor;
-        std::function<QColor()> panelConflictColor;
+        std::function<QColor()> panelConflictColor; // none: no panel colour conflicts
         // Whether a panel colour from the dialog is checked against panelConflictColor too
         // (the system colour always is).
         bool panelDialogColorChecked = true;
@@ -91,6 +91,7 @@ private:
     void status(const QString &text);
     void caption();
     void followPrintColor();
+    bool panelConflicts(const QColor &color) const;
 
     Records m_records;
     Surface m_surface;

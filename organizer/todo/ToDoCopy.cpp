@@ -1,0 +1,57 @@
+#include "ToDoCopy.h"
+
+#include <cmath>
+
+namespace ToDoCopy {
+
+namespace {
+
+const QChar CR(13);
+const QChar TAB(9);
+
+// Blanks are added until the line (its tabs left out) is at least `position` wide.
+void padTo(QString &line, int position, const TextWidth &width)
+{
+    QString measured = QString(line).remove(TAB);
+    while (std::lround(width(measured)) < position) {
+        line += QLatin1Char(' ');
+        measured += QLatin1Char(' ');
+    }
+}
+
+} // namespace
+
+Positions columnPositions(const QList<ToDoRow> &rows, const TextWidth &width)
+{
+    double w1 = width(QString(21, QLatin1Char('n')));
+    double w2 = width(QStringLiteral("Projected Date"));
+    for (const ToDoRow &row : rows) {
+        w1 = std::max(w1, width(row.ItemText));
+        w2 = std::max(w2, width(row.ToDoDate));
+    }
+    const double p1 = w1 + 10;
+    return { int(std::lround(p1)), int(std::lround(p1 + w2 + 40)) };
+}
+
+QString copyText(const QString &dateLine, const QList<ToDoRow> &rows, const TextWidth &width)
+{
+    QString text = QStringLiteral("To Do List\r\n") + dateLine + QStringLiteral("\r\n\r\n")
+        + QString(11, QLatin1Char(' ')) + QStringLiteral("To Do Item")
+        + QString(27, QLatin1Char(' ')) + QStringLiteral("To Do Date")
+        + QString(28, QLatin1Char(' ')) + QStringLiteral("Actual Date") + CR;
+    const Positions at = columnPositions(rows, width);
+    for (const ToDoRow &row : rows) {
+        const QString item = row.ItemText.trimmed();
+        if (item.isEmpty())
+            continue;
+        QString line = item;
+        padTo(line, at.p1, width);
+        line += TAB + row.ToDoDate.trimmed();
+        padTo(line, at.p2, width);
+        line += TAB + row.ActualDate.trimmed() + TAB;
+        text += line + CR;
+    }
+    return text;
+}
+
+} // namespace ToDoCopy

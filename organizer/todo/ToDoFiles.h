@@ -1,0 +1,86 @@
+#pragma once
+
+// The to-do list's two files in the program folder.
+//
+// "TODOActv.FIL" holds the grid: 500 rows of three fields (item, to-do date, actual date), one
+// field a line, each in double quotes, CR LF line ends, Windows-1252: always 1,500 lines.
+// "TODONAME.FIL" holds the remembered item names, one quoted name a line; an emptied list is
+// one line of two double quotes.
+//
+//     QList<ToDoRow> rows = ToDoFiles::readGrid().value_or(ToDoFiles::emptyGrid());
+//     ToDoFiles::writeGrid(rows);          // false: nothing replaced, the old file stays
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One grid row.
+struct ToDoRow
+{
+    QString ItemText;
+    QString ToDoDate;
+    QString ActualDate;
+    bool operator==(const ToDoRow &) const = default;
+    // Whether the item cell is empty once blanks are taken away.
+    bool hasItem() const { return !ItemText.trimmed().isEmpty(); }
+};
+
+namespace ToDoFiles {
+
+inline constexpr int ItemRows = 500;
+inline constexpr int MaxItemLength = 25;
+inline constexpr int MaxNames = 5000;
+inline constexpr const char *GridFile = "TODOActv.FIL";
+inline constexpr const char *NamesFile = "TODONAME.FIL";
+
+// A text as a field can hold it: no double quote (the quoted form has no way to carry one).
+QString withoutQuotes(const QString &text);
+
+QList<ToDoRow> emptyGrid();
+// The grid file's 1,500 lines for 500 rows (missing rows are written empty, rows past 500
+// are not written).
+QByteArray gridBytes(const QList<ToDoRow> &rows);
+// The first 500 rows of the grid file (a short file gives empty rows after its end); none when
+// there is no file.
+std::optional<QList<ToDoRow>> readGrid();
+// Replaces the grid file whole; false when it could not be written (the old file stays).
+bool writeGrid(const QList<ToDoRow> &rows);
+
+// The remembered item names, in the order they were remembered. An emptied list is held as a
+// single empty name, as its file keeps it.
+class ItemNameList
+{
+public:
+    // Entries 1 .. n of the list (index 0 here is entry 1).
+    QStringList ItemNames;
+
+    // Reads the name file, each name trimmed; an empty list when there is no file.
+    void load();
+    // Whether a text is remembered: compared without trailing blanks and without regard to
+    // case; a text that is blank equals the empty entry, so it always counts as remembered.
+    bool contains(const QString &text) const;
+    // Remembers a text as it stands (taking the place of the single empty name) and rewrites the
+    // file. Added is false when the list is full; the result of the write is in `written`.
+    struct Result
+    {
+        bool changed = false;
+        bool written = true;
+    };
+    Result add(const QString &text);
+    // Forgets the first name equal to a text (both trimmed, without regard to case) and rewrites
+    // the file, also when nothing matched. The last name leaves one empty name behind.
+    Result remove(const QString &text);
+    // Puts a corrected text in place of the first name equal to `old` (as `remove` compares),
+    // or adds it when `old` is not remembered; does nothing more when the corrected text is
+    // remembered already (the old name is then forgotten).
+    Result replace(const QString &old, const QString &corrected);
+    // The names as the drop-down list shows them: trimmed, in alphabetical order without
+    // regard to case.
+    QStringList shownNames() const;
+    bool save() const;
+
+    static QByteArray fileBytes(const QStringList &names);
+};
+
+} // namespace ToDoFiles

@@ -1,0 +1,108 @@
+#include "ToDoGrid.h"
+
+#include "ToDoFiles.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+namespace {
+
+// Opens a one-line editor on the item and date cells; the editor never keeps a double quote.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(ToDoGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        if (index.column() < 1)
+            return nullptr;
+        auto *editor = new QLineEdit(parent);
+        editor->setFont(option.font);
+        editor->setFrame(false);
+        if (index.column() == 1)
+            editor->setMaxLength(ToDoFiles::MaxItemLength);
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString &text) {
+            if (!text.contains(QLatin1Char('"')))
+                return;
+            const int cursor = editor->cursorPosition();
+            const int before = int(text.left(cursor).count(QLatin1Char('"')));
+            editor->setText(ToDoFiles::withoutQuotes(text));
+            editor->setCursorPosition(cursor - before);
+        });
+        if (m_grid->onEditStarted)
+            m_grid->onEditStarted(index.row() + 1, index.column());
+        return editor;
+    }
+
+    void setModelData(
+        QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *line = static_cast<QLineEdit *>(editor);
+        QString text = ToDoFiles::withoutQuotes(line->text());
+        if (index.column() == 1)
+            text = text.left(ToDoFiles::MaxItemLength);
+        const QString before = m_grid->textMatrix(index.row() + 1, index.column());
+        if (text == before)
+            return;
+        m_grid->setCellText(index.row() + 1, index.column(), text);
+        Q_UNUSED(model);
+        if (m_grid->onEdited)
+            m_grid->onEdited(index.row() + 1, index.column());
+    }
+
+private:
+    ToDoGrid *m_grid;
+};
+
+} // namespace
+
+ToDoGrid::ToDoGrid(const QString &objectName, QWidget *parent)
+    : FlexGrid(objectName, parent)
+{
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        if (onHeaderClicked)
+            onHeaderClicked(col);
+    });
+}
+
+void ToDoGrid::setCellText(int row, int col, const QString &text)
+{
+    setTextMatrix(row, col, text);
+    if (row >= 1 && col >= 1)
+        if (QTableWidgetItem *cell = item(row - 1, col))
+            cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+}
+
+QString ToDoGrid::rowTip(int row) const
+{
+    return QStringLiteral(" Row ") + QString::number(row) + QStringLiteral(": ")
+        + textMatrix(row, 1) + QLatin1Char(' ');
+}
+
+bool ToDoGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int r = rowAt(help->pos().y());
+        if (r >= 0)
+            QToolTip::showText(help->globalPos(), rowTip(r + 1), viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return FlexGrid::viewportEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FlexGrid.h"
+
+#include <functional>
+
+// The to-do grid: a flexible grid whose item and date cells are edited in place (an item
+// keeps to 25 characters, and no cell ever takes a double quote, which the to-do file cannot
+// hold), sorted by a click on a column header, and showing a row's item as its tip.
+class ToDoGrid : public pastimo::FlexGrid
+{
+    Q_OBJECT
+public:
+    explicit ToDoGrid(const QString &objectName, QWidget *parent = nullptr);
+
+    // The user begins to edit a cell (grid row and column).
+    std::function<void(int row, int col)> onEditStarted;
+    // The user has finished editing a cell and its text has changed.
+    std::function<void(int row, int col)> onEdited;
+    // A column header was clicked.
+    std::function<void(int col)> onHeaderClicked;
+
+    // Sets a cell's text; item and date cells stay editable.
+    void setCellText(int row, int col, const QString &text);
+
+    // Whether a cell's editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
+    // The tip shown for a row: " Row n: item ".
+    QString rowTip(int row) const;
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+};

@@ -1,0 +1,459 @@
+// The to-do window: loading and saving the grid, the save question, item entry with the
+// remembered names, grid editing, the row commands, sorting and the date cells.
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FailingWrites.h"
+#include "FakeHost.h"
+#include "MonthView.h"
+#include "Startfrm.h"
+#include "ToDo1.h"
+#include "ToDoGrid.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QByteArray line(const QString &text)
+{
+    return "\"" + text.toLatin1() + "\"\r\n";
+}
+
+// A grid file with the given items (and dates) in rows 1, 2, ...
+QByteArray gridFile(const QList<QStringList> &rows)
+{
+    QByteArray bytes;
+    for (int r = 0; r < 500; ++r)
+        for (int c = 0; c < 3; ++c)
+            bytes += line(rows.value(r).value(c));
+    return bytes;
+}
+
+QByteArray namesFile(const QStringList &names)
+{
+    QByteArray bytes;
+    for (const QString &n : names)
+        bytes += line(n);
+    return bytes;
+}
+
+} // namespace
+
+class TestToDo1 : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    ToDo1 *w = nullptr;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = ToDo1::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    QPushButton *button(int index) const { return w->Command1[index]; }
+    // Clicks a cell of the grid as the user does (grid row from 1).
+    void clickCell(int row, int col)
+    {
+        w->VSGd1->scrollTo(w->VSGd1->model()->index(row - 1, col));
+        const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
+        QTest::mouseClick(w->VSGd1->viewport(), Qt::LeftButton, {}, rect.center());
+        QCoreApplication::processEvents();
+    }
+    QStringList items() const
+    {
+        QStringList list;
+        for (int r = 1; r <= 500; ++r)
+            list << w->cell(r, 1);
+        while (!list.isEmpty() && list.last().isEmpty())
+            list.removeLast();
+        return list;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        env->host.clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+    }
+    void cleanup()
+    {
+        destroyAllInstances();
+        delete env;
+        env = nullptr;
+    }
+
+    // The grid and the names come from their files; Save and Clear Grid are offered because a
+    // row holds an item, although row 1 is empty; today's date is shown.
+    void loadsFiles()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Paint fence") } }));
+        env->writeFile(QStringLiteral("TODONAME.Fil"),
+            namesFile({ QStringLiteral(" Paint fence "), QStringLiteral("apples") }));
+        open();
+        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(w->cell(0, 1), QStringLiteral("To Do Item"));
+        QCOMPARE(w->cell(7, 1), QStringLiteral("Paint fence"));
+        QCOMPARE(w->Combo1->count(), 2);
+        QCOMPARE(w->Combo1->itemText(0), QStringLiteral("apples"));
+        QVERIFY(button(5)->isEnabled());
+        QVERIFY(button(6)->isEnabled());
+        QCOMPARE(w->Label7->text(), QStringLiteral("Date: December 13, 2026"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("To Do List"));
+    }
+
+    // An empty grid offers neither Save nor Clear Grid; saving without a change writes nothing.
+    void untouchedSaveWritesNothing()
+    {
+        open();
+        QVERIFY(!button(5)->isEnabled());
+        QVERIFY(!w->mOS->isEnabled());
+        w->mOS_Click();
+        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
+    }
+
+    // Typing the letter a with Apples and avocado remembered opens the list at Apples; the
+    // entry box keeps the single letter; a typed double quote never stays in the box.
+    void typeAheadAndQuotes()
+    {
+        env->writeFile(QStringLiteral("TODONAME.FIL"),
+            namesFile({ QStringLiteral("avocado"), QStringLiteral("Apples") }));
+        open();
+        w->Text1_0->setFocus();
+        QTest::keyClicks(w->Text1_0, QStringLiteral("a"));
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Apples"));
+        QCOMPARE(w->Text1_0->text(), QStringLiteral("a"));
+        QTest::keyClicks(w->Text1_0, QStringLiteral("b\"c"));
+        QCOMPARE(w->Text1_0->text(), QStringLiteral("abc"));
+        // Pasted text loses its quotes too.
+        w->Text1_0->clear();
+        w->Text1_0->insert(QStringLiteral("x\"y"));
+        emit w->Text1_0->textEdited(w->Text1_0->text());
+        QCOMPARE(w->Text1_0->text(), QStringLiteral("xy"));
+    }
+
+    // Add places the item in the first empty row whatever row is picked, remembers a new name
+    // (not one remembered in another case) and marks the grid changed; Exit then asks, and Yes
+    // writes the file.
+    void addAndSave()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile(
+                { { QStringLiteral("A") }, { QStringLiteral("B") }, { QStringLiteral("C") } }));
+        env->writeFile(QStringLiteral("TODONAME.FIL"), namesFile({ QStringLiteral("Milk") }));
+        open();
+        clickCell(10, 1);
+        QTest::keyClicks(w->Text1_0, QStringLiteral("MILK"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(w->cell(4, 1), QStringLiteral("MILK"));
+        QCOMPARE(w->Text1_0->text(), QString());
+        QCOMPARE(
+            env->readFile(QStringLiteral("TODONAME.FIL")), namesFile({ QStringLiteral("Milk") }));
+        QTest::keyClicks(w->Text1_0, QStringLiteral("Bread"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(w->cell(5, 1), QStringLiteral("Bread"));
+        QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
+            namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
+        QCOMPARE(w->GridDirty, qint16(1));
+
+        env->host.answers << vbYes;
+        w->mOEx_Click();
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Save changes made to To Do Grid before exiting?"));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("To Do List"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")),
+            gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") }, { QStringLiteral("C") },
+                { QStringLiteral("MILK") }, { QStringLiteral("Bread") } }));
+    }
+
+    // Cancel keeps the window with its changes; No closes without writing.
+    void exitQuestion()
+    {
+        open();
+        QTest::keyClicks(w->Text1_0, QStringLiteral("Tea"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        env->host.answers << vbCancel;
+        w->mOEx_Click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->GridDirty, qint16(1));
+        env->host.answers << vbNo;
+        w->mOEx_Click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
+    }
+
+    // A save that fails leaves the old file as it was, says so, keeps the grid marked changed
+    // and keeps the window open after Exit's Yes.
+    void failedSaveKeepsOldFile()
+    {
+        const QByteArray before = gridFile({ { QStringLiteral("Old") } });
+        env->writeFile(QStringLiteral("TODOActv.FIL"), before);
+        open();
+        QTest::keyClicks(w->Text1_0, QStringLiteral("New"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        {
+            FailingWrites guard(100);
+            env->host.answers << vbYes;
+            w->mOEx_Click();
+        }
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
+        QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
+        QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")), before);
+        QVERIFY(w->SaveToDoGrid());
+        QCOMPARE(w->GridDirty, qint16(0));
+    }
+
+    // Delete answered Yes on row 5 of 7 filled rows leaves 6 filled rows in rows 1 to 6 and
+    // 501 rows; No leaves the row and takes its red colour away.
+    void deleteRow()
+    {
+        QList<QStringList> rows;
+        for (int i = 1; i <= 7; ++i)
+            rows << QStringList { QStringLiteral("Item %1").arg(i) };
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
+        open();
+        clickCell(5, 1);
+        QVERIFY(button(3)->isEnabled());
+        env->host.answers << vbNo;
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Delete Activity and Dates for - \rItem 5, without dates?"));
+        QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
+        QCOMPARE(w->VSGd1->item(4, 1)->background().style(), Qt::NoBrush);
+        QCOMPARE(w->GridDirty, qint16(0));
+
+        clickCell(5, 1);
+        env->host.answers << vbYes;
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(items(),
+            (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"),
+                QStringLiteral("Item 3"), QStringLiteral("Item 4"), QStringLiteral("Item 6"),
+                QStringLiteral("Item 7") }));
+        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->SelectedRow, qint16(ToDo1::NoRow));
+    }
+
+    // Insert at row 3 moves the rows below down and marks the grid changed; with an item in
+    // row 500 it refuses, so no item is ever pushed off the grid.
+    void insertRow()
+    {
+        QList<QStringList> rows;
+        for (int i = 1; i <= 4; ++i)
+            rows << QStringList { QStringLiteral("Item %1").arg(i) };
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
+        open();
+        clickCell(3, 1);
+        w->mOIN_Click();
+        QCOMPARE(items(),
+            (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
+                QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
+        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(w->GridDirty, qint16(1));
+
+        w->setCell(500, 1, QStringLiteral("Last"));
+        clickCell(1, 1);
+        w->mOIN_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Insert New Row"));
+        QCOMPARE(w->cell(500, 1), QStringLiteral("Last"));
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Item 1"));
+    }
+
+    // Add tells the user when all 500 rows hold an item, and keeps the typed text.
+    void addToFullGrid()
+    {
+        QList<QStringList> rows;
+        for (int i = 1; i <= 500; ++i)
+            rows << QStringList { QStringLiteral("Item %1").arg(i) };
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
+        open();
+        QTest::keyClicks(w->Text1_0, QStringLiteral("One more"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
+        QCOMPARE(w->Text1_0->text(), QStringLiteral("One more"));
+        QCOMPARE(w->GridDirty, qint16(0));
+    }
+
+    // Clear Grid: Cancel changes nothing, Yes leaves 500 empty rows and the headers.
+    void clearGrid()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
+        open();
+        env->host.answers << vbCancel;
+        w->mOCl_Click();
+        QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Do you really want To Clear the Grid?"));
+        env->host.answers << vbYes;
+        w->mOCl_Click();
+        QVERIFY(items().isEmpty());
+        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(w->cell(0, 3), QStringLiteral("Actual Date"));
+        QCOMPARE(w->GridDirty, qint16(1));
+    }
+
+    // A cell edited in place keeps to 25 characters and never takes a double quote; a new item
+    // joins the remembered names, an edited date does not.
+    void editInPlace()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
+        open();
+        w->setCurrentCell(2, 1);
+        w->VSGd1->setFocus();
+        QTest::keyClick(w->VSGd1, 'W');
+        QTest::keyClicks(
+            QApplication::focusWidget(), QStringLiteral("ash \"the\" car and the bike today"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->cell(2, 1), QStringLiteral("Wash the car and the bike"));
+        QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
+            namesFile({ QStringLiteral("Wash the car and the bike") }));
+        QCOMPARE(w->GridDirty, qint16(1));
+        w->setCurrentCell(2, 2);
+        w->VSGd1->setFocus();
+        QTest::keyClick(w->VSGd1, 's');
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("oon"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->cell(2, 2), QStringLiteral("soon"));
+        QCOMPARE(w->Combo1->count(), 1);
+    }
+
+    // A click on an empty To Do Date cell of a row with an item writes today, shows the
+    // calendar at 0.7 of the panel's width and marks the grid changed; a day clicked in the
+    // calendar replaces it; a cell with a date shows its day in the calendar.
+    void dateCells()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("Paint"), {}, QStringLiteral("Friday - Dec 31, 99") } }));
+        open();
+        clickCell(1, 2);
+        QCOMPARE(w->cell(1, 2), QStringLiteral("Sunday - Dec 13, 26"));
+        QVERIFY(w->MonthView1->isVisible());
+        QCOMPARE(w->MonthView1->leftTwips(),
+            twipsToPixels(int(float(pixelsToTwips(w->Panel3D1->width())) * 0.7f)) * 15);
+        QCOMPARE(w->GridDirty, qint16(1));
+        emit w->MonthView1->dateClicked(QDate(2026, 12, 2));
+        emit w->MonthView1->dateClicked(QDate(2026, 12, 9));
+        QCOMPARE(w->cell(1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
+        clickCell(1, 3);
+        QCOMPARE(w->MonthView1->selectedDate(), QDate(1999, 12, 31));
+        QCOMPARE(w->cell(1, 3), QStringLiteral("Friday - Dec 31, 99"));
+        QCOMPARE(w->MonthView1->leftTwips(),
+            twipsToPixels(int(float(pixelsToTwips(w->Panel3D1->width())) * 0.33f)) * 15);
+        clickCell(1, 1);
+        QVERIFY(!w->MonthView1->isVisible());
+    }
+
+    // A date cell of a row without an item asks for an item first and picks the item cell of
+    // the first row without one; with text in the entry box the date is filled and the text
+    // dropped.
+    void dateBeforeItem()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
+        open();
+        clickCell(4, 2);
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please, enter an Item before any dates."));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
+        QCOMPARE(w->currentRow(), 2);
+        QCOMPARE(w->currentCol(), 1);
+        QCOMPARE(w->GridPickState, qint16(1));
+        QVERIFY(w->cell(4, 2).isEmpty());
+
+        QTest::keyClicks(w->Text1_0, QStringLiteral("typed"));
+        clickCell(4, 2);
+        QCOMPARE(w->cell(4, 2), QStringLiteral("Sunday - Dec 13, 26"));
+        QCOMPARE(w->Text1_0->text(), QString());
+    }
+
+    // Sorting by the To Do Date puts 1999 before 2031 (the two-digit years do not decide);
+    // rows without item and date go to the bottom; sorting by item leaves no empty row above.
+    void dateSort()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("Later"), QStringLiteral("Saturday - Mar 1, 31") }, {},
+                { QStringLiteral("Earlier"), QStringLiteral("Friday - Dec 31, 99") },
+                { QStringLiteral("Typed"), QStringLiteral("6/1/2030") },
+                { QStringLiteral("apple") } }));
+        open();
+        w->SortGrid(2, true);
+        QCOMPARE(items(),
+            (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
+                QStringLiteral("Later"), QStringLiteral("apple") }));
+        QCOMPARE(w->cell(2, 2), QStringLiteral("Saturday - Jun 1, 30"));
+        QCOMPARE(w->GridDirty, qint16(1));
+        w->SortGrid(2, false);
+        QCOMPARE(items().first(), QStringLiteral("Later"));
+        QCOMPARE(items().last(), QStringLiteral("apple"));
+        w->SortGrid(1, true);
+        QCOMPARE(items(),
+            (QStringList { QStringLiteral("apple"), QStringLiteral("Earlier"),
+                QStringLiteral("Later"), QStringLiteral("Typed") }));
+        QCOMPARE(w->VSGd1->rows(), 501);
+    }
+
+    // The Delete key on a picked cell empties that cell only.
+    void deleteKeyOnPickedCell()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("A"), QStringLiteral("Sunday - Dec 13, 26") } }));
+        open();
+        clickCell(1, 2);
+        QTest::keyClick(w->VSGd1, Qt::Key_Delete);
+        QCOMPARE(w->cell(1, 2), QString());
+        QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
+        QCOMPARE(w->GridDirty, qint16(1));
+    }
+
+    // Choosing a remembered name fills the entry box and offers Delete Item fm File, which
+    // forgets the name; with a picked cell, the name goes into that cell instead.
+    void nameList()
+    {
+        env->writeFile(QStringLiteral("TODONAME.FIL"),
+            namesFile({ QStringLiteral("Milk"), QStringLiteral("Tea") }));
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
+        open();
+        emit w->Combo1->activated(0);
+        QCOMPARE(w->Text1_0->text(), QStringLiteral("Milk"));
+        QVERIFY(button(1)->isEnabled());
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(
+            env->readFile(QStringLiteral("TODONAME.FIL")), namesFile({ QStringLiteral("Tea") }));
+        QVERIFY(!button(1)->isEnabled());
+        clickCell(1, 1);
+        emit w->Combo1->activated(0);
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Tea"));
+        QCOMPARE(w->Text1_0->text(), QString());
+        QCOMPARE(w->GridDirty, qint16(1));
+    }
+
+    // Esc leaves through Exit; F1 opens help topic 2009.
+    void keys()
+    {
+        open();
+        QTest::keyClick(w->Command1[0], Qt::Key_F1);
+        QCOMPARE(env->host.helpTopics.last(), 2009);
+        QTest::keyClick(w->Command1[0], Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestToDo1)
+#include "tst_todo1.moc"
