@@ -65,6 +65,7 @@ public:
     // The row being checked (0 when no run is under way).
     int currentRow() const { return m_row; }
     pastimo::SpellChecker *checker() const { return m_checker; }
+    const Config &config() const { return m_config; }
 
 private:
     void applyAutoCorrectList();

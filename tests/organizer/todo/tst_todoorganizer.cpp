@@ -1,0 +1,392 @@
+// The to-do window's organizer parts: the spelling check of the items, the clipboard copy, the
+// list and worksheet printouts, and the grid background and colours with their records.
+
+#include "Compat.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "GridBackgroundSelector.h"
+#include "OrganizerColors.h"
+#include "PrintDocument.h"
+#include "PrintPreviewPanel.h"
+#include "SettingsFiles.h"
+#include "SpellChecker.h"
+#include "Startfrm.h"
+#include "ToDo1.h"
+#include "ToDoGrid.h"
+#include "ToDoSpelling.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QQueue>
+#include <QRadioButton>
+#include <QSet>
+#include <QtTest>
+
+using namespace pastimo;
+using namespace Cordane1;
+
+namespace {
+
+QByteArray line(const QString &text)
+{
+    return "\"" + text.toLatin1() + "\"\r\n";
+}
+
+QByteArray gridFile(const QStringList &items)
+{
+    QByteArray bytes;
+    for (int r = 0; r < 500; ++r)
+        bytes += line(items.value(r)) + line({}) + line({});
+    return bytes;
+}
+
+// Knows a fixed set of words; suggests "milk" for anything else.
+class FakeEngine : public SpellingEngine
+{
+public:
+    QSet<QString> known { QStringLiteral("buy"), QStringLiteral("milk"), QStringLiteral("call"),
+        QStringLiteral("the"), QStringLiteral("bank"), QStringLiteral("tea") };
+    bool isAvailable() const override { return true; }
+    bool isCorrect(const QString &word) override { return known.contains(word.toLower()); }
+    QStringList suggestions(const QString &) override { return { QStringLiteral("milk") }; }
+    void addWord(const QString &word) override { known.insert(word.toLower()); }
+};
+
+// The texts written on a page, in order.
+QStringList pageTexts(const PrintDocument &doc, int page)
+{
+    QStringList texts;
+    for (const PrintTextRun &run : doc.page(page).texts)
+        texts << run.text;
+    return texts;
+}
+
+} // namespace
+
+class TestToDoOrganizer : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment *env = nullptr;
+    ToDo1 *w = nullptr;
+    QQueue<SpellAnswer> answers;
+    QList<int> askedRows;
+
+    void open()
+    {
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QCoreApplication::processEvents();
+        w = ToDo1::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+    }
+    // The spelling check on the fake engine, answering from the queue.
+    void useFakeSpelling()
+    {
+        auto *checker = new SpellChecker(std::make_unique<FakeEngine>(), w);
+        checker->setDialog([this](const SpellQuestion &) {
+            askedRows << w->Spelling->currentRow();
+            return answers.isEmpty() ? SpellAnswer { SpellAnswer::Ignore, {} } : answers.dequeue();
+        });
+        ToDoSpelling *old = w->Spelling;
+        const ToDoSpelling::Config config = old->config();
+        w->Spelling = new ToDoSpelling(checker, config, w);
+        w->Spelling->LoadAutoCorrectList();
+        delete old;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnvironment;
+        env->host.clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+        // The sixteen background pictures.
+        for (int i = 1; i <= 16; ++i) {
+            QImage picture(16, 12, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 20, 120, 230));
+            picture.save(env->folder() + QStringLiteral("/WP%1.jpg").arg(i));
+        }
+        answers.clear();
+        askedRows.clear();
+    }
+    void cleanup()
+    {
+        destroyAllInstances();
+        delete env;
+        env = nullptr;
+    }
+
+    // Items without misspelled words: every row is checked once, nothing is asked and the
+    // message says nothing changed.
+    void cleanSpellingRun()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
+        open();
+        useFakeSpelling();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QVERIFY(askedRows.isEmpty());
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Spelling Check did not change or did not find any misspelled words!"));
+        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(w->GridPickState, qint16(2));
+    }
+
+    // A skipped word leaves the item and gives the "canceled or reached the end" message; a
+    // correction goes into the cell, is cut to 25 characters and replaces the old name in the
+    // list and in the file.
+    void corrections()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ QStringLiteral("Buy mlik"), QStringLiteral("Call teh bank"),
+                QStringLiteral("Tea xx") }));
+        env->writeFile(QStringLiteral("TODONAME.FIL"),
+            line(QStringLiteral("Buy mlik")) + line(QStringLiteral("Tea")));
+        open();
+        useFakeSpelling();
+        answers << SpellAnswer { SpellAnswer::Change, QStringLiteral("milk") }
+                << SpellAnswer { SpellAnswer::Ignore, {} }
+                << SpellAnswer { SpellAnswer::Change,
+                       QStringLiteral("xxxxxxxxxxxxxxxxxxxxxxxxxx") };
+        w->mOSpell_Click();
+        QCOMPARE(askedRows, (QList<int> { 1, 2, 3 }));
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Buy milk"));
+        QCOMPARE(w->cell(2, 1), QStringLiteral("Call teh bank"));
+        QCOMPARE(w->cell(3, 1), QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx"));
+        QCOMPARE(w->cell(3, 1).size(), 25);
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Spelling Check has been canceled or has reached the end of your "
+                           "entries"));
+        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
+            line(QStringLiteral("Buy milk")) + line(QStringLiteral("Tea"))
+                + line(QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx")));
+        QCOMPARE(w->Combo1->count(), 3);
+    }
+
+    // Cancel ends the run after the current row, also when the autocorrect entries changed in
+    // the same check.
+    void cancelEndsRun()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ QStringLiteral("Buy mlik teh"), QStringLiteral("Call teh bank") }));
+        open();
+        useFakeSpelling();
+        answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
+        answers << SpellAnswer { SpellAnswer::Cancel, {} };
+        w->mOSpell_Click();
+        QCOMPARE(askedRows, (QList<int> { 1, 1 }));
+        QCOMPARE(w->cell(2, 1), QStringLiteral("Call teh bank"));
+        QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // An autocorrect entry added during a check corrects the later rows and the run starts
+    // again from row 1, so every row is still looked at.
+    void autocorrectRestarts()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile(
+                { QStringLiteral("Buy mlik"), QStringLiteral("Tea"), QStringLiteral("mlik tea") }));
+        open();
+        useFakeSpelling();
+        answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
+        w->mOSpell_Click();
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Buy milk"));
+        QCOMPARE(w->cell(3, 1), QStringLiteral("milk tea"));
+        QCOMPARE(askedRows, QList<int> { 1 });
+    }
+
+    // One run on the real Hunspell dictionary questions a real misspelling.
+    void hunspellRun()
+    {
+        if (!systemSpellingEngine()->isAvailable())
+            QSKIP("no English dictionary installed");
+        env->writeFile(
+            QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Pay the bils") }));
+        open();
+        QStringList asked;
+        w->Spelling->checker()->setDialog([&asked](const SpellQuestion &q) {
+            asked << q.word;
+            return SpellAnswer { SpellAnswer::Change, QStringLiteral("bills") };
+        });
+        w->mOSpell_Click();
+        QCOMPARE(asked, QStringList { QStringLiteral("bils") });
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bills"));
+    }
+
+    // The copy holds the title, the date line, an empty line, the header and one line per row
+    // with an item, and tells the user.
+    void clipboardCopy()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
+        open();
+        w->mECopy_Click();
+        const QStringList lines = env->host.clipboard.split(QChar(13));
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], QStringLiteral("To Do List"));
+        QCOMPARE(lines[1], QStringLiteral("\nDate: December 13, 2026"));
+        QVERIFY(lines[4].startsWith(QStringLiteral("Buy milk ")));
+        QCOMPARE(lines[4].count(QChar(9)), 3);
+        QVERIFY(lines[5].startsWith(QStringLiteral("Call the bank ")));
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("Data has been copied to the Windows Clipboard."));
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
+    }
+
+    // An empty grid opens no list printout; the worksheet opens anyway.
+    void nothingToPrint()
+    {
+        open();
+        w->mOPrt_Click();
+        QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Print!"));
+        QVERIFY(!w->SSPanel80->isVisible());
+        w->mOW_Click();
+        QVERIFY(w->SSPanel80->isVisible());
+        QVERIFY(!w->SSCheck81->isEnabled());
+        QCOMPARE(w->statusText(), QStringLiteral("Print To Do Worksheet"));
+        const PrintDocument &doc = w->SSPanel80->document();
+        QCOMPARE(doc.pageCount(), 1);
+        QCOMPARE(pageTexts(doc, 0).mid(0, 5),
+            (QStringList { QStringLiteral("To Do Item Worksheet"), QStringLiteral("Priority"),
+                QStringLiteral("To Do Item"), QStringLiteral("To Do Date"),
+                QStringLiteral("Actual Date") }));
+        QVERIFY(doc.page(0).lines.size() > 20);
+        QTest::mouseClick(w->SSPanel80->command(2), Qt::LeftButton);
+        QVERIFY(w->SSCheck81->isEnabled());
+        QVERIFY(w->mO->menuAction()->isEnabled());
+    }
+
+    // The list prints only rows with an item, in 25 places, under the title, the "As of" line
+    // and the headers; the row that would start below the limit begins the next page, which
+    // starts with the same head; without the date option the head has an empty line instead.
+    void listPrintout()
+    {
+        QStringList items;
+        for (int i = 1; i <= 60; ++i)
+            items << QStringLiteral("Item %1").arg(i);
+        items[1].clear();
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(items));
+        open();
+        w->mOPrt_Click();
+        QVERIFY(w->SSPanel80->isVisible());
+        QCOMPARE(PrintFontSize, 14.0);
+        const PrintDocument &doc = w->SSPanel80->document();
+        QVERIFY(doc.pageCount() >= 2);
+        const QStringList first = pageTexts(doc, 0);
+        QCOMPARE(first.mid(0, 5),
+            (QStringList { QStringLiteral("To Do List"),
+                QStringLiteral("As of  Sunday, December 13, 2026"), QStringLiteral("To Do Item"),
+                QStringLiteral("To Do Date"), QStringLiteral("Actual Date") }));
+        const QStringList itemsFirst = first.filter(QStringLiteral("Item "));
+        QCOMPARE(itemsFirst.at(0), QStringLiteral("Item 1").leftJustified(25));
+        QCOMPARE(itemsFirst.at(1), QStringLiteral("Item 3").leftJustified(25));
+        const QStringList second = pageTexts(doc, 1);
+        QCOMPARE(second.mid(0, 5), first.mid(0, 5));
+        // The row after the last one on page 1 heads page 2.
+        QCOMPARE(second.filter(QStringLiteral("Item ")).at(0),
+            QStringLiteral("Item %1").arg(itemsFirst.size() + 2).leftJustified(25));
+        const double bottom = doc.pageHeight() - doc.marginBottom();
+        for (const PrintTextRun &run : doc.page(0).texts)
+            QVERIFY(run.y < bottom);
+
+        // Without the date option the head keeps an empty line where the date stood.
+        const double headerY = doc.page(0).texts.at(2).y;
+        w->SSCheck81->click();
+        QCOMPARE(pageTexts(doc, 0).at(1), QStringLiteral("To Do Item"));
+        QCOMPARE(doc.page(0).texts.at(1).y, headerY);
+        // A huge font still prints a row on every page.
+        PrintFontSize = 200;
+        w->SSPanel80->RenderPreview();
+        for (int p = 0; p < w->SSPanel80->document().pageCount(); ++p)
+            QVERIFY(
+                !pageTexts(w->SSPanel80->document(), p).filter(QStringLiteral("Item ")).isEmpty());
+    }
+
+    // A first start with an empty "GColor1.Fil": dark cyan panel, grid in the system window
+    // colour, black text. A picture chosen, then the selector cancelled: the grid keeps the
+    // picture and record 33 gets it at Exit; the text and panel colours go to records 34, 32.
+    void coloursAndBackground()
+    {
+        open();
+        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(8421376));
+        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(Qt::black));
+        w->mOBC_Click();
+        QVERIFY(w->SSPanel4->isVisible());
+        w->SSPanel4->MarkGridThumbnail(4);
+        w->SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
+        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
+        w->mOBC_Click();
+        w->SSPanel4->MarkGridThumbnail(8);
+        QTest::keyClick(w->Command1[0], Qt::Key_Escape);
+        QVERIFY(!w->SSPanel4->isVisible());
+        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
+        QCOMPARE(w->SSPanel4->GridBackgroundSetting, QStringLiteral("WP5"));
+
+        env->host.colorAnswers << QColor(0, 0, 255);
+        w->mOTC_Click();
+        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(PrintFontColor, QString::number(0xFF0000));
+        env->host.answers << vbNo;
+        w->mOC_Click();
+        env->host.answers << vbYes;
+        w->mOEx_Click();
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("Save changes made to Panel and or Text Color?"));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::ToDoGridBackground), QStringLiteral("WP5"));
+        QCOMPARE(
+            SettingsFiles::readText(SettingsFiles::ToDoGridTextColor), QString::number(0xFF0000));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::ToDoPanelColor), QStringLiteral("Default"));
+
+        // Opened again: the stored picture and colours come back.
+        w->Show();
+        QCoreApplication::processEvents();
+        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
+        QCOMPARE(w->SSPanel4->GridBackgroundSetting, QStringLiteral("WP5"));
+        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+
+    void backgroundRecords_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("picture") << QStringLiteral("WP12") << QStringLiteral("WP12") << true;
+        QTest::newRow("lower case picture")
+            << QStringLiteral("wp3") << QStringLiteral("WP3") << true;
+        QTest::newRow("no such picture") << QStringLiteral("WP17") << QString() << false;
+        QTest::newRow("default") << QStringLiteral("Default") << QStringLiteral("Default") << false;
+        QTest::newRow("colour") << QStringLiteral("255") << QStringLiteral("255") << false;
+    }
+    // Record 33 becomes a picture only as "WP" 1 to 16; "Default" stays "Default".
+    void backgroundRecords()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, setting);
+        QFETCH(bool, picture);
+        SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, record);
+        open();
+        QCOMPARE(GridBackgroundSelector::hasWallpaper(w->VSGd1), picture);
+        if (!setting.isEmpty())
+            QCOMPARE(w->SSPanel4->GridBackgroundSetting, setting);
+    }
+
+    // The guide-lines option comes from record 10 of "GColor3.Fil" without being written back.
+    void guideLinesRecord()
+    {
+        SettingsFiles::writeText(SettingsFiles::NotesGuideLinesOption, QStringLiteral("1"));
+        const QByteArray before = env->readFile(QStringLiteral("GColor3.Fil"));
+        open();
+        QVERIFY(w->SSPanel80->guideLinesOption(1)->isChecked());
+        QCOMPARE(env->readFile(QStringLiteral("GColor3.Fil")), before);
+    }
+};
+
+QTEST_MAIN(TestToDoOrganizer)
+#include "tst_todoorganizer.moc"
