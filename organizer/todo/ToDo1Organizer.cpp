@@ -81,6 +81,10 @@ void ToDo1::createOrganizerParts()
     onClick(SSCheck81, [this] { TogglePrintAsOfDate(); });
     connect(SSPanel80->printRangeOption(), &QRadioButton::clicked, this,
         [this] { renderCurrentPrintout(); });
+    // The panel lays out its own controls whenever it is resized: the window's elastic layout
+    // stretches the panel and leaves its insides to it.
+    for (QWidget *c : SSPanel80->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        c->setProperty("elasticSkip", true);
 
     GridBackgroundSelector::Config gc;
     gc.grid = VSGd1;
@@ -185,7 +189,6 @@ void ToDo1::mECopy_Click()
     const ToDoCopy::TextWidth width
         = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
     host().setClipboardText(ToDoCopy::copyText(Label7->text(), gridRows(), width));
-    setCurrentCell(ItemRows, 1);
     host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Copy Option"),
                           QStringLiteral("Data has been copied to the Windows Clipboard.") },
         this);
