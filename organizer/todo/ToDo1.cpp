@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "GridBackgroundSelector.h"
+#include "GridRowTooltip.h"
 #include "Host.h"
 #include "MonthView.h"
 #include "OrganizerColors.h"
@@ -124,6 +125,7 @@ void ToDo1::createControls()
     VSGd1->setGeometry(twipsRect(120, 108, 8880, 5081));
     VSGd1->setFont(defaultControlFont());
     VSGd1->setAccessibleName(QStringLiteral("To do grid"));
+    GridRowTooltip::attach(VSGd1, 1);
 
     Panel3D2[3]
         = makePanel(arrayName(QStringLiteral("Panel3D2"), 3), Panel3D1, { 345, 6515, 9135, 645 });

@@ -3,10 +3,8 @@
 #include "ToDoFiles.h"
 
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace {
 
@@ -85,24 +83,4 @@ void ToDoGrid::setCellText(int row, int col, const QString &text)
     if (row >= 1 && col >= 1)
         if (QTableWidgetItem *cell = item(row - 1, col))
             cell->setFlags(cell->flags() | Qt::ItemIsEditable);
-}
-
-QString ToDoGrid::rowTip(int row) const
-{
-    return QStringLiteral(" Row ") + QString::number(row) + QStringLiteral(": ")
-        + textMatrix(row, 1) + QLatin1Char(' ');
-}
-
-bool ToDoGrid::viewportEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int r = rowAt(help->pos().y());
-        if (r >= 0)
-            QToolTip::showText(help->globalPos(), rowTip(r + 1), viewport());
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return FlexGrid::viewportEvent(event);
 }

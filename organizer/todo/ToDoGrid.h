@@ -6,7 +6,7 @@
 
 // The to-do grid: a flexible grid whose item and date cells are edited in place (an item
 // keeps to 25 characters, and no cell ever takes a double quote, which the to-do file cannot
-// hold), sorted by a click on a column header, and showing a row's item as its tip.
+// hold) and sorted by a click on a column header.
 class ToDoGrid : public pastimo::FlexGrid
 {
     Q_OBJECT
@@ -25,10 +25,4 @@ public:
 
     // Whether a cell's editor is open.
     bool isEditing() const { return state() == EditingState; }
-
-    // The tip shown for a row: " Row n: item ".
-    QString rowTip(int row) const;
-
-protected:
-    bool viewportEvent(QEvent *event) override;
 };
