@@ -1,5 +1,6 @@
 #include "ToDo1.h"
 
+#include "BackupMenu.h"
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
@@ -82,6 +83,7 @@ ToDo1::ToDo1()
     createControls();
     createMenus();
     createOrganizerParts();
+    createBackupMenu();
     connectControls();
     resize(twipsToPixels(11910), twipsToPixels(8850) + menuBar()->sizeHint().height());
 }
@@ -242,9 +244,6 @@ void ToDo1::connectControls()
 
     connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
     connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
-    connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
-    onClick(mUB, [this] { mUB_Click(); });
-    onClick(mUR, [this] { mUR_Click(); });
     onClick(mOBC, [this] { mOBC_Click(); });
     onClick(mOTC, [this] { mOTC_Click(); });
     onClick(mOC, [this] { mOC_Click(); });
@@ -447,42 +446,40 @@ void ToDo1::ShowPopupMenu()
 
 void ToDo1::mU_Click()
 {
-    const bool available = bool(ShowBackupWindow);
-    mUB->setEnabled(available && anyItem());
-    mUR->setEnabled(available);
-    setCurrentCell(1, 1);
-    WorkValue = 0;
+    Backup->EnableBackupMenu();
 }
 
 void ToDo1::mUB_Click()
 {
-    if (!ShowBackupWindow)
-        return;
-    if (GridDirty == 1) {
-        AskSaveBeforeExit();
-        if (WorkValue == vbCancel) {
-            WorkValue = 0;
-            return;
-        }
-    }
-    WorkValue = 0;
-    BackupMode = 0;
-    BackupCategory = 30;
-    ShowBackupWindow();
-    RestorePointer();
+    Backup->OpenBackupUtility();
 }
 
 void ToDo1::mUR_Click()
 {
-    if (!ShowBackupWindow)
-        return;
-    BackupMode = 99;
-    BackupCategory = 31;
-    ShowBackupWindow();
-    Form_Load();
-    QCoreApplication::processEvents();
-    SetupGridAndLoad();
-    RestorePointer();
+    Backup->OpenRestoreUtility();
+}
+
+void ToDo1::createBackupMenu()
+{
+    BackupMenu::Config c;
+    c.dataPresent = [this] { return anyItem(); };
+    // Unsaved changes are offered for saving before a backup or a restore; Cancel stops.
+    c.askSave = [this] {
+        if (GridDirty != 1)
+            return true;
+        AskSaveBeforeExit();
+        const bool go = WorkValue != vbCancel;
+        WorkValue = 0;
+        return go;
+    };
+    c.backupCategory = 30;
+    c.restoreCategory = 31;
+    c.reloadAfterRestore = [this] {
+        Form_Load();
+        QCoreApplication::processEvents();
+        SetupGridAndLoad();
+    };
+    Backup = new BackupMenu(mU, mUB, mUR, c, this);
 }
 
 void ToDo1::mOS_Click()

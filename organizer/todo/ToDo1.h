@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class BackupMenu;
 class GridBackgroundSelector;
 class OrganizerColors;
 class PrintPreviewPanel;
@@ -54,10 +55,6 @@ class ToDo1 : public ChromeWindow, public pastimo::SingleInstance<ToDo1>
 {
     Q_OBJECT
 public:
-    // The backup utility, shown modal. The Utilities menu offers its two items only once this
-    // is set (the program sets it where it registers its windows).
-    static inline std::function<void()> ShowBackupWindow;
-
     static constexpr int ItemRows = ToDoFiles::ItemRows;
     static constexpr int NoRow = 999; // SelectedRow right after a row was inserted or deleted
     static constexpr qint64 EntryHighlight = 65535; // yellow
@@ -145,6 +142,8 @@ public:
     GridBackgroundSelector *SSPanel4 = nullptr;
     OrganizerColors *Colors = nullptr;
     ToDoSpelling *Spelling = nullptr;
+    // The Utilities menu (backup and restore of the to-do file).
+    BackupMenu *Backup = nullptr;
     QCheckBox *SSCheck80 = nullptr;
     QCheckBox *SSCheck81 = nullptr;
 
@@ -202,6 +201,7 @@ private:
     void createControls();
     void createMenus();
     void createOrganizerParts();
+    void createBackupMenu();
     void connectControls();
     void setEntryHighlight(bool on);
     void setSaveAndClearEnabled(bool on);

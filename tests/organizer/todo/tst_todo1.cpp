@@ -1,6 +1,7 @@
 // The to-do window: loading and saving the grid, the save question, item entry with the
 // remembered names, grid editing, the row commands, sorting and the date cells.
 
+#include "BackupMenu.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -442,6 +443,40 @@ private slots:
         QCOMPARE(w->cell(1, 1), QStringLiteral("Tea"));
         QCOMPARE(w->Text1_0->text(), QString());
         QCOMPARE(w->GridDirty, qint16(1));
+    }
+
+    // The Utilities items stay disabled until the program has a backup utility; with one, the
+    // backup item needs an item in any row, unsaved changes are offered first (Cancel stops),
+    // and a restore reads the grid again.
+    void utilities()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Row seven") } }));
+        open();
+        w->mU_Click();
+        QVERIFY(!w->mUB->isEnabled());
+        QVERIFY(!w->mUR->isEnabled());
+        int shown = 0;
+        BackupMenu::ShowUtility = [&shown] { ++shown; };
+        w->mU_Click();
+        QVERIFY(w->mUB->isEnabled());
+        QVERIFY(w->mUR->isEnabled());
+        QTest::keyClicks(w->Text1_0, QStringLiteral("Unsaved"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        env->host.answers << vbCancel;
+        w->mUB_Click();
+        QCOMPARE(shown, 0);
+        env->host.answers << vbNo;
+        w->mUB_Click();
+        QCOMPARE(shown, 1);
+        QCOMPARE(BackupCategory, qint16(30));
+        env->host.answers << vbNo;
+        w->mUR_Click();
+        QCOMPARE(shown, 2);
+        QCOMPARE(BackupMode, qint16(99));
+        QCOMPARE(w->cell(1, 1), QString());
+        QCOMPARE(w->cell(7, 1), QStringLiteral("Row seven"));
+        BackupMenu::ShowUtility = nullptr;
     }
 
     // Esc leaves through Exit; F1 opens help topic 2009.
