@@ -5,6 +5,7 @@
 #include "Cordane1.h"
 #include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
+#include "GridRowTooltip.h"
 #include "Host.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
@@ -134,6 +135,8 @@ void Bday::createControls()
     Grid1->setGeometry(twipsRect(120, 300, 8205, 5130));
     Grid1->setFont(defaultControlFont());
     Grid1->setRows(22);
+    // Each row's tip names its year.
+    GridRowTooltip::attach(Grid1, 0);
     Grid1->setCols(6);
     // All 21 years fit without scrolling: rows of 15 pixels, as the grid was designed.
     Grid1->verticalHeader()->setMinimumSectionSize(12);
@@ -582,13 +585,6 @@ void Bday::SetUpCostGrid()
     for (int r = 1; r <= BirthYear::CostRows; ++r) {
         const QString year = BirthYear::costYearText(r);
         Grid1->setTextMatrix(r, 0, year);
-        // The row's tip names its year.
-        const QString tip = QStringLiteral(" Row %1: %2 ").arg(r).arg(year);
-        for (int c = 0; c <= BirthYear::CostItems; ++c) {
-            if (!Grid1->item(r - 1, c))
-                Grid1->setTextMatrix(r, c, QString());
-            Grid1->item(r - 1, c)->setToolTip(tip);
-        }
     }
 }
 

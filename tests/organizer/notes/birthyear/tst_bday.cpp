@@ -9,6 +9,7 @@
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
+#include "GridRowTooltip.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
 #include "SettingsFiles.h"
@@ -381,7 +382,8 @@ private slots:
         QCOMPARE(w->Grid1->textMatrix(1, 1), QStringLiteral("$1.50"));
         QCOMPARE(w->Grid1->textMatrix(1, 2), QStringLiteral("$33.00")); // field 22
         QCOMPARE(w->Grid1->textMatrix(21, 5), QStringLiteral("$157.50")); // field 105
-        QCOMPARE(w->Grid1->item(2, 3)->toolTip(), QStringLiteral(" Row 3: 1910 "));
+        QCOMPARE(
+            w->Grid1->findChild<GridRowTooltip *>()->tipForRow(3), QStringLiteral(" Row 3: 1910 "));
         typeYear(QStringLiteral("1969"));
         click(w->Command1);
         QVERIFY(w->Panel3D7->isVisible());
