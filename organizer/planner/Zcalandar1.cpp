@@ -78,6 +78,12 @@ void setBoxBackColor(QLineEdit *box, const QColor &color)
 
 } // namespace
 
+// The colour handler is not a child widget, so the window deletes it itself.
+Zcalandar1::~Zcalandar1()
+{
+    delete colors;
+}
+
 Zcalandar1::Zcalandar1()
     : ChromeWindow(ChromeWindowId::Zcalandar1)
 {

@@ -185,6 +185,9 @@ public slots: // the commands the window table names
     void mOCal_Click();
     void mOE_Click();
 
+public:
+    ~Zcalandar1() override;
+
 private:
     friend class pastimo::SingleInstance<Zcalandar1>;
     Zcalandar1();

@@ -75,6 +75,12 @@ void EntryBox::mouseDoubleClickEvent(QMouseEvent *event)
         onDoubleClick();
 }
 
+// The colour handler is not a child widget, so the window deletes it itself.
+ToDo1::~ToDo1()
+{
+    delete Colors;
+}
+
 ToDo1::ToDo1()
     : ChromeWindow(ChromeWindowId::ToDo1)
 {

@@ -195,6 +195,9 @@ public slots: // menu commands, also run by name from the toolbars
     void mOEx_Click();
     void mH_Click() override;
 
+public:
+    ~ToDo1() override;
+
 private:
     friend class pastimo::SingleInstance<ToDo1>;
     ToDo1();
