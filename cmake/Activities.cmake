@@ -16,4 +16,5 @@ set(PASTIMO_ACTIVITY_FOLDERS
     organizer/calendar
     organizer/planner
     organizer/todo
+    organizer/backup
 )

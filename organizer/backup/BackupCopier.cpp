@@ -1,0 +1,652 @@
+#include "BackupCopier.h"
+
+#include "Ansi.h"
+#include "CompatCore.h"
+#include "Drives.h"
+#include "ProgramFolder.h"
+#include "QuotedFile.h"
+
+#include <QtEndian>
+
+using namespace pastimo;
+
+namespace {
+
+const QString ToDoTag = QStringLiteral("ToDo");
+const QString PlannerTag = QStringLiteral("DPlan");
+const QString EndTag = QStringLiteral("T1");
+const QString DeletingOldFiles = QStringLiteral("Deleting Old Files");
+const QString NothingRestored
+    = QStringLiteral("Nothing has been restored; no file in Pastimo Program has been changed.");
+
+// Units are written a few at a time, so the progress bar moves and a full medium is found
+// close to the unit that did not fit.
+constexpr int UnitsPerWrite = 16;
+
+int number(const QString &text)
+{
+    return text.trimmed().toInt();
+}
+
+// A to-do copy is one value a line, each in double quotes, every line ended by CR LF.
+bool isToDoCopy(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (!bytes.endsWith("\r\n"))
+        return false;
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.size() < 3 || !line.startsWith('"') || !line.endsWith("\"\r")
+            || line.mid(1, line.size() - 3).contains('"'))
+            return false;
+    }
+    return true;
+}
+
+BackupMessage message(const QString &title, const QStringList &lines,
+    BackupMessage::Buttons buttons, BackupMessage::Icon icon, int defaultButton = 1)
+{
+    return { title, lines.join(QLatin1Char('\r')), buttons, icon, defaultButton };
+}
+
+} // namespace
+
+// --- The marker --------------------------------------------------------------------------
+
+QString BackupMarker::record(int n) const
+{
+    return n >= 1 && n <= RecordCount ? m_records[n - 1] : QString();
+}
+
+void BackupMarker::setRecord(int n, const QString &text)
+{
+    if (n >= 1 && n <= RecordCount)
+        m_records[n - 1] = text;
+}
+
+QByteArray BackupMarker::bytes() const
+{
+    QByteArray bytes(RecordLength * RecordCount, '\0');
+    for (int i = 0; i < RecordCount; ++i) {
+        if (m_records[i].isEmpty())
+            continue;
+        const QByteArray text = toAnsi(m_records[i]).left(RecordLength - 2);
+        char *at = bytes.data() + i * RecordLength;
+        qToLittleEndian<quint16>(quint16(text.size()), at);
+        memcpy(at + 2, text.constData(), size_t(text.size()));
+    }
+    return bytes;
+}
+
+BackupMarker BackupMarker::fromBytes(const QByteArray &bytes)
+{
+    BackupMarker marker;
+    for (int i = 0; i < RecordCount; ++i) {
+        const qsizetype at = qsizetype(i) * RecordLength;
+        if (bytes.size() < at + 2)
+            break;
+        const int length
+            = qMin<int>(qFromLittleEndian<quint16>(bytes.constData() + at), RecordLength - 2);
+        marker.m_records[i] = fromAnsi(bytes.mid(at + 2, length));
+    }
+    return marker;
+}
+
+// --- Texts ---------------------------------------------------------------------------------
+
+QString BackupCopier::plannerYearFile(int year)
+{
+    return Str(year) + QStringLiteral(".Cal");
+}
+
+QString BackupCopier::plannerMarkerFile(int year)
+{
+    return QStringLiteral("Disk%1.Bbk").arg(year);
+}
+
+QString BackupCopier::plannerCopyFile(int year)
+{
+    return Str(year) + QStringLiteral(".Bb1");
+}
+
+QString BackupCopier::fileDescription(int category, int year)
+{
+    if (category == BackupCategories::PlannerBackup || category == BackupCategories::PlannerRestore)
+        return QString::number(year) + QStringLiteral(" Daily Planner File");
+    return QStringLiteral("To Do Files");
+}
+
+QString BackupCopier::fileKind(int category, int year)
+{
+    if (category == BackupCategories::PlannerBackup || category == BackupCategories::PlannerRestore)
+        return Str(year) + QStringLiteral(" Daily Planner");
+    return QStringLiteral("To Do");
+}
+
+BackupMessage BackupCopier::driveError()
+{
+    return message(QStringLiteral("Device/Drive Error"),
+        { QStringLiteral("Device/Drive is Unavailable!") }, BackupMessage::OKOnly,
+        BackupMessage::Critical);
+}
+
+BackupMessage BackupCopier::backupQuestion(const QString &fileKind, const QString &path)
+{
+    return message(QStringLiteral("Delete Files"),
+        { QStringLiteral("This utility will first Delete all existing ") + fileKind
+                + QStringLiteral(" files"),
+            QStringLiteral("located in Path: ") + path, QString(), QStringLiteral("Proceed?") },
+        BackupMessage::YesNoCancel, BackupMessage::Question, 2);
+}
+
+BackupMessage BackupCopier::askNextDisk(int disk)
+{
+    return message(QStringLiteral("Backup Disk"),
+        { QStringLiteral("Disk is Full."),
+            QStringLiteral("Please Insert Backup Disk #") + QString::number(disk),
+            QStringLiteral("CAUTION: Wait till Disk Drive light goes out and Be sure New Disk is "
+                           "inserted before Clicking OK") },
+        BackupMessage::OKCancel, BackupMessage::Information);
+}
+
+BackupMessage BackupCopier::askBlankDisk()
+{
+    return message(QStringLiteral("Backup Disk"),
+        { QStringLiteral("Disk is either Full, or there is not enough room"),
+            QStringLiteral("remaining for the requested backup files!"),
+            QStringLiteral("Please Insert a New Blank Formatted"),
+            QStringLiteral("Backup Disk and then Click on OK."),
+            QStringLiteral("CAUTION: Wait till Disk Drive light goes out and"),
+            QStringLiteral("Be sure New Disk is inserted before Clicking OK") },
+        BackupMessage::OKCancel, BackupMessage::Information);
+}
+
+BackupMessage BackupCopier::backupNotFound()
+{
+    return message(QStringLiteral("Disk Error"),
+        { QStringLiteral("Unable to find Backup Disk or Location containing requested files!"),
+            QStringLiteral(
+                "Please insert another backup Disk into selected Drive and Try again.") },
+        BackupMessage::OKOnly, BackupMessage::Critical);
+}
+
+BackupMessage BackupCopier::sameDisk(int fullDisk, int nextDisk)
+{
+    return message(QStringLiteral("Backup Disk"),
+        { QStringLiteral("Backup Disk #") + QString::number(fullDisk)
+                + QStringLiteral(" is still in the selected Drive or Location!"),
+            QStringLiteral("It is full and holds the first part of this backup."),
+            QStringLiteral("Please Insert Backup Disk #") + QString::number(nextDisk)
+                + QStringLiteral(" and then Click on OK.") },
+        BackupMessage::OKOnly, BackupMessage::Exclamation);
+}
+
+BackupMessage BackupCopier::writeError(const QString &error)
+{
+    return message(QStringLiteral("Disk Error"),
+        { QStringLiteral("Unable to write the backup files to the selected Drive or Location!"),
+            error, QString(), QStringLiteral("The backup has not been completed.") },
+        BackupMessage::OKOnly, BackupMessage::Critical);
+}
+
+BackupMessage BackupCopier::readError(const QString &description)
+{
+    return message(QStringLiteral("Disk Error"),
+        { QStringLiteral("Unable to read the ") + description
+                + QStringLiteral(" in Pastimo Program!"),
+            QStringLiteral("No backup has been made.") },
+        BackupMessage::OKOnly, BackupMessage::Critical);
+}
+
+BackupMessage BackupCopier::restoreQuestion(bool planner)
+{
+    return message(QStringLiteral("Delete Files"),
+        { planner
+                ? QStringLiteral("This utility will first Delete all existing Daily Planner files")
+                : QStringLiteral("This utility will first Delete all existing To Do files"),
+            QStringLiteral("located in Pastimo Program!"), QString(), QStringLiteral("Proceed?") },
+        BackupMessage::YesNoCancel, BackupMessage::Question, 2);
+}
+
+BackupMessage BackupCopier::restoreNextDisk(int disk)
+{
+    return message(QStringLiteral("Restore Function"),
+        { QStringLiteral("Please insert Backup Disk #") + QString::number(disk) },
+        BackupMessage::OKCancel, BackupMessage::Information);
+}
+
+BackupMessage BackupCopier::damagedBackup()
+{
+    return message(QStringLiteral("Disk Error"),
+        { QStringLiteral("The backup files in the selected Drive or Location are damaged or "
+                         "incomplete!"),
+            NothingRestored },
+        BackupMessage::OKOnly, BackupMessage::Critical);
+}
+
+BackupMessage BackupCopier::restoreCanceled()
+{
+    return message(QStringLiteral("Restore Function"),
+        { QStringLiteral("Restore canceled."), NothingRestored }, BackupMessage::OKOnly,
+        BackupMessage::Information);
+}
+
+BackupMessage BackupCopier::restoreWriteError(const QString &description)
+{
+    return message(QStringLiteral("Disk Error"),
+        { QStringLiteral("Unable to write the restored ") + description
+                + QStringLiteral(" into Pastimo Program!"),
+            NothingRestored },
+        BackupMessage::OKOnly, BackupMessage::Critical);
+}
+
+// --- Backups -------------------------------------------------------------------------------
+
+// What one backup copies: the units (to-do lines or planner records) and its file names.
+struct BackupCopier::Job
+{
+    bool planner = false;
+    QString tag;
+    QString markerName;
+    QString copyName;
+    QList<QByteArray> units;
+    int next = 0; // the first unit that is on no disk yet
+    qint64 copyOffset = 0; // bytes of the copy on the disk in the drive
+
+    QString status(int disk) const
+    {
+        return (planner ? QStringLiteral("Making Daily Planner Backup Disk #")
+                        : QStringLiteral("Making To Do Backup Disk #"))
+            + QString::number(disk);
+    }
+};
+
+BackupCopier::BackupCopier(BackupUser &user)
+    : m_user(user)
+{
+}
+
+QString BackupCopier::onMedium(const QString &name) const
+{
+    return BackupPath + name;
+}
+
+BackupMarker BackupCopier::readMarker(const QString &name) const
+{
+    return BackupMarker::fromBytes(drives().readFile(onMedium(name)).value_or(QByteArray()));
+}
+
+bool BackupCopier::writeMarker(const QString &name, const BackupMarker &marker)
+{
+    // Written in place: the marker's six records are on the disk from the start, so a full
+    // disk still takes its finished marker.
+    return drives().writeAt(onMedium(name), 0, marker.bytes()).ok();
+}
+
+void BackupCopier::deleteOldFiles(const Job &job)
+{
+    // Only this utility's own files: whatever else the user keeps there stays.
+    drives().removeFile(onMedium(job.markerName));
+    drives().removeFile(onMedium(job.copyName));
+}
+
+BackupCopier::Outcome BackupCopier::MakeToDoBackup()
+{
+    const auto bytes = drives().readFile(ProgramFolder::resolve(QLatin1String(ToDoFile)));
+    if (!bytes) {
+        m_user.ask(readError(fileDescription(BackupCategories::ToDoBackup, 0)));
+        return Failed;
+    }
+    Job job;
+    job.tag = ToDoTag;
+    job.markerName = QLatin1String(ToDoMarkerFile);
+    job.copyName = QLatin1String(ToDoCopyFile);
+    QuotedFieldReader reader(*bytes);
+    while (!reader.atEnd()) {
+        const QString value = reader.readField();
+        if (reader.pastEnd())
+            break;
+        job.units.append(quotedLine({ value }));
+    }
+    return makeBackup(job);
+}
+
+BackupCopier::Outcome BackupCopier::MakePlannerBackup()
+{
+    const QString yearFile = ProgramFolder::resolve(plannerYearFile(PlannerYear));
+    const auto bytes = drives().readFile(yearFile);
+    if (!bytes) {
+        m_user.ask(readError(fileDescription(BackupCategories::PlannerBackup, PlannerYear)));
+        return Failed;
+    }
+    Job job;
+    job.planner = true;
+    job.tag = PlannerTag;
+    job.markerName = plannerMarkerFile(PlannerYear);
+    job.copyName = plannerCopyFile(PlannerYear);
+    for (int r = 1; r <= PlannerRecords; ++r) {
+        QByteArray record = bytes->mid(qsizetype(r - 1) * PlannerRecordLength, PlannerDayLength);
+        record.append(PlannerRecordLength - record.size(), '\0');
+        job.units.append(record);
+    }
+    return makeBackup(job);
+}
+
+BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
+{
+    DiskNumber = 1;
+    if (job.planner)
+        m_user.showProgress(0, PlannerRecords);
+    Outcome outcome = startBackup(job);
+    if (outcome != Complete)
+        return outcome;
+    drives().removeFile(onMedium(job.copyName));
+    m_user.showStatus(job.status(DiskNumber));
+    m_user.processEvents();
+
+    outcome = copyUnits(job);
+    if (outcome != Complete)
+        return outcome;
+
+    BackupMarker marker;
+    marker.setRecord(1, job.tag);
+    marker.setRecord(2, QString::number(DiskNumber));
+    marker.setRecord(3, QString::number(DiskNumber));
+    if (job.planner) {
+        marker.setRecord(4, Str(PlannerRecords + 1));
+        marker.setRecord(5, Str(PlannerYear));
+    }
+    marker.setRecord(6, EndTag);
+    if (!writeMarker(job.markerName, marker)) {
+        m_user.showBusy(false);
+        m_user.ask(writeError(QStringLiteral("The marker file could not be completed.")));
+        return Failed;
+    }
+    m_user.processEvents();
+    if (job.planner) {
+        m_user.showProgress(0, 0);
+    } else {
+        m_user.showStatus(job.status(DiskNumber));
+        m_user.closingAnimation();
+    }
+    return Complete;
+}
+
+BackupCopier::Outcome BackupCopier::startBackup(const Job &job)
+{
+    BackupMarker marker;
+    marker.setRecord(1, job.tag);
+    marker.setRecord(6, EndTag);
+    for (;;) {
+        m_user.showBusy(true);
+        m_user.processEvents();
+        drives().removeFile(onMedium(job.markerName));
+        if (writeMarker(job.markerName, marker))
+            return Complete;
+        drives().removeFile(onMedium(job.markerName));
+        m_user.showBusy(false);
+        if (m_user.ask(askBlankDisk()) == 2)
+            return Terminated;
+    }
+}
+
+BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
+{
+    while (job.next < job.units.size()) {
+        const int count = qMin<int>(UnitsPerWrite, int(job.units.size()) - job.next);
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += job.units[job.next + i];
+        const QString copy = onMedium(job.copyName);
+        const MediumWrite result = drives().writeAt(copy, job.copyOffset, bytes);
+        if (result.ok()) {
+            job.copyOffset += bytes.size();
+            job.next += count;
+        } else if (result.status == MediumWrite::Full) {
+            // Keep the whole units that fit; the first one that did not goes to the next disk.
+            qint64 kept = 0;
+            int fitted = 0;
+            while (fitted < count && kept + job.units[job.next + fitted].size() <= result.written)
+                kept += job.units[job.next + fitted++].size();
+            job.copyOffset += kept;
+            job.next += fitted;
+            drives().truncate(copy, job.copyOffset);
+            const Outcome outcome = changeDisk(job);
+            if (outcome != Complete)
+                return outcome;
+        } else {
+            drives().truncate(copy, job.copyOffset);
+            m_user.showBusy(false);
+            m_user.ask(writeError(result.error));
+            return Failed;
+        }
+        if (job.planner)
+            m_user.showProgress(job.next, PlannerRecords);
+        m_user.processEvents();
+    }
+    return Complete;
+}
+
+BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
+{
+    // The full disk's marker is finished: it names the next disk and, for the planner, the
+    // first record that is not on it.
+    BackupMarker full;
+    full.setRecord(1, job.tag);
+    full.setRecord(2, QString::number(DiskNumber));
+    full.setRecord(3, QString::number(DiskNumber + 1));
+    if (job.planner) {
+        full.setRecord(4, Str(job.next + 1));
+        full.setRecord(5, Str(PlannerYear));
+    }
+    full.setRecord(6, EndTag);
+    if (!writeMarker(job.markerName, full)) {
+        m_user.showBusy(false);
+        m_user.ask(writeError(QStringLiteral("The marker file could not be completed.")));
+        return Failed;
+    }
+    ++DiskNumber;
+
+    BackupMarker fresh;
+    fresh.setRecord(1, job.tag);
+    fresh.setRecord(6, EndTag);
+    BackupMessage prompt = askNextDisk(DiskNumber);
+    for (;;) {
+        m_user.showBusy(false);
+        m_user.waitTwoSeconds();
+        m_user.processEvents();
+        if (m_user.ask(prompt) == 2) {
+            // The full disk is still in the drive: its marker goes back to that of an
+            // unfinished backup, so no restore takes it for a whole one.
+            if (readMarker(job.markerName).bytes() == full.bytes())
+                writeMarker(job.markerName, fresh);
+            return Terminated;
+        }
+        prompt = askNextDisk(DiskNumber);
+        if (!drives().isAvailable(BackupPath)) {
+            m_user.ask(driveError());
+            continue;
+        }
+        if (readMarker(job.markerName).bytes() == full.bytes()) {
+            m_user.ask(sameDisk(DiskNumber - 1, DiskNumber));
+            continue;
+        }
+        m_user.showBusy(true);
+        m_user.showStatus(DeletingOldFiles);
+        m_user.processEvents();
+        deleteOldFiles(job);
+        if (!writeMarker(job.markerName, fresh)) {
+            drives().removeFile(onMedium(job.markerName));
+            prompt = askBlankDisk();
+            continue;
+        }
+        break;
+    }
+    job.copyOffset = 0;
+    m_user.showStatus(job.status(DiskNumber));
+    m_user.processEvents();
+    return Complete;
+}
+
+// --- Restores ------------------------------------------------------------------------------
+
+BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
+{
+    m_user.processEvents();
+    const QString markerName = QLatin1String(ToDoMarkerFile);
+    BackupMarker marker = readMarker(markerName);
+    NextDisk = qint16(number(marker.record(3)));
+    ExpectedDisk = NextDisk;
+    if (marker.record(1).trimmed() != ToDoTag || marker.record(2).trimmed() != QLatin1String("1")) {
+        m_user.ask(backupNotFound());
+        return NotFound;
+    }
+    if (m_user.ask(restoreQuestion(false)) != 6) {
+        finishRestore(true, false);
+        return Declined;
+    }
+    m_user.showBusy(true);
+    m_user.showStatus(QStringLiteral("Restoring To Do Files"));
+    m_user.processEvents();
+
+    QByteArray content;
+    int disk = 1;
+    for (;;) {
+        const auto copy = drives().readFile(onMedium(QLatin1String(ToDoCopyFile)));
+        if (!copy || !isToDoCopy(*copy)) {
+            m_user.showBusy(false);
+            m_user.ask(damagedBackup());
+            return Failed;
+        }
+        content += *copy;
+        const int next = number(marker.record(3));
+        if (next <= disk)
+            break;
+        ExpectedDisk = qint16(next);
+        NextDisk = ExpectedDisk;
+        if (!askForRestoreDisk(ToDoTag, markerName)) {
+            m_user.ask(restoreCanceled());
+            return Terminated;
+        }
+        marker = readMarker(markerName);
+        disk = next;
+        m_user.showBusy(true);
+    }
+    if (!replaceFile(ProgramFolder::resolve(QLatin1String(ToDoFile)), content)) {
+        m_user.showBusy(false);
+        m_user.ask(restoreWriteError(fileDescription(BackupCategories::ToDoRestore, 0)));
+        return Failed;
+    }
+    finishRestore(true, true);
+    return Restored;
+}
+
+BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
+{
+    ResumeRecord = QStringLiteral("0");
+    const QString markerName = plannerMarkerFile(PlannerYear);
+    BackupMarker marker = readMarker(markerName);
+    NextDisk = qint16(number(marker.record(3)));
+    ResumeRecord = QString::number(number(marker.record(4)));
+    ExpectedDisk = NextDisk;
+    if (marker.record(1).trimmed() != PlannerTag
+        || marker.record(2).trimmed() != QLatin1String("1")) {
+        m_user.ask(backupNotFound());
+        return NotFound;
+    }
+    if (m_user.ask(restoreQuestion(true)) != 6) {
+        finishRestore(false, false);
+        return Declined;
+    }
+    m_user.showBusy(true);
+    m_user.showStatus(QStringLiteral("Restoring Daily Planner Files"));
+    m_user.processEvents();
+    m_user.showProgress(0, PlannerRecords);
+
+    QByteArray year(qsizetype(PlannerRecords) * PlannerRecordLength, '\0');
+    int r = 1;
+    int disk = 1;
+    for (;;) {
+        // This disk holds the records from r up to the one before ResumeRecord.
+        const int resume = number(marker.record(4));
+        const auto copy = drives().readFile(onMedium(plannerCopyFile(PlannerYear)));
+        const int count = resume - r;
+        if (resume <= r || resume > PlannerRecords + 1 || !copy
+            || copy->size() < qsizetype(count - 1) * PlannerRecordLength + PlannerDayLength) {
+            m_user.showBusy(false);
+            m_user.showProgress(0, 0);
+            m_user.ask(damagedBackup());
+            return Failed;
+        }
+        for (int k = 0; k < count; ++k)
+            year.replace(qsizetype(r - 1 + k) * PlannerRecordLength, PlannerDayLength,
+                copy->mid(qsizetype(k) * PlannerRecordLength, PlannerDayLength));
+        r = resume;
+        m_user.showProgress(r - 1, PlannerRecords);
+        m_user.processEvents();
+        if (r > PlannerRecords)
+            break;
+        const int next = number(marker.record(3));
+        if (next <= disk) {
+            // The last disk ends before the year does.
+            m_user.showBusy(false);
+            m_user.showProgress(0, 0);
+            m_user.ask(damagedBackup());
+            return Failed;
+        }
+        ExpectedDisk = qint16(next);
+        NextDisk = ExpectedDisk;
+        if (!askForRestoreDisk(PlannerTag, markerName)) {
+            m_user.showProgress(0, 0);
+            m_user.ask(restoreCanceled());
+            return Terminated;
+        }
+        marker = readMarker(markerName);
+        ResumeRecord = QString::number(number(marker.record(4)));
+        disk = next;
+        m_user.showBusy(true);
+    }
+    // Records never written read as empty; the file ends with the last day that holds data,
+    // as the planner leaves it.
+    while (year.size() >= PlannerRecordLength
+        && year.last(PlannerRecordLength).count('\0') == PlannerRecordLength)
+        year.chop(PlannerRecordLength);
+    if (!replaceFile(ProgramFolder::resolve(plannerYearFile(PlannerYear)), year)) {
+        m_user.showBusy(false);
+        m_user.showProgress(0, 0);
+        m_user.ask(
+            restoreWriteError(fileDescription(BackupCategories::PlannerRestore, PlannerYear)));
+        return Failed;
+    }
+    finishRestore(false, true);
+    return Restored;
+}
+
+bool BackupCopier::askForRestoreDisk(const QString &tag, const QString &markerName)
+{
+    const int wanted = ExpectedDisk;
+    for (;;) {
+        m_user.processEvents();
+        m_user.showBusy(false);
+        if (m_user.ask(restoreNextDisk(NextDisk)) == 2)
+            return false;
+        const BackupMarker marker = readMarker(markerName);
+        if (marker.record(1).trimmed() == tag && number(marker.record(2)) == wanted) {
+            NextDisk = qint16(number(marker.record(3)));
+            ExpectedDisk = NextDisk;
+            return true;
+        }
+        NextDisk = qint16(wanted);
+    }
+}
+
+void BackupCopier::finishRestore(bool closingAnimation, bool ran)
+{
+    if (closingAnimation)
+        m_user.closingAnimation();
+    if (ran)
+        m_user.showStatus(QStringLiteral("Restoration Completed"));
+    m_user.showBusy(false);
+    m_user.showProgress(0, 0);
+}
