@@ -1,0 +1,294 @@
+// The backup window: its captions by category, the drive and folder choice with the program
+// folder refused on every way of starting, an unavailable medium, and backups and restores
+// started from the window with the status they end in.
+#include "Backup1.h"
+#include "Cordane1.h"
+#include "FakeDrives.h"
+#include "FakeHost.h"
+#include "Panel3D.h"
+#include "ProgramFolder.h"
+#include "Startfrm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Cordane1;
+
+namespace {
+
+// A program folder, a fake medium with one blank disk in the drive and the home folder, and the
+// window opened for a category.
+struct OpenWindow
+{
+    TestEnvironment env;
+    FakeDrives media;
+    Backup1 *w = nullptr;
+
+    explicit OpenWindow(int category, int year = 2007)
+    {
+        media.inserted = media.addDisk();
+        pastimo::Volume home;
+        home.rootPath = QDir::cleanPath(QDir::homePath());
+        home.name = QStringLiteral("Home Folder");
+        pastimo::Volume programDisk;
+        programDisk.rootPath = QFileInfo(env.folder()).path();
+        programDisk.name = QStringLiteral("Programs");
+        media.otherVolumes = { home, programDisk };
+        BackupCategory = qint16(category);
+        BackupMode = qint16(category % 2 ? 99 : 0);
+        WorkValue = year;
+        w = Backup1::instance();
+        w->Form_Load();
+        w->show();
+        w->Form_Activate();
+    }
+    ~OpenWindow()
+    {
+        if (w->isVisible())
+            w->mOE_Click();
+        Backup1::destroyInstance();
+        Startfrm::destroyInstance();
+    }
+    QString status() const { return w->SSPanel2->isVisible() ? w->SSPanel2->caption() : "-"; }
+    // Chooses a volume in the drive list, as the user does.
+    void chooseDrive(const QString &root)
+    {
+        QVERIFY(w->Drive1->choose(root));
+        w->Drive1_Change();
+    }
+};
+
+// The next answers of the message boxes.
+void answer(OpenWindow &open, const QList<int> &answers)
+{
+    for (int a : answers)
+        open.env.host.answers.enqueue(a);
+}
+
+} // namespace
+
+class TestBackup1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The captions and the main button of each category; the Options menu shows the entry of
+    // the mode, greyed until a drive is chosen.
+    void captions_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("to-do backup")
+            << 30 << "Backup To Do Files"
+            << "&Make Backup"
+            << "This utility allows you to make a backup disk(s) of the To Do Files contained "
+               "within this program.  To make the backup disk(s), first insert";
+        QTest::newRow("planner backup")
+            << 32 << "Backup 2007 Daily Planner File"
+            << "&Make Backup"
+            << "make a backup disk(s) of the 2007 Daily Planner File contained";
+        QTest::newRow("to-do restore")
+            << 31 << "Restore To Do Files from Backup Media"
+            << "&Restore To Do Files"
+            << "Restore To Do Files from backup media to Pastimo Program.\nCAUTION: RESTORE "
+               "FUNCTION WILL FIRST ERASE ALL EXISTING TO DO FILES IN THE PROGRAM AND THEN "
+               "RESTORE FILES.\nTo restore, first place backup disk";
+        QTest::newRow("planner restore")
+            << 33 << "Restore 2007 Daily Planner File from Backup Media"
+            << "&Restore 2007 Daily Planner File"
+            << "ERASE ALL EXISTING 2007 DAILY PLANNER FILE IN";
+    }
+    void captions()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, title);
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        OpenWindow open(category);
+        QCOMPARE(open.w->windowTitle(), title);
+        QCOMPARE(open.w->SSCommand2->text(), button);
+        QVERIFY2(open.w->Label3->text().contains(description), qPrintable(open.w->Label3->text()));
+        const bool restore = category % 2;
+        QCOMPARE(open.w->mOR->isVisible(), restore);
+        QCOMPARE(open.w->mOM->isVisible(), !restore);
+        QVERIFY(!open.w->mOM->isEnabled() && !open.w->mOR->isEnabled());
+        QVERIFY(!open.w->SSPanel2->isVisible() && !open.w->ProgressBar1->isVisible());
+        // The window opens on the removable medium.
+        QCOMPARE(open.w->Label5->text(), open.media.mountPath);
+        QVERIFY(open.w->SSCommand2->isEnabled());
+        open.chooseDrive(open.media.mountPath);
+        QCOMPARE((restore ? open.w->mOR : open.w->mOM)->isEnabled(), true);
+    }
+
+    // The program folder, written in any mix of capitals and with or without a closing "/",
+    // is refused by the main button and the menu entry alike; any other folder is taken.
+    void programFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<bool>("slash");
+        QTest::newRow("as it is") << false << false;
+        QTest::newRow("capitals and slash") << true << true;
+    }
+    void programFolderIsRefused()
+    {
+        QFETCH(bool, upper);
+        QFETCH(bool, slash);
+        OpenWindow open(30);
+        open.env.writeFile("TODOActv.FIL", "\"Item\"\r\n\"\"\r\n\"\"\r\n");
+        open.chooseDrive(QFileInfo(open.env.folder()).path());
+        QString folder = open.env.folder();
+        if (upper)
+            folder = folder.toUpper();
+        open.w->setDir1Path(folder + (slash ? "/" : ""));
+        QVERIFY(!open.w->SSCommand2->isEnabled());
+        QVERIFY(!open.w->mOM->isEnabled());
+        open.w->StartBackupOrRestore();
+        open.w->mOM->trigger();
+        QVERIFY(open.env.host.boxes.isEmpty());
+
+        open.w->setDir1Path(QFileInfo(open.env.folder()).path());
+        QVERIFY(open.w->SSCommand2->isEnabled());
+        QVERIFY(open.w->mOM->isEnabled());
+    }
+
+    // A drive whose medium has gone: the error once, the drive list back on the home folder,
+    // the main button greyed.
+    void unavailableDrive()
+    {
+        OpenWindow open(30);
+        open.media.inserted = -1;
+        open.chooseDrive(open.media.mountPath);
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Device/Drive Error"));
+        QCOMPARE(open.env.host.lastText(), QStringLiteral("Device/Drive is Unavailable!"));
+        QCOMPARE(open.w->Drive1->rootPath(), QDir::cleanPath(QDir::homePath()));
+        QVERIFY(!open.w->SSCommand2->isEnabled());
+    }
+
+    // A to-do backup from the main button: the question names the path, the files are on the
+    // medium and the status says it is complete; closing the window clears the globals.
+    void toDoBackupFromTheButton()
+    {
+        OpenWindow open(30);
+        const QByteArray file = "\"  Call Bob\"\r\n\"12/01/2007\"\r\n\"\"\r\n";
+        open.env.writeFile("TODOActv.FIL", file);
+        answer(open, { pastimo::vbYes });
+        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        QCOMPARE(open.env.host.boxes[0].spec.text,
+            "This utility will first Delete all existing To Do files\rlocated in Path: "
+                + open.media.mountPath + "\r\rProceed?");
+        QCOMPARE(open.env.host.boxes[0].spec.defaultButton, 2);
+        QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
+        QVERIFY(!open.w->ProgressBar1->isVisible());
+        QCOMPARE(open.media.current().files.value("ToDoActv.Tb1"), file);
+        QVERIFY(open.w->SSCommand2->isEnabled());
+
+        QTest::mouseClick(open.w->SSCommand1, Qt::LeftButton);
+        QVERIFY(!open.w->isVisible());
+        QCOMPARE(BackupCategory, 0);
+        QCOMPARE(BackupMode, 0);
+    }
+
+    // No to the backup question copies and deletes nothing.
+    void backupQuestionDeclined()
+    {
+        OpenWindow open(32);
+        open.env.writeFile(" 2007.Cal", QByteArray(900, 'x'));
+        open.media.current().files["Disk2007.Bbk"] = "old";
+        answer(open, { pastimo::vbNo });
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.media.current().files.keys(), QStringList({ "Disk2007.Bbk" }));
+        QVERIFY(!open.w->SSPanel2->isVisible() && !open.w->ProgressBar1->isVisible());
+    }
+
+    // The end status of a backup: terminated by the user only when the user cancelled, not
+    // completed when the medium failed.
+    void backupEndStatus_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("cancelled") << false << "Backup Terminated by User";
+        QTest::newRow("failing medium") << true << "Backup Not Completed";
+    }
+    void backupEndStatus()
+    {
+        QFETCH(bool, failing);
+        QFETCH(QString, status);
+        OpenWindow open(32);
+        open.env.writeFile(" 2007.Cal", QByteArray(900 * 431, 'x'));
+        if (failing) {
+            open.media.current().failAfter = 1;
+            answer(open, { pastimo::vbYes });
+        } else {
+            open.media.current().capacity = 5000;
+            answer(open, { pastimo::vbYes, pastimo::vbCancel });
+        }
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.status(), status);
+        QCOMPARE(WorkValue, 0);
+        QVERIFY(!open.w->ProgressBar1->isVisible());
+    }
+
+    // A planner restore from the window: the year file replaced, the status, and the main
+    // button and the menu entry greyed until the window is opened again. A medium without a
+    // backup leaves them enabled and empties the status.
+    void plannerRestoreFromTheWindow()
+    {
+        const QByteArray year = QByteArray(900, 'a') + QByteArray(900, 'b');
+        {
+            OpenWindow open(32);
+            open.env.writeFile(" 2007.Cal", year);
+            answer(open, { pastimo::vbYes });
+            open.w->StartBackupOrRestore();
+            QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
+        }
+        OpenWindow open(33);
+        open.media.disks[0].files.clear();
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
+        QVERIFY(open.w->SSCommand2->isEnabled());
+        QCOMPARE(open.w->SSPanel2->caption(), QString());
+    }
+
+    // The whole road: backed up, the live file changed, restored byte for byte.
+    void backupAndRestoreRoundTrip()
+    {
+        QByteArray year(900 * 300, '\0');
+        for (int i = 0; i < year.size(); i += 900)
+            year.replace(
+                i, 20, QByteArray("Day ") + QByteArray::number(i / 900).rightJustified(16));
+        OpenWindow open(32);
+        open.env.writeFile(" 2007.Cal", year);
+        answer(open, { pastimo::vbYes });
+        open.w->StartBackupOrRestore();
+        open.w->mOE_Click();
+        open.env.writeFile(" 2007.Cal", "changed");
+
+        BackupCategory = 33;
+        BackupMode = 99;
+        WorkValue = 2007;
+        open.w->Form_Load();
+        open.w->show();
+        open.chooseDrive(open.media.mountPath);
+        QVERIFY(open.w->mOR->isEnabled());
+        answer(open, { pastimo::vbYes });
+        open.w->mOR->trigger();
+        QCOMPARE(open.env.readFile(" 2007.Cal"), year);
+        QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
+        QVERIFY(!open.w->SSCommand2->isEnabled());
+        QVERIFY(!open.w->mOR->isEnabled());
+        open.w->setDir1Path(open.media.mountPath);
+        QVERIFY(!open.w->SSCommand2->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestBackup1)
+#include "tst_backup1.moc"
