@@ -2,6 +2,8 @@
 
 #include "About1.h"
 #include "ActivityRegistry.h"
+#include "Backup1.h"
+#include "BackupMenu.h"
 #include "Bday.h"
 #include "Calendar.h"
 #include "DateF.h"
@@ -50,4 +52,6 @@ void registerActivityWindows()
         ToolbarButtons::DailyPlanner, [] { Zcalandar1::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::ToDoList, [] { ToDo1::instance()->Show(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
+    // The organizer windows' Utilities menus open the backup utility.
+    BackupMenu::ShowUtility = [] { Backup1::showModal(); };
 }
