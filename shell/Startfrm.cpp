@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -103,16 +104,22 @@ void Startfrm::setBackgroundColor(const QColor &color)
 void Startfrm::loadAndShow()
 {
     Form_Load();
-    if (DisplayMode == FullScreenDisplay)
-        showMaximized();
-    else
-        show();
+    {
+        const QScopedValueRollback settingDisplay(m_settingDisplay, true);
+        if (DisplayMode == FullScreenDisplay)
+            showMaximized();
+        else
+            show();
+    }
     Timer2->start();
     Timer2_Timer();
 }
 
 void Startfrm::Form_Load()
 {
+    // The resizes that setting the window's state and size causes are part of the display mode
+    // being set, not a change by the user: the resize step does not switch modes on them.
+    const QScopedValueRollback settingDisplay(m_settingDisplay, true);
     m_loaded = true;
     ShowHourglass();
     Toolbar1->button(ToolbarButtons::MainMenu)->setEnabled(false);
@@ -257,11 +264,15 @@ void Startfrm::Form_Resize()
     if (!m_loaded)
         return;
     const Qt::WindowStates state = windowState();
-    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized)) && DisplayMode == FullScreenDisplay
-        && isVisible())
-        mOPS_Click();
-    if ((state & Qt::WindowMaximized) && DisplayMode == SmallerDisplay)
-        mOPF_Click();
+    // Only a change the user made switches the display mode; the program's own setting of a
+    // mode passes its resizes by while its window state is still on the way.
+    if (!m_settingDisplay) {
+        if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized))
+            && DisplayMode == FullScreenDisplay && isVisible())
+            mOPS_Click();
+        if ((state & Qt::WindowMaximized) && DisplayMode == SmallerDisplay)
+            mOPF_Click();
+    }
     MainHeight = pixelsToTwips(height());
     MainWidth = pixelsToTwips(width());
     placeReminderPanel();

@@ -173,6 +173,8 @@ private:
 
     QDate m_reminderDate;
     bool m_loaded = false;
+    // True while the program itself sets the window's state and size for a display mode.
+    bool m_settingDisplay = false;
     // True while toolbar buttons 2 to 20 wait for a modal window or the colour question.
     bool m_toolbarHeld = false;
 };

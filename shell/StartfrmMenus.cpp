@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -235,8 +236,10 @@ void Startfrm::mOPF_Click()
         return;
     SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("No"));
     Form_Load();
-    if (isVisible())
+    if (isVisible()) {
+        const QScopedValueRollback settingDisplay(m_settingDisplay, true);
         showMaximized();
+    }
     RestorePointer();
 }
 
@@ -246,8 +249,10 @@ void Startfrm::mOPS_Click()
         return;
     SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("Yes"));
     Form_Load();
-    if (isVisible())
+    if (isVisible()) {
+        const QScopedValueRollback settingDisplay(m_settingDisplay, true);
         showNormal();
+    }
     RestorePointer();
 }
 

@@ -204,6 +204,54 @@ private slots:
         QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
     }
 
+    // A change of display mode, by the menu or by the window's own maximize and restore, is one
+    // switch and one stored value: the resizes the switch itself causes, which reach the window
+    // while its state is still the old one, do not switch it back.
+    void displayModeSwitchesOnce_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("smaller"); // the mode after the switch
+        QTest::newRow("smaller, menu Full Screen") << "Yes"
+                                                   << "mOPF" << false;
+        QTest::newRow("smaller, maximized") << "Yes"
+                                            << "maximize" << false;
+        QTest::newRow("full, menu Smaller Screen") << "No"
+                                                   << "mOPS" << true;
+        QTest::newRow("full, restored") << "No"
+                                        << "restore" << true;
+    }
+    void displayModeSwitchesOnce()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, how);
+        QFETCH(bool, smaller);
+        TestEnvironment env;
+        SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, stored);
+        StartedWindow started;
+        Startfrm *w = started.w;
+        QCoreApplication::processEvents();
+        const qsizetype loadsBefore = env.host.pointers.count(pastimo::Pointer::Hourglass);
+
+        if (how == QLatin1String("mOPF"))
+            w->mOPF_Click();
+        else if (how == QLatin1String("mOPS"))
+            w->mOPS_Click();
+        else if (how == QLatin1String("maximize"))
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        else
+            w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+
+        QCOMPARE(DisplayMode, qint16(smaller ? 9 : 0));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord),
+            smaller ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), !smaller);
+        // One load step ran: one switch.
+        QCOMPARE(env.host.pointers.count(pastimo::Pointer::Hourglass) - loadsBefore, 1);
+    }
+
     // The reminder's date follows the calendar past midnight; the clock shows h:nn AM/PM.
     void clockAndMidnight()
     {
