@@ -179,8 +179,7 @@ void Startfrm::updateAvailability()
     if (m_toolbarHeld)
         return;
     for (int i = ToolbarButtons::CrosswordPuzzles; i <= ToolbarButtons::Count; ++i)
-        if (QAction *b = Toolbar1->button(i))
-            b->setEnabled(ToolbarButtons::isAvailable(i));
+        ToolbarButtons::setButtonEnabled(*Toolbar1, i, true);
 }
 
 // Disables or enables toolbar buttons 2 to 20, counting with WorkValue; enabling leaves the
@@ -190,8 +189,7 @@ void Startfrm::setToolbarButtonsEnabled(bool enabled)
     m_toolbarHeld = !enabled;
     for (WorkValue = ToolbarButtons::CrosswordPuzzles; WorkValue <= ToolbarButtons::Count;
          ++WorkValue)
-        if (QAction *b = Toolbar1->button(WorkValue))
-            b->setEnabled(enabled && ToolbarButtons::isAvailable(WorkValue));
+        ToolbarButtons::setButtonEnabled(*Toolbar1, WorkValue, enabled);
 }
 
 namespace {

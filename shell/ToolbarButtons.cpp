@@ -3,6 +3,8 @@
 #include "ActivityRegistry.h"
 #include "ToolbarIcons.h"
 
+#include <QAction>
+
 namespace ToolbarButtons {
 
 QString toolTip(int index)
@@ -28,6 +30,12 @@ bool isAvailable(int index)
     if (index >= CrosswordPuzzles && index <= SoundInformation)
         return ActivityRegistry::isRegistered(index);
     return index >= MainMenu && index <= Count;
+}
+
+void setButtonEnabled(pastimo::Toolbar &toolbar, int index, bool enabled)
+{
+    if (QAction *button = toolbar.button(index))
+        button->setEnabled(enabled && isAvailable(index));
 }
 
 void saveLayout(const pastimo::Toolbar &toolbar)

@@ -43,6 +43,9 @@ QString toolTip(int index);
 // Whether a button has something to do: buttons 2 to 17 only when their window is registered
 // (ActivityRegistry); the others always.
 bool isAvailable(int index);
+// Enables a button of a top toolbar (the main window's or a chrome window's) when `enabled` and
+// the button is available; a button whose window is not there is always disabled.
+void setButtonEnabled(pastimo::Toolbar &toolbar, int index, bool enabled);
 
 // Saves and restores a toolbar's layout under the program's names.
 void saveLayout(const pastimo::Toolbar &toolbar);

@@ -350,8 +350,9 @@ int ChromeWindow::ownToolbarButton() const
 
 void ChromeWindow::disableButtonsAtLoad()
 {
+    // A button whose window is not there stays disabled, as on the main window.
     for (int i = 1; i <= ToolbarButtons::Count; ++i)
-        Toolbar1->button(i)->setEnabled(true);
+        ToolbarButtons::setButtonEnabled(*Toolbar1, i, true);
     if (m_params.ownButtonRule != OwnButtonRule::ByThoughtMode)
         Toolbar1->button(ownToolbarButton())->setEnabled(false);
     if (!m_params.handlesFamilyNames)
@@ -372,8 +373,10 @@ void ChromeWindow::ActivateChromeLayout()
     if (m_params.restoreLayoutOnActivation)
         RestoreTopToolbarLayout();
     if (m_params.ownButtonRule == OwnButtonRule::ByThoughtMode) {
-        Toolbar1->button(ToolbarButtons::GeneralThoughts)->setEnabled(ThoughtMode != 0);
-        Toolbar1->button(ToolbarButtons::HumorousThoughts)->setEnabled(ThoughtMode == 0);
+        ToolbarButtons::setButtonEnabled(
+            *Toolbar1, ToolbarButtons::GeneralThoughts, ThoughtMode != 0);
+        ToolbarButtons::setButtonEnabled(
+            *Toolbar1, ToolbarButtons::HumorousThoughts, ThoughtMode == 0);
     }
     PlaceInfoPanel(m_params.activationOffset, true);
 }
@@ -451,7 +454,7 @@ void ChromeWindow::HideMainWindowOnFocus()
 
 void ChromeWindow::TopToolbarButtonClick(int index)
 {
-    if (index < ToolbarButtons::MainMenu || index > ToolbarButtons::Count)
+    if (!ToolbarButtons::isAvailable(index))
         return;
     if ((index == ToolbarButtons::FamilyNamesEntry && !m_params.handlesFamilyNames)
         || (index == ToolbarButtons::SoundInformation && !m_params.handlesSoundInformation))

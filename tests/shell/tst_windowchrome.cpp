@@ -159,6 +159,15 @@ private:
         ActivityRegistry::registerWindow(code, [w] { w->Show(); });
         return w;
     }
+    // Every window the toolbar opens is there, as in the finished program (codes registered
+    // already keep their opener).
+    static void registerEveryWindow()
+    {
+        for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::SoundInformation;
+             ++code)
+            if (!ActivityRegistry::isRegistered(code))
+                ActivityRegistry::registerWindow(code, [] {});
+    }
 
 private slots:
     void init()
@@ -283,6 +292,7 @@ private slots:
         QFETCH(int, thoughtMode);
         QFETCH(QList<int>, disabled);
         shownMainWindow();
+        registerEveryWindow();
         MatchLevel = qint16(matchLevel);
         ThoughtMode = qint16(thoughtMode);
         TestWindow *w = window(ChromeWindowId(id));
@@ -309,12 +319,35 @@ private slots:
         QVERIFY(!main->isVisible());
     }
 
+    // A top-toolbar button whose window is not there is disabled in every chrome window, as on
+    // the main window; a click on it does nothing, so the window and its game stay.
+    void buttonsOfMissingWindowsDisabled()
+    {
+        Startfrm *main = shownMainWindow();
+        TestWindow *w = registered(ChromeWindowId::Form25, ToolbarButtons::CrosswordPuzzles);
+        registered(ChromeWindowId::Zcalandar1, ToolbarButtons::DailyPlanner);
+        w->Show();
+        QCOMPARE(disabledButtons(*w),
+            (QSet<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17 }));
+        main->updateAvailability();
+        for (int i = 2; i <= ToolbarButtons::Count; ++i)
+            QCOMPARE(w->Toolbar1->button(i)->isEnabled(),
+                i != ToolbarButtons::CrosswordPuzzles && main->Toolbar1->button(i)->isEnabled());
+
+        w->TopToolbarButtonClick(ToolbarButtons::Hangman);
+        QVERIFY(w->isLoaded() && w->isVisible());
+        QVERIFY(w->commands.isEmpty());
+        QCOMPARE(NextActivity, qint16(0));
+        QCOMPARE(w->statusText(), QLatin1String(ChromeTexts::ClickStart));
+    }
+
     // When the window's Exit question is cancelled, the jump is off: the window stays, the
     // status text comes back and NextActivity holds nothing.
     void cancelledJumpResetsLoadingAndNextActivity()
     {
         shownMainWindow();
         TestWindow *w = window(ChromeWindowId::ToDo1);
+        registerEveryWindow();
         w->Show();
         const QString before = w->statusText();
         w->cancelExit = true;
@@ -334,6 +367,7 @@ private slots:
             MatchLevel = 0;
             w->Show();
         });
+        registerEveryWindow();
         w->Show();
         w->TopToolbarButtonClick(ToolbarButtons::MatchingGame2);
         QCOMPARE(w->loads, 2);

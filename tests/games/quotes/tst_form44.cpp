@@ -303,11 +303,13 @@ private slots:
     // Yes stores both boards; the sound button keeps the panel mode; help opens topic 2020.
     void coloursSoundAndHelp()
     {
-        open();
         // The sound settings window finds the shared mode word cleared; the mode comes back.
+        // It is registered before the window opens, as the program registers its windows at
+        // start-up.
         qint16 modeWhileOpen = -1;
         ActivityRegistry::registerWindow(
             ToolbarButtons::SoundInformation, [&modeWhileOpen] { modeWhileOpen = ActivityMode; });
+        open();
         w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
         QCOMPARE(modeWhileOpen, qint16(0));
         QCOMPARE(ActivityMode, qint16(1));

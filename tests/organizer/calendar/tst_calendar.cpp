@@ -142,6 +142,8 @@ private slots:
         env->writeFile(June,
             monthFile(
                 15, { QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum") }));
+        // The date function window is there, as in the program: its button is offered.
+        ActivityRegistry::registerWindow(14, [] {});
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Calendar Maker"));
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Maker"));

@@ -1,6 +1,7 @@
 // The hangman window: its load, Start/Next, guesses by button and key, the figure drawn in
 // order or at random, the lost and won words, the options and their menus, the panel colour
 // with its conflict and save question, and closing while a word's ending still runs.
+#include "ActivityRegistry.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -148,6 +149,8 @@ private slots:
     // system colour and the other panels in the panel colour.
     void loadState()
     {
+        // The sound settings window is there, as in the program: its button is offered.
+        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));

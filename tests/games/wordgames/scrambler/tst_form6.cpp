@@ -1,6 +1,7 @@
 // The word scrambler window: its start state, a word typed and checked at the keyboard, scores
 // and accuracy, two players with the timer on, the options offered as buttons and menu items
 // kept in step, Help Display and View Panels, the panel picture and colour, and closing.
+#include "ActivityRegistry.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -11,6 +12,7 @@
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "ToolbarButtons.h"
 #include "WindowControls.h"
 
 #include <QAction>
@@ -134,6 +136,8 @@ private slots:
     // off, the captions of the empty board are shown and the main window is hidden.
     void opensInItsStartState()
     {
+        // The sound settings window is there, as in the program: its button is offered.
+        ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Word Scrambler"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
