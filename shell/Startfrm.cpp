@@ -93,7 +93,9 @@ void Startfrm::createControls()
 
 QColor Startfrm::systemColor() const
 {
-    return Label1->palette().color(QPalette::Window);
+    // The colour the platform gives a label of its own: Label1 lies on the window's face, whose
+    // background colour it would take on through its palette.
+    return QApplication::palette(Label1).color(QPalette::Window);
 }
 
 void Startfrm::setBackgroundColor(const QColor &color)

@@ -409,12 +409,15 @@ private slots:
         QCOMPARE(env->host.soundNames().size(), 1);
     }
 
-    // Background colour, No: the system colour is shown and stored as the text "Def"; the
-    // toolbar waits while the question is open.
+    // Background colour, No: the platform's own window colour replaces the custom colour at
+    // once and is stored as the text "Def"; the toolbar waits while the question is open.
     void backgroundNoStoresDef()
     {
         registerAllOpeners();
         Startfrm *w = start();
+        const QColor platform = QApplication::palette().color(QPalette::Window);
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(Qt::blue));
+        QVERIFY(platform != QColor(Qt::blue));
         QList<bool> whileAsked;
         env->host.onMessageBox = [&](const MessageBoxSpec &) { whileAsked = buttonsEnabled(w); };
         env->host.answers.enqueue(vbNo);
@@ -433,13 +436,14 @@ private slots:
 
         QCOMPARE(SettingsFiles::readTyped(SettingsFiles::BackgroundRecord),
             QVariant(QStringLiteral("Def")));
-        QCOMPARE(BackgroundSetting.toLongLong(), numberFromColor(w->systemColor()));
-        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), w->systemColor());
+        QCOMPARE(w->systemColor(), platform);
+        QCOMPARE(BackgroundSetting.toLongLong(), numberFromColor(platform));
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), platform);
         QCOMPARE(w->BackgroundIsDefault, qint16(0));
 
         // After a restart the system colour is still there.
         w = restart();
-        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), w->systemColor());
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), platform);
     }
 
     // Background colour, Yes: the chosen colour is shown and stored as its number; Yes then
