@@ -2,16 +2,62 @@
 
 #include "ProgramFolder.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace pastimo {
 
+namespace {
+
+// Whether a link's target is a help page of the program folder: a bare ".htm" file name. Such
+// a link shows the page, or the missing-page message when the page is not there.
+bool isHelpPageLink(const QUrl &target)
+{
+    if (!target.isLocalFile())
+        return false;
+    const QFileInfo file(target.toLocalFile());
+    return file.suffix().compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0
+        && QDir(file.absolutePath()) == QDir(ProgramFolder::path());
+}
+
+QString missingPageHtml()
+{
+    return QStringLiteral("<html><head><title>Pastimo Help</title></head><body>"
+                          "<h2>Pastimo Help</h2>"
+                          "<p>The help page for this topic is not available.</p>"
+                          "<p><a href=\"%1\">Help Contents</a></p></body></html>")
+        .arg(HelpViewer::contentsPage());
+}
+
+// The help window's browser: pages come from the program folder by bare name, matched without
+// regard to letter case as every file of the program is; a help page that is not there gives
+// the missing-page message.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type != QTextDocument::HtmlResource || !isHelpPageLink(name))
+            return QTextBrowser::loadResource(type, name);
+        QFile file(ProgramFolder::resolve(QFileInfo(name.toLocalFile()).fileName()));
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+        return missingPageHtml();
+    }
+};
+
+} // namespace
+
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_browser(new QTextBrowser(this))
+    , m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Pastimo Help"));
@@ -19,9 +65,21 @@ HelpViewer::HelpViewer(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(true);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
+        if (isHelpPageLink(source))
+            m_page = QFileInfo(source.toLocalFile()).fileName();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+
+    // Esc closes the help window.
+    auto *close = new QAction(this);
+    close->setObjectName(QStringLiteral("CloseHelp"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
     resize(640, 560);
 }
 
@@ -45,7 +103,7 @@ void HelpViewer::openPage(const QString &bareName)
 {
     m_page = bareName;
     m_browser->setSearchPaths({ ProgramFolder::path() });
-    m_browser->setSource(QUrl::fromLocalFile(ProgramFolder::resolve(bareName)));
+    m_browser->setSource(QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(bareName)));
 }
 
 void HelpViewer::showTopic(int contextId, QWidget *)

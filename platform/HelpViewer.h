@@ -6,7 +6,8 @@ class QTextBrowser;
 
 namespace pastimo {
 
-// The help window: shows the HTML help page of a context id from the program folder.
+// The help window: shows the HTML help page of a context id from the program folder. A link to
+// a help page that is not in the program folder shows a short message in its place.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
     // The bare file name of a context id's page, and of the contents page.
     static QString pageName(int contextId);
     static QString contentsPage();
-    // The page currently shown.
+    // The page currently shown (also one that the missing-page message stands in for).
     QString currentPage() const { return m_page; }
 
 private:

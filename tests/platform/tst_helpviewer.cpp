@@ -1,0 +1,182 @@
+// The help window: pages come from the program folder by bare name in any letter case, a link
+// to a help page that is not there shows a short message, Esc closes the window, and every link
+// of every shipped help page leads somewhere.
+#include "FakeHost.h"
+#include "HelpViewer.h"
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QtTest>
+
+using namespace pastimo;
+
+namespace {
+
+QTextBrowser *browser()
+{
+    return HelpViewer::instance()->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
+}
+
+// The links (anchor targets and pictures) and the anchor names of a shown page.
+struct PageLinks
+{
+    QStringList hrefs;
+    QStringList pictures;
+    QStringList anchorNames;
+};
+
+PageLinks linksOf(const QTextDocument &document)
+{
+    PageLinks links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links.hrefs << format.anchorHref();
+            links.anchorNames << format.anchorNames();
+            if (format.isImageFormat())
+                links.pictures << format.toImageFormat().name();
+        }
+    links.hrefs.removeDuplicates();
+    return links;
+}
+
+// Follows a link as a click on it does.
+void follow(const QUrl &target)
+{
+    browser()->setSource(target);
+}
+
+// Opens the help window at a page of the program folder.
+void showPage(const QString &bareName)
+{
+    HelpViewer::showTopic(1000);
+    follow(QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(bareName)));
+}
+
+// The short message the help window shows for a help page that is not there.
+bool showsMissingPageMessage()
+{
+    return browser()->toPlainText().contains(
+        QStringLiteral("The help page for this topic is not available."));
+}
+
+// A link to a help page of the program folder: a bare ".htm" file name beside the page.
+bool isHelpPageLink(const QUrl &target)
+{
+    const QFileInfo file(target.toLocalFile());
+    return target.isLocalFile()
+        && file.suffix().compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0
+        && QDir(file.absolutePath()) == QDir(ProgramFolder::path());
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { HelpViewer::instance()->hide(); }
+
+    // A link to a help page that is not in the program folder shows the short missing-page
+    // message, with a way back to the contents; a link written in another letter case finds its
+    // page.
+    void missingPageShowsMessage()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("HelpContents.htm"),
+            "<html><body><a href=\"Help9999.htm\">Later</a> <a href=\"help2002.htm\">Crossword</a>"
+            "</body></html>");
+        env.writeFile(QStringLiteral("Help2002.htm"),
+            "<html><head><title>Crossword Puzzles</title></head><body>Clues</body></html>");
+        showPage(HelpViewer::contentsPage());
+        HelpViewer *viewer = HelpViewer::instance();
+        QVERIFY(viewer->isVisible());
+        QVERIFY(!showsMissingPageMessage());
+        const QUrl contents = browser()->source();
+
+        follow(contents.resolved(QUrl(QStringLiteral("Help9999.htm"))));
+        QVERIFY(showsMissingPageMessage());
+        QCOMPARE(viewer->currentPage(), QStringLiteral("Help9999.htm"));
+        QCOMPARE(linksOf(*browser()->document()).hrefs, QStringList { "HelpContents.htm" });
+
+        follow(contents.resolved(QUrl(QStringLiteral("help2002.htm"))));
+        QVERIFY(!showsMissingPageMessage());
+        QCOMPARE(browser()->documentTitle(), QStringLiteral("Crossword Puzzles"));
+        QVERIFY(browser()->toPlainText().contains(QStringLiteral("Clues")));
+    }
+
+    // Esc closes the help window.
+    void escapeCloses()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("HelpContents.htm"), "<html><body>Contents</body></html>");
+        HelpViewer::showTopic(1000);
+        HelpViewer *viewer = HelpViewer::instance();
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(browser(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+    }
+
+    // Every link of every shipped help page leads somewhere: to a shipped page (and to the
+    // anchor it names there), to a web address, or to a help page not shipped yet, which the
+    // missing-page message covers. Pictures the pages show are shipped.
+    void everyShippedLinkLeadsSomewhere()
+    {
+        TestEnvironment env;
+        const QString content = qEnvironmentVariable("PASTIMO_CONTENT_DIR");
+        QVERIFY2(QDir(content).exists(), qPrintable(content));
+        ProgramFolder::setPath(content);
+        const QStringList pages = QDir(content).entryList(
+            { QStringLiteral("*.htm"), QStringLiteral("*.html") }, QDir::Files, QDir::Name);
+        QVERIFY(pages.contains(HelpViewer::contentsPage()));
+
+        for (const QString &page : pages) {
+            showPage(page);
+            QVERIFY2(!showsMissingPageMessage(), qPrintable(page));
+            QVERIFY2(!browser()->toPlainText().trimmed().isEmpty(), qPrintable(page));
+            const QUrl base = browser()->source();
+            const PageLinks links = linksOf(*browser()->document());
+            for (const QString &picture : links.pictures)
+                QVERIFY2(ProgramFolder::exists(picture), qPrintable(page + " shows " + picture));
+
+            for (const QString &href : links.hrefs) {
+                const QString where = page + " -> " + href;
+                const QUrl target = base.resolved(QUrl(href));
+                if (target.scheme() == QLatin1String("http")
+                    || target.scheme() == QLatin1String("https")) {
+                    QVERIFY2(target.isValid() && !target.host().isEmpty(), qPrintable(where));
+                    continue;
+                }
+                if (href.startsWith(QLatin1Char('#'))) {
+                    QVERIFY2(links.anchorNames.contains(target.fragment()), qPrintable(where));
+                    continue;
+                }
+                // Anything else is a page of the program folder, shown or covered by the message.
+                QVERIFY2(isHelpPageLink(target), qPrintable(where));
+                follow(target);
+                if (showsMissingPageMessage()) {
+                    QVERIFY2(!ProgramFolder::exists(QFileInfo(target.toLocalFile()).fileName()),
+                        qPrintable(where + " is shipped but not shown"));
+                } else {
+                    QVERIFY2(!browser()->toPlainText().trimmed().isEmpty(), qPrintable(where));
+                    if (target.hasFragment())
+                        QVERIFY2(
+                            linksOf(*browser()->document()).anchorNames.contains(target.fragment()),
+                            qPrintable(where));
+                }
+                showPage(page);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
