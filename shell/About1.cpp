@@ -10,6 +10,7 @@
 #include "Startfrm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -176,6 +179,25 @@ void About1::applyLayout()
             d.widget->setGeometry(r.width() || r.height() ? r : QRect(r.topLeft(), QSize(1, 1)));
         }
     }
+    keepWebSiteApart();
+}
+
+// "Web Site:" is shown whole and the address follows it a space apart, whatever size the
+// caption's font takes; the address keeps its right edge unless its own text needs more room.
+void About1::keepWebSiteApart()
+{
+    const QFontMetrics caption(Label4->font());
+    const int captionWidth = caption.horizontalAdvance(Label4->text());
+    if (Label4->width() < captionWidth)
+        Label4->resize(captionWidth, Label4->height());
+    const int addressLeft
+        = Label4->x() + captionWidth + caption.horizontalAdvance(QLatin1Char(' '));
+    if (Label5->x() >= addressLeft)
+        return;
+    const int right = Label5->geometry().right();
+    const int addressWidth = QFontMetrics(Label5->font()).horizontalAdvance(Label5->text());
+    Label5->setGeometry(addressLeft, Label5->y(), std::max(right + 1 - addressLeft, addressWidth),
+        Label5->height());
 }
 
 // The window's size follows the main window: 42 % of its width and 47 % of its height.

@@ -72,6 +72,7 @@ private:
     void createControls();
     void fitToMainWindow();
     void applyLayout();
+    void keepWebSiteApart();
     void unloadWindow();
 
     // Each control's designed place in twips, inside its container.

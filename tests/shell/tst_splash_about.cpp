@@ -135,6 +135,28 @@ private slots:
         QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Pastimo\nVersion 5.0"));
     }
 
+    // "Web Site:" is shown whole, and the address follows it a space apart and whole, in both
+    // display modes.
+    void webSiteCaptionApart_data() { aboutSizeFromMainWindow_data(); }
+    void webSiteCaptionApart()
+    {
+        QFETCH(int, mode);
+        OpenAbout open { qint16(mode) };
+        About1 *w = open.w;
+        const QFontMetrics caption(w->Label4->font());
+        const int captionWidth = caption.horizontalAdvance(w->Label4->text());
+        QCOMPARE(w->Label4->text(), QStringLiteral("Web Site:"));
+        QVERIFY(w->Label4->width() >= captionWidth);
+        QVERIFY2(w->Label4->x() + captionWidth + caption.horizontalAdvance(QLatin1Char(' '))
+                <= w->Label5->x(),
+            qPrintable(QStringLiteral("caption ends at %1, address starts at %2")
+                           .arg(w->Label4->x() + captionWidth)
+                           .arg(w->Label5->x())));
+        QVERIFY(w->Label5->width()
+            >= QFontMetrics(w->Label5->font()).horizontalAdvance(w->Label5->text()));
+        QVERIFY(w->Label5->geometry().right() < w->SSPanel1->width());
+    }
+
     // The About picture is the setting's "WP" picture (upper case as stored), else "WP14.jpg".
     void aboutPicture_data()
     {
