@@ -69,8 +69,10 @@ Layout layOut(int level, int frameWidth, int frameHeight, const SizeAdjust &adju
         }
     }
 
-    out.container.width = out.columns * (w - CellOverlap);
-    out.container.height = Rows * (h - CellOverlap);
+    // The container takes in the outer border of the last column and the last row as well,
+    // so the grid is closed on all four sides.
+    out.container.width = out.columns * (w - CellOverlap) + CellOverlap;
+    out.container.height = Rows * (h - CellOverlap) + CellOverlap;
     out.container.left = nearestTwip(frameWidth / 2.0 - out.container.width / 2.0);
     out.container.top = nearestTwip(frameHeight / 2.0 - out.container.height / 2.0);
     return out;

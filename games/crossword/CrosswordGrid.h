@@ -36,7 +36,7 @@ struct Layout
     // The container's size the cells are computed from (frame less 300 by 400).
     int computeWidth = 0;
     int computeHeight = 0;
-    // The container as laid out around the cells, centred in the frame.
+    // The container as laid out around the cells with their outer borders, centred in the frame.
     Rect container;
     std::array<Rect, CellCount> cells;
     // Letter label of each cell, relative to its cell.

@@ -46,7 +46,8 @@ class TestCrosswordLogic : public QObject
     Q_OBJECT
 private slots:
     // Cells advance by their size less the 15-twip overlap; the container is exactly columns x
-    // (w - 15) by 8 x (h - 15) and centred in the frame; Level 1 cells are square.
+    // (w - 15) + 15 by 8 x (h - 15) + 15, so it holds the outer border of the last column and
+    // the last row as well, and is centred in the frame; Level 1 cells are square.
     void gridLayout_data()
     {
         QTest::addColumn<int>("level");
@@ -60,16 +61,16 @@ private slots:
         QTest::addColumn<QList<int>>("label"); // left, top, width, height
         // Frame 7335 x 4561: computed container 7035 x 4161.
         QTest::newRow("level 1, whole pixels")
-            << 0 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 255, 180, 6825, 4200 }
+            << 0 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 248, 173, 6840, 4215 }
             << QList<int> { 105, 165, 435, 435 };
         QTest::newRow("level 2, whole pixels")
-            << 1 << true << 18 << 390 << 525 << 375 << 510 << QList<int> { 292, 240, 6750, 4080 }
+            << 1 << true << 18 << 390 << 525 << 375 << 510 << QList<int> { 285, 233, 6765, 4095 }
             << QList<int> { 75, 165, 270, 420 };
         QTest::newRow("level 2, whole twips")
-            << 1 << false << 18 << 391 << 520 << 376 << 505 << QList<int> { 284, 260, 6768, 4040 }
+            << 1 << false << 18 << 391 << 520 << 376 << 505 << QList<int> { 276, 253, 6783, 4055 }
             << QList<int> { 78, 156, 260, 416 };
         QTest::newRow("any other level is level 1")
-            << 7 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 255, 180, 6825, 4200 }
+            << 7 << true << 13 << 540 << 540 << 525 << 525 << QList<int> { 248, 173, 6840, 4215 }
             << QList<int> { 105, 165, 435, 435 };
     }
     void gridLayout()
@@ -98,11 +99,13 @@ private slots:
         QCOMPARE(l.container,
             (CrosswordGrid::Rect { container[0], container[1], container[2], container[3] }));
         QCOMPARE(l.labels[0], (CrosswordGrid::Rect { label[0], label[1], label[2], label[3] }));
-        // The last row inside the container is the eighth; Level 1 cells 104 on lie below it.
-        QCOMPARE(l.cells[7 * columns].top + cellHeight - 15, container[3]);
+        // The last column and the eighth row end, border and all, at the container's edges;
+        // of Level 1 cells 104 on only the top border shows, on the eighth row's bottom border.
+        QCOMPARE(l.cells[columns - 1].left + cellWidth, container[2]);
+        QCOMPARE(l.cells[7 * columns].top + cellHeight, container[3]);
         if (columns == 13) {
             QCOMPARE(l.cells[104].top, 8 * secondRowTop);
-            QVERIFY(l.cells[104].top >= l.container.height);
+            QCOMPARE(l.cells[104].top + 15, l.container.height);
             QCOMPARE(l.cells[143].top, 11 * secondRowTop);
         }
     }

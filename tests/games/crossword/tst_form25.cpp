@@ -246,7 +246,7 @@ private slots:
 
     // Each level lays the cells out by the layout arithmetic: Level 2 shows all 144 cells in
     // 18 columns; back at Level 1 cells 104 on stay visible but disabled below the eighth row,
-    // outside the container.
+    // outside the container but for their top border, which lies on the eighth row's own.
     void levelLayouts()
     {
         open();
@@ -282,7 +282,7 @@ private slots:
             QVERIFY(control<Panel3D>(w, arrayName("Panel3D14", i))->isVisibleTo(w)
                 && !control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
             QVERIFY(control<Panel3D>(w, arrayName("Panel3D14", i))->y()
-                >= control<Panel3D>(w, arrayName("Panel3D7", 0))->height());
+                >= control<Panel3D>(w, arrayName("Panel3D7", 0))->height() - 1);
         }
     }
 
