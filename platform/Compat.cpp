@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pastimo {
 
 QFont msSansSerifFont(qreal points, bool bold)
@@ -15,6 +18,47 @@ QFont msSansSerifFont(qreal points, bool bold)
     return font;
 }
 
+namespace {
+
+// The relative luminance of a colour and the contrast ratio of two colours, as the web's
+// accessibility guidelines measure them.
+double luminance(const QColor &color)
+{
+    const auto channel
+        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The platform's grey for disabled text is made for its own grey surfaces and all but vanishes
+// on a coloured panel: the text colour is faded toward the background only as far as it still
+// reads (a contrast of 4.5 to 1).
+void setDisabledText(QPalette &pal)
+{
+    const QColor text = pal.color(QPalette::Active, QPalette::WindowText);
+    const QColor back = pal.color(QPalette::Active, QPalette::Window);
+    QColor disabled = text;
+    for (int fade = 50; fade > 0; fade -= 5) {
+        const auto mix = [fade](int t, int b) { return (t * (100 - fade) + b * fade) / 100; };
+        const QColor faded(mix(text.red(), back.red()), mix(text.green(), back.green()),
+            mix(text.blue(), back.blue()));
+        if (contrast(faded, back) >= 4.5) {
+            disabled = faded;
+            break;
+        }
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+}
+
 QColor backColor(const QWidget *control)
 {
     return control ? control->palette().color(QPalette::Window) : QColor();
@@ -26,6 +70,7 @@ void setBackColor(QWidget *control, const QColor &color)
         return;
     QPalette pal = control->palette();
     pal.setColor(QPalette::Window, color);
+    setDisabledText(pal);
     control->setPalette(pal);
     control->setAutoFillBackground(true);
 }
@@ -37,6 +82,7 @@ void setForeColor(QWidget *control, const QColor &color)
     QPalette pal = control->palette();
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::Text, color);
+    setDisabledText(pal);
     control->setPalette(pal);
 }
 

@@ -18,10 +18,13 @@ namespace pastimo {
 QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
 
 // A control's background colour (filled in) and its text colour, as the runtime's BackColor
-// and ForeColor properties set them.
+// and ForeColor properties set them. Either keeps the control's text legible while it is
+// disabled: its text colour faded toward the background only as far as it still reads.
 QColor backColor(const QWidget *control);
 void setBackColor(QWidget *control, const QColor &color);
 void setForeColor(QWidget *control, const QColor &color);
+// Gives a palette's disabled text that legible colour for its own text and background colours.
+void setDisabledText(QPalette &palette);
 
 // Colour numbers are 0x00BBGGRR.
 QColor colorFromNumber(qint64 number);

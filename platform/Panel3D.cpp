@@ -65,6 +65,7 @@ void Panel3D::setForeColor(const QColor &color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color);
+    pastimo::setDisabledText(pal);
     setPalette(pal);
 }
 

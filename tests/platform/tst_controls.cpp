@@ -1,5 +1,6 @@
 // The control builder names, places and labels every control the same way, and single-instance
 // windows can be dropped by tests.
+#include "Compat.h"
 #include "Controls.h"
 #include "Panel3D.h"
 #include "SingleInstance.h"
@@ -31,6 +32,20 @@ private:
     friend class SingleInstance<ToolWindow>;
     ToolWindow() { ++made; }
 };
+
+// The contrast ratio of two colours, as the web's accessibility guidelines measure it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto lum = [](const QColor &c) {
+        const auto ch = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a);
+    const double lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -118,6 +133,43 @@ private slots:
         QCOMPARE(arrayName(QStringLiteral("Label3"), 7), QStringLiteral("Label3_7"));
         QCOMPARE(makeLabel("D", &parent, {})->font(), defaultControlFont());
         QCOMPARE(controlFont(QStringLiteral("Arial"), 12, true).family(), QStringLiteral("Arial"));
+    }
+
+    // A disabled frame on a coloured panel keeps a caption that reads (and still looks
+    // disabled): on the panel colours a user may choose, light or dark, with the panel's text
+    // colour or one of its own.
+    void disabledCaptionReadsOnPanelColour_data()
+    {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<QColor>("text"); // invalid: the platform's text colour
+        QTest::newRow("light blue") << QColor(0xA8, 0xC8, 0xE0) << QColor();
+        QTest::newRow("pale yellow") << QColor(0xFF, 0xFF, 0xC0) << QColor();
+        QTest::newRow("white") << QColor(Qt::white) << QColor();
+        QTest::newRow("grey") << QColor(0xC0, 0xC0, 0xC0) << QColor();
+        QTest::newRow("navy, white text") << QColor(0x00, 0x00, 0x80) << QColor(Qt::white);
+    }
+    void disabledCaptionReadsOnPanelColour()
+    {
+        QFETCH(QColor, panel);
+        QFETCH(QColor, text);
+        QWidget window;
+        Panel3D *p = makePanel("Panel3D4", &window, { 0, 0, 3000, 1000 });
+        QGroupBox *frame = makeFrame("Frame1", p, { 60, 40, 2700, 860 }, "Puzzle &Level");
+        QRadioButton *option = makeOption("Option3D2_0", frame, { 200, 420, 1150, 285 }, "Level 1");
+        p->setBackColor(panel);
+        if (text.isValid())
+            p->setForeColor(text);
+        frame->setEnabled(false);
+        for (const QWidget *w : { static_cast<QWidget *>(frame), static_cast<QWidget *>(option) }) {
+            const QPalette pal = w->palette();
+            const QColor shown = pal.color(QPalette::Disabled, QPalette::WindowText);
+            const QColor enabled = pal.color(QPalette::Active, QPalette::WindowText);
+            QVERIFY2(contrast(shown, panel) >= 4.5,
+                qPrintable(QStringLiteral("%1 on %2: %3")
+                               .arg(shown.name(), panel.name())
+                               .arg(contrast(shown, panel))));
+            QVERIFY(shown != enabled);
+        }
     }
 
     // One instance per window type, kept until a test drops it; showModal runs its load step
