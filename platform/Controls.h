@@ -35,6 +35,12 @@ enum class ControlKind {
     Picture // picture or image (QLabel)
 };
 
+// The frame of a dialog: a title bar with the system menu and the close box, no minimize or
+// maximize buttons. A dialog that may not be resized also fixes its size (setFixedSize), which is
+// what tells the window manager to offer no resizing and no maximizing.
+inline constexpr Qt::WindowFlags DialogWindowFlags
+    = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // The font a control is given unless told otherwise: "MS Sans Serif" 8.25 points.
 QFont defaultControlFont();
 // A font by the name a window's design gives it: "MS Sans Serif" is the one stand-in face of

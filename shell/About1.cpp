@@ -67,9 +67,7 @@ void About1::showModal()
 }
 
 About1::About1()
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr, DialogWindowFlags)
 {
     setObjectName(QStringLiteral("About1"));
     setWindowTitle(QStringLiteral("About Pastimo"));

@@ -69,9 +69,7 @@ void Form2::showModal()
 }
 
 Form2::Form2()
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr, DialogWindowFlags)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Sound Information"));

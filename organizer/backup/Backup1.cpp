@@ -121,8 +121,7 @@ void Backup1::showModal()
 }
 
 Backup1::Backup1()
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, DialogWindowFlags)
     , m_copier(*this)
 {
     setObjectName(QStringLiteral("Backup1"));

@@ -122,14 +122,20 @@ void SpellingCheck::NoteAutoCorrectChange(int value)
         AutoCorrectChanged = 1;
 }
 
-void SpellingCheck::ApplyAutoCorrectList()
+QList<QPair<QString, QString>> SpellingCheck::ReadAutoCorrectPairs(SpellChecker *checker)
 {
     const QString sentinel = QString::fromLatin1(AutoCorrect::Sentinel);
-    m_checker->addAutoCorrect(sentinel, sentinel);
+    checker->addAutoCorrect(sentinel, sentinel);
     QApplication::processEvents();
     QList<QPair<QString, QString>> pairs;
-    for (int i = 0; i < m_checker->autoCorrectCount(); ++i)
-        pairs.append({ m_checker->autoCorrectMisspelling(i), m_checker->autoCorrectCorrection(i) });
+    for (int i = 0; i < checker->autoCorrectCount(); ++i)
+        pairs.append({ checker->autoCorrectMisspelling(i), checker->autoCorrectCorrection(i) });
+    return pairs;
+}
+
+void SpellingCheck::ApplyAutoCorrectList()
+{
+    const QList<QPair<QString, QString>> pairs = ReadAutoCorrectPairs(m_checker);
     QStringList texts;
     for (QLineEdit *box : m_config.entries)
         texts << box->text();

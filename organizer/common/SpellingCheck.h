@@ -19,6 +19,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QString>
 #include <functional>
 
 class QLineEdit;
@@ -48,6 +50,10 @@ public:
 
     // Hands the built-in autocorrect list to the checker (the window's load).
     void LoadAutoCorrectList();
+    // The checker's autocorrect entries as they stand after the user changed them, read back
+    // after the sentinel pair was added (the checker takes in a new entry only when the next
+    // one is added).
+    static QList<QPair<QString, QString>> ReadAutoCorrectPairs(pastimo::SpellChecker *checker);
     // As-you-type autocorrect follows the entry that gets the focus.
     void AttachSpellChecker(int index);
     // Checks every entry, then shows the closing message.

@@ -5,8 +5,6 @@
 #include "Host.h"
 #include "SpellingCheck.h"
 
-#include <QApplication>
-
 using namespace pastimo;
 
 ToDoSpelling::ToDoSpelling(SpellChecker *checker, Config config, QObject *parent)
@@ -113,12 +111,7 @@ void ToDoSpelling::NoteAutoCorrectChange(int value)
 
 void ToDoSpelling::applyAutoCorrectList()
 {
-    const QString sentinel = QString::fromLatin1(AutoCorrect::Sentinel);
-    m_checker->addAutoCorrect(sentinel, sentinel);
-    QApplication::processEvents();
-    QList<QPair<QString, QString>> pairs;
-    for (int i = 0; i < m_checker->autoCorrectCount(); ++i)
-        pairs.append({ m_checker->autoCorrectMisspelling(i), m_checker->autoCorrectCorrection(i) });
+    const QList<QPair<QString, QString>> pairs = SpellingCheck::ReadAutoCorrectPairs(m_checker);
     QStringList items;
     for (int r = 1; r <= m_config.rows; ++r)
         items << m_config.item(r);

@@ -138,6 +138,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QCOMPARE(WelcomeExitSound, QStringLiteral("No"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Sound Information"));
+        QVERIFY(hasDialogFrame(w, true));
     }
 
     // Stored values choose the options: "99" None, "10" Beep, a name "Select Sound:" with the

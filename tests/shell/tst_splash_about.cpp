@@ -128,6 +128,7 @@ private slots:
         QCOMPARE(w->x(), qRound((6000 - 2520) / 15.0));
         QCOMPARE(w->y(), qRound((4500 - 2115 + 100) / 15.0));
         QCOMPARE(w->elasticLayout(), elastic);
+        QVERIFY(hasDialogFrame(w, true));
         const QRect designedOk(249, 122, 57, 25); // 3730, 1830, 855, 375 twips
         QCOMPARE(control<QPushButton>(w, "Command1")->geometry() == designedOk, !elastic);
         w->Form_Activate();

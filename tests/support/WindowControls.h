@@ -15,3 +15,15 @@ template <class Control> Control *control(const QWidget *window, const QString &
         qFatal("%s has no control named %s", qPrintable(window->objectName()), qPrintable(name));
     return found;
 }
+
+// A dialog's frame as the window manager is told it: a dialog with the close box only (no
+// minimize or maximize button) and, where the window may not be resized, one fixed size.
+inline bool hasDialogFrame(const QWidget *window, bool fixedSize)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool frame = (flags & Qt::WindowType_Mask) == Qt::Dialog
+        && flags.testFlag(Qt::WindowCloseButtonHint)
+        && !flags.testFlag(Qt::WindowMinimizeButtonHint)
+        && !flags.testFlag(Qt::WindowMaximizeButtonHint);
+    return frame && (!fixedSize || window->minimumSize() == window->maximumSize());
+}

@@ -75,8 +75,7 @@ void Form12::showModal()
 }
 
 Form12::Form12()
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, DialogWindowFlags)
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Family Names Entry"));

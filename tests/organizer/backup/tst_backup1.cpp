@@ -8,6 +8,7 @@
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,6 +114,7 @@ private slots:
         QFETCH(QString, description);
         OpenWindow open(category);
         QCOMPARE(open.w->windowTitle(), title);
+        QVERIFY(hasDialogFrame(open.w, true));
         QCOMPARE(open.w->SSCommand2->text(), button);
         QVERIFY2(open.w->Label3->text().contains(description), qPrintable(open.w->Label3->text()));
         const bool restore = category % 2;
