@@ -1,6 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QHash>
+#include <QWindow>
 
 namespace pastimo {
 
@@ -35,10 +38,24 @@ void destroyAllInstances()
     }
 }
 
+void setOwnerWindow(QDialog *window)
+{
+    if (window->parentWidget())
+        return;
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == window)
+        return;
+    // The native window is made now so that it can be told its owner before it is shown.
+    window->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(owner->window()->windowHandle());
+}
+
 int showModal(QDialog *window, const std::function<void()> &load)
 {
     if (load)
         load();
+    setOwnerWindow(window);
     return window->exec();
 }
 

@@ -60,4 +60,9 @@ template <class Window> int showModal()
         return showModal(window);
 }
 
+// A dialog without a parent widget belongs to the window that is active when it opens: the
+// window manager keeps it above that window and minimizes the two together, so a minimized
+// modal dialog never leaves its blocked owner on the screen without it.
+void setOwnerWindow(QDialog *window);
+
 } // namespace pastimo

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace pastimo;
@@ -191,6 +192,25 @@ private slots:
         QCOMPARE(ToolWindow::made, 2);
         ToolWindow::destroyInstance();
         QVERIFY(!ToolWindow::hasInstance());
+    }
+
+    // A modal tool window belongs to the window that was active when it opened (the window
+    // manager minimizes the two together); with no active window it belongs to none.
+    void modalWindowOwner()
+    {
+        ToolWindow *tool = ToolWindow::instance();
+        QTimer::singleShot(0, tool, [tool] { tool->reject(); });
+        showModal<ToolWindow>();
+        QCOMPARE(tool->windowHandle()->transientParent(), nullptr);
+
+        QWidget owner;
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QTimer::singleShot(0, tool, [tool] { tool->reject(); });
+        showModal<ToolWindow>();
+        QCOMPARE(tool->windowHandle()->transientParent(), owner.windowHandle());
+        ToolWindow::destroyInstance();
     }
 };
 
