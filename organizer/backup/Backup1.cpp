@@ -168,7 +168,10 @@ void Backup1::createControls()
 
     Image1 = makePicture(QStringLiteral("Image1"), client, { 60, 0, 7010, 6168 });
     Image1->setScaledContents(true);
+    // Label6 holds the system's colour: it is given it as its own, so that it keeps it when the
+    // window takes the user's background colour.
     Label6 = makeLabel(QStringLiteral("Label6"), client, { 6585, 416, 165, 549 });
+    setBackColor(Label6, QApplication::palette(Label6).color(QPalette::Window));
     Label6->hide();
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), client, { 330, 350, 6465, 5485 });
@@ -294,13 +297,14 @@ void Backup1::applyBackground()
 {
     const QString setting = RTrim(BackgroundSetting.toString());
     Image1->clear();
-    setBackColor(this, backColor(Label6));
+    // The colour fills the window below its menu bar, which keeps the system's colours.
+    setBackColor(m_client, backColor(Label6));
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {
         const QPixmap picture(ProgramFolder::resolve(setting + QStringLiteral(".jpg")));
         if (!picture.isNull())
             Image1->setPixmap(picture);
     } else if (setting != QLatin1String("Default") && isColorNumber(setting)) {
-        setBackColor(this, colorFromNumber(setting.toLongLong()));
+        setBackColor(m_client, colorFromNumber(setting.toLongLong()));
     }
 }
 

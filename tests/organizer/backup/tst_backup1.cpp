@@ -2,6 +2,7 @@
 // folder refused on every way of starting, an unavailable medium, and backups and restores
 // started from the window with the status they end in.
 #include "Backup1.h"
+#include "Compat.h"
 #include "Cordane1.h"
 #include "FakeDrives.h"
 #include "FakeHost.h"
@@ -11,6 +12,7 @@
 #include "WindowControls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +80,22 @@ class TestBackup1 : public QObject
     Q_OBJECT
 
 private slots:
+    // A colour setting colours the window below its menu bar; the menu bar and the panels keep
+    // the system's colour, as designed.
+    void panelsKeepSystemColor()
+    {
+        OpenWindow open(30);
+        BackgroundSetting = QStringLiteral("16711680");
+        open.w->Form_Load();
+        const QColor system = QApplication::palette(open.w->SSPanel1).color(QPalette::Window);
+        QCOMPARE(pastimo::backColor(control<QWidget>(open.w, "Client")),
+            pastimo::colorFromNumber(16711680));
+        QCOMPARE(pastimo::backColor(control<QWidget>(open.w, "MenuBar")), system);
+        QVERIFY(system != pastimo::colorFromNumber(16711680));
+        QCOMPARE(open.w->SSPanel1->backColor(), system);
+        QCOMPARE(open.w->SSPanel2->backColor(), system);
+    }
+
     // The captions and the main button of each category; the Options menu shows the entry of
     // the mode, greyed until a drive is chosen.
     void captions_data()
