@@ -512,8 +512,12 @@ void ChromeWindow::TopToolbarButtonClick(int index)
 
 void ChromeWindow::reactivateAfterModal()
 {
-    if (m_loaded && isVisible())
+    // Back from a modal window the activation runs again, whether or not the platform reported
+    // the modal window's own activation.
+    if (m_loaded && isVisible()) {
+        resetActivation();
         ActivationTracker::instance().windowActivated(this);
+    }
 }
 
 void ChromeWindow::SideToolbarButtonClick(int index)

@@ -313,6 +313,8 @@ public slots:
     virtual void mH_Click();
 
 protected:
+    // Runs the window's activation again once a modal window it opened has closed.
+    void reactivateAfterModal();
     // The toolbars cannot be switched off by a right click on them.
     QMenu *createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent *event) override;
@@ -325,7 +327,6 @@ private:
     void createFrame();
     void runCommand(const QString &command);
     void disableButtonsAtLoad();
-    void reactivateAfterModal();
     QList<QWidget *> slotPanels(const PanelColorSlot &slot, bool includeOthers) const;
 
     ChromeWindowParams m_params;

@@ -1,6 +1,5 @@
 #include "Form3.h"
 
-#include "ActivationTracker.h"
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
@@ -1154,10 +1153,7 @@ void Form3::mONames_Click()
     Form12::showModal();
     showCaptionInStatus();
     // Back from the modal window: the activation offers "Family" once names were saved.
-    if (isLoaded() && isVisible()) {
-        resetActivation();
-        ActivationTracker::instance().windowActivated(this);
-    }
+    reactivateAfterModal();
     RestorePointer();
 }
 
