@@ -2,12 +2,12 @@
 # Installs what is missing, then checks what CI checks: every C++ file against .clang-format,
 # a build with warnings as errors and every test headless, the whole test suite again under
 # the address and undefined-behaviour sanitizers (build-sanitize/), and the fuzz targets
-# (build-fuzz/). CI runs "format tests" until the newest windows have had their sanitizer run;
-# PASTIMO_CHECKS="format tests sanitize fuzz" runs every stage.
+# (build-fuzz/). PASTIMO_CHECKS chooses stages (default all: "format tests sanitize fuzz"), e.g.
+# PASTIMO_CHECKS="format tests" for a quick run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-stages=" ${PASTIMO_CHECKS:-format tests} "
+stages=" ${PASTIMO_CHECKS:-format tests sanitize fuzz} "
 want() { [[ "$stages" == *" $1 "* ]]; }
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 start=$SECONDS
