@@ -9,11 +9,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+// Freed memory is held back (so a late use of it is caught) in a smaller quarantine than the
+// address sanitizer's default: a reader that builds and frees a whole file of fields for every
+// input otherwise spends most of its time recycling the quarantine's pages.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
 
 namespace fuzz {
 
@@ -21,6 +31,24 @@ namespace fuzz {
 inline QByteArray bytesOf(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+// Several files cut from one input: the files are separated by a line "@@@@" (the separator is
+// "@@@@\n", so a file keeps its own line ends). At most `most` parts: the last takes the rest.
+inline constexpr char FileSeparator[] = "@@@@\n";
+inline QList<QByteArray> files(const QByteArray &bytes, int most)
+{
+    QList<QByteArray> parts;
+    qsizetype from = 0;
+    while (parts.size() < most - 1) {
+        const qsizetype at = bytes.indexOf(FileSeparator, from);
+        if (at < 0)
+            break;
+        parts << bytes.mid(from, at - from);
+        from = at + qsizetype(sizeof FileSeparator - 1);
+    }
+    parts << bytes.mid(from);
+    return parts;
 }
 
 // A program folder of its own for the whole run; files are opened there by bare name. It is
@@ -41,6 +69,21 @@ inline void writeFile(const QString &bareName, const QByteArray &bytes)
     QFile file(QDir(programFolder()).filePath(bareName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
+}
+
+// Takes a file out of the program folder.
+inline void removeFile(const QString &bareName)
+{
+    QFile::remove(QDir(programFolder()).filePath(bareName));
+}
+
+// A file's bytes, or none when it is not there.
+inline std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 // Stops the run when an invariant does not hold.

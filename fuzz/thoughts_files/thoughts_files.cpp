@@ -1,0 +1,123 @@
+// The thoughts files as a user may leave them (edited by hand, damaged, cut short): each reads
+// as a bounded list of thoughts with "*" turned into line breaks, a cycle of random picks shows
+// every thought once, and a search finds exactly the thoughts that hold its text, in order.
+//
+// An input is "Thought1.Fil", then (after a line "@@@@") "Thought2.Fil", then (after another)
+// the text searched for; a file that is not in the input is missing.
+#include "FuzzSupport.h"
+#include "ThoughtsViewer.h"
+
+#include "Ansi.h"
+#include "CompatCore.h"
+
+namespace {
+
+void checkLoaded(const ThoughtsViewer &viewer, int mode)
+{
+    const int count = viewer.ThoughtCount;
+    fuzz::check(count >= 0 && count <= ThoughtsViewer::limit(mode), "the thoughts are bounded");
+    fuzz::check(viewer.ThoughtTexts.size() == count + 1 && viewer.RestOfStories.size() == count + 1
+            && viewer.ShownFlags.size() == count + 1,
+        "there is one text, story and mark for every thought");
+    for (int i = 1; i <= count; ++i) {
+        const QString &text = viewer.ThoughtTexts[i];
+        const QString &rest = viewer.RestOfStories[i];
+        fuzz::check(!text.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('*')),
+            "every \"*\" is a line break");
+        // (A field of "*" alone is a line break: a thought, though it shows nothing.)
+        fuzz::check(!(text + rest).isEmpty(), "an empty record is no thought");
+        fuzz::check(mode == ThoughtsViewer::Humorous || rest.isEmpty(),
+            "only a humorous thought has a rest of the story");
+        fuzz::check(viewer.ShownFlags[i] == 0, "no thought is shown yet");
+    }
+}
+
+// One cycle shows every thought once, in a random order; the next pick starts a new cycle.
+void checkCycle(ThoughtsViewer &viewer, double seed)
+{
+    pastimo::Randomize(seed);
+    const int count = viewer.ThoughtCount;
+    if (count == 0) {
+        fuzz::check(!viewer.PickNextThought(), "there is nothing to pick without thoughts");
+        return;
+    }
+    QList<bool> seen(count + 1, false);
+    for (int n = 1; n <= count; ++n) {
+        fuzz::check(!viewer.CycleComplete() && viewer.PickNextThought(), "a thought is picked");
+        const int current = viewer.CurrentThought;
+        fuzz::check(
+            current >= 1 && current <= count && !seen[current], "a cycle picks each thought once");
+        seen[current] = true;
+        fuzz::check(viewer.ShownCount == n && viewer.currentText() == viewer.ThoughtTexts[current],
+            "a picked thought is shown");
+    }
+    fuzz::check(viewer.CycleComplete(), "a cycle ends when every thought was shown");
+    fuzz::check(viewer.PickNextThought() && viewer.ShownCount == 1, "a new cycle starts");
+}
+
+// A search run after run finds the thoughts holding the text, one after the other, then says
+// that there are no more.
+void checkSearch(ThoughtsViewer &viewer, const QString &text)
+{
+    viewer.SearchActive = 0;
+    fuzz::check(viewer.SearchThoughts(text) == ThoughtsViewer::SearchResult::NotActive,
+        "a closed search finds nothing");
+    viewer.SearchActive = 1;
+    const QString wanted = text.toUpper();
+    QList<int> matches;
+    for (int i = 1; i <= viewer.ThoughtCount; ++i)
+        if (viewer.ThoughtTexts[i].toUpper().contains(wanted))
+            matches << i;
+    for (int round = 0; round < 2; ++round) {
+        for (const int i : std::as_const(matches)) {
+            fuzz::check(viewer.SearchThoughts(text) == ThoughtsViewer::SearchResult::Found
+                    && viewer.CurrentThought == i && viewer.ShownFlags[i] == 1,
+                "a search finds the next thought holding its text");
+        }
+        QString message;
+        fuzz::check(viewer.SearchThoughts(text, &message) == ThoughtsViewer::SearchResult::NoMatch,
+            "a search ends after the last match");
+        fuzz::check(message
+                == QLatin1String(matches.isEmpty() ? ThoughtsViewer::NoMatches
+                                                   : ThoughtsViewer::NoAdditionalMatches),
+            "the end of a search says whether anything was found");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QList<QByteArray> files = fuzz::files(fuzz::bytesOf(data, size), 3);
+    for (const int mode : { ThoughtsViewer::General, ThoughtsViewer::Humorous }) {
+        const QString name = ThoughtsViewer::fileName(mode);
+        const bool present = files.size() > mode;
+        if (present)
+            fuzz::writeFile(name, files[mode]);
+        else
+            fuzz::removeFile(name);
+
+        ThoughtsViewer viewer;
+        const ThoughtsViewer::LoadResult result = viewer.Load(mode);
+        fuzz::check((result == ThoughtsViewer::LoadResult::Missing) == !present,
+            "only a missing file is missing");
+        fuzz::check(
+            (result == ThoughtsViewer::LoadResult::Empty) == (present && viewer.ThoughtCount == 0),
+            "a file without a thought is empty");
+        checkLoaded(viewer, mode);
+        if (present) {
+            ThoughtsViewer fromBytes;
+            fromBytes.LoadBytes(files[mode], mode);
+            fuzz::check(fromBytes.ThoughtTexts == viewer.ThoughtTexts
+                    && fromBytes.RestOfStories == viewer.RestOfStories,
+                "a file reads as its bytes do");
+        }
+
+        checkCycle(viewer, double(size));
+        // The text searched for: the input's own, or a piece of the first thought.
+        const QString text = files.size() > 2 ? pastimo::fromAnsi(files[2])
+                                              : viewer.ThoughtTexts.value(1).mid(2, 5);
+        checkSearch(viewer, text);
+    }
+    return 0;
+}
