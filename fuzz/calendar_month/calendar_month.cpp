@@ -58,14 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             && month.entry(CalendarMonth::TableDays + 1, 1).isEmpty(),
         "there is nothing outside the table");
 
-    const QByteArray written = month.monthFileBytes();
-    fuzz::check(written.size() >= CalendarMonth::EmptyFileSize
-            && written.count('\n') >= CalendarMonth::FileLines,
-        "a month file has its 310 lines");
-    fuzz::check(month.SaveMonthFile(), "a month file is written");
-    const std::optional<QByteArray> file
+    month.EntriesChanged = true;
+    fuzz::check(month.SaveMonthFile() && !month.savePending(), "a month file is written");
+    const std::optional<QByteArray> written
         = fuzz::fileBytes(QDir(fuzz::programFolder()).filePath(CalendarMonth::monthFileName(key)));
-    fuzz::check(file == written, "the month file holds what was written");
+    fuzz::check(written && written->size() >= CalendarMonth::EmptyFileSize
+            && written->count('\n') >= CalendarMonth::FileLines,
+        "a month file has its 310 lines");
 
     CalendarMonth again;
     fuzz::check(again.LoadMonthFile(key), "a written month loads");
