@@ -570,6 +570,11 @@ void ChromeWindow::ReturnToMainWindow()
 {
     QWidget *main = mainWindow();
     main->move(pos());
+    // A maximized main window that was hidden can have been given the whole screen by the
+    // platform meanwhile; it comes back at this window's size, which is the maximized size the
+    // window manager gave, and the next window takes its place from it.
+    if (DisplayMode == FullScreenDisplay)
+        main->resize(size());
     main->show();
     main->activateWindow();
     ActivationTracker::instance().windowActivated(main);

@@ -232,6 +232,21 @@ private slots:
         QCOMPARE(main->size(), mainBounds.size());
     }
 
+    // In the full screen display the main window comes back at the window's size, even when
+    // the platform gave the hidden main window the whole screen meanwhile, so the next window
+    // again takes the maximized size below the title bar.
+    void fullScreenMainWindowComesBackAtWindowSize()
+    {
+        DisplayMode = FullScreenDisplay;
+        Startfrm *main = shownMainWindow();
+        TestWindow *w = registered(ChromeWindowId::Form6, ToolbarButtons::WordScrambler);
+        QVERIFY(ActivityRegistry::open(ToolbarButtons::WordScrambler));
+        const QSize placed = w->size();
+        main->resize(placed + QSize(0, 19));
+        w->Unload();
+        QCOMPARE(main->size(), placed);
+    }
+
     // The activation step runs when the window comes back from another of our windows, never
     // when a message box closes: not during a game's own box, nor by the tracker's rule.
     void activationSkipsMessageBoxes()
