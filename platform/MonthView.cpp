@@ -80,6 +80,17 @@ QCalendarWidget *MonthView::makeCalendar(int index)
     return c;
 }
 
+void MonthView::setScale(double scale)
+{
+    if (m_naturalPoints <= 0)
+        m_naturalPoints = font().pointSizeF();
+    m_scale = qMax(scale, 0.5);
+    QFont scaled = font();
+    scaled.setPointSizeF(m_naturalPoints * m_scale);
+    setFont(scaled);
+    fitSize();
+}
+
 void MonthView::syncPages(int fromIndex)
 {
     m_syncing = true;

@@ -44,6 +44,10 @@ public:
     void setShowToday(bool show);
     // The month background.
     void setBackColor(const QColor &color);
+    // The control's size as a multiple of its natural size (its text grows with it), for a
+    // window whose controls are stretched; 1 is the natural size.
+    double scale() const { return m_scale; }
+    void setScale(double scale);
 
     // Place and size in twips.
     int leftTwips() const;
@@ -81,6 +85,8 @@ private:
     bool m_showToday = false;
     bool m_syncing = false;
     QColor m_back;
+    double m_scale = 1.0;
+    qreal m_naturalPoints = 0; // the font size at scale 1
 };
 
 } // namespace pastimo

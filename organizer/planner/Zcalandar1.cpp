@@ -40,6 +40,10 @@ constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
 constexpr int AnswerCancel = 2;
 
+// The designed size of the month calendar's panel, twips.
+constexpr int PanelDesignWidth = 3390;
+constexpr int PanelDesignHeight = 5250;
+
 // Side-toolbar buttons the planner switches.
 constexpr int SideGridButton = 1;
 constexpr int SideClearButton = 5;
@@ -107,7 +111,8 @@ void Zcalandar1::createControls()
     Label2->setAccessibleName(QStringLiteral("Panel background"));
     Label2->lower();
 
-    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), Panel3D1, { 90, 90, 3390, 5250 });
+    SSPanel1 = makePanel(
+        QStringLiteral("SSPanel1"), Panel3D1, { 90, 90, PanelDesignWidth, PanelDesignHeight });
     MonthView1 = new MonthView(QStringLiteral("MonthView1"), SSPanel1);
     MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
     MonthView1->setLeftTwips(100);
@@ -1180,7 +1185,22 @@ void Zcalandar1::SelectCalendarOption(int group, int index)
 
 void Zcalandar1::ApplyCalendarOptions()
 {
-    CalendarOptions.apply(*MonthView1, pixelsToTwips(SSPanel1->height()));
+    // In the full screen display the month control grows with its panel, as the controls
+    // around it are stretched, as far as it fits in the panel.
+    double scale = 1.0;
+    if (DisplayMode == FullScreenDisplay)
+        scale = qMax(1.0,
+            qMin(SSPanel1->width() / double(twipsToPixels(PanelDesignWidth)),
+                SSPanel1->height() / double(twipsToPixels(PanelDesignHeight))));
+    for (;;) {
+        MonthView1->setScale(scale);
+        CalendarOptions.apply(*MonthView1, pixelsToTwips(SSPanel1->height()));
+        const bool fits = MonthView1->geometry().right() < SSPanel1->width()
+            && MonthView1->height() <= SSPanel1->height();
+        if (fits || scale <= 1.0)
+            break;
+        scale = qMax(1.0, scale - 0.1);
+    }
     runPendingEvents();
 }
 

@@ -58,10 +58,10 @@ private:
     TestEnvironment *env = nullptr;
     Zcalandar1 *w = nullptr;
 
-    void open()
+    void open(const QSize &size = QSize(900, 680))
     {
         Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
+        main->setGeometry(QRect(QPoint(40, 30), size));
         main->show();
         QCoreApplication::processEvents();
         w = Zcalandar1::instance();
@@ -426,6 +426,26 @@ private slots:
         QCOMPARE(
             env->host.lastTitle(), QStringLiteral("Copy all entries for pasteing to another day"));
         QVERIFY(!w->mEPaste->isEnabled());
+    }
+
+    // In the full screen display the month calendar grows with its stretched panel and stays
+    // inside it, with one month or two; in the smaller display it keeps its natural size.
+    void calendarGrowsWithPanel()
+    {
+        open();
+        QCOMPARE(w->MonthView1->scale(), 1.0);
+        w->Unload();
+        DisplayMode = FullScreenDisplay;
+        open(QSize(1280, 1000));
+        QVERIFY2(w->MonthView1->scale() > 1.3, qPrintable(QString::number(w->MonthView1->scale())));
+        for (int months : { 1, 2 }) {
+            w->CalendarOptions.MonthsShownOption = qint16(months - 1);
+            w->ApplyCalendarOptions();
+            QCOMPARE(w->MonthView1->monthRows(), months);
+            QVERIFY(w->MonthView1->geometry().right() < w->SSPanel1->width());
+            QVERIFY(w->MonthView1->y() >= 0
+                && w->MonthView1->geometry().bottom() < w->SSPanel1->height());
+        }
     }
 
     // The calendar options show at once on the calendar and are stored, as four 2-byte
