@@ -318,11 +318,6 @@ void Form44::createOverlays(QWidget *parent)
 
 void Form44::createMenus()
 {
-    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
     auto submenu = [](QMenu *menu, const QString &name, const QString &caption) {
         QMenu *m = menu->addMenu(caption);
         m->setObjectName(name + QStringLiteral("Menu"));
@@ -330,43 +325,43 @@ void Form44::createMenus()
         return m;
     };
     mOOptMenu = submenu(mO, QStringLiteral("mOOpt"), QStringLiteral("&Game Options"));
-    mOOpt1 = action(mOOptMenu, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"));
-    mOOpt2 = action(mOOptMenu, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"));
+    mOOpt1 = makeMenuItem(mOOptMenu, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"));
+    mOOpt2 = makeMenuItem(mOOptMenu, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"));
     mOOpt3Menu = submenu(mOOptMenu, QStringLiteral("mOOpt3"), QStringLiteral("&Word Entry"));
     const char *const lengthNames[6]
         = { "mOOpt3A3", "mOOpt3A4", "mOOpt3A35", "mOOpt3A5", "mOOpt3A6", "mOOpt3All" };
     const char *const lengthCaptions[6] = { "&3 Letters or Less", "&4 Letters or Less",
         "3 to 5 &Letter Words", "&5 Letters or More", "&6 Letters or Less", "&All Words" };
     for (int i = 0; i < 6; ++i)
-        mOOpt3Items[i] = action(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
+        mOOpt3Items[i] = makeMenuItem(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
             QString::fromLatin1(lengthCaptions[i]));
     mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
-    mODOpt = action(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"));
+    mODOpt = makeMenuItem(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"));
     mOPMenu = submenu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
-    mOPUp = action(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"));
-    mOPLow = action(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"));
+    mOPUp = makeMenuItem(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"));
+    mOPLow = makeMenuItem(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
     mOMMenu = submenu(mO, QStringLiteral("mOM"), QStringLiteral("&Mode"));
-    mOMClick = action(mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"));
-    mOMDrag = action(mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"));
+    mOMClick = makeMenuItem(mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"));
+    mOMDrag = makeMenuItem(mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"));
     mOWMenu = submenu(mO, QStringLiteral("mOW"), QStringLiteral("&Words"));
     for (int i = 0; i < 4; ++i)
-        mOWItems[i]
-            = action(mOWMenu, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+        mOWItems[i] = makeMenuItem(
+            mOWMenu, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
-    mOChk = action(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOCon = action(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
-    mORep = action(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"));
-    mOEr = action(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"));
-    mOT = action(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOCon = makeMenuItem(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
+    mORep = makeMenuItem(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"));
+    mOEr = makeMenuItem(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"));
+    mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
-    mOS = action(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = action(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mOE = action(mO, QStringLiteral("mOE"), QStringLiteral("&End"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mON = makeMenuItem(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&End"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
-    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO7"));
-    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // Check marks follow the game's state, never the choice itself.
     QList<QAction *> checkable { mOOpt1, mOOpt2, mODOpt, mOMClick, mOMDrag, mORep, mOEr, mOT,

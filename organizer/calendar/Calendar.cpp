@@ -161,20 +161,15 @@ void Calendar::createControls()
 
 void Calendar::createMenus()
 {
-    auto action = [this](const QString &name, const QString &caption) {
-        QAction *a = mO->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mODel
-        = action(QStringLiteral("mODel"), QStringLiteral("&Delete this Month's Entries and File"));
+    mODel = makeMenuItem(
+        mO, QStringLiteral("mODel"), QStringLiteral("&Delete this Month's Entries and File"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
-    mOCopy = action(QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
-    mOprint = action(QStringLiteral("mOprint"), QStringLiteral("&Print"));
-    mOPrtSet = action(QStringLiteral("mOPrtSet"), QStringLiteral("Printer &Setup"));
+    mOprint = makeMenuItem(mO, QStringLiteral("mOprint"), QStringLiteral("&Print"));
+    mOPrtSet = makeMenuItem(mO, QStringLiteral("mOPrtSet"), QStringLiteral("Printer &Setup"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
-    mOE = action(QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 }
 
 void Calendar::connectControls()

@@ -187,11 +187,6 @@ void Form9::createOptions(QWidget *parent)
 
 void Form9::createMenus()
 {
-    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
     auto submenu = [this](const QString &name, const QString &caption, QAction **item) {
         QMenu *menu = mO->addMenu(caption);
         menu->setObjectName(name + QStringLiteral("Menu"));
@@ -199,14 +194,14 @@ void Form9::createMenus()
         (*item)->setObjectName(name);
         return menu;
     };
-    mOBP = action(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
+    mOBP = makeMenuItem(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
     mOBP->setVisible(false);
-    mOC = action(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
-    mOI = action(mO, QStringLiteral("mOI"), QStringLiteral("Panel P&icture"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("Panel P&icture"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
     mOQ1Menu = submenu(QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"), &mOQ1);
-    mOQ1M = action(mOQ1Menu, QStringLiteral("mOQ1M"), QStringLiteral("&Multiple Choice"));
-    mOQ1N = action(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"));
+    mOQ1M = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1M"), QStringLiteral("&Multiple Choice"));
+    mOQ1N = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
     mOQ2Menu = submenu(QStringLiteral("mOQ2"), QStringLiteral("Question &Level"), &mOQ2);
     const QStringList levelNames { QStringLiteral("mOQ210"), QStringLiteral("mOQ220"),
@@ -214,19 +209,19 @@ void Form9::createMenus()
     const QStringList levelCaptions { QStringLiteral("&1"), QStringLiteral("&2"),
         QStringLiteral("&3"), QStringLiteral("&4"), QStringLiteral("&Computer Selects") };
     for (int i = 0; i < 5; ++i)
-        mOQ2Items[i] = action(mOQ2Menu, levelNames[i], levelCaptions[i]);
+        mOQ2Items[i] = makeMenuItem(mOQ2Menu, levelNames[i], levelCaptions[i]);
     mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
     mOTMenu = submenu(QStringLiteral("mOT"), QStringLiteral("Question &Topics"), &mOT);
-    mOTO = action(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"));
-    mOTB = action(mOTMenu, QStringLiteral("mOTB"), QStringLiteral("&Between Players"));
+    mOTO = makeMenuItem(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"));
+    mOTB = makeMenuItem(mOTMenu, QStringLiteral("mOTB"), QStringLiteral("&Between Players"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
-    mOS = action(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mOY = action(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"));
-    mONo = action(mO, QStringLiteral("mONo"), QStringLiteral("&No"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mOY = makeMenuItem(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"));
+    mONo = makeMenuItem(mO, QStringLiteral("mONo"), QStringLiteral("&No"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
-    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
-    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // Check marks follow the option buttons; a menu choice selects the button.
     QList<QAction *> checkable { mOQ1M, mOQ1N, mOTO, mOTB };

@@ -345,12 +345,7 @@ void Hangman::createGrave(QWidget *area)
 
 void Hangman::createMenus()
 {
-    auto action = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOC = action(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
     mOWMenu = mO->addMenu(QStringLiteral("&Word Level"));
     mOWMenu->setObjectName(QStringLiteral("mOWMenu"));
@@ -359,24 +354,24 @@ void Hangman::createMenus()
     const QStringList levels { QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"),
         QStringLiteral("&4"), QStringLiteral("&5"), QStringLiteral("&Computer Selects") };
     for (int i = 0; i < 6; ++i) {
-        mOW1[i] = action(mOWMenu, QStringLiteral("mOW1_%1").arg(i), levels[i]);
+        mOW1[i] = makeMenuItem(mOWMenu, QStringLiteral("mOW1_%1").arg(i), levels[i]);
         mOW1[i]->setCheckable(true);
     }
     mOHMenu = mO->addMenu(QStringLiteral("&Hangman Display"));
     mOHMenu->setObjectName(QStringLiteral("mOHMenu"));
     mOH = mOHMenu->menuAction();
     mOH->setObjectName(QStringLiteral("mOH"));
-    mOHO = action(mOHMenu, QStringLiteral("mOHO"), QStringLiteral("In &Order"));
-    mOHR = action(mOHMenu, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"));
+    mOHO = makeMenuItem(mOHMenu, QStringLiteral("mOHO"), QStringLiteral("In &Order"));
+    mOHR = makeMenuItem(mOHMenu, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"));
     mOHO->setCheckable(true);
     mOHR->setCheckable(true);
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
-    mOS = action(mO, QStringLiteral("mOS"), StartCaption);
-    mON = action(mO, QStringLiteral("mON"), NextCaption);
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
+    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
     mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
-    mOSND = action(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"));
+    mOSND = makeMenuItem(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
-    mOE = action(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"));
 
     for (int i = 0; i < 6; ++i)
         onClick(mOW1[i], [this, i] { mOW1_Click(i); });

@@ -349,46 +349,43 @@ void Form6::createScoreBoard(QWidget *parent)
 
 void Form6::createMenus()
 {
-    auto action = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
     auto submenu = [this](const QString &name, const QString &caption) {
         QMenu *menu = mO->addMenu(caption);
         menu->setObjectName(name + QStringLiteral("Menu"));
         menu->menuAction()->setObjectName(name);
         return menu;
     };
-    mOC = action(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
     mO->addSeparator();
     QMenu *players = submenu(QStringLiteral("mOPl"), QStringLiteral("&Players"));
     mOPl = players->menuAction();
     for (int i = 0; i < 4; ++i)
-        mOPlN[i] = action(
+        mOPlN[i] = makeMenuItem(
             players, QStringLiteral("mOPl%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
     QMenu *playerOption = submenu(QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
     mOPO = playerOption->menuAction();
-    mOPOUntil = action(playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"));
-    mOPONext = action(playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"));
+    mOPOUntil
+        = makeMenuItem(playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"));
+    mOPONext
+        = makeMenuItem(playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"));
     QMenu *levels = submenu(QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
     mOL = levels->menuAction();
     for (int i = 0; i < 6; ++i)
-        mOLN[i]
-            = action(levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+        mOLN[i] = makeMenuItem(
+            levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
     mO->addSeparator();
-    mOChk = action(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOT = action(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+    mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
     mO->addSeparator();
-    mOHD = action(mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"));
-    mOV = action(mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"));
+    mOHD = makeMenuItem(mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"));
+    mOV = makeMenuItem(mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"));
     mO->addSeparator();
-    mOS = action(mO, QStringLiteral("mOS"), StartCaption);
-    mON = action(mO, QStringLiteral("mON"), NextCaption);
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
+    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
     mO->addSeparator();
-    mOSO = action(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
     mO->addSeparator();
-    mOExit = action(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     QList<QAction *> checked { mOPOUntil, mOPONext, mOT, mOHD, mOV };
     for (QAction *a : mOPlN)

@@ -199,25 +199,20 @@ void Bday::createInputPanel()
 
 void Bday::createMenus()
 {
-    auto action = [this](const QString &name, const QString &caption) {
-        QAction *a = mO->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOBC = action(QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"));
-    mOCol = action(QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"));
-    mOTC = action(QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    mOBC = makeMenuItem(mO, QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"));
+    mOCol = makeMenuItem(mO, QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"));
+    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
-    mOI = action(QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"));
-    mOSide = action(QStringLiteral("mOSide"), QStringLiteral("&Serious Side"));
-    mOL = action(QStringLiteral("mOL"), QStringLiteral("&Ligher Side"));
-    mOSave = action(QStringLiteral("mOSave"), QStringLiteral("&Save"));
-    mOCl = action(QStringLiteral("mOCl"), QStringLiteral("&Close"));
+    mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"));
+    mOSide = makeMenuItem(mO, QStringLiteral("mOSide"), QStringLiteral("&Serious Side"));
+    mOL = makeMenuItem(mO, QStringLiteral("mOL"), QStringLiteral("&Ligher Side"));
+    mOSave = makeMenuItem(mO, QStringLiteral("mOSave"), QStringLiteral("&Save"));
+    mOCl = makeMenuItem(mO, QStringLiteral("mOCl"), QStringLiteral("&Close"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
-    mOF = action(QStringLiteral("mOF"), FiveCaption);
-    mOC = action(QStringLiteral("mOC"), CloseChartCaption);
+    mOF = makeMenuItem(mO, QStringLiteral("mOF"), FiveCaption);
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), CloseChartCaption);
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
-    mOE = action(QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     mU = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mU"));
     mUCopy = mU->addAction(QStringLiteral("&Copy"));

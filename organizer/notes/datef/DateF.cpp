@@ -137,16 +137,11 @@ void DateF::createControls()
 
 void DateF::createMenus()
 {
-    auto action = [this](const QString &name, const QString &caption) {
-        QAction *a = mO->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOColor = action(QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"));
+    mOColor = makeMenuItem(mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
-    mOPrint = action(QStringLiteral("mOPrint"), QStringLiteral("&Print"));
+    mOPrint = makeMenuItem(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"));
     mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
-    mOExit = action(QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 }
 
 void DateF::connectControls()

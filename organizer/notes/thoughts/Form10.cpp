@@ -205,32 +205,22 @@ void Form10::createControls()
 
 void Form10::createMenus()
 {
-    auto action = [this](const QString &name, const QString &caption) {
-        QAction *a = mO->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    auto separator = [this](const QString &name) {
-        QAction *a = mO->addSeparator();
-        a->setObjectName(name);
-        return a;
-    };
-    mODD = action(QStringLiteral("mODD"), QStringLiteral("&Display Font"));
-    mOC = action(QStringLiteral("mOC"), QStringLiteral("Display &Area Color"));
-    mOUp = action(QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"));
-    mOL = action(QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"));
-    mO2 = separator(QStringLiteral("mO2"));
-    mOSr = action(QStringLiteral("mOSr"), QStringLiteral("S&earch"));
+    mODD = makeMenuItem(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"));
+    mOUp = makeMenuItem(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"));
+    mOL = makeMenuItem(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"));
+    mO2 = makeMenuSeparator(mO, QStringLiteral("mO2"));
+    mOSr = makeMenuItem(mO, QStringLiteral("mOSr"), QStringLiteral("S&earch"));
     mOSr->setCheckable(true);
-    mO5 = separator(QStringLiteral("mO5"));
-    mOCopy = action(QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
-    mOP = action(QStringLiteral("mOP"), QStringLiteral("&Print"));
-    mORest = action(QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"));
-    mO1 = separator(QStringLiteral("mO1"));
-    mOS = action(QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = action(QStringLiteral("mON"), QStringLiteral("&Next"));
-    mO3 = separator(QStringLiteral("mO3"));
-    mOE = action(QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mO5 = makeMenuSeparator(mO, QStringLiteral("mO5"));
+    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOP = makeMenuItem(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
+    mORest = makeMenuItem(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"));
+    mO1 = makeMenuSeparator(mO, QStringLiteral("mO1"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mON = makeMenuItem(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
+    mO3 = makeMenuSeparator(mO, QStringLiteral("mO3"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     mEdit = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mEdit"));
     mOCop = mEdit->addAction(QStringLiteral("&Copy"));
