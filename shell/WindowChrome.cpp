@@ -560,10 +560,18 @@ void ChromeWindow::OpenWebSite()
 
 void ChromeWindow::ExitActivity()
 {
-    if (m_params.exitCommand.isEmpty())
+    // A window's Exit command that leads back here would run itself without end; the second
+    // entry unloads the window instead and says which command loops, so a test catches it.
+    if (m_params.exitCommand.isEmpty() || m_inExitCommand) {
+        if (m_inExitCommand)
+            qWarning("%s: the Exit command %s runs the frame's exit step again",
+                qPrintable(objectName()), qPrintable(m_params.exitCommand));
         Unload();
-    else
-        runCommand(m_params.exitCommand);
+        return;
+    }
+    m_inExitCommand = true;
+    runCommand(m_params.exitCommand);
+    m_inExitCommand = false;
 }
 
 void ChromeWindow::ReturnToMainWindow()

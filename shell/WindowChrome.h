@@ -334,6 +334,7 @@ private:
     QLabel *m_backgroundImage = nullptr;
     bool m_loaded = false;
     bool m_unloading = false;
+    bool m_inExitCommand = false; // ExitActivity is running the window's Exit command
     bool m_namesChecked = false;
     int m_loadCount = 0;
     // Per slot: the last colour choice was the system colour ("Default" is saved for it).

@@ -513,7 +513,7 @@ void Form9::mOSO_Click()
 
 void Form9::mOExit_Click()
 {
-    ExitActivity();
+    Unload();
 }
 
 void Form9::Command1_Click()

@@ -8,6 +8,7 @@
 #include "Form9.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
+#include "Toolbar.h"
 #include "WindowControls.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace pastimo;
@@ -157,6 +159,42 @@ private slots:
         delete env;
         env = nullptr;
         w = nullptr;
+    }
+
+    // Every way out of the window closes it and gives the main window back, with the program
+    // still running: the Exit menu item, the side-toolbar Exit, the board's Exit button, the
+    // close box, and the top toolbar's Main Menu and Exit buttons.
+    void everyWayOutReturnsToTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Options > Exit") << "menu";
+        QTest::newRow("side-toolbar Exit") << "side";
+        QTest::newRow("Exit button") << "button";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("top-toolbar Main Menu") << "top1";
+        QTest::newRow("top-toolbar Exit") << "top20";
+    }
+    void everyWayOutReturnsToTheMainWindow()
+    {
+        QFETCH(QString, route);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Exit command")));
+        installFixture(3);
+        open();
+        QVERIFY(w->isVisible());
+        if (route == QLatin1String("menu"))
+            w->mOExit->trigger();
+        else if (route == QLatin1String("side"))
+            w->Toolbar2->button(4)->trigger();
+        else if (route == QLatin1String("button"))
+            control<QPushButton>(w, "Command1")->click();
+        else if (route == QLatin1String("close"))
+            w->close();
+        else
+            w->Toolbar1->button(route.mid(3).toInt())->trigger();
+        settle();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->isLoaded());
+        QVERIFY(Startfrm::instance()->isVisible());
     }
 
     // Opened: the design captions, the counters at 0, Multiple Choice at level 1 with topics
