@@ -433,10 +433,11 @@ void ToDo1::mO_Click()
         insert->setEnabled(picked);
 }
 
+// The menus look at the grid without moving its current cell: the picked row stays the one
+// that Delete Item fm Grid and Insert New Row act on.
 void ToDo1::mE1_Click()
 {
     HideMonthView();
-    setCurrentCell(1, 1);
     mECopy->setEnabled(anyItem());
 }
 
@@ -444,7 +445,6 @@ void ToDo1::ShowPopupMenu()
 {
     if (printPreviewShown())
         return;
-    setCurrentCell(1, 1);
     mOCopy->setVisible(anyItem());
     mO->exec(QCursor::pos());
     mOCopy->setVisible(false);

@@ -12,9 +12,11 @@
 #include "ToDoGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -73,6 +75,25 @@ private:
         const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
         QTest::mouseClick(w->VSGd1->viewport(), Qt::LeftButton, {}, rect.center());
         QCoreApplication::processEvents();
+    }
+    // Right-clicks a cell and chooses a command of the menu that pops up, as the user does.
+    bool chooseFromPopup(int row, int col, QAction *command)
+    {
+        bool chosen = false;
+        std::function<void()> choose = [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) {
+                QTimer::singleShot(0, w, choose);
+                return;
+            }
+            chosen = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        };
+        QTimer::singleShot(0, w, choose);
+        const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
+        QTest::mouseClick(w->VSGd1->viewport(), Qt::RightButton, {}, rect.center());
+        QCoreApplication::processEvents();
+        return chosen;
     }
     QStringList items() const
     {
@@ -251,6 +272,40 @@ private slots:
         QCOMPARE(w->VSGd1->rows(), 501);
         QCOMPARE(w->GridDirty, qint16(1));
         QCOMPARE(w->SelectedRow, qint16(ToDo1::NoRow));
+    }
+
+    // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
+    // from the grid's right-click menu or from the Options menu after the Edit menu was opened.
+    void deleteFromMenusTakesPickedRow_data()
+    {
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("right-click menu") << true;
+        QTest::newRow("Options menu after Edit") << false;
+    }
+    void deleteFromMenusTakesPickedRow()
+    {
+        QFETCH(bool, popup);
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("Buy milk") }, { QStringLiteral("Call Bob") },
+                { QStringLiteral("Paint fence"), QStringLiteral("12/20/2026") } }));
+        open();
+        clickCell(3, 1);
+        env->host.answers << vbYes;
+        if (popup) {
+            QVERIFY(chooseFromPopup(3, 1, w->mODel));
+        } else {
+            w->mE1->popup(w->mapToGlobal(QPoint(20, 20)));
+            QCoreApplication::processEvents();
+            w->mE1->hide();
+            w->mO->popup(w->mapToGlobal(QPoint(20, 20)));
+            QCoreApplication::processEvents();
+            w->mODel->trigger();
+            w->mO->hide();
+        }
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Delete Activity and Dates for - \rPaint fence, 12/20/2026?"));
+        QCOMPARE(items(), (QStringList { QStringLiteral("Buy milk"), QStringLiteral("Call Bob") }));
     }
 
     // Insert at row 3 moves the rows below down and marks the grid changed; with an item in
