@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace pastimo {
@@ -139,6 +141,21 @@ MediumWrite SystemDrives::writeAt(const QString &path, qint64 offset, const QByt
 bool SystemDrives::truncate(const QString &path, qint64 length)
 {
     return QFile::resize(path, length);
+}
+
+bool SystemDrives::renameFile(const QString &from, const QString &to)
+{
+    // rename() replaces the target in one step, which QFile::rename does not.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    // The folder holds the names: it too must be on the medium before the user takes it out.
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
 }
 
 Drives &drives()

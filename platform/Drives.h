@@ -54,6 +54,9 @@ public:
     virtual MediumWrite writeAt(const QString &path, qint64 offset, const QByteArray &bytes) = 0;
     // Cuts a file to a length (undoes a write that did not fit).
     virtual bool truncate(const QString &path, qint64 length) = 0;
+    // Gives a file another name in the same folder, replacing a file of that name in one step;
+    // the new name is on the medium when this returns true.
+    virtual bool renameFile(const QString &from, const QString &to) = 0;
 };
 
 // The machine's own drives: QStorageInfo for the volumes, plain files for the rest.
@@ -67,6 +70,7 @@ public:
     bool removeFile(const QString &path) override;
     MediumWrite writeAt(const QString &path, qint64 offset, const QByteArray &bytes) override;
     bool truncate(const QString &path, qint64 length) override;
+    bool renameFile(const QString &from, const QString &to) override;
 };
 
 // The drives in use: the one set last, or the machine's own.

@@ -253,6 +253,7 @@ struct BackupCopier::Job
     QList<QByteArray> units;
     int next = 0; // the first unit that is on no disk yet
     qint64 copyOffset = 0; // bytes of the copy on the disk in the drive
+    bool earlierBackupOnDisk = true; // this disk's earlier backup files have not been deleted
 
     QString status(int disk) const
     {
@@ -284,11 +285,35 @@ bool BackupCopier::writeMarker(const QString &name, const BackupMarker &marker)
     return drives().writeAt(onMedium(name), 0, marker.bytes()).ok();
 }
 
+QString BackupCopier::pendingName(const QString &name)
+{
+    return name.chopped(1) + QLatin1Char('~');
+}
+
+void BackupCopier::removePending(const Job &job)
+{
+    drives().removeFile(onMedium(pendingName(job.markerName)));
+    drives().removeFile(onMedium(pendingName(job.copyName)));
+}
+
 void BackupCopier::deleteOldFiles(const Job &job)
 {
     // Only this utility's own files: whatever else the user keeps there stays.
     drives().removeFile(onMedium(job.markerName));
     drives().removeFile(onMedium(job.copyName));
+}
+
+bool BackupCopier::finishDisk(const Job &job, const BackupMarker &marker)
+{
+    // The disk's part and its finished marker are whole under their pending names; only now
+    // do they take the place of the earlier backup's files, the copy first, so that the
+    // marker never names a copy that is not there yet. A part without a unit still has its
+    // (empty) copy.
+    const QString copy = onMedium(pendingName(job.copyName));
+    return writeMarker(pendingName(job.markerName), marker)
+        && drives().writeAt(copy, job.copyOffset, QByteArray()).ok()
+        && drives().renameFile(copy, onMedium(job.copyName))
+        && drives().renameFile(onMedium(pendingName(job.markerName)), onMedium(job.markerName));
 }
 
 BackupCopier::Outcome BackupCopier::MakeToDoBackup()
@@ -341,13 +366,15 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
     Outcome outcome = startBackup(job);
     if (outcome != Complete)
         return outcome;
-    drives().removeFile(onMedium(job.copyName));
     m_user.showStatus(job.status(DiskNumber));
     m_user.processEvents();
 
     outcome = copyUnits(job);
-    if (outcome != Complete)
+    if (outcome != Complete) {
+        // The earlier backup stays as it was; only the unfinished part goes.
+        removePending(job);
         return outcome;
+    }
 
     BackupMarker marker;
     marker.setRecord(1, job.tag);
@@ -358,7 +385,8 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
         marker.setRecord(5, Str(PlannerYear));
     }
     marker.setRecord(6, EndTag);
-    if (!writeMarker(job.markerName, marker)) {
+    if (!finishDisk(job, marker)) {
+        removePending(job);
         m_user.showBusy(false);
         m_user.ask(writeError(QStringLiteral("The marker file could not be completed.")));
         return Failed;
@@ -373,18 +401,45 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
     return Complete;
 }
 
-BackupCopier::Outcome BackupCopier::startBackup(const Job &job)
+bool BackupCopier::startDisk(Job &job)
 {
+    // The new part is written beside the earlier backup, under pending names, beginning with
+    // the unfinished marker (records 1 and 6).
     BackupMarker marker;
     marker.setRecord(1, job.tag);
     marker.setRecord(6, EndTag);
+    const QString name = onMedium(pendingName(job.markerName));
+    removePending(job);
+    job.copyOffset = 0;
+    job.earlierBackupOnDisk = true;
+    MediumWrite result = drives().writeAt(name, 0, marker.bytes());
+    if (result.status == MediumWrite::Full) {
+        giveUpEarlierBackup(job);
+        result = drives().writeAt(name, 0, marker.bytes());
+    }
+    if (result.ok())
+        return true;
+    removePending(job);
+    return false;
+}
+
+void BackupCopier::giveUpEarlierBackup(Job &job)
+{
+    // The disk has no room for both backups: the earlier one gives up its room and the new
+    // one goes on on this disk.
+    m_user.showStatus(DeletingOldFiles);
+    deleteOldFiles(job);
+    job.earlierBackupOnDisk = false;
+    m_user.showStatus(job.status(DiskNumber));
+}
+
+BackupCopier::Outcome BackupCopier::startBackup(Job &job)
+{
     for (;;) {
         m_user.showBusy(true);
         m_user.processEvents();
-        drives().removeFile(onMedium(job.markerName));
-        if (writeMarker(job.markerName, marker))
+        if (startDisk(job))
             return Complete;
-        drives().removeFile(onMedium(job.markerName));
         m_user.showBusy(false);
         if (m_user.ask(askBlankDisk()) == 2)
             return Terminated;
@@ -398,13 +453,13 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
         QByteArray bytes;
         for (int i = 0; i < count; ++i)
             bytes += job.units[job.next + i];
-        const QString copy = onMedium(job.copyName);
+        const QString copy = onMedium(pendingName(job.copyName));
         const MediumWrite result = drives().writeAt(copy, job.copyOffset, bytes);
         if (result.ok()) {
             job.copyOffset += bytes.size();
             job.next += count;
         } else if (result.status == MediumWrite::Full) {
-            // Keep the whole units that fit; the first one that did not goes to the next disk.
+            // Keep the whole units that fit; the first one that did not goes on from there.
             qint64 kept = 0;
             int fitted = 0;
             while (fitted < count && kept + job.units[job.next + fitted].size() <= result.written)
@@ -412,6 +467,10 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
             job.copyOffset += kept;
             job.next += fitted;
             drives().truncate(copy, job.copyOffset);
+            if (job.earlierBackupOnDisk) {
+                giveUpEarlierBackup(job);
+                continue;
+            }
             const Outcome outcome = changeDisk(job);
             if (outcome != Complete)
                 return outcome;
@@ -441,7 +500,7 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         full.setRecord(5, Str(PlannerYear));
     }
     full.setRecord(6, EndTag);
-    if (!writeMarker(job.markerName, full)) {
+    if (!finishDisk(job, full)) {
         m_user.showBusy(false);
         m_user.ask(writeError(QStringLiteral("The marker file could not be completed.")));
         return Failed;
@@ -475,15 +534,12 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         m_user.showBusy(true);
         m_user.showStatus(DeletingOldFiles);
         m_user.processEvents();
-        deleteOldFiles(job);
-        if (!writeMarker(job.markerName, fresh)) {
-            drives().removeFile(onMedium(job.markerName));
+        if (!startDisk(job)) {
             prompt = askBlankDisk();
             continue;
         }
         break;
     }
-    job.copyOffset = 0;
     m_user.showStatus(job.status(DiskNumber));
     m_user.processEvents();
     return Complete;

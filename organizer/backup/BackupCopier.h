@@ -77,9 +77,11 @@ public:
 //
 // A backup writes a marker and a copy file on each disk; the marker is complete (records 2 and
 // 3 written) only once the disk's part of the copy is on it, so a restore refuses the media of
-// an interrupted backup. A restore reads the whole backup, disk after disk, before it touches
-// the program's file; the file is then replaced whole, so a cancelled or failed restore leaves
-// it as it was.
+// an interrupted backup. Both are written under pending names beside the earlier backup and
+// take its files' names only when they are whole, so a backup that fails or is cancelled
+// part-way leaves the earlier backup as it was (unless the disk had no room for both). A restore
+// reads the whole backup, disk after disk, before it touches the program's file; the file is then
+// replaced whole, so a cancelled or failed restore leaves it as it was.
 class BackupCopier
 {
 public:
@@ -117,6 +119,8 @@ public:
     static constexpr const char *ToDoFile = "TODOActv.FIL";
     static constexpr const char *ToDoMarkerFile = "DiskInfo.Tbk";
     static constexpr const char *ToDoCopyFile = "ToDoActv.Tb1";
+    // The name a file on the medium has while it is being written ("ToDoActv.Tb~").
+    static QString pendingName(const QString &name);
 
     // The texts of the window and of the operations.
     static QString fileDescription(
@@ -139,11 +143,15 @@ public:
 private:
     struct Job; // what one backup copies and how its disks are marked
     Outcome makeBackup(Job &job);
-    Outcome startBackup(const Job &job);
+    Outcome startBackup(Job &job);
+    bool startDisk(Job &job);
+    void giveUpEarlierBackup(Job &job);
+    bool finishDisk(const Job &job, const BackupMarker &marker);
     Outcome changeDisk(Job &job);
     bool writeMarker(const QString &name, const BackupMarker &marker);
     Outcome copyUnits(Job &job);
     QString onMedium(const QString &name) const;
+    void removePending(const Job &job);
     void deleteOldFiles(const Job &job);
     bool askForRestoreDisk(const QString &tag, const QString &markerName);
     BackupMarker readMarker(const QString &name) const;

@@ -129,3 +129,16 @@ bool FakeDrives::truncate(const QString &path, qint64 length)
     current().files[*name].resize(length, '\0');
     return true;
 }
+
+bool FakeDrives::renameFile(const QString &from, const QString &to)
+{
+    const auto oldName = mediumName(from);
+    const auto newName = mediumName(to);
+    if (!oldName && !newName)
+        return SystemDrives::renameFile(from, to);
+    if (!oldName || !newName || inserted < 0 || current().failing
+        || !current().files.contains(*oldName))
+        return false;
+    current().files[*newName] = current().files.take(*oldName);
+    return true;
+}

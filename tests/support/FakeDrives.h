@@ -49,6 +49,7 @@ public:
     pastimo::MediumWrite writeAt(
         const QString &path, qint64 offset, const QByteArray &bytes) override;
     bool truncate(const QString &path, qint64 length) override;
+    bool renameFile(const QString &from, const QString &to) override;
 
 private:
     // The file's name on the medium, or nothing for a path elsewhere.

@@ -278,6 +278,41 @@ private slots:
         QCOMPARE(open.w->SSPanel2->caption(), QString());
     }
 
+    // A backup that fails part-way on the medium leaves the earlier backup whole: restoring
+    // from the medium brings back the file as it was backed up before.
+    void failedBackupKeepsTheEarlierOne()
+    {
+        // Two day records: 850 bytes of the day, 50 bytes the planner leaves zero.
+        const QByteArray earlier = QByteArray(850, 'a') + QByteArray(50, '\0')
+            + QByteArray(850, 'b') + QByteArray(50, '\0');
+        OpenWindow open(32);
+        open.env.writeFile(" 2007.Cal", earlier);
+        answer(open, { pastimo::vbYes });
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
+
+        open.env.writeFile(" 2007.Cal", QByteArray(900 * 431, 'c'));
+        open.media.current().failAfter = 10;
+        answer(open, { pastimo::vbYes, pastimo::vbOK });
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
+        open.w->mOE_Click();
+
+        open.media.current().failing = false;
+        open.media.current().failAfter = -1;
+        BackupCategory = 33;
+        BackupMode = 99;
+        WorkValue = 2007;
+        open.w->Form_Load();
+        open.w->show();
+        open.chooseDrive(open.media.mountPath);
+        answer(open, { pastimo::vbYes });
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
+        QCOMPARE(open.env.readFile(" 2007.Cal"), earlier);
+    }
+
     // The whole road: backed up, the live file changed, restored byte for byte.
     void backupAndRestoreRoundTrip()
     {

@@ -450,7 +450,7 @@ private slots:
     }
 
     // A write error that is no full medium is told as what it is; the backup is not complete
-    // and its marker stays unfinished, so no restore takes it.
+    // and leaves nothing behind that a restore would take.
     void writeErrorIsNoFullDisk()
     {
         media->inserted = media->addDisk();
@@ -459,8 +459,75 @@ private slots:
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Failed);
         QCOMPARE(user.messages.size(), 1);
         QCOMPARE(user.messages[0], BackupCopier::writeError("Input/output error"));
-        QCOMPARE(markerRecords(media->current().files.value("DiskInfo.Tbk")),
-            QStringList({ "ToDo", "", "", "", "", "T1" }));
+        QVERIFY(media->current().files.isEmpty());
+        QCOMPARE(copier->RestoreToDoBackup(), BackupCopier::NotFound);
+    }
+
+    // A backup that fails part-way, in the copy or while its marker is being finished, leaves
+    // the earlier backup on the medium byte for byte, and restoring brings back the file as it
+    // was backed up then.
+    void failedBackupKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<bool>("planner");
+        QTest::addColumn<int>("writes"); // writes to the medium before it fails
+        QTest::addColumn<QString>("error");
+        const QString io = QStringLiteral("Input/output error");
+        const QString marker = QStringLiteral("The marker file could not be completed.");
+        QTest::newRow("to-do, in the copy") << false << 3 << io;
+        QTest::newRow("to-do, finishing the marker") << false << 9 << marker;
+        QTest::newRow("planner, in the copy") << true << 12 << io;
+        QTest::newRow("planner, finishing the marker") << true << 28 << marker;
+    }
+    void failedBackupKeepsTheEarlierOne()
+    {
+        QFETCH(bool, planner);
+        QFETCH(int, writes);
+        QFETCH(QString, error);
+        media->inserted = media->addDisk();
+        const QString file = planner ? " 2007.Cal" : "TODOActv.FIL";
+        const QByteArray earlier = planner ? yearFile(300) : toDoFile(40);
+        env->writeFile(file, earlier);
+        const auto backup
+            = [&] { return planner ? copier->MakePlannerBackup() : copier->MakeToDoBackup(); };
+        QCOMPARE(backup(), BackupCopier::Complete);
+        const auto earlierBackup = media->current().files;
+
+        env->writeFile(file, planner ? yearFile() : toDoFile(41));
+        media->current().failAfter = writes;
+        QCOMPARE(backup(), BackupCopier::Failed);
+        QCOMPARE(user.messages.last(), BackupCopier::writeError(error));
+        QCOMPARE(media->current().files, earlierBackup);
+
+        media->current().failing = false;
+        media->current().failAfter = -1;
+        QCOMPARE(planner ? copier->RestorePlannerBackup() : copier->RestoreToDoBackup(),
+            BackupCopier::Restored);
+        QCOMPARE(env->readFile(file), earlier);
+    }
+
+    // A disk with room for one backup only, short of room for the new marker or for the new
+    // copy: the earlier backup gives up its room and the new one still fits on the one disk.
+    void roomForOneBackupOnly_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("no room for the marker") << MarkerSize + 431 * RecordLength;
+        QTest::newRow("no room for the copy") << 2 * MarkerSize + 431 * RecordLength + 5000;
+    }
+    void roomForOneBackupOnly()
+    {
+        QFETCH(int, capacity);
+        media->inserted = media->addDisk(capacity);
+        env->writeFile(" 2007.Cal", yearFile(100));
+        QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Complete);
+        env->writeFile(" 2007.Cal", yearFile(200));
+        QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Complete);
+        QVERIFY(user.messages.isEmpty());
+        QCOMPARE(media->current().files.keys(), QStringList({ " 2007.Bb1", "Disk2007.Bbk" }));
+        QCOMPARE(markerRecords(media->current().files.value("Disk2007.Bbk")),
+            QStringList({ "DPlan", "1", "1", " 432", " 2007", "T1" }));
+        env->writeFile(" 2007.Cal", "changed");
+        QCOMPARE(copier->RestorePlannerBackup(), BackupCopier::Restored);
+        QCOMPARE(env->readFile(" 2007.Cal"), yearFile(200));
     }
 
     // A marker that cannot be written at the start asks for a blank disk; Cancel ends the
