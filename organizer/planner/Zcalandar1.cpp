@@ -1117,16 +1117,34 @@ void Zcalandar1::mOClr_Click()
 
 void Zcalandar1::mECopy_Click()
 {
-    if (SSPanel3->isVisible()) {
-        host().setClipboardText(PlannerClipboard::monthText(
-            SSPanel3->caption(), monthViewRows(), PlannerClipboard::fontWidth(font())));
+    // The month view copies its grid when the month has entries (its first row then has a day
+    // label); otherwise the shown day's rows are copied when any holds a time or a text.
+    const bool month = SSPanel3->isVisible();
+    RowsHaveData = 0;
+    if (month)
+        RowsHaveData = VSGd1->textMatrix(1, 0).trimmed().isEmpty() ? 0 : 1;
+    else
+        ScanRows();
+    if (RowsHaveData != 1) {
+        host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Copy"),
+                              QStringLiteral("There are currently No Entries to Copy!") },
+            this);
         return;
     }
-    PlannerPrintouts::DayRows day;
-    const DailyPlanner::DayRows rows = currentRows();
-    day.times = rows.times;
-    day.texts = rows.texts;
-    host().setClipboardText(PlannerClipboard::dayText(MonthView1->selectedDate(), day));
+    RowsHaveData = 0;
+    if (month) {
+        host().setClipboardText(PlannerClipboard::monthText(
+            SSPanel3->caption(), monthViewRows(), PlannerClipboard::fontWidth(font())));
+    } else {
+        PlannerPrintouts::DayRows day;
+        const DailyPlanner::DayRows rows = currentRows();
+        day.times = rows.times;
+        day.texts = rows.texts;
+        host().setClipboardText(PlannerClipboard::dayText(MonthView1->selectedDate(), day));
+    }
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Copy Option"),
+                          QStringLiteral("Data has been copied to the Windows Clipboard.") },
+        this);
 }
 
 void Zcalandar1::mOP_Click()

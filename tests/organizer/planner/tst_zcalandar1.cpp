@@ -428,6 +428,51 @@ private slots:
         QVERIFY(!w->mEPaste->isEnabled());
     }
 
+    // Edit > Copy puts the shown day, or the open month view, on the clipboard and says so; an
+    // empty day and a month without entries say there is nothing to copy and leave the clipboard
+    // as it was.
+    void clipboardCopy()
+    {
+        storeDay(QDate(2007, 6, 3), { { 5, { "9:30 AM", "Dentist" } } });
+        open();
+        env->host.clipboard = QStringLiteral("kept");
+        const auto copy = [&](const QString &title, const QString &text) {
+            env->host.boxes.clear();
+            w->mECopy->trigger();
+            QCOMPARE(env->host.boxes.size(), 1);
+            QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Information);
+            QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::OKOnly);
+            QCOMPARE(env->host.lastTitle(), title);
+            QCOMPARE(env->host.lastText(), text);
+        };
+        const QString nothing = QStringLiteral("There are currently No Entries to Copy!");
+        const QString copied = QStringLiteral("Data has been copied to the Windows Clipboard.");
+
+        copy(QStringLiteral("Copy"), nothing);
+        QCOMPARE(env->host.clipboard, QStringLiteral("kept"));
+
+        choose(QDate(2007, 6, 3));
+        copy(QStringLiteral("Copy Option"), copied);
+        const QStringList day = env->host.clipboard.split(QLatin1Char('\r'));
+        QCOMPARE(day.size(), 18);
+        QCOMPARE(day[0], QStringLiteral("Appointments/Activities For June 3, 2007"));
+        QCOMPARE(day[8], QStringLiteral("9:30 AM  \tDentist") + QString(39, QLatin1Char(' ')));
+
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(w->SSPanel3->isVisible());
+        copy(QStringLiteral("Copy Option"), copied);
+        QVERIFY(env->host.clipboard.startsWith(QStringLiteral("Month Calendar For June 2007\r\n")));
+        QVERIFY(env->host.clipboard.contains(QStringLiteral("\tDentist\r")));
+        const QString june = env->host.clipboard;
+
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        choose(QDate(2007, 7, 2));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(w->SSPanel3->caption(), QStringLiteral("July 2007"));
+        copy(QStringLiteral("Copy"), nothing);
+        QCOMPARE(env->host.clipboard, june);
+    }
+
     // In the full screen display the month calendar grows with its stretched panel and stays
     // inside it, with one month or two; in the smaller display it keeps its natural size.
     void calendarGrowsWithPanel()
