@@ -1,18 +1,17 @@
 #include "SpellingEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#ifdef PASTIMO_HAVE_HUNSPELL
 #include <hunspell/hunspell.hxx>
-#endif
 
 namespace pastimo {
 
 namespace {
 
-#ifdef PASTIMO_HAVE_HUNSPELL
+QStringList testFolders;
 
 // Hunspell on the dictionary files, in the dictionary's own code page.
 class HunspellEngine : public SpellingEngine
@@ -51,9 +50,7 @@ private:
     QStringDecoder m_decoder;
 };
 
-#endif
-
-// Without a dictionary every word passes and nothing is suggested.
+// Without a dictionary nothing can be checked; the spelling check tells the user so.
 class NoDictionary : public SpellingEngine
 {
 public:
@@ -67,16 +64,28 @@ public:
 
 std::unique_ptr<SpellingEngine> systemSpellingEngine()
 {
-#ifdef PASTIMO_HAVE_HUNSPELL
-    for (const char *folder : { "/usr/share/hunspell", "/usr/share/myspell/dicts" }) {
-        const QString base = QString::fromLatin1(folder) + QStringLiteral("/en_US");
-        const QString aff = base + QStringLiteral(".aff");
-        const QString dic = base + QStringLiteral(".dic");
-        if (QFile::exists(aff) && QFile::exists(dic))
+    for (const QString &folder : dictionaryFolders()) {
+        const QString aff = folder + QStringLiteral("/en_US.aff");
+        const QString dic = folder + QStringLiteral("/en_US.dic");
+        if (QFileInfo(aff).isReadable() && QFileInfo(dic).isReadable())
             return std::make_unique<HunspellEngine>(aff, dic);
     }
-#endif
     return std::make_unique<NoDictionary>();
+}
+
+QStringList dictionaryFolders()
+{
+    if (!testFolders.isEmpty())
+        return testFolders;
+    QStringList folders { QStringLiteral(PASTIMO_DICTIONARY_DIR),
+        QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts") };
+    folders.removeDuplicates();
+    return folders;
+}
+
+void setDictionaryFolders(const QStringList &folders)
+{
+    testFolders = folders;
 }
 
 } // namespace pastimo

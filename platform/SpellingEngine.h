@@ -14,7 +14,7 @@ class SpellingEngine
 {
 public:
     virtual ~SpellingEngine() = default;
-    // False when the engine has no dictionary (every word then passes).
+    // False when the engine has no dictionary: it can check nothing.
     virtual bool isAvailable() const = 0;
     virtual bool isCorrect(const QString &word) = 0;
     virtual QStringList suggestions(const QString &word) = 0;
@@ -22,8 +22,13 @@ public:
     virtual void addWord(const QString &word) = 0;
 };
 
-// Hunspell with the English dictionary of the system (/usr/share/hunspell/en_US.aff and .dic);
-// an engine without a dictionary when none is installed.
+// Hunspell with the English dictionary of the system (en_US.aff and .dic in the first of the
+// dictionary folders that holds both); an engine without a dictionary when none can be opened.
 std::unique_ptr<SpellingEngine> systemSpellingEngine();
+
+// Where the system engine looks for the dictionary: the folder the build found it in, then
+// Debian's two. Tests point it at folders of their own; an empty list restores the default.
+QStringList dictionaryFolders();
+void setDictionaryFolders(const QStringList &folders);
 
 } // namespace pastimo

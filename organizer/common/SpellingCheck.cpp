@@ -41,8 +41,20 @@ void SpellingCheck::AttachSpellChecker(int index)
         m_checker->attach(box);
 }
 
+bool SpellingCheck::DictionaryAvailable(SpellChecker *checker, QWidget *dialogParent)
+{
+    if (checker->engine().isAvailable())
+        return true;
+    host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1,
+                          QStringLiteral("Spelling Check"), QString::fromLatin1(NoDictionary) },
+        dialogParent);
+    return false;
+}
+
 void SpellingCheck::RunSpellingCheck()
 {
+    if (!DictionaryAvailable(m_checker, m_config.dialogParent))
+        return;
     if (m_config.setStatusText)
         m_config.setStatusText(QStringLiteral("Spelling Check"));
     SpellChangeCount = 0;

@@ -76,6 +76,13 @@ public:
         = "Spelling Check did not change or did not find any misspelled words!";
     static constexpr const char *SomethingChanged
         = "Spelling Check has been canceled or has reached the end of your entries";
+    static constexpr const char *NoDictionary
+        = "The English spelling dictionary could not be opened, so no words can be checked.\r"
+          "Please install the Hunspell dictionary for English (United States): the package "
+          "hunspell-en-us.";
+    // Without a dictionary the run checks nothing: the user is told so once, instead of being
+    // told that no misspelled word was found. True when the run may go on.
+    static bool DictionaryAvailable(pastimo::SpellChecker *checker, QWidget *dialogParent);
 
 private:
     QLineEdit *entry(int index) const;

@@ -34,6 +34,8 @@ void ToDoSpelling::AttachSpellChecker(QLineEdit *box)
 
 void ToDoSpelling::RunSpellingCheck()
 {
+    if (!SpellingCheck::DictionaryAvailable(m_checker, m_config.dialogParent))
+        return;
     if (m_config.setStatusText)
         m_config.setStatusText(QStringLiteral("Spelling Check"));
     SpellChangeCount = 0;

@@ -221,8 +221,7 @@ private slots:
     void realHunspell()
     {
         SpellChecker checker;
-        if (!checker.engine().isAvailable())
-            QSKIP("no English dictionary installed");
+        QVERIFY2(checker.engine().isAvailable(), "the en_US dictionary is not installed");
         QVERIFY(checker.engine().isCorrect(QStringLiteral("appointment")));
         QVERIFY(!checker.engine().isCorrect(QStringLiteral("apointment")));
         checker.setText(QStringLiteral("Dentist apointment at noon"));

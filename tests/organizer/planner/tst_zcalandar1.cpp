@@ -12,6 +12,7 @@
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
+#include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -102,6 +103,7 @@ private slots:
     }
     void cleanup()
     {
+        setDictionaryFolders({});
         BackupMenu::ShowUtility = nullptr;
         ActivityRegistry::clear();
         Zcalandar1::destroyInstance();
@@ -471,6 +473,23 @@ private slots:
         QCOMPARE(w->SSPanel3->caption(), QStringLiteral("July 2007"));
         copy(QStringLiteral("Copy"), nothing);
         QCOMPARE(env->host.clipboard, june);
+    }
+
+    // Without a dictionary the spelling check says so once and changes nothing, instead of
+    // passing every word and saying that none was misspelled.
+    void missingDictionary()
+    {
+        setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
+        open();
+        type(w->Text2[0], QStringLiteral("Dentsit apointment"));
+        env->host.boxes.clear();
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
+        QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Dentsit apointment"));
+        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
     }
 
     // In the full screen display the month calendar grows with its stretched panel and stays

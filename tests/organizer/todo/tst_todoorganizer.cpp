@@ -10,6 +10,7 @@
 #include "PrintPreviewPanel.h"
 #include "SettingsFiles.h"
 #include "SpellChecker.h"
+#include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "ToDo1.h"
 #include "ToDoGrid.h"
@@ -117,6 +118,7 @@ private slots:
     void cleanup()
     {
         destroyAllInstances();
+        setDictionaryFolders({});
         delete env;
         env = nullptr;
     }
@@ -202,11 +204,27 @@ private slots:
         QCOMPARE(askedRows, QList<int> { 1 });
     }
 
+    // Without a dictionary the spelling check says so once and changes nothing, instead of
+    // passing every word and saying that none was misspelled.
+    void missingDictionary()
+    {
+        setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ QStringLiteral("Pay the bils"), QStringLiteral("Buy mlik") }));
+        open();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
+        QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
+        QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bils"));
+        QCOMPARE(w->GridDirty, qint16(0));
+    }
+
     // One run on the real Hunspell dictionary questions a real misspelling.
     void hunspellRun()
     {
-        if (!systemSpellingEngine()->isAvailable())
-            QSKIP("no English dictionary installed");
+        QVERIFY2(systemSpellingEngine()->isAvailable(), "the en_US dictionary is not installed");
         env->writeFile(
             QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Pay the bils") }));
         open();
