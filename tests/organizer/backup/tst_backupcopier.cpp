@@ -6,7 +6,9 @@
 #include "FakeDrives.h"
 #include "FakeHost.h"
 
+#include <QDir>
 #include <QQueue>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -503,6 +505,30 @@ private slots:
         QCOMPARE(planner ? copier->RestorePlannerBackup() : copier->RestoreToDoBackup(),
             BackupCopier::Restored);
         QCOMPARE(env->readFile(file), earlier);
+    }
+
+    // In an ordinary folder the new backup takes the place of the earlier one and leaves no
+    // pending file; a new copy that cannot be written there leaves the earlier backup as it was.
+    void backupInAFolder()
+    {
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        copier->BackupPath = folder.path() + u'/';
+        env->writeFile("TODOActv.FIL", toDoFile(3));
+        QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
+        env->writeFile("TODOActv.FIL", toDoFile(5));
+        QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
+        QCOMPARE(dir.entryList(QDir::Files), QStringList({ "DiskInfo.Tbk", "ToDoActv.Tb1" }));
+        const auto copy = [&] { return media->readFile(dir.filePath("ToDoActv.Tb1")); };
+        QCOMPARE(copy(), toDoFile(5));
+
+        QVERIFY(dir.mkdir("ToDoActv.Tb~")); // in the way of the new copy
+        env->writeFile("TODOActv.FIL", toDoFile(7));
+        QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Failed);
+        QCOMPARE(dir.entryList(QDir::Files), QStringList({ "DiskInfo.Tbk", "ToDoActv.Tb1" }));
+        QCOMPARE(copy(), toDoFile(5));
+        QCOMPARE(copier->RestoreToDoBackup(), BackupCopier::Restored);
+        QCOMPARE(env->readFile("TODOActv.FIL"), toDoFile(5));
     }
 
     // A disk with room for one backup only, short of room for the new marker or for the new

@@ -80,16 +80,17 @@ private:
     bool chooseFromPopup(int row, int col, QAction *command)
     {
         bool chosen = false;
+        QObject looking; // a look still pending when this returns is dropped with it
         std::function<void()> choose = [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu) {
-                QTimer::singleShot(0, w, choose);
+                QTimer::singleShot(0, &looking, choose);
                 return;
             }
             chosen = true;
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
         };
-        QTimer::singleShot(0, w, choose);
+        QTimer::singleShot(0, &looking, choose);
         const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
         QTest::mouseClick(w->VSGd1->viewport(), Qt::RightButton, {}, rect.center());
         QCoreApplication::processEvents();
