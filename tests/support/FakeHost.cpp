@@ -78,6 +78,8 @@ void FakeHost::pause(int milliseconds)
 {
     pausedMs += milliseconds;
     clock = clock.addMSecs(milliseconds);
+    if (onPause)
+        onPause();
 }
 
 void FakeHost::playWave(const QString &path)

@@ -35,6 +35,8 @@ public:
     // The fake clock; kept in UTC (tests run with TZ=UTC), where moving it on is cheap.
     QDateTime clock;
     int pausedMs = 0;
+    // Called after every pause of the clock: what the user does while the program waits.
+    std::function<void()> onPause;
 
     // Sounds: a played wave file's path, or "<beep>".
     QStringList sounds;

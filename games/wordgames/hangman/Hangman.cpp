@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -511,6 +512,7 @@ void Hangman::FillWordLists()
 void Hangman::ClearWordLists()
 {
     game.ClearWordLists();
+    m_typedAhead.clear();
     ColorsDirty = 0;
 }
 
@@ -770,13 +772,38 @@ void Hangman::Command2_Click()
 void Hangman::Form_KeyPress(int keyAscii)
 {
     // Capital letters (Caps Lock, Shift) guess as the small ones do.
+    int index = -1;
     if (keyAscii >= 'a' && keyAscii <= 'z')
-        GuessLetter(keyAscii - 'a');
+        index = keyAscii - 'a';
     else if (keyAscii >= 'A' && keyAscii <= 'Z')
-        GuessLetter(keyAscii - 'A');
+        index = keyAscii - 'A';
+    else
+        return;
+    // The keyboard waited while the guess ran: the letter takes its turn after it.
+    if (m_guessLoad == loadCount()) {
+        m_typedAhead << index;
+        return;
+    }
+    GuessLetter(index);
 }
 
 void Hangman::GuessLetter(int index)
+{
+    const int load = loadCount();
+    if (m_guessLoad == load) {
+        // A click while a guess runs: the lock refuses it.
+        guessOnce(index);
+        return;
+    }
+    const QScopedValueRollback running(m_guessLoad, load);
+    guessOnce(index);
+    // The letters typed meanwhile, in order; after a won or lost word the lock refuses them.
+    while (!m_typedAhead.isEmpty() && stillOpen(load))
+        guessOnce(m_typedAhead.takeFirst());
+    m_typedAhead.clear();
+}
+
+void Hangman::guessOnce(int index)
 {
     const int load = loadCount();
     if (index < 0 || index >= HangmanGame::LetterCount || !pump(load))

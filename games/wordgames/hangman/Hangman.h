@@ -51,9 +51,11 @@ public:
     void Command1_Click();
     // Start/Next: a new word.
     void Command2_Click();
-    // One letter guess, from the letter button A + index or the keyboard.
+    // One letter guess, from the letter button A + index or the keyboard; letters typed while
+    // it runs are guessed after it, in the order typed.
     void GuessLetter(int index);
-    // A typed character: a letter a to z (or A to Z) guesses that letter.
+    // A typed character: a letter a to z (or A to Z) guesses that letter. Typed while a guess
+    // runs (the keyboard waits through its pauses), it is kept for when that guess ends.
     void Form_KeyPress(int keyAscii);
     void Option3D1_Click(int index);
     void SSOption1_Click(int index);
@@ -178,6 +180,13 @@ private:
     // pending events processed after each step; false when the window was closed.
     bool animate(int steps, int milliseconds, int load, const std::function<void(int)> &step);
     void showMiss(const HangmanMissPass &pass, int load, bool &stopped);
+    // The steps of one guess.
+    void guessOnce(int index);
+
+    // Letters typed while a guess of the opening `m_guessLoad` runs (-1: none runs), waiting
+    // for their turn.
+    int m_guessLoad = -1;
+    QList<int> m_typedAhead;
 
     int m_figureLeft = 0;
     int m_figureTop = 0;

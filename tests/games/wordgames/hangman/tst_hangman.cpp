@@ -244,6 +244,41 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // Letters typed while a guess waits are guessed after it, in the order typed; one typed
+    // while the guess that wins the word runs does nothing.
+    void keysTypedDuringWaits()
+    {
+        open();
+        startWith(QStringLiteral("BOOK"));
+        // At the first wait of each guess (seen by the letter the window shows) the user types
+        // the next letter; the window takes it when it next looks at its input.
+        QList<char> typing { 'a', 'o', 't', 'b', 'k', 'z' };
+        QString checked;
+        env->host.onPause = [&] {
+            const QString letter = control<Panel3D>(w, "SSPanel16")->caption();
+            if (checked.endsWith(letter))
+                return;
+            checked += letter;
+            if (typing.isEmpty())
+                return;
+            const QChar key = QLatin1Char(typing.takeFirst());
+            const int code = key.toUpper().unicode();
+            QWidget *target = QApplication::focusWidget();
+            QCoreApplication::postEvent(
+                target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, key));
+            QCoreApplication::postEvent(
+                target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, key));
+        };
+        typeKey('e');
+        env->host.onPause = nullptr;
+        QVERIFY(typing.isEmpty());
+        QCOMPARE(checked, QStringLiteral("EAOTBK"));
+        QCOMPARE(slotText(), QStringLiteral("BOOK"));
+        QCOMPARE(w->game.WordsCorrect, qint16(1));
+        QCOMPARE(w->game.WrongGuessCount, qint16(3));
+        QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
+    }
+
     // A found letter beeps and pauses a second after the check, except with the sound setting
     // "99" (and never for the letter that completes the word).
     void foundLetterSound_data()
