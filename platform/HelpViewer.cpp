@@ -3,12 +3,14 @@
 #include "ProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace pastimo {
 
@@ -119,8 +121,26 @@ void HelpViewer::showTopic(int contextId, QWidget *)
             "<h2>Pastimo Help</h2><p>The help pages are missing from the program folder. "
             "Please re-install the program.</p>"));
     }
+    viewer->belongToModalWindow();
     viewer->show();
     viewer->raise();
+}
+
+void HelpViewer::belongToModalWindow()
+{
+    // A modal window blocks every window but itself and the windows that belong to it: help
+    // asked for from it (or while it is open) must belong to it, or it would open beneath it
+    // out of reach. Any other time the help window stands on its own.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWindow *owner = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+    winId();
+    QWindow *handle = windowHandle();
+    if (!handle || handle->transientParent() == owner)
+        return;
+    // Whether a window is blocked is settled as it is shown: an open help window is shown anew
+    // under its new owner.
+    hide();
+    handle->setTransientParent(owner);
 }
 
 } // namespace pastimo

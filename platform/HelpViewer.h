@@ -25,6 +25,8 @@ public:
 private:
     explicit HelpViewer(QWidget *parent = nullptr);
     void openPage(const QString &bareName);
+    // While a modal window is open the help window belongs to it, above it and within reach.
+    void belongToModalWindow();
     QTextBrowser *m_browser;
     QString m_page;
 };

@@ -5,6 +5,7 @@
 #include "HelpViewer.h"
 #include "ProgramFolder.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -75,6 +76,21 @@ bool isHelpPageLink(const QUrl &target)
         && QDir(file.absolutePath()) == QDir(ProgramFolder::path());
 }
 
+// Counts the mouse presses a widget receives.
+class PressCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestHelpViewer : public QObject
@@ -123,6 +139,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(viewer));
         QTest::keyClick(browser(), Qt::Key_Escape);
         QVERIFY(!viewer->isVisible());
+    }
+
+    // Help asked for from a modal window belongs to it: it shows above it and takes the user's
+    // clicks, also when it was already open for another window.
+    void aboveModalWindow_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("closed before") << false;
+        QTest::newRow("open before") << true;
+    }
+    void aboveModalWindow()
+    {
+        QFETCH(bool, openBefore);
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("HelpContents.htm"), "<html><body>Contents</body></html>");
+        HelpViewer *viewer = HelpViewer::instance();
+        if (openBefore)
+            HelpViewer::showTopic(1000);
+        QDialog modal;
+        modal.resize(300, 200);
+        bool above = false;
+        int presses = -1;
+        QTimer::singleShot(0, [&] {
+            HelpViewer::showTopic(1005, &modal);
+            above = viewer->isVisible()
+                && viewer->windowHandle()->transientParent() == modal.windowHandle();
+            PressCounter counter;
+            browser()->viewport()->installEventFilter(&counter);
+            QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                browser()->viewport()->mapTo(viewer, QPoint(20, 20)));
+            presses = counter.presses;
+            modal.reject();
+        });
+        modal.exec();
+        QCOMPARE(presses, 1);
+        QVERIFY(above);
     }
 
     // Every link of every shipped help page leads somewhere: to a shipped page (and to the

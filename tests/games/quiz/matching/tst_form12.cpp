@@ -116,6 +116,32 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // Each time the window opens, the focus is in the 1st name's field, highlighted: names typed
+    // at once go into the fields in order, Tab moving on to the next name.
+    void firstFocusOnFirstName()
+    {
+        Startfrm::instance()->setGeometry(40, 30, 900, 680);
+        QStringList typed;
+        QList<bool> firstHighlighted;
+        for (int opening = 0; opening < 2; ++opening) {
+            QTimer::singleShot(0, [&] {
+                w = Form12::instance();
+                if (!QTest::qWaitForWindowActive(w))
+                    return w->reject();
+                firstHighlighted << (field(0)->hasFocus() && fieldColor(0) == Yellow
+                    && labelColor(0) == Blue);
+                QTest::keyClicks(QApplication::focusWidget(), "Anna");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), "Bob");
+                typed << field(0)->text() + QLatin1Char('/') + field(1)->text();
+                w->reject();
+            });
+            Form12::showModal();
+        }
+        QCOMPARE(firstHighlighted, QList<bool>({ true, true }));
+        QCOMPARE(typed, QStringList({ "Anna/Bob", "Anna/Bob" }));
+    }
+
     // Only the field in use is yellow with a blue label; none while Save and Exit has the focus.
     void highlight()
     {
