@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +171,7 @@ void Form3::createBoard()
         cmdCommand[i] = makeButton(arrayName(QStringLiteral("cmdCommand"), i), Panel3D6[i], {},
             back, msSansSerifFont(13.5, true));
         cmdCommand[i]->setAccessibleName(QStringLiteral("Card %1").arg(back.mid(1)));
+        setCardBack(i, back);
         place(Panel3D6[i], cards[i]);
     }
 }
@@ -326,6 +328,11 @@ void Form3::connectControls()
     onClick(Command5, [this] { Command5_Click(); });
     for (int i = 0; i < CardCount; ++i)
         onClick(cmdCommand[i], [this, i] { cmdCommand_Click(i); });
+    // Alt and a letter or digit that no menu or control took turns the card of that key.
+    onWindowKeyDown(this, [this](int &keyCode, int shift) {
+        if (shift == 4 && pressCardByAccessKey(keyCode))
+            keyCode = 0;
+    });
     // An option chosen by the user runs its Click; one set from code (m_choosingByCode) not.
     for (int i = 0; i < 4; ++i)
         onClick(Option3D1[i], [this, i] {
@@ -440,7 +447,7 @@ void Form3::applyDesignState()
         Label2[i]->show();
         Panel3D6[i]->show();
         Panel3D6[i]->setCaption(QString());
-        cmdCommand[i]->setText(MatchingGame::cardBackCaption(i));
+        setCardBack(i, MatchingGame::cardBackCaption(i));
         cmdCommand[i]->show();
         cmdCommand[i]->setEnabled(true);
         Image2[i]->hide();
@@ -846,7 +853,7 @@ void Form3::ResetScoreboard()
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("Start"));
     for (int i = 0; i < Game.cardCount(); ++i) {
-        cmdCommand[i]->setText(MatchingGame::cardBackCaption(i));
+        setCardBack(i, MatchingGame::cardBackCaption(i));
         cmdCommand[i]->setEnabled(true);
         cmdCommand[i]->show();
         setForeColor(Panel3D6[i], colorFromNumber(QBColor(0)));
@@ -867,7 +874,44 @@ void Form3::ResetScoreboard()
 void Form3::showPicture(int position, int picture)
 {
     Image2[position]->setPixmap(cardPicture(picture));
-    Image2[position]->setAccessibleName(QStringLiteral("Picture %1").arg(picture));
+    // The picture is named only while the card lies face up.
+    Image2[position]->setAccessibleName(
+        cmdCommand[position]->isHidden() ? QStringLiteral("Picture %1").arg(picture) : QString());
+}
+
+void Form3::hideCardFace(int position)
+{
+    Image2[position]->setAccessibleName(QString());
+    Panel3D6[position]->setAccessibleName(QString());
+}
+
+void Form3::setCardBack(int position, const QString &caption)
+{
+    QPushButton *card = cmdCommand[position];
+    card->setText(caption);
+    // The caption keeps its underlined key, but the card does not claim the key: the menus'
+    // and the buttons' access keys come first, and the window hands a card only the keys
+    // nothing else took (pressCardByAccessKey).
+    card->setShortcut(QKeySequence());
+}
+
+bool Form3::pressCardByAccessKey(int keyCode)
+{
+    int position = -1;
+    if (keyCode >= 'A' && keyCode <= 'Z')
+        position = keyCode - 'A';
+    else if (keyCode >= '1' && keyCode <= '9')
+        position = 25 + keyCode - '0';
+    else if (keyCode == '0')
+        position = 35;
+    if (position < 0 || position >= CardCount)
+        return false;
+    QPushButton *card = cmdCommand[position];
+    if (!card->isVisible() || !card->isEnabled())
+        return false;
+    // As an access key presses its button.
+    card->animateClick();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -885,6 +929,8 @@ void Form3::ShowCardFace(int i)
     Panel3D6[i]->show();
     Panel3D6[i]->setCaption(
         Game.CardSource != MatchingGame::PictureSource ? Game.CardFaces[i] : QStringLiteral(" "));
+    if (Game.PicturesDealt == 1)
+        Image2[i]->setAccessibleName(QStringLiteral("Picture %1").arg(Game.CardFaces[i]));
 }
 
 void Form3::ShowTries()
@@ -1014,8 +1060,9 @@ void Form3::showMiss()
         SetStatusColor();
     }
     for (qint16 c : Game.TurnCards) {
-        cmdCommand[c]->setText(Game.PairWords[c]);
+        setCardBack(c, Game.PairWords[c]);
         cmdCommand[c]->show();
+        hideCardFace(c);
     }
     Game.turnBackCards();
     if (exchange) {

@@ -135,6 +135,13 @@ private:
     void setGameToolsEnabled(bool enabled);
     void selectOption(QRadioButton *option);
     void showPicture(int position, int picture);
+    // A card's back: its caption shows the card's access key underlined.
+    void setCardBack(int position, const QString &caption);
+    // Alt and a card's letter or digit turn that card, unless a menu or a control of the window
+    // has that access key (those come first); true when a card took the key.
+    bool pressCardByAccessKey(int keyCode);
+    // A card turned face down again tells a screen reader nothing of its face.
+    void hideCardFace(int position);
     void showMatchNotice();
     void paintNow();
     QPushButton *cancelButton() const;

@@ -20,6 +20,7 @@
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -355,10 +356,12 @@ private slots:
         turn(miss.first, miss.second);
         QCOMPARE(w->Game.CardFaces[miss.first], swapped ? b : a);
         QCOMPARE(w->Game.CardFaces[miss.second], swapped ? a : b);
-        QCOMPARE(control<QLabel>(w, arrayName("Image2", miss.first))->accessibleName(),
-            "Picture " + (swapped ? b : a));
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
+        // Turned up again, the card shows (and names) the picture it holds now.
+        click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
+        QCOMPARE(control<QLabel>(w, arrayName("Image2", miss.first))->accessibleName(),
+            "Picture " + (swapped ? b : a));
     }
 
     // Menu mirrors select their option and move the check marks.
@@ -449,6 +452,61 @@ private slots:
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 1))->isDown());
         QTest::keyClick(w, Qt::Key_0, Qt::AltModifier);
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 35))->isDown());
+    }
+
+    // The menus' and buttons' access keys come before the cards' (Alt+O opens the Options
+    // menu, Alt+H the help, Alt+S presses Start); a key that no enabled menu or button has
+    // turns its card: Alt+S once Start is disabled by the game.
+    void accessKeysOfMenusAndButtonsFirst()
+    {
+        open(0);
+        QPushButton *cardS = control<QPushButton>(w, arrayName("cmdCommand", 'S' - 'A'));
+        QTest::keyClick(w, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 2006 }));
+        QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(control<QPushButton>(w, "Command2")->isDown());
+        QVERIFY(!cardS->isDown());
+        start();
+        QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(cardS->isDown());
+        QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+        QVERIFY(w->mO->isVisible());
+        QVERIFY(!control<QPushButton>(w, arrayName("cmdCommand", 'O' - 'A'))->isDown());
+    }
+
+    // Face-down cards tell a screen reader nothing of their faces: not after the deal, and not
+    // after a miss turns them back; a card face up tells its picture or word.
+    void faceDownCardsTellNothing_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("pictures") << 2;
+        QTest::newRow("words") << 1;
+    }
+    void faceDownCardsTellNothing()
+    {
+        QFETCH(int, source);
+        IncorrectSound = QStringLiteral("99");
+        open(1);
+        click(control<QRadioButton>(w, arrayName("Option3D3", source)));
+        start();
+        // What a screen reader hears of a card's face: its face panel and its picture.
+        auto told = [this](int card) {
+            QStringList names;
+            for (QWidget *part : { static_cast<QWidget *>(w->Panel3D6[card]),
+                     static_cast<QWidget *>(w->Image2[card]) })
+                names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
+            return names.join(QString()).trimmed();
+        };
+        for (int i = 0; i < w->Game.cardCount(); ++i)
+            QVERIFY2(told(i).isEmpty(), qPrintable(told(i)));
+        const auto miss = missPair();
+        click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
+        const QString face = w->Game.CardFaces[miss.first];
+        QCOMPARE(told(miss.first), source == 2 ? "Picture " + face : face);
+        click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
+        QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
+        QCOMPARE(told(miss.first), QString());
+        QCOMPARE(told(miss.second), QString());
     }
 
     // Cards do nothing before the first Start.
