@@ -14,12 +14,12 @@ QuotedFieldReader::QuotedFieldReader(const QByteArray &bytes)
 {
 }
 
-std::optional<QuotedFieldReader> QuotedFieldReader::open(const QString &bareName)
+QuotedFileRead QuotedFieldReader::open(const QString &bareName)
 {
-    QFile file(ProgramFolder::resolve(bareName));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QuotedFieldReader(file.readAll());
+    FileContent got = readFile(ProgramFolder::resolve(bareName));
+    if (!got.wasRead())
+        return { got.outcome, std::nullopt };
+    return { got.outcome, QuotedFieldReader(got.bytes) };
 }
 
 QString QuotedFieldReader::readField()
@@ -89,6 +89,9 @@ void setSaveFilter(SaveFilter *filter)
 
 bool replaceFile(const QString &path, const QByteArray &content)
 {
+    // What could not be read stays as it is.
+    if (isKeptUnreadable(path))
+        return false;
     SaveFilter *const filter = saveFilter;
     if (filter && !filter->allowOpen())
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileAccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,8 @@
 class QIODevice;
 
 namespace pastimo {
+
+struct QuotedFileRead;
 
 // Sequential text files of quoted fields, as the runtime's Input # reads them and Write #
 // writes them: Windows-1252 text, fields separated by commas or line breaks, CR LF line ends.
@@ -23,8 +27,9 @@ class QuotedFieldReader
 public:
     explicit QuotedFieldReader(const QByteArray &bytes);
 
-    // Opens a file of the program folder by bare name; no value when it cannot be read.
-    static std::optional<QuotedFieldReader> open(const QString &bareName);
+    // Opens a file of the program folder by bare name. A file that is there but cannot be read
+    // is kept unreadable for the rest of the run (FileAccess.h).
+    static QuotedFileRead open(const QString &bareName);
 
     // EOF(): nothing left to read.
     bool atEnd() const { return m_pos >= m_bytes.size(); }
@@ -41,6 +46,16 @@ private:
     bool m_pastEnd = false;
 };
 
+// A quoted file opened for reading: what was found, and the reader when the file was read.
+// It also passes for the reader alone, with no value for a missing or unreadable file, where a
+// caller treats both alike (content the program only reads).
+struct QuotedFileRead
+{
+    ReadOutcome outcome = ReadOutcome::Missing;
+    std::optional<QuotedFieldReader> reader;
+    operator std::optional<QuotedFieldReader>() const { return reader; }
+};
+
 // One Write # line: each text in double quotes, separated by commas, ended by CR LF.
 // A double quote cannot be written inside a field (the format has no escape for it); it is
 // replaced by an apostrophe so the line always reads back as the same number of fields.
@@ -48,14 +63,15 @@ QByteArray quotedLine(const QStringList &fields);
 
 // Writes a whole file of lines (each already ended) by bare name; the old file is replaced
 // only when the new one is safely written, so a failed save leaves it as it was.
-bool writeWholeFile(const QString &bareName, const QByteArray &content);
+[[nodiscard]] bool writeWholeFile(const QString &bareName, const QByteArray &content);
 
 // Replaces the file at a full path with new content. The content goes to a temporary file
 // beside it (QSaveFile), which takes the file's place only once it is completely written, so a
 // failed save (a full disk, a read-only folder) leaves the old file byte for byte as it was
-// and returns false. Every whole-file save of the program goes through here: writeWholeFile
+// and returns false. A file found unreadable in this run is not replaced at all (false; see
+// isKeptUnreadable). Every whole-file save of the program goes through here: writeWholeFile
 // and RecordFile::write.
-bool replaceFile(const QString &path, const QByteArray &content);
+[[nodiscard]] bool replaceFile(const QString &path, const QByteArray &content);
 
 // A seam in replaceFile through which tests make saves fail (tests/support/FailingWrites.h).
 // While a filter is installed, replaceFile asks it before creating the file, writes the

@@ -18,22 +18,30 @@ QString RecordFile::path() const
     return ProgramFolder::resolve(m_name);
 }
 
-QByteArray RecordFile::read(int record) const
+FileContent RecordFile::readRecord(int record) const
 {
-    if (record < 1)
-        return {};
-    QFile file(path());
+    const QString p = path();
     // Opening for random access creates the file when it is missing.
-    if (!file.open(QIODevice::ReadWrite))
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
+    if (!QFile::exists(p)) {
+        QFile create(p);
+        if (create.open(QIODevice::WriteOnly))
+            create.close();
+    }
+    FileContent got = readFile(p);
+    if (got.unreadable() || record < 1)
+        return { got.outcome, {} };
     QByteArray data(m_length, '\0');
     const qint64 offset = qint64(record - 1) * m_length;
-    if (offset < file.size() && file.seek(offset)) {
-        const QByteArray got = file.read(m_length);
-        data.replace(0, got.size(), got);
+    if (offset < got.bytes.size()) {
+        const QByteArray part = got.bytes.mid(offset, m_length);
+        data.replace(0, part.size(), part);
     }
-    return data;
+    return { got.outcome, data };
+}
+
+QByteArray RecordFile::read(int record) const
+{
+    return readRecord(record).bytes;
 }
 
 bool RecordFile::write(int record, const QByteArray &data) const
@@ -43,33 +51,38 @@ bool RecordFile::write(int record, const QByteArray &data) const
 
 bool RecordFile::writeRecords(int first, const QList<QByteArray> &records) const
 {
-    if (first < 1)
+    QMap<int, QByteArray> numbered;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (first < 1 || first > MaxFileSize / m_length - i)
+            return false;
+        numbered.insert(first + int(i), records[i]);
+    }
+    return writeRecords(numbered);
+}
+
+bool RecordFile::writeRecords(const QMap<int, QByteArray> &records) const
+{
+    if (records.isEmpty())
+        return true;
+    if (records.firstKey() < 1 || qint64(records.lastKey()) * m_length > MaxFileSize)
         return false;
     for (const QByteArray &data : records)
         if (data.size() > m_length)
             return false;
-    QByteArray content;
-    {
-        QFile file(path());
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            content = file.readAll();
-            if (content.size() != file.size())
-                return false;
-        }
-    }
-    qint64 offset = qint64(first - 1) * m_length;
-    const qint64 end = offset + qint64(records.size()) * m_length;
+    // Read, change, replace: the records no write touches keep their bytes, and a file that
+    // cannot be read is not written at all.
+    const FileContent got = readFile(path());
+    if (got.unreadable())
+        return false;
+    QByteArray content = got.bytes;
+    const qint64 end = qint64(records.lastKey()) * m_length;
     if (content.size() < end)
         content.append(QByteArray(end - content.size(), '\0'));
-    for (const QByteArray &data : records) {
-        QByteArray recordBytes = data;
-        recordBytes.append(QByteArray(m_length - data.size(), '\0'));
-        content.replace(offset, m_length, recordBytes);
-        offset += m_length;
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        QByteArray recordBytes = it.value();
+        recordBytes.append(QByteArray(m_length - recordBytes.size(), '\0'));
+        content.replace(qint64(it.key() - 1) * m_length, m_length, recordBytes);
     }
-
     return replaceFile(path(), content);
 }
 

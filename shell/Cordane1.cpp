@@ -1,6 +1,7 @@
 #include "Cordane1.h"
 
 #include "Compat.h"
+#include "FileAccess.h"
 #include "Host.h"
 #include "ProgramFolder.h"
 
@@ -132,6 +133,25 @@ void ShowLoadingError()
                        "continues, you may have a bad install disk(s), please write us and "
                        "tell us what has occurred and we will send you a new disk(s).") });
     // Every file access closes its file when it ends, so no file is open here.
+}
+
+void ShowUnreadableFile(const QString &bareName, QWidget *parent)
+{
+    RestorePointer();
+    host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("File Error"),
+                          unreadableFileText(bareName) },
+        parent);
+}
+
+void ShowSettingsNotSaved(const char *file, QWidget *parent)
+{
+    const QString name = QString::fromLatin1(file);
+    RestorePointer();
+    host().messageBox(
+        { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("File Error"),
+            notSavedText(name,
+                QStringLiteral("Your settings could not be saved in the file \"%1\".").arg(name)) },
+        parent);
 }
 
 void ShowAllDisplayedNotice(const QString &kind)

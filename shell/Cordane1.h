@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QWidget;
+
 // The shared module: the global variables every window shares and the pointer, wait, message
 // and sound procedures every window calls.
 namespace Cordane1 {
@@ -61,6 +63,14 @@ void WaitTwoSeconds();
 void ShowColorConflict();
 void ShowLoadingError();
 void ShowAllDisplayedNotice(const QString &kind);
+
+// The program's messages about its files, one wording everywhere. A file that is there but
+// could not be read (FileAccess.h), named:
+// The file "TODOActv.FIL" could not be read. Your changes will not be saved over it.
+void ShowUnreadableFile(const QString &bareName, QWidget *parent = nullptr);
+// A setting (a colour, a display choice, the toolbar) that could not be saved in its settings
+// file, named; or, when that file could not be read, the message above.
+void ShowSettingsNotSaved(const char *file, QWidget *parent = nullptr);
 
 // The four sound players; each returns when its sound has finished.
 void PlayCorrectSound();

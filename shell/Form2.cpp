@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "FileAccess.h"
 #include "Host.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
@@ -460,24 +461,21 @@ void Form2::settleBeforeSave(SoundGroup &group)
     }
 }
 
-// Stores the three settings records. A file name longer than a record's 18 characters cannot
-// be stored: its record keeps its previous value while the name stays in force until the
-// program ends, and the other choices are stored. The user is told of a name that was not
-// stored and of a settings file that could not be written.
+// Stores the three settings records in one access. A file name longer than a record's 18
+// characters cannot be stored: its record keeps its previous value while the name stays in
+// force until the program ends, and the other choices are stored. The user is told of a name
+// that was not stored and of a settings file that could not be written.
 void Form2::storeSettings()
 {
+    using namespace SettingsFiles;
     QStringList tooLong;
-    bool written = true;
-    const std::pair<SettingsFiles::Record, QString> values[]
-        = { { SettingsFiles::CorrectSoundRecord, CorrectSound },
-              { SettingsFiles::IncorrectSoundRecord, IncorrectSound },
-              { SettingsFiles::WelcomeExitSoundRecord, WelcomeExitSound } };
-    for (const auto &[record, value] : values) {
-        if (value.size() <= SettingsFiles::MaxSettingsText)
-            written = SettingsFiles::writeText(record, value) && written;
-        else if (!tooLong.contains(value))
+    for (const QString &value : { CorrectSound, IncorrectSound, WelcomeExitSound })
+        if (value.size() > MaxSettingsText && !tooLong.contains(value))
             tooLong << value;
-    }
+    const bool written = writeTexts(SWR2,
+        { { CorrectSoundRecord.number, CorrectSound },
+            { IncorrectSoundRecord.number, IncorrectSound },
+            { WelcomeExitSoundRecord.number, WelcomeExitSound } });
     QStringList lines;
     if (!tooLong.isEmpty())
         lines << QStringLiteral("The sound file name ") + tooLong.join(QStringLiteral(" and "))
@@ -485,9 +483,9 @@ void Form2::storeSettings()
               << QStringLiteral("A sound file name can have at most 18 characters, including "
                                 "\".wav\".");
     if (!written)
-        lines << QStringLiteral("The sound settings could not be saved in ")
-                + QString::fromLatin1(SettingsFiles::SWR2)
-                + QStringLiteral("; they are used until the program ends.");
+        lines << notSavedText(QString::fromLatin1(SWR2),
+            QStringLiteral("The sound settings could not be saved in ") + QString::fromLatin1(SWR2)
+                + QStringLiteral("; they are used until the program ends."));
     if (!lines.isEmpty())
         host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1,
                               QStringLiteral("Sound Settings"), lines.join(QLatin1Char('\r')) },

@@ -1,6 +1,7 @@
 #include "SettingsFiles.h"
 
 #include "Ansi.h"
+#include "Cordane1.h"
 #include "RecordFile.h"
 
 #include <QtEndian>
@@ -24,6 +25,17 @@ RecordFile fileOf(const char *file)
 
 } // namespace
 
+// Record n of a settings file; a file that cannot be read reads as empty records, and the user
+// hears of it the first time.
+QByteArray readRecord(Record record)
+{
+    const RecordFile f = fileOf(record.file);
+    const FileContent got = f.readRecord(record.number);
+    if (got.unreadable() && firstNoticeOfUnreadable(f.path()))
+        Cordane1::ShowUnreadableFile(QString::fromLatin1(record.file));
+    return got.bytes;
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     if (bytes.size() < 2)
@@ -44,7 +56,7 @@ QByteArray encodeText(const QString &text)
 
 QString readText(Record record)
 {
-    return decodeText(fileOf(record.file).read(record.number));
+    return decodeText(readRecord(record));
 }
 
 bool writeText(Record record, const QString &text)
@@ -57,24 +69,47 @@ bool writeText(Record record, const QString &text)
 QStringList readTexts(const char *file, std::initializer_list<int> numbers)
 {
     QStringList texts;
-    const RecordFile f = fileOf(file);
     for (int n : numbers)
-        texts << decodeText(f.read(n));
+        texts << decodeText(readRecord({ file, n }));
     return texts;
 }
 
-bool writeTexts(const char *file, std::initializer_list<std::pair<int, QString>> values)
+bool writeTexts(const char *file, const QList<std::pair<int, QString>> &values)
 {
-    bool ok = true;
-    const RecordFile f = fileOf(file);
+    QMap<int, QByteArray> records;
     for (const auto &[number, text] : values)
-        ok = (text.size() <= MaxSettingsText && f.write(number, encodeText(text))) && ok;
-    return ok;
+        if (text.size() <= MaxSettingsText)
+            records.insert(number, encodeText(text));
+    return fileOf(file).writeRecords(records);
+}
+
+bool saveTexts(const TextValues &values, QWidget *parent)
+{
+    // The files in the order they first appear, each with its records.
+    QList<QByteArray> files;
+    QList<QList<std::pair<int, QString>>> records;
+    for (const auto &[record, text] : values) {
+        qsizetype at = files.indexOf(QByteArray(record.file));
+        if (at < 0) {
+            files << QByteArray(record.file);
+            records.append(QList<std::pair<int, QString>>());
+            at = files.size() - 1;
+        }
+        records[at].append({ record.number, text });
+    }
+    bool saved = true;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!writeTexts(files[i].constData(), records[i])) {
+            Cordane1::ShowSettingsNotSaved(files[i].constData(), parent);
+            saved = false;
+        }
+    }
+    return saved;
 }
 
 qint16 readInteger(Record record)
 {
-    const QByteArray bytes = fileOf(record.file).read(record.number);
+    const QByteArray bytes = readRecord(record);
     return bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : qint16(0);
 }
 
@@ -124,7 +159,7 @@ QByteArray encodeTyped(const QVariant &value)
 
 QVariant readTyped(Record record)
 {
-    return decodeTyped(fileOf(record.file).read(record.number));
+    return decodeTyped(readRecord(record));
 }
 
 bool writeTyped(Record record, const QVariant &value)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <utility>
+
+class QWidget;
 
 // The five settings files of fixed-length records in the program folder, and the map of every
 // record number the program uses. Every access opens the file, transfers its records and
@@ -71,23 +76,37 @@ inline constexpr Record CalendarTodayMarked { SWR2, 17 };
 // "Tamsel3.Fil"
 inline constexpr Record BackgroundRecord { Tamsel3, 3 };
 
-// A text record; empty when never written or unreadable.
+// A text record; empty when never written or unreadable. A settings file that is there but
+// cannot be read is told to the user once in the run, by name, and nothing is saved over it
+// (the writers below then return false).
 QString readText(Record record);
 // Stores a text; a text of more than 18 characters does not fit and leaves the record as it
 // was (returns false, as does a failed write).
-bool writeText(Record record, const QString &text);
-// Several text records of one file in one access.
+[[nodiscard]] bool writeText(Record record, const QString &text);
+// Several text records of one file in one access: one replacement of the file, so either all
+// of them are stored or none. A text of more than 18 characters does not fit: its record keeps
+// its value and the others are written. False when the file could not be written.
 QStringList readTexts(const char *file, std::initializer_list<int> numbers);
-bool writeTexts(const char *file, std::initializer_list<std::pair<int, QString>> values);
+[[nodiscard]] bool writeTexts(const char *file, const QList<std::pair<int, QString>> &values);
+
+// Text records of any of the files, as a window saves its settings: each file in one access,
+// and the user told once of each file that could not be written, by name. True when every
+// file was written (texts too long for a record are left out as writeTexts does).
+using TextValues = QList<std::pair<Record, QString>>;
+bool saveTexts(const TextValues &values, QWidget *parent = nullptr);
 
 // An integer record (records 14 to 17 of "SWR2.fil"); 0 when never written.
 qint16 readInteger(Record record);
-bool writeInteger(Record record, qint16 value);
+[[nodiscard]] bool writeInteger(Record record, qint16 value);
 
 // The typed background record: an empty QVariant, a colour number (qint64) or a text.
 QVariant readTyped(Record record);
 // Writes a colour number or a text of up to 6 characters; anything else is not written.
-bool writeTyped(Record record, const QVariant &value);
+[[nodiscard]] bool writeTyped(Record record, const QVariant &value);
+
+// The bytes of a record, as the readers above take them (a file that cannot be read reads as
+// empty records and is told once).
+QByteArray readRecord(Record record);
 
 // Decoding and encoding of the record kinds, for those who hold the bytes themselves.
 QString decodeText(const QByteArray &bytes);

@@ -258,7 +258,8 @@ void Startfrm::SaveBackgroundSetting()
 {
     if (BackgroundIsDefault == 1)
         BackgroundSetting = QStringLiteral("Def");
-    SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, BackgroundSetting);
+    if (!SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, BackgroundSetting))
+        ShowSettingsNotSaved(SettingsFiles::Tamsel3, this);
 }
 
 void Startfrm::Form_Resize()

@@ -232,7 +232,8 @@ void Startfrm::mOPF_Click()
 {
     if (!chooseDisplayItem(mOPF, mOPS))
         return;
-    SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("No"));
+    if (!SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("No")))
+        ShowSettingsNotSaved(SettingsFiles::GColor3, this);
     Form_Load();
     if (isVisible()) {
         const QScopedValueRollback settingDisplay(m_settingDisplay, true);
@@ -245,7 +246,8 @@ void Startfrm::mOPS_Click()
 {
     if (!chooseDisplayItem(mOPS, mOPF))
         return;
-    SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("Yes"));
+    if (!SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, QStringLiteral("Yes")))
+        ShowSettingsNotSaved(SettingsFiles::GColor3, this);
     Form_Load();
     if (isVisible()) {
         const QScopedValueRollback settingDisplay(m_settingDisplay, true);
@@ -266,7 +268,8 @@ void Startfrm::mORB_Click()
     mORC->setVisible(false);
     Toolbar1->hide();
     placeReminderPanel();
-    SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+    if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")))
+        ShowSettingsNotSaved(SettingsFiles::GColor1, this);
     TopToolbarRemoved = 99;
 }
 
@@ -282,7 +285,8 @@ void Startfrm::mORD_Click()
     QCoreApplication::processEvents();
     mORC->setVisible(true);
     placeReminderPanel();
-    SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString());
+    if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString()))
+        ShowSettingsNotSaved(SettingsFiles::GColor1, this);
     TopToolbarRemoved = 0;
 }
 

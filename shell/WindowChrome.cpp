@@ -613,7 +613,8 @@ void ChromeWindow::RestoreToolbarsPanelClick(int panel)
         TopToolbarRemoved = 0;
         Toolbar1->show();
         RestoreTopToolbarLayout();
-        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString());
+        if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString()))
+            ShowSettingsNotSaved(SettingsFiles::GColor1, this);
         StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
     } else if (StatusBar1->panelText(panel) == QLatin1String(ChromeTexts::RestoreSideToolbars)) {
         SideToolbarsRemoved = 0;

@@ -251,6 +251,8 @@ public:
     void ChoosePanelColor(int slot = 0);
     void LoadPanelColors();
     void SavePanelColors();
+    // The records SavePanelColors writes, each with its text: "Default" or the colour number.
+    SettingsFiles::TextValues panelColorValues();
     void AskSavePanelColors();
     // Asks only while ColorsDirty is 1, then clears it; the Exit commands and the unload call it.
     void AskSavePanelColorsIfChanged();

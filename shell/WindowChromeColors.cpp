@@ -105,10 +105,11 @@ void ChromeWindow::LoadPanelColors()
     PanelColorBuffer.clear();
 }
 
-void ChromeWindow::SavePanelColors()
+SettingsFiles::TextValues ChromeWindow::panelColorValues()
 {
+    SettingsFiles::TextValues values;
     if (m_params.colorSets.isEmpty())
-        return;
+        return values;
     const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
     m_slotIsDefault.resize(set.colorSlots.size());
     // Each panel keeps its own choice: "Default" for the system colour, else its colour number.
@@ -117,9 +118,16 @@ void ChromeWindow::SavePanelColors()
         PanelColorBuffer = m_slotIsDefault[i]
             ? QString::fromLatin1(SettingsFiles::DefaultColorText)
             : QString::number(numberFromColor(backColor(findChild<QWidget *>(s.storedPanel))));
-        SettingsFiles::writeText(s.record, PanelColorBuffer);
+        values.append({ s.record, PanelColorBuffer });
     }
     PanelColorBuffer.clear();
+    return values;
+}
+
+void ChromeWindow::SavePanelColors()
+{
+    // The panels of a window whose colours share a file are stored in one access.
+    SettingsFiles::saveTexts(panelColorValues(), this);
 }
 
 void ChromeWindow::AskSavePanelColors()

@@ -104,10 +104,10 @@ bool qualifies(const Entry &stored, int accuracy, const QString &time)
 
 bool read(int record, Entry &entry)
 {
-    const QByteArray bytes = file().read(record);
-    if (bytes.isEmpty())
+    const FileContent got = file().readRecord(record);
+    if (got.unreadable())
         return false;
-    entry = parse(decode(bytes));
+    entry = parse(decode(got.bytes));
     return true;
 }
 
@@ -118,12 +118,7 @@ bool write(int record, const QString &text)
 
 bool deleteAll()
 {
-    const RecordFile f = file();
-    const QByteArray empty = encode(EmptyRecord);
-    for (int r = 1; r <= RecordCount; ++r)
-        if (!f.write(r, empty))
-            return false;
-    return true;
+    return file().writeRecords(1, QList<QByteArray>(RecordCount, encode(EmptyRecord)));
 }
 
 bool viewRows(QList<QStringList> &rows)
@@ -131,10 +126,10 @@ bool viewRows(QList<QStringList> &rows)
     rows.clear();
     const RecordFile f = file();
     for (int r = 1; r <= RecordCount; ++r) {
-        const QByteArray bytes = f.read(r);
-        if (bytes.isEmpty())
+        const FileContent got = f.readRecord(r);
+        if (got.unreadable())
             return false;
-        const Entry e = parse(decode(bytes));
+        const Entry e = parse(decode(got.bytes));
         if (!e.hasName())
             continue;
         rows << QStringList { QString::number((r - 1) / 4 + 1), QString::number((r - 1) % 4 + 1),

@@ -51,10 +51,12 @@ Time parseTime(const QString &text);
 // must be at least as accurate and at least as fast.
 bool qualifies(const Entry &stored, int accuracy, const QString &time);
 
-// File access; each opens the file, transfers and closes it. A failure gives no value / false.
+// File access; each opens the file, transfers and closes it. A failure gives false; a file that
+// is there but cannot be read is kept as it is for the rest of the run (no write replaces it).
 bool read(int record, Entry &entry);
-bool write(int record, const QString &text);
-bool deleteAll();
+[[nodiscard]] bool write(int record, const QString &text);
+// Empties every record in one replacement of the file: all of them, or on failure none.
+[[nodiscard]] bool deleteAll();
 // The rows of the view: quote number, words per box, name, accuracy with "%", time; for every
 // record holding a name, in record order.
 bool viewRows(QList<QStringList> &rows);

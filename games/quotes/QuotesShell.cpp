@@ -1,6 +1,8 @@
 #include "QuotesShell.h"
 
 #include "Cordane1.h"
+#include "FileAccess.h"
+#include "HallOfFame.h"
 #include "Host.h"
 
 using namespace pastimo;
@@ -61,10 +63,11 @@ int QuotesShellGame::tell(Message message)
         return Cordane1::WorkValue;
     case Message::HallOfFameUnreadable:
         return box(MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameTitle,
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be read."));
+            unreadableFileText(QLatin1String(HallOfFame::FileName)));
     case Message::HallOfFameUnwritable:
         return box(MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameTitle,
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written."));
+            notSavedText(QLatin1String(HallOfFame::FileName),
+                QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written.")));
     }
     return vbOK;
 }

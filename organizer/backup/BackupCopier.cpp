@@ -589,6 +589,8 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
         disk = next;
         m_user.showBusy(true);
     }
+    // The user agreed to replace the to-do file, also one that could not be read.
+    releaseUnreadable(ProgramFolder::resolve(QLatin1String(ToDoFile)));
     if (!replaceFile(ProgramFolder::resolve(QLatin1String(ToDoFile)), content)) {
         m_user.showBusy(false);
         m_user.ask(restoreWriteError(fileDescription(BackupCategories::ToDoRestore, 0)));
@@ -668,6 +670,8 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
     while (year.size() >= PlannerRecordLength
         && year.last(PlannerRecordLength).count('\0') == PlannerRecordLength)
         year.chop(PlannerRecordLength);
+    // The user agreed to replace the year file, also one that could not be read.
+    releaseUnreadable(ProgramFolder::resolve(plannerYearFile(PlannerYear)));
     if (!replaceFile(ProgramFolder::resolve(plannerYearFile(PlannerYear)), year)) {
         m_user.showBusy(false);
         m_user.showProgress(0, 0);

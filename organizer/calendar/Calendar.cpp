@@ -222,6 +222,7 @@ void Calendar::connectControls()
 void Calendar::Form_Load()
 {
     m_selectionQueued = false;
+    m_toldUnreadable.clear();
     // The preview opens at its normal size, the entry lines in their designed font.
     if (isEnlarged())
         TogglePreviewSize();
@@ -458,8 +459,15 @@ void Calendar::mOPrtSet_Click()
 
 void Calendar::LoadMonthFile()
 {
-    if (!m_month.LoadMonthFile(CalendarMonth::monthKey(ShownDate)))
+    ReadOutcome found = ReadOutcome::Missing;
+    if (!m_month.LoadMonthFile(CalendarMonth::monthKey(ShownDate), &found)) {
+        const QString name = CalendarMonth::monthFileName(m_month.MonthKey);
+        if (found == ReadOutcome::Unreadable && name != m_toldUnreadable) {
+            m_toldUnreadable = name;
+            ShowUnreadableFile(name, this);
+        }
         return;
+    }
     runPendingEvents();
     FillCalendarCells();
 }
@@ -472,10 +480,11 @@ bool Calendar::SaveMonthFile()
     if (!saved) {
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, MessageTitle,
-                QStringLiteral("The calendar entries could not be saved in the file %1.")
-                        .arg(CalendarMonth::monthFileName(m_month.MonthKey))
-                    + QLatin1Char('\r')
-                    + QStringLiteral("They are still on the calendar; please try again.") },
+                notSavedText(CalendarMonth::monthFileName(m_month.MonthKey),
+                    QStringLiteral("The calendar entries could not be saved in the file %1.")
+                            .arg(CalendarMonth::monthFileName(m_month.MonthKey))
+                        + QLatin1Char('\r')
+                        + QStringLiteral("They are still on the calendar; please try again.")) },
             this);
     }
     runPendingEvents();

@@ -132,6 +132,9 @@ private:
     CalendarMonth m_month;
     CalendarMonth::Layout m_layout;
     bool m_settingMonthView = false;
+    // The month file last told to be unreadable since the window opened: every day clicked
+    // reads the month again, and the user hears of the file once.
+    QString m_toldUnreadable;
     bool m_selectionQueued = false;
     bool m_refusingQuote = false;
 };

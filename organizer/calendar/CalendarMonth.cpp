@@ -108,10 +108,13 @@ bool CalendarMonth::hasEntries() const
     return false;
 }
 
-bool CalendarMonth::LoadMonthFile(const QString &key)
+bool CalendarMonth::LoadMonthFile(const QString &key, ReadOutcome *found)
 {
     MonthKey = key;
-    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(monthFileName(key));
+    QuotedFileRead file = QuotedFieldReader::open(monthFileName(key));
+    if (found)
+        *found = file.outcome;
+    std::optional<QuotedFieldReader> &reader = file.reader;
     if (!reader)
         return false;
     // Value n goes to day (n - 1) div 10 + 1, line (n - 1) mod 10 + 1.

@@ -10,6 +10,8 @@
 //     month.setEntry(15, 1, QStringLiteral("Dentist 3 pm"));
 //     month.SaveMonthFile();                               // false: nothing was written
 
+#include "FileAccess.h"
+
 #include <QDate>
 #include <QString>
 
@@ -72,14 +74,15 @@ public:
     // --- The month file --------------------------------------------------------------------
     // Reads the file of a month into the entries (which the caller has emptied first) and
     // makes it the month in memory (MonthKey). False, with the entries untouched, when the
-    // month has no file.
-    bool LoadMonthFile(const QString &key);
+    // month has no file or its file cannot be read, which `found` tells apart. A file that
+    // cannot be read is kept: no save replaces it.
+    bool LoadMonthFile(const QString &key, pastimo::ReadOutcome *found = nullptr);
     // The file as it is written: 310 quoted lines, day 1 line 1 first.
     QByteArray monthFileBytes() const;
     // Writes the month in memory (MonthKey) to its file. True when the file was written;
     // MonthSavePending and EntriesChanged are then cleared. A failed write leaves the old
     // file as it was and the flags as they were.
-    bool SaveMonthFile();
+    [[nodiscard]] bool SaveMonthFile();
     // Removes the month's file. True when it is gone (also when there was none).
     static bool DeleteMonthFile(const QString &key);
 

@@ -20,10 +20,10 @@ RecordFile optionsFile()
 
 CalendarDisplayOptions CalendarDisplayOptions::read()
 {
-    const RecordFile file = optionsFile();
     qint16 values[4] = { 0, 0, 0, 0 };
     for (int i = 0; i < 4; ++i) {
-        const QByteArray bytes = file.read(FirstRecord + i);
+        const QByteArray bytes
+            = SettingsFiles::readRecord({ SettingsFiles::SWR2, FirstRecord + i });
         if (bytes.size() >= 2)
             values[i] = qFromLittleEndian<qint16>(bytes.constData());
     }
@@ -35,15 +35,18 @@ bool CalendarDisplayOptions::write() const
     const RecordFile file = optionsFile();
     const qint16 values[4]
         = { MonthsShownOption, WeekNumbersOption, FirstDayOfWeek, TodayDateOption };
-    bool ok = true;
+    QList<QByteArray> records;
     for (int i = 0; i < 4; ++i) {
         // Only the integer changes; the rest of the record keeps its bytes.
-        QByteArray bytes = file.read(FirstRecord + i);
+        const FileContent got = file.readRecord(FirstRecord + i);
+        if (got.unreadable())
+            return false;
+        QByteArray bytes = got.bytes;
         bytes.resize(file.recordLength(), '\0');
         qToLittleEndian<qint16>(values[i], bytes.data());
-        ok = file.write(FirstRecord + i, bytes) && ok;
+        records << bytes;
     }
-    return ok;
+    return file.writeRecords(FirstRecord, records);
 }
 
 CalendarDisplayOptions::MonthLayout CalendarDisplayOptions::monthLayout() const

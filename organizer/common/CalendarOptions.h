@@ -26,7 +26,8 @@ struct CalendarDisplayOptions
     // Reads records 14 to 17; a record never written reads as 0.
     static CalendarDisplayOptions read();
     // Writes the four values, in record order, each into the first two bytes of its record.
-    bool write() const;
+    // All four in one access: stored together or not at all (false).
+    [[nodiscard]] bool write() const;
 
     // What the month control shows for the months and week-number options; `valid` is false
     // when either option holds a value without a meaning, and the control then stays as it is.

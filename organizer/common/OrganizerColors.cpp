@@ -145,17 +145,18 @@ void OrganizerColors::LoadPanelColors()
 
 void OrganizerColors::SavePanelColors()
 {
-    SettingsFiles::writeText(m_records.panel,
+    // Panel colour, grid background and text colour, stored in one access per file.
+    SettingsFiles::TextValues values { { m_records.panel,
         PanelColorIsDefault == 1 ? QString::fromLatin1(SettingsFiles::DefaultColorText)
-                                 : QString::number(numberFromColor(m_surface.panelColor())));
+                                 : QString::number(numberFromColor(m_surface.panelColor())) } };
     if (m_grid) {
         if (const std::optional<QString> grid = m_grid->settingToSave()) {
             m_grid->GridBackgroundSetting = *grid;
-            SettingsFiles::writeText(m_records.grid, *grid);
+            values.append({ m_records.grid, *grid });
         }
     }
-    SettingsFiles::writeText(
-        m_records.text, QString::number(numberFromColor(m_surface.textColor())));
+    values.append({ m_records.text, QString::number(numberFromColor(m_surface.textColor())) });
+    SettingsFiles::saveTexts(values, m_surface.dialogParent);
 }
 
 void OrganizerColors::AskSavePanelColors()

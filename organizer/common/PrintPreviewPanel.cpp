@@ -323,7 +323,8 @@ void PrintPreviewPanel::SetGuideLines(int index)
     m_preview->setGuideLines(index == 0 ? 0 : 1);
     if (m_loadingGuideLines)
         return;
-    SettingsFiles::writeText(m_config.guideLinesRecord, QString::number(index));
+    if (!SettingsFiles::writeText(m_config.guideLinesRecord, QString::number(index)))
+        Cordane1::ShowSettingsNotSaved(m_config.guideLinesRecord.file, this);
 }
 
 void PrintPreviewPanel::LoadGuideLinesSetting()

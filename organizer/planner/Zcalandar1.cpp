@@ -1240,7 +1240,8 @@ void Zcalandar1::OpenCalendarOptions()
 
 void Zcalandar1::CloseCalendarOptions()
 {
-    CalendarOptions.write();
+    if (!CalendarOptions.write())
+        ShowSettingsNotSaved(SettingsFiles::SWR2, this);
     mO->setEnabled(true);
     mECopy->setEnabled(true);
     releaseFocus(SSPanel6);

@@ -572,8 +572,11 @@ void ToDo1::SetupGridAndLoad()
         if (c > 0)
             VSGd1->setColAlignment(c, Qt::AlignCenter);
     }
-    if (const std::optional<QList<ToDoRow>> rows = ToDoFiles::readGrid())
+    ReadOutcome found = ReadOutcome::Missing;
+    if (const std::optional<QList<ToDoRow>> rows = ToDoFiles::readGrid(&found))
         setGridRows(*rows);
+    else if (found == ReadOutcome::Unreadable)
+        ShowUnreadableFile(QLatin1String(ToDoFiles::GridFile), this);
 }
 
 bool ToDo1::SaveToDoGrid()
@@ -588,9 +591,10 @@ bool ToDo1::SaveToDoGrid()
         return true;
     }
     host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, Caption,
-                          QStringLiteral("The To Do List could not be saved in \"%1\". Your "
-                                         "changes are still in the grid.")
-                              .arg(QLatin1String(ToDoFiles::GridFile)) },
+                          notSavedText(QLatin1String(ToDoFiles::GridFile),
+                              QStringLiteral("The To Do List could not be saved in \"%1\". Your "
+                                             "changes are still in the grid.")
+                                  .arg(QLatin1String(ToDoFiles::GridFile))) },
         this);
     return false;
 }
@@ -623,8 +627,9 @@ void ToDo1::reportNamesNotSaved(bool written)
     if (written)
         return;
     host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, Caption,
-                          QStringLiteral("The list of item names could not be saved in \"%1\".")
-                              .arg(QLatin1String(ToDoFiles::NamesFile)) },
+                          notSavedText(QLatin1String(ToDoFiles::NamesFile),
+                              QStringLiteral("The list of item names could not be saved in \"%1\".")
+                                  .arg(QLatin1String(ToDoFiles::NamesFile))) },
         this);
 }
 
@@ -632,7 +637,8 @@ void ToDo1::LoadItemNames()
 {
     Combo1->clear();
     Text1_0->clear();
-    Names.load();
+    if (Names.load() == ReadOutcome::Unreadable)
+        ShowUnreadableFile(QLatin1String(ToDoFiles::NamesFile), this);
     refreshNameList();
 }
 

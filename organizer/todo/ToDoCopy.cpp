@@ -9,13 +9,23 @@ namespace {
 const QChar CR(13);
 const QChar TAB(9);
 
-// Blanks are added until the line (its tabs left out) is at least `position` wide.
+// The most blanks one gap gets, whatever the font measures.
+constexpr int MaxPadding = 500;
+
+// Blanks are added until the line (its tabs left out) is at least `position` wide. A blank
+// that adds no width (a font that measures it 0 wide) would never get there: the padding then
+// stops, as it does after MaxPadding blanks.
 void padTo(QString &line, int position, const TextWidth &width)
 {
     QString measured = QString(line).remove(TAB);
-    while (std::lround(width(measured)) < position) {
-        line += QLatin1Char(' ');
+    double reached = width(measured);
+    for (int added = 0; added < MaxPadding && std::lround(reached) < position; ++added) {
         measured += QLatin1Char(' ');
+        const double wider = width(measured);
+        if (!(wider > reached))
+            break;
+        line += QLatin1Char(' ');
+        reached = wider;
     }
 }
 

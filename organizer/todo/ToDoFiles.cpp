@@ -34,9 +34,12 @@ QByteArray gridBytes(const QList<ToDoRow> &rows)
     return bytes;
 }
 
-std::optional<QList<ToDoRow>> readGrid()
+std::optional<QList<ToDoRow>> readGrid(ReadOutcome *found)
 {
-    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(QLatin1String(GridFile));
+    QuotedFileRead file = QuotedFieldReader::open(QLatin1String(GridFile));
+    if (found)
+        *found = file.outcome;
+    std::optional<QuotedFieldReader> &reader = file.reader;
     if (!reader)
         return std::nullopt;
     QList<ToDoRow> rows = emptyGrid();
@@ -61,12 +64,13 @@ QString key(const QString &text)
 
 } // namespace
 
-void ItemNameList::load()
+ReadOutcome ItemNameList::load()
 {
     ItemNames.clear();
-    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(QLatin1String(NamesFile));
+    QuotedFileRead file = QuotedFieldReader::open(QLatin1String(NamesFile));
+    std::optional<QuotedFieldReader> &reader = file.reader;
     if (!reader)
-        return;
+        return file.outcome;
     while (!reader->atEnd()) {
         const QString name = reader->readField().trimmed();
         if (reader->pastEnd())
@@ -74,6 +78,7 @@ void ItemNameList::load()
         if (ItemNames.size() < MaxNames)
             ItemNames << name;
     }
+    return file.outcome;
 }
 
 bool ItemNameList::contains(const QString &text) const

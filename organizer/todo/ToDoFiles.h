@@ -10,6 +10,8 @@
 //     QList<ToDoRow> rows = ToDoFiles::readGrid().value_or(ToDoFiles::emptyGrid());
 //     ToDoFiles::writeGrid(rows);          // false: nothing replaced, the old file stays
 
+#include "FileAccess.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,10 +44,11 @@ QList<ToDoRow> emptyGrid();
 // are not written).
 QByteArray gridBytes(const QList<ToDoRow> &rows);
 // The first 500 rows of the grid file (a short file gives empty rows after its end); none when
-// there is no file.
-std::optional<QList<ToDoRow>> readGrid();
+// there is no file or it cannot be read, which `found` tells apart. A file that cannot be read
+// is kept: writeGrid then leaves it as it is.
+std::optional<QList<ToDoRow>> readGrid(pastimo::ReadOutcome *found = nullptr);
 // Replaces the grid file whole; false when it could not be written (the old file stays).
-bool writeGrid(const QList<ToDoRow> &rows);
+[[nodiscard]] bool writeGrid(const QList<ToDoRow> &rows);
 
 // The remembered item names, in the order they were remembered. An emptied list is held as a
 // single empty name, as its file keeps it.
@@ -55,8 +58,9 @@ public:
     // Entries 1 .. n of the list (index 0 here is entry 1).
     QStringList ItemNames;
 
-    // Reads the name file, each name trimmed; an empty list when there is no file.
-    void load();
+    // Reads the name file, each name trimmed; an empty list when there is no file or it cannot
+    // be read (then kept: save() leaves it as it is). Returns what reading found.
+    pastimo::ReadOutcome load();
     // Whether a text is remembered: compared without trailing blanks and without regard to
     // case; a text that is blank equals the empty entry, so it always counts as remembered.
     bool contains(const QString &text) const;
@@ -78,7 +82,7 @@ public:
     // The names as the drop-down list shows them: trimmed, in alphabetical order without
     // regard to case.
     QStringList shownNames() const;
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     static QByteArray fileBytes(const QStringList &names);
 };

@@ -46,7 +46,9 @@ private slots:
         QuotedFieldReader reader("\"A\"\r\n");
         QCOMPARE(reader.readFields(3), (QStringList { "A", "", "" }));
         QVERIFY(reader.pastEnd());
-        QVERIFY(!QuotedFieldReader::open(QStringLiteral("Missing.Fil")).has_value());
+        const QuotedFileRead missing = QuotedFieldReader::open(QStringLiteral("Missing.Fil"));
+        QCOMPARE(missing.outcome, ReadOutcome::Missing);
+        QVERIFY(!missing.reader.has_value());
     }
 
     // A written line reads back field for field; a double quote inside a field cannot
@@ -58,7 +60,8 @@ private slots:
         const QByteArray line = quotedLine(fields);
         QCOMPARE(line, QByteArray("\"Milk, eggs\",\" 432\",\"say 'hi'\"\r\n"));
         QVERIFY(writeWholeFile(QStringLiteral("List.Fil"), line + line));
-        auto reader = QuotedFieldReader::open(QStringLiteral("LIST.FIL"));
+        std::optional<QuotedFieldReader> reader
+            = QuotedFieldReader::open(QStringLiteral("LIST.FIL"));
         QVERIFY(reader.has_value());
         QCOMPARE(reader->readFields(3), (QStringList { "Milk, eggs", " 432", "say 'hi'" }));
         QCOMPARE(reader->readFields(3).size(), 3);

@@ -151,6 +151,92 @@ private slots:
         QVERIFY(env.readFile(name) != before);
     }
 
+    // A file that is there but cannot be read (the disk fails part-way through it, or a folder
+    // stands in its place) is told apart from a missing one, and no save of the run replaces
+    // it; once it is gone, a new file may be saved.
+    void unreadableFileIsKept_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("recordFile");
+        for (const bool recordFile : { true, false }) {
+            const char *kind = recordFile ? "record file" : "text file";
+            QTest::addRow("%s, the disk fails part-way", kind) << false << recordFile;
+            QTest::addRow("%s, a folder in its place", kind) << true << recordFile;
+        }
+    }
+    void unreadableFileIsKept()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, recordFile);
+        TestEnvironment env;
+        const QString name = QStringLiteral("Data.Fil");
+        const QString path = env.folder() + QLatin1Char('/') + name;
+        const QByteArray before = QByteArray("\x05\x00"
+                                             "First",
+                                      7)
+            + QByteArray(53, '\0');
+        if (folder)
+            QVERIFY(QDir(env.folder()).mkdir(name));
+        else
+            env.writeFile(name, before);
+        const RecordFile records(name, 20);
+        {
+            FailingReads guard(name, 30);
+            if (recordFile) {
+                const FileContent got = records.readRecord(1);
+                QCOMPARE(got.outcome, ReadOutcome::Unreadable);
+                QVERIFY(got.bytes.isEmpty());
+            } else {
+                QCOMPARE(QuotedFieldReader::open(name).outcome, ReadOutcome::Unreadable);
+            }
+        }
+        QVERIFY(isKeptUnreadableName(name));
+        QCOMPARE(notSavedText(name, QStringLiteral("Not written.")),
+            QStringLiteral("The file \"Data.Fil\" could not be read. Your changes will not be "
+                           "saved over it."));
+        // The disk reads again, but nothing the program showed instead replaces the file.
+        QVERIFY(!records.write(2, "\x03\x00Two"));
+        QVERIFY(!writeWholeFile(name, quotedLine({ QStringLiteral("New") })));
+        if (folder)
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QCOMPARE(env.readFile(name), before);
+
+        QVERIFY(folder ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY(!isKeptUnreadableName(name));
+        QVERIFY(records.write(2, "\x03\x00Two"));
+        QCOMPARE(records.readRecord(2).outcome, ReadOutcome::Read);
+    }
+
+    // A missing file reads as missing (a record file is created, empty, as random access does)
+    // and a whole file as read.
+    void readOutcomes()
+    {
+        TestEnvironment env;
+        QCOMPARE(QuotedFieldReader::open(QStringLiteral("None.txt")).outcome, ReadOutcome::Missing);
+        const RecordFile records(QStringLiteral("New.Fil"), 10);
+        const FileContent got = records.readRecord(3);
+        QCOMPARE(got.outcome, ReadOutcome::Read);
+        QCOMPARE(got.bytes, QByteArray(10, '\0'));
+        QVERIFY(QFile::exists(env.folder() + QStringLiteral("/New.Fil")));
+        env.writeFile(QStringLiteral("Some.txt"), "\"a\"\r\n");
+        QCOMPARE(QuotedFieldReader::open(QStringLiteral("SOME.TXT")).outcome, ReadOutcome::Read);
+    }
+
+    // A record number far beyond any file the program keeps is refused at once, instead of
+    // filling the disk with zero bytes up to it; records written together are all or nothing.
+    void recordWritesAreBounded()
+    {
+        TestEnvironment env;
+        const RecordFile records(QStringLiteral("Big.Fil"), 900);
+        QVERIFY(!records.write(2'000'000'000, "x"));
+        QVERIFY(!records.writeRecords(2'000'000, { "a", "b" }));
+        QVERIFY(!records.writeRecords({ { 1, "a" }, { 1'000'000'000, "b" } }));
+        QCOMPARE(QFileInfo(env.folder() + QStringLiteral("/Big.Fil")).size(), qint64(0));
+        QVERIFY(records.writeRecords({ { 3, "c" }, { 1, "a" } }));
+        QCOMPARE(env.readFile(QStringLiteral("Big.Fil")).size(), 3 * 900);
+    }
+
     // A failed save of a file that did not exist yet leaves no file at all.
     void failedFirstSaveLeavesNoFile()
     {

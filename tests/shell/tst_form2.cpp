@@ -41,8 +41,8 @@ struct OpenWindow
             env.writeFile(name, "RIFF");
         env.writeFile(QStringLiteral("Notes.txt"), "x");
         if (!correct.isEmpty() || !incorrect.isEmpty() || !welcome.isEmpty())
-            SettingsFiles::writeTexts(
-                SettingsFiles::SWR2, { { 3, correct }, { 4, incorrect }, { 6, welcome } });
+            QVERIFY(SettingsFiles::writeTexts(
+                SettingsFiles::SWR2, { { 3, correct }, { 4, incorrect }, { 6, welcome } }));
         CorrectSound = correct;
         IncorrectSound = incorrect;
         WelcomeExitSound = welcome;

@@ -1,4 +1,5 @@
 // The settings files: byte layout of the three record kinds and the access rules.
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "PlannerFiles.h"
 #include "SettingsFiles.h"
@@ -69,6 +70,50 @@ private slots:
         QCOMPARE(readTexts(SWR2, { 3, 4, 6 }),
             (QStringList { QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("Yes") }));
         QCOMPARE(env.readFile(QStringLiteral("SWR2.fil")).size(), 6 * 20);
+    }
+
+    // Records written together take one replacement of the file: a disk that fills part-way
+    // stores none of them, one with room for the file stores all.
+    void recordsTogetherAllOrNothing()
+    {
+        TestEnvironment env;
+        const QByteArray before = textRecord("old") + textRecord("old") + textRecord("old");
+        env.writeFile(QStringLiteral("SWR2.fil"), before);
+        const QList<std::pair<int, QString>> values { { 1, QStringLiteral("one") },
+            { 2, QStringLiteral("two") }, { 3, QStringLiteral("three") } };
+        {
+            FailingWrites guard(before.size() / 2, FailingWrites::AcrossSaves);
+            QVERIFY(!writeTexts(SWR2, values));
+            QCOMPARE(guard.attempts(), 1);
+        }
+        QCOMPARE(env.readFile(QStringLiteral("SWR2.fil")), before);
+        {
+            FailingWrites guard(before.size() * 3 / 2, FailingWrites::AcrossSaves);
+            QVERIFY(writeTexts(SWR2, values));
+        }
+        QCOMPARE(readTexts(SWR2, { 1, 2, 3 }),
+            (QStringList {
+                QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
+    }
+
+    // A settings file that cannot be read is named to the user once, however often it is read;
+    // its records read empty and nothing is saved over it for the rest of the run.
+    void unreadableFileToldOnce()
+    {
+        TestEnvironment env;
+        const QByteArray before = textRecord("Yes", 'x');
+        env.writeFile(QStringLiteral("GColor3.Fil"), before);
+        {
+            FailingReads guard(QStringLiteral("GColor3.Fil"), 4);
+            QCOMPARE(readText({ GColor3, 1 }), QString());
+            QCOMPARE(readTexts(GColor3, { 1, 2 }), (QStringList { QString(), QString() }));
+        }
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("The file \"GColor3.Fil\" could not be read. Your changes will not be "
+                           "saved over it."));
+        QVERIFY(!writeText(DisplayModeRecord, QStringLiteral("No")));
+        QCOMPARE(env.readFile(QStringLiteral("GColor3.Fil")), before);
     }
 
     // Integer records are 2-byte signed little-endian.

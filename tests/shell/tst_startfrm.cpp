@@ -400,7 +400,8 @@ private slots:
     // The welcome sound plays at the first activation after start only.
     void welcomeSoundOnFirstActivationOnly()
     {
-        SettingsFiles::writeText(SettingsFiles::WelcomeExitSoundRecord, QStringLiteral("Yes"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::WelcomeExitSoundRecord, QStringLiteral("Yes")));
         writeSoundFiles();
         Startfrm *w = start();
         QCOMPARE(env->host.soundNames().size(), 1);
@@ -484,7 +485,8 @@ private slots:
     // Answered Yes: the program ends.
     void exitAsks()
     {
-        SettingsFiles::writeText(SettingsFiles::WelcomeExitSoundRecord, QStringLiteral("Yes"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::WelcomeExitSoundRecord, QStringLiteral("Yes")));
         writeSoundFiles();
         Startfrm *w = start();
         env->host.sounds.clear();

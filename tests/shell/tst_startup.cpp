@@ -23,8 +23,8 @@ void savePlannerDay(const QDate &date, const QString &marker, int filledSlot)
     day.SavedMarker = marker;
     if (filledSlot >= 0)
         day.SlotText[filledSlot] = QStringLiteral("Dentist at ten");
-    pastimo::RecordFile(PlannerFiles::PlannerYearFile(date.year()), 900)
-        .write(PlannerFiles::DayRecordNumber(date), day.encode());
+    QVERIFY(pastimo::RecordFile(PlannerFiles::PlannerYearFile(date.year()), 900)
+                .write(PlannerFiles::DayRecordNumber(date), day.encode()));
 }
 
 struct StartedWindow
@@ -102,10 +102,10 @@ private slots:
         QFETCH(bool, removed);
         QFETCH(bool, smaller);
         TestEnvironment env;
-        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, toolbar);
-        SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, mode);
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, toolbar));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, mode));
         if (background.isValid())
-            SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, background);
+            QVERIFY(SettingsFiles::writeTyped(SettingsFiles::BackgroundRecord, background));
         StartedWindow started;
         Startfrm *w = started.w;
         QCOMPARE(TopToolbarRemoved, qint16(removed ? 99 : 0));
@@ -133,7 +133,7 @@ private slots:
     void toolbarRestoredElsewhere()
     {
         TestEnvironment env;
-        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         StartedWindow started;
         QVERIFY(started.w->mORD->isVisible());
         TopToolbarRemoved = 0;
@@ -147,9 +147,9 @@ private slots:
     void soundSettingsRead()
     {
         TestEnvironment env;
-        SettingsFiles::writeTexts(SettingsFiles::SWR2,
+        QVERIFY(SettingsFiles::writeTexts(SettingsFiles::SWR2,
             { { 3, QStringLiteral("Chime.wav") }, { 4, QStringLiteral("10") },
-                { 6, QStringLiteral("Yes") } });
+                { 6, QStringLiteral("Yes") } }));
         StartedWindow started;
         QCOMPARE(CorrectSound, QStringLiteral("Chime.wav"));
         QCOMPARE(IncorrectSound, QStringLiteral("10"));
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, smaller);
         TestEnvironment env;
-        SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, stored);
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, stored));
         StartedWindow started;
         Startfrm *w = started.w;
         QCoreApplication::processEvents();

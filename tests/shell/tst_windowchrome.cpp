@@ -507,7 +507,7 @@ private slots:
     void restorePanelBringsBackTopToolbar()
     {
         Startfrm *main = shownMainWindow();
-        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         TopToolbarRemoved = 99;
         TestWindow *w = window(ChromeWindowId::Form25);
         w->Show();
@@ -536,7 +536,7 @@ private slots:
     void panelClickPlacesInfoPanel()
     {
         shownMainWindow();
-        SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF"));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         TestWindow *w = window(ChromeWindowId::Form6);
         w->Show();
         QWidget *info = w->infoPanel();

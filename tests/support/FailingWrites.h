@@ -8,11 +8,14 @@
 
 // A device that takes the first bytes written to it and then refuses the rest, the way a full
 // disk does part-way through a save: it passes up to `capacity` bytes on to the device it wraps,
-// then reports "No space left on device" and a short write.
+// then reports "No space left on device" and a short write. Opened for reading, it passes on
+// the first `capacity` bytes of the device it wraps and then reports an input/output error, the
+// way a failing disk does part-way through a file. `used`, when given, adds up the bytes passed.
 class FailingDevice : public QIODevice
 {
 public:
-    FailingDevice(QIODevice *target, qint64 capacity);
+    FailingDevice(QIODevice *target, qint64 capacity, OpenMode mode = QIODevice::WriteOnly,
+        qint64 *used = nullptr);
     qint64 written() const { return m_written; }
 
 protected:
@@ -23,6 +26,7 @@ private:
     QPointer<QIODevice> m_target;
     qint64 m_capacity;
     qint64 m_written = 0;
+    qint64 *m_used = nullptr;
 };
 
 // Makes every whole-file save of the program fail while it lives: RecordFile::write (so every
@@ -40,11 +44,14 @@ private:
 // FailingWrites(FailingWrites::AtOpen) fails before the new file can be created (a read-only
 // folder) and FailingWrites(FailingWrites::AtCommit) fails after everything was written, when
 // the new file would take the old one's place. attempts() counts the saves that were tried.
+// FailingWrites(n, FailingWrites::AcrossSaves) is a disk with room for n bytes in all: the saves
+// made while it lives share them, so a run of saves fails once they are used up.
 class FailingWrites : public pastimo::SaveFilter
 {
 public:
     enum Stage { AtOpen, AtCommit };
-    explicit FailingWrites(qint64 afterBytes);
+    enum Room { EachSave, AcrossSaves };
+    explicit FailingWrites(qint64 afterBytes, Room room = EachSave);
     explicit FailingWrites(Stage stage);
     ~FailingWrites() override;
     FailingWrites(const FailingWrites &) = delete;
@@ -58,8 +65,33 @@ public:
 
 private:
     qint64 m_afterBytes = -1;
+    Room m_room = EachSave;
+    qint64 m_used = 0;
     Stage m_stage = AtOpen;
     int m_attempts = 0;
+};
+
+// Makes reads of the program's files fail while it lives, the way a failing disk or a file
+// without read permission does: every file read through readFile (platform/FileAccess.h:
+// the record files, the quoted text files), or only the file of one bare name, yields its first
+// `afterBytes` bytes and then an input/output error. Such a file counts as there but unreadable.
+//
+//     env.writeFile("TODOActv.FIL", before);
+//     { FailingReads guard(QStringLiteral("TODOActv.FIL")); openTheWindow(); }
+//     save();  QCOMPARE(env.readFile("TODOActv.FIL"), before);
+class FailingReads : public pastimo::ReadFilter
+{
+public:
+    explicit FailingReads(const QString &bareName = {}, qint64 afterBytes = 0);
+    ~FailingReads() override;
+    FailingReads(const FailingReads &) = delete;
+    FailingReads &operator=(const FailingReads &) = delete;
+
+    std::unique_ptr<QIODevice> wrap(const QString &path, QIODevice *file) override;
+
+private:
+    QString m_name;
+    qint64 m_afterBytes;
 };
 
 // Makes a folder read-only while it lives. Tests often run as root, whom a read-only folder

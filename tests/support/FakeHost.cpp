@@ -1,6 +1,7 @@
 #include "FakeHost.h"
 
 #include "Cordane1.h"
+#include "FileAccess.h"
 #include "PrintDocument.h"
 #include "ProgramFolder.h"
 
@@ -163,6 +164,7 @@ TestEnvironment::TestEnvironment()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
     Cordane1::ResetGlobals();
+    forgetUnreadableFiles();
 }
 
 TestEnvironment::~TestEnvironment()

@@ -167,7 +167,10 @@ void Form12::createControls()
 void Form12::Form_Load()
 {
     m_elastic->setEnabled(DisplayMode != SmallerDisplay);
-    const QStringList names = FamilyNamesFile::readNames(NameCount);
+    ReadOutcome found = ReadOutcome::Read;
+    const QStringList names = FamilyNamesFile::readNames(NameCount, &found);
+    if (found == ReadOutcome::Unreadable)
+        ShowUnreadableFile(QLatin1String(FamilyNamesFile::FileName), this);
     for (WorkValue = 1; WorkValue <= NameCount; ++WorkValue) {
         NameBuffer = names.value(WorkValue - 1);
         Text1[WorkValue - 1]->setText(NameBuffer);
@@ -260,9 +263,10 @@ void Form12::Command1_Click()
         // The names stay in the window, so the user can try again or note them.
         host().messageBox(
             { MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save and Exit Command"),
-                QStringLiteral("The Family Names could not be saved in the file "
-                               "\"FNames.Fil\".\rPlease check that the program "
-                               "folder can be written to, then try again.") },
+                notSavedText(QLatin1String(FamilyNamesFile::FileName),
+                    QStringLiteral("The Family Names could not be saved in the file "
+                                   "\"FNames.Fil\".\rPlease check that the program "
+                                   "folder can be written to, then try again.")) },
             this);
         return;
     }

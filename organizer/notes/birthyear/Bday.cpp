@@ -314,6 +314,7 @@ void Bday::connectControls()
 
 void Bday::Form_Load()
 {
+    m_toldUnreadable = false;
     // The colours as designed; the stored ones replace them.
     setBackColor(Panel3D1, colorFromNumber(LightGrey));
     setForeColor(Label5, Qt::black);
@@ -519,7 +520,12 @@ void Bday::showYear(int year)
         SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
     ShownYear = year;
     Label3->setText(QString::number(ShownYear));
-    RecordBuffer = BirthYear::readYear(ShownYear);
+    ReadOutcome found = ReadOutcome::Read;
+    RecordBuffer = BirthYear::readYear(ShownYear, &found);
+    if (found == ReadOutcome::Unreadable && !m_toldUnreadable) {
+        m_toldUnreadable = true;
+        Cordane1::ShowUnreadableFile(QLatin1String(BirthYear::FileName), this);
+    }
     const QString y = QString::number(year);
     m_settingText = true;
     if (Combo1->currentText().trimmed() != y)
@@ -767,11 +773,12 @@ bool Bday::Command4_Click()
     if (!saved) {
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, InputEditTitle,
-                QStringLiteral("The texts of %1 could not be saved in \"%2\". "
-                               "They are still shown; make sure the program "
-                               "folder can be written to and save again.")
-                    .arg(ShownYear ? QString::number(ShownYear) : QStringLiteral("this year"),
-                        QString::fromLatin1(BirthYear::FileName)) },
+                notSavedText(QString::fromLatin1(BirthYear::FileName),
+                    QStringLiteral("The texts of %1 could not be saved in \"%2\". "
+                                   "They are still shown; make sure the program "
+                                   "folder can be written to and save again.")
+                        .arg(ShownYear ? QString::number(ShownYear) : QStringLiteral("this year"),
+                            QString::fromLatin1(BirthYear::FileName))) },
             this);
         return false;
     }

@@ -62,6 +62,9 @@ public:
     BirthYear::BirthYearRecord RecordBuffer;
     // 1 while the Input/Edit panel holds input not yet saved.
     qint16 InputDirty = 0;
+    // Whether the user has been told, since the window opened, that the year file could not
+    // be read (every year shown reads it again).
+    bool m_toldUnreadable = false;
     // The side being edited: 1 serious, 2 lighter; 0 before a side was chosen.
     qint16 EditSide = 0;
     // The last offset of the year list while the window is loaded.

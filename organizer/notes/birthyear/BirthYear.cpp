@@ -99,12 +99,15 @@ BirthYearRecord decodeRecord(const QByteArray &bytes)
     return { shownText(bytes.mid(0, TextLength)), shownText(bytes.mid(TextLength, TextLength)) };
 }
 
-BirthYearRecord readYear(int year)
+BirthYearRecord readYear(int year, ReadOutcome *found)
 {
     const int record = recordNumber(year);
     if (record == 0)
         return {};
-    return decodeRecord(yearFile().read(record));
+    const FileContent got = yearFile().readRecord(record);
+    if (found)
+        *found = got.outcome;
+    return decodeRecord(got.bytes);
 }
 
 bool writeYear(int year, const BirthYearRecord &record)

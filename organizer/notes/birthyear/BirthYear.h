@@ -7,6 +7,8 @@
 // serious side, bytes 500-999 the lighter side, each Windows-1252 text padded with blanks, then
 // 100 bytes of filler. A record that was never written reads as two empty texts.
 
+#include "FileAccess.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -50,11 +52,12 @@ QByteArray encodeRecord(const BirthYearRecord &record);
 BirthYearRecord decodeRecord(const QByteArray &bytes);
 
 // Reads a year's record from "Bhday1.FIL"; two empty texts for a year outside 1900..2025, a
-// record past the end of the file or a file that cannot be read.
-BirthYearRecord readYear(int year);
+// record past the end of the file or a file that cannot be read, which `found` tells (such a
+// file is kept: writeYear leaves it as it is).
+BirthYearRecord readYear(int year, pastimo::ReadOutcome *found = nullptr);
 // Writes a year's record; false when the year is outside 1900..2025 or the write failed (the
 // file then stays as it was).
-bool writeYear(int year, const BirthYearRecord &record);
+[[nodiscard]] bool writeYear(int year, const BirthYearRecord &record);
 
 // The counter's colour for a text length: dark red above 480 characters, dark blue otherwise.
 inline constexpr qint64 CounterBlue = 0x800000;

@@ -979,18 +979,23 @@ void Form10::LoadDisplaySettings()
 
 void Form10::SaveDisplaySettings()
 {
-    // The panel colours, each "Default" or its colour number.
-    SavePanelColors();
-    if (humorous())
-        return;
+    // The panel colours, each "Default" or its colour number, and in General mode the display
+    // font: the records of one file, stored in one access (all of them or none).
     using namespace SettingsFiles;
+    TextValues values = panelColorValues();
     const QFont font = Label1->font();
-    writeText(GeneralThoughtsFontColor, QString::number(numberFromColor(textColor(Label1))));
-    const bool nameKept = writeText(GeneralThoughtsFontName, font.family());
-    writeText(GeneralThoughtsFontSize, QString::number(font.pointSizeF()));
-    writeText(GeneralThoughtsFontBold, truthText(font.bold()));
-    writeText(GeneralThoughtsFontItalic, truthText(font.italic()));
-    if (!nameKept && font.family().size() > MaxSettingsText) {
+    if (!humorous()) {
+        values.append(
+            { { GeneralThoughtsFontColor, QString::number(numberFromColor(textColor(Label1))) },
+                { GeneralThoughtsFontName, font.family() },
+                { GeneralThoughtsFontSize, QString::number(font.pointSizeF()) },
+                { GeneralThoughtsFontBold, truthText(font.bold()) },
+                { GeneralThoughtsFontItalic, truthText(font.italic()) } });
+    }
+    // A failed save has been told; nothing else was saved then.
+    if (!saveTexts(values, this) || humorous())
+        return;
+    if (font.family().size() > MaxSettingsText) {
         // The record holds 18 characters; a longer name is not kept, and the user is told.
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Display Font"),

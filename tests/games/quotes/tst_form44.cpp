@@ -5,6 +5,7 @@
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "Form44.h"
@@ -234,6 +235,50 @@ private slots:
         QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 3), QStringLiteral("100%"));
         QCOMPARE(gridText(control<FlexGrid>(w, "Grid1"), 1, 4), QStringLiteral("1:05"));
         QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 43);
+    }
+
+    // A disk that fills part-way through "Delete All Entries" leaves the hall of fame whole:
+    // every entry deleted, or (told to the user) none, never some of them.
+    void deleteAllIsAllOrNothing_data()
+    {
+        QTest::addColumn<double>("room"); // in file sizes
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("room for half the file") << 0.5 << false;
+        QTest::newRow("room for one and a half files") << 1.5 << true;
+    }
+    void deleteAllIsAllOrNothing()
+    {
+        QFETCH(double, room);
+        QFETCH(bool, deleted);
+        const auto record = [](const QString &text) {
+            return HallOfFame::encode(text).leftJustified(HallOfFame::RecordLength, '\0');
+        };
+        QByteArray before;
+        QByteArray empty;
+        for (int r = 1; r <= HallOfFame::RecordCount; ++r) {
+            before += record(QStringLiteral("P%1#90 1:05").arg(r));
+            empty += record(HallOfFame::EmptyRecord);
+        }
+        env->writeFile(QLatin1String(HallOfFame::FileName), before);
+        open();
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        click(control<QPushButton>(w, "Command1"));
+        click(control<QPushButton>(w, "Command1")); // End
+        click(control<QPushButton>(w, "Command3"));
+        click(control<QPushButton>(w, "Command9"));
+        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), HallOfFame::RecordCount + 1);
+        const int boxesBefore = env->host.boxes.size();
+        {
+            FailingWrites guard(qint64(room * before.size()), FailingWrites::AcrossSaves);
+            env->host.answers << vbYes;
+            click(control<QPushButton>(w, "Command10"));
+        }
+        QCOMPARE(env->readFile(QLatin1String(HallOfFame::FileName)), deleted ? empty : before);
+        QCOMPARE(env->host.boxes.size(), boxesBefore + (deleted ? 1 : 2));
+        if (!deleted)
+            QCOMPARE(env->host.lastText(),
+                QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written."));
     }
 
     // Word Entry at the keyboard: the length option enters the mode, the keys type into the

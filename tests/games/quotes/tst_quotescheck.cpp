@@ -455,7 +455,8 @@ private slots:
         g.Command9_Click();
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Hall of Fame"));
         QCOMPARE(env.host.lastText(),
-            QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be read."));
+            QStringLiteral("The file \"QuotHof.Fil\" could not be read. Your changes will not be "
+                           "saved over it."));
     }
 };
 

@@ -278,6 +278,47 @@ private slots:
         QCOMPARE(env->readFile(June), before);
     }
 
+    // A month file that is there but cannot be read (a failing disk, a folder in its place) is
+    // named when the month is drawn, once however often its days are chosen, and saving the
+    // month never replaces it: the save says why, and the file stays byte for byte as it was.
+    void unreadableMonthFileIsNeverSavedOver_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("the disk fails part-way through the file") << false;
+        QTest::newRow("a folder stands where the file should be") << true;
+    }
+    void unreadableMonthFileIsNeverSavedOver()
+    {
+        QFETCH(bool, folder);
+        const QByteArray before = monthFile(15, { QStringLiteral("Dentist 3 pm") });
+        if (folder)
+            QVERIFY(QDir(env->folder()).mkdir(June));
+        else
+            env->writeFile(June, before);
+        {
+            FailingReads guard(June, 100);
+            open();
+            clickDay(16);
+        }
+        const QString told = QStringLiteral(
+            "The file \"200706.Fil\" could not be read. Your changes will not be saved over it.");
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastText(), told);
+
+        type(0, QStringLiteral("Piano lesson"));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QVERIFY(env->host.lastText().startsWith(told));
+        QCOMPARE(w->month().MonthSavePending, qint16(1));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 3);
+        QVERIFY(env->host.lastText().startsWith(told));
+        if (folder)
+            QVERIFY(QFileInfo(env->folder() + QLatin1Char('/') + June).isDir());
+        else
+            QCOMPARE(env->readFile(June), before);
+    }
+
     // Choosing another day with typed entries asks first, in another month or the same one;
     // Cancel keeps the page, the entries and the month control on the day shown, and a later
     // Save writes that month's file only.

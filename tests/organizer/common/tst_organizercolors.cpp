@@ -109,7 +109,8 @@ private slots:
     void systemColorAndSave()
     {
         TestEnvironment env;
-        SettingsFiles::writeText(SettingsFiles::PlannerGridBackground, QStringLiteral("WP3"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::PlannerGridBackground, QStringLiteral("WP3")));
         Surface w;
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
         env.host.answers << vbNo;
@@ -139,8 +140,9 @@ private slots:
     void loadKeepsDefault()
     {
         TestEnvironment env;
-        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("Default"));
-        SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("32768"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("Default")));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("32768")));
         Surface w;
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
         colors.LoadPanelColors();
@@ -150,7 +152,7 @@ private slots:
         colors.SavePanelColors();
         QCOMPARE(record(20), QStringLiteral("Default"));
 
-        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("255"));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("255")));
         colors.LoadPanelColors();
         QCOMPARE(w.panel, QColor(255, 0, 0));
         QCOMPARE(colors.PanelColorIsDefault, qint16(0));
@@ -181,7 +183,7 @@ private slots:
         TestEnvironment env;
         QImage(8, 8, QImage::Format_RGB32).save(env.folder() + QStringLiteral("/WP3.jpg"));
         QImage(8, 8, QImage::Format_RGB32).save(env.folder() + QStringLiteral("/WP16.jpg"));
-        SettingsFiles::writeText(SettingsFiles::PlannerGridBackground, stored);
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerGridBackground, stored));
         Surface w;
         GridBackgroundSelector::Config config;
         config.grid = &w.grid;

@@ -210,7 +210,8 @@ private slots:
             SettingsFiles::readText(SettingsFiles::PlannerGuideLinesOption), QStringLiteral("0"));
         QCOMPARE(w.panel->preview()->guideLines(), 0);
 
-        SettingsFiles::writeText(SettingsFiles::PlannerGuideLinesOption, QStringLiteral("1 "));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::PlannerGuideLinesOption, QStringLiteral("1 ")));
         Window again;
         QVERIFY(again.panel->guideLinesOption(1)->isChecked());
         QCOMPARE(again.panel->preview()->guideLines(), 1);

@@ -243,6 +243,51 @@ private slots:
         QCOMPARE(w->GridDirty, qint16(0));
     }
 
+    // A to-do file that is there but cannot be read (a failing disk, a folder in its place) is
+    // named when the window opens, and the user's save never replaces it: it says why, the
+    // grid keeps its changes, and the file stays byte for byte as it was.
+    void unreadableFileIsNeverSavedOver_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("the disk fails part-way through the file") << false;
+        QTest::newRow("a folder stands where the file should be") << true;
+    }
+    void unreadableFileIsNeverSavedOver()
+    {
+        QFETCH(bool, folder);
+        const QString name = QStringLiteral("TODOActv.FIL");
+        const QByteArray before = gridFile({ { QStringLiteral("Old"), QStringLiteral("x") } });
+        if (folder)
+            QVERIFY(QDir(env->folder()).mkdir(name));
+        else
+            env->writeFile(name, before);
+        {
+            FailingReads guard(name, 40);
+            open();
+        }
+        const QString told = QStringLiteral(
+            "The file \"TODOActv.FIL\" could not be read. Your changes will not be saved over it.");
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastText(), told);
+        QCOMPARE(items(), QStringList());
+
+        QTest::keyClicks(w->Text1_0, QStringLiteral("New"));
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        env->host.answers << vbYes;
+        w->mOEx_Click();
+        QCOMPARE(env->host.boxes.size(), 3);
+        QCOMPARE(env->host.boxes[1].spec.text,
+            QStringLiteral("Save changes made to To Do Grid before exiting?"));
+        QCOMPARE(env->host.lastText(), told);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(items(), QStringList { QStringLiteral("New") });
+        if (folder)
+            QVERIFY(QFileInfo(env->folder() + QLatin1Char('/') + name).isDir());
+        else
+            QCOMPARE(env->readFile(name), before);
+    }
+
     // Delete answered Yes on row 5 of 7 filled rows leaves 6 filled rows in rows 1 to 6 and
     // 501 rows; No leaves the row and takes its red colour away.
     void deleteRow()

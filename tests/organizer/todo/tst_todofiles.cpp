@@ -227,6 +227,31 @@ private slots:
                 + QChar(9));
         QCOMPARE(lines[6], QString());
     }
+
+    // A font that measures a blank 0 wide (or hardly wider) cannot keep the copy padding for
+    // ever: the lines come out with the blanks that add width, and no more than a few hundred.
+    void copyPaddingEnds_data()
+    {
+        QTest::addColumn<double>("blankWidth");
+        QTest::newRow("blank 0 wide") << 0.0;
+        QTest::newRow("blank a thousandth of a twip wide") << 0.001;
+    }
+    void copyPaddingEnds()
+    {
+        QFETCH(double, blankWidth);
+        QList<ToDoRow> rows = emptyGrid();
+        rows[0] = { QStringLiteral("Milk"), QStringLiteral("Sunday - Dec 13, 26"), {} };
+        const ToDoCopy::TextWidth width = [blankWidth](const QString &text) {
+            double w = 0;
+            for (const QChar c : text)
+                w += c == QLatin1Char(' ') ? blankWidth : 100;
+            return w;
+        };
+        const QStringList lines = ToDoCopy::copyText(QString(), rows, width).split(QChar(13));
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(lines[4].startsWith(QStringLiteral("Milk")));
+        QVERIFY(lines[4].size() < 1100);
+    }
 };
 
 QTEST_MAIN(TestToDoFiles)

@@ -388,7 +388,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, setting);
         QFETCH(bool, picture);
-        SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, record);
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, record));
         open();
         QCOMPARE(GridBackgroundSelector::hasWallpaper(w->VSGd1), picture);
         if (!setting.isEmpty())
@@ -398,7 +398,8 @@ private slots:
     // The guide-lines option comes from record 10 of "GColor3.Fil" without being written back.
     void guideLinesRecord()
     {
-        SettingsFiles::writeText(SettingsFiles::NotesGuideLinesOption, QStringLiteral("1"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::NotesGuideLinesOption, QStringLiteral("1")));
         const QByteArray before = env->readFile(QStringLiteral("GColor3.Fil"));
         open();
         QVERIFY(w->SSPanel80->guideLinesOption(1)->isChecked());

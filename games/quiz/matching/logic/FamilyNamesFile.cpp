@@ -39,11 +39,17 @@ QString readName(int record)
     return decodeName(file().read(record));
 }
 
-QStringList readNames(int count)
+QStringList readNames(int count, ReadOutcome *found)
 {
     QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << readName(n);
+    if (found)
+        *found = ReadOutcome::Read;
+    for (int n = 1; n <= count; ++n) {
+        const FileContent got = file().readRecord(n);
+        if (got.unreadable() && found)
+            *found = ReadOutcome::Unreadable;
+        names << decodeName(got.bytes);
+    }
     return names;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileAccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,11 +25,12 @@ QByteArray encodeName(const QString &name);
 
 // Name n (1 to 18) as stored, without trimming.
 QString readName(int record);
-// Names 1 to count, in one opening of the file.
-QStringList readNames(int count = NameCount);
+// Names 1 to count; `found` tells a file that cannot be read (the names are then empty, and
+// the file is kept: writeNames leaves it as it is).
+QStringList readNames(int count = NameCount, pastimo::ReadOutcome *found = nullptr);
 // Stores names as records 1, 2, ... in one replacement of the file: all are written, or on
 // failure nothing changes (returns false).
-bool writeNames(const QStringList &names);
+[[nodiscard]] bool writeNames(const QStringList &names);
 
 // Whether the matching game can deal family names: record 1 holds a name.
 bool hasNames();

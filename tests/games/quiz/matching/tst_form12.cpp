@@ -206,7 +206,7 @@ private slots:
     // Esc leaves without saving what was typed.
     void escapeExits()
     {
-        FamilyNamesFile::writeNames(names());
+        QVERIFY(FamilyNamesFile::writeNames(names()));
         open();
         field(0)->setFocus();
         field(0)->clear();

@@ -391,7 +391,7 @@ private slots:
     // passes the turn; 9 pairs each is "It's a Tie".
     void twoPlayersTie()
     {
-        FamilyNamesFile::writeNames(familyNames());
+        QVERIFY(FamilyNamesFile::writeNames(familyNames()));
         open(0);
         click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         click(control<QRadioButton>(w, arrayName("Option3D1", 1)));

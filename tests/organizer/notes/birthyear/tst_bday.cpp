@@ -435,8 +435,10 @@ private slots:
     // that changed only the text colour, and the panel record keeps "Default" too.
     void colors()
     {
-        SettingsFiles::writeText(SettingsFiles::BirthyearPanelColor, QStringLiteral("Default"));
-        SettingsFiles::writeText(SettingsFiles::BirthyearGridBackground, QStringLiteral("Default"));
+        QVERIFY(SettingsFiles::writeText(
+            SettingsFiles::BirthyearPanelColor, QStringLiteral("Default")));
+        QVERIFY(SettingsFiles::writeText(
+            SettingsFiles::BirthyearGridBackground, QStringLiteral("Default")));
         open();
         QCOMPARE(backColor(w->Panel3D1), backColor(w->Label9));
         QCOMPARE(w->selector()->GridBackgroundSetting, QStringLiteral("Default"));

@@ -4,6 +4,7 @@
 #include "ActivityRegistry.h"
 #include "Compat.h"
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Form10.h"
 #include "Panel3D.h"
@@ -390,6 +391,31 @@ private slots:
         QVERIFY(env->host.lastText().contains(QStringLiteral("A Very Long Font Family Name")));
         QCOMPARE(record(env->readFile(QStringLiteral("GColor2.Fil")), 4), QStringLiteral("12"));
         QCOMPARE(record(env->readFile(QStringLiteral("GColor2.Fil")), 3), QString());
+    }
+
+    // The display records are saved in one access: when "GColor2.Fil" cannot be written, the
+    // user is told once, by the file's name, nothing is written, and no message claims that
+    // the other display settings were saved.
+    void failedDisplaySaveIsToldOnce()
+    {
+        const QByteArray before(40, '\0');
+        env->writeFile(QStringLiteral("GColor2.Fil"), before);
+        open(0);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setFamily(QStringLiteral("A Very Long Font Family Name"));
+        font.setPointSizeF(12);
+        env->host.fontAnswers << FontChoice { font, Qt::black };
+        w->mODD_Click();
+        env->host.boxes.clear();
+        FailingWrites guard(FailingWrites::AtOpen);
+        env->host.answers << vbYes;
+        w->mOE_Click();
+        QCOMPARE(guard.attempts(), 1);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Color Changes"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Your settings could not be saved in the file \"GColor2.Fil\"."));
+        QCOMPARE(env->readFile(QStringLiteral("GColor2.Fil")), before);
     }
 
     // Humorous panels: each keeps its own "Default" choice; unusable records are light yellow.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+namespace pastimo {
+
+// What reading a file found: no file, a file that is there but cannot be read (no permission,
+// a folder standing in its place, a device error part-way), or its bytes.
+enum class ReadOutcome { Missing, Unreadable, Read };
+
+struct FileContent
+{
+    ReadOutcome outcome = ReadOutcome::Missing;
+    QByteArray bytes; // the whole file when it was read, else empty
+    bool wasRead() const { return outcome == ReadOutcome::Read; }
+    bool unreadable() const { return outcome == ReadOutcome::Unreadable; }
+};
+
+// Reads a whole file by its full path. A file found unreadable is kept for the rest of the
+// run: nothing is saved over it (replaceFile refuses), so data the program could not show is
+// never replaced by what it showed instead.
+//
+//     const FileContent got = readFile(ProgramFolder::resolve(name));
+//     if (got.unreadable()) tell(unreadableFileText(name));   // and saves will refuse
+FileContent readFile(const QString &path);
+
+// Whether a file was found unreadable in this run and is still there. A file that has gone
+// since (removed, or a folder in its place taken away) is forgotten: a new one may be saved.
+bool isKeptUnreadable(const QString &path);
+// The same for a bare name of the program folder.
+bool isKeptUnreadableName(const QString &bareName);
+// The user has chosen to replace a file kept unreadable (a restore from a backup, which asked
+// before): saves may replace it again.
+void releaseUnreadable(const QString &path);
+// True the first time it is asked for a file that is kept unreadable, false after that: for
+// files read again and again (the settings), whose reader tells the user only once.
+bool firstNoticeOfUnreadable(const QString &path);
+
+// The program's one wording for a file that could not be read, naming it:
+// The file "TODOActv.FIL" could not be read. Your changes will not be saved over it.
+QString unreadableFileText(const QString &bareName);
+// Why a save to a file of the program folder did not happen: the unreadable-file text when the
+// file is kept unreadable, else the caller's own text of a failed write.
+QString notSavedText(const QString &bareName, const QString &writeFailedText);
+
+// A seam in readFile through which tests make reads fail (tests/support/FailingWrites.h):
+// while a filter is installed, readFile reads through the device it wraps around the file,
+// or straight from the file when it returns null.
+class ReadFilter
+{
+public:
+    virtual ~ReadFilter() = default;
+    virtual std::unique_ptr<QIODevice> wrap(const QString &path, QIODevice *file) = 0;
+};
+// Installs a filter (null removes it); the product never installs one.
+void setReadFilter(ReadFilter *filter);
+
+// Forgets every file kept unreadable (each test case starts a new run).
+void forgetUnreadableFiles();
+
+} // namespace pastimo
