@@ -2,6 +2,7 @@
 // its check for missing names and its file, Exit, Esc and Enter, help, and a save that fails.
 #include "Compat.h"
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
 #include "Form12.h"
@@ -233,16 +234,37 @@ private slots:
     // A save that cannot be written says so, stays open with the names and keeps the old file.
     void failedSave()
     {
-        QVERIFY(QDir(env->folder()).mkdir("FNames.Fil"));
         open();
         typeNames(names());
-        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        {
+            FailingWrites guard(FailingWrites::AtOpen);
+            QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        }
         QVERIFY(w->isVisible());
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
         QVERIFY(env->host.lastText().contains("could not be saved"));
         QCOMPARE(field(17)->text(), QString("Rosalind"));
+    }
+
+    // A names file that cannot be read (a folder in its place) is named when the window opens,
+    // and the save says why it does not replace it.
+    void unreadableFileIsNeverSavedOver()
+    {
+        QVERIFY(QDir(env->folder()).mkdir("FNames.Fil"));
+        open();
+        const QString told = QStringLiteral(
+            "The file \"FNames.Fil\" could not be read. Your changes will not be saved over it.");
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastText(), told);
+        typeNames(names());
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
+        QCOMPARE(env->host.lastText(), told);
+        QVERIFY(QFileInfo(env->folder() + QStringLiteral("/FNames.Fil")).isDir());
     }
 };
 
