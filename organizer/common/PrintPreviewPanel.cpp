@@ -124,6 +124,13 @@ void PrintPreviewPanel::setMenusEnabled(bool enabled)
             a->setEnabled(enabled);
 }
 
+void PrintPreviewPanel::setCoveredControlsEnabled(bool enabled)
+{
+    for (QWidget *w : m_config.coveredControls)
+        if (w)
+            w->setEnabled(enabled);
+}
+
 bool PrintPreviewPanel::isEnlarged() const
 {
     return m_enlarge->text() == QLatin1String("Normal");
@@ -205,6 +212,7 @@ bool PrintPreviewPanel::OpenPrintPreview(
     raise();
     bringButtonsToFront();
     m_commands[2]->setFocus();
+    setCoveredControlsEnabled(false);
     QApplication::processEvents();
     document().clear();
     RenderPreview();
@@ -255,6 +263,7 @@ void PrintPreviewPanel::ShowPageSetup()
 
 void PrintPreviewPanel::ClosePrintPreview()
 {
+    setCoveredControlsEnabled(true);
     hide();
     QApplication::processEvents();
     caption();

@@ -9,6 +9,7 @@
 //
 //     PrintPreviewPanel::Config c;
 //     c.disabledMenus = { mO->menuAction(), mE1->menuAction() };
+//     c.coveredControls = { Panel3D1 };                  // what the panel lies over
 //     c.render = [=] { RenderPreview(); };               // the renderer by PrintMode
 //     c.autoSizeLetters = [=] { return PrintMode == 0 ? 76 : 114; };
 //     c.setStatusText = ...; c.showCaption = ...;
@@ -46,6 +47,8 @@ public:
     struct Config
     {
         QList<QAction *> disabledMenus; // disabled while the panel shows
+        // The controls the panel lies over: out of reach (no shortcut, no Tab) while it shows.
+        QList<QWidget *> coveredControls;
         std::function<void()> render; // draws the window's current printout
         std::function<int()> autoSizeLetters; // the Auto Size test line, in letters "n"
         std::function<void(const QString &)> setStatusText;
@@ -126,6 +129,7 @@ protected:
 private:
     void layoutControls();
     void setMenusEnabled(bool enabled);
+    void setCoveredControlsEnabled(bool enabled);
     void status(const QString &text);
     void caption();
     void bringButtonsToFront();

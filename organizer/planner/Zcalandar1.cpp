@@ -92,8 +92,8 @@ Zcalandar1::Zcalandar1()
     : ChromeWindow(ChromeWindowId::Zcalandar1)
 {
     setWindowTitle(caption());
-    createControls();
     createMenus();
+    createControls();
     createOrganizerParts();
     connectControls();
     resize(twipsToPixels(12000), twipsToPixels(9000));
@@ -248,8 +248,11 @@ void Zcalandar1::createMonthView()
 
 void Zcalandar1::createPrintPreview()
 {
-    // The menus exist once createMenus has run; the panel reads them when it opens.
+    // While the preview shows, the Options and Edit menus and everything it lies over are
+    // out of reach.
     PrintPreviewPanel::Config c;
+    c.disabledMenus = { mO->menuAction(), mE1->menuAction() };
+    c.coveredControls = { Panel3D1 };
     c.render = [this] { RenderPreview(); };
     c.autoSizeLetters = [this] { return PrintMode == 0 ? 76 : 114; };
     c.setStatusText = [this](const QString &t) { setStatusText(t); };
@@ -532,8 +535,11 @@ void Zcalandar1::Form_Load()
     mOGrid->setEnabled(false);
     Toolbar2->button(SideGridButton)->setEnabled(false);
     mEPaste->setEnabled(false);
-    mO->setEnabled(true);
-    mE1->setEnabled(true);
+    for (QMenu *menu : { mO, mE1 }) {
+        menu->setEnabled(true);
+        menu->menuAction()->setEnabled(true);
+    }
+    Panel3D1->setEnabled(true);
 
     planner.MarkClean();
     colors->LoadPanelColors();

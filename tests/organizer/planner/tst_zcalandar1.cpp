@@ -12,6 +12,7 @@
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
+#include "PrintPreviewPanel.h"
 #include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -541,6 +542,36 @@ private slots:
         QVERIFY(w->mO->isEnabled() && w->Toolbar2->button(4)->isEnabled());
         QVERIFY(!w->Toolbar2->button(1)->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+    }
+
+    // The print preview lies over the planner: while it shows, the Options and Edit menus and
+    // the controls under it are out of reach (no shortcut and no Tab gets there), and Calendar
+    // Display Options cannot open behind it; closing it gives everything back.
+    void previewCoversTheWindow()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        open();
+        type(w->Text2[1], QStringLiteral("Lunch"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QVERIFY(w->SSPanel80->isVisible());
+        QVERIFY(!w->mO->menuAction()->isEnabled() && !w->mE1->menuAction()->isEnabled());
+        for (QWidget *c : std::initializer_list<QWidget *> {
+                 w->Command1, w->Command3, w->Command4, w->Text1[0], w->MonthView1 })
+            QVERIFY(!c->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(!w->SSPanel3->isVisible());
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(!w->Panel3D1->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QVERIFY(!w->SSPanel6->isVisible());
+
+        w->SSPanel80->ClosePrintPreview();
+        QVERIFY(w->mO->menuAction()->isEnabled() && w->mE1->menuAction()->isEnabled());
+        QVERIFY(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Text1[0]->isEnabled());
     }
 
     // F1 opens the planner's help topic.
