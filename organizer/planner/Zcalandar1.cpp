@@ -105,9 +105,14 @@ Zcalandar1::Zcalandar1()
 void Zcalandar1::createControls()
 {
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), face(), { 300, 240, 10200, 7050 });
+    // Label2 holds the system's panel colour, which "No" in the panel colour question and a
+    // "Default" record stand for; it never takes another colour, and it lets the panel's own
+    // colour show through.
     Label2 = makeLabel(QStringLiteral("Label2"), Panel3D1, { 30, 30, 10140, 6990 });
-    Label2->setAutoFillBackground(true);
-    setBackColor(Label2, palette().color(QPalette::Button));
+    QPalette system = Label2->palette();
+    system.setColor(QPalette::Window, palette().color(QPalette::Button));
+    Label2->setPalette(system);
+    Label2->setAutoFillBackground(false);
     Label2->setAccessibleName(QStringLiteral("Panel background"));
     Label2->lower();
 
@@ -369,7 +374,6 @@ void Zcalandar1::applyPanelColorToPanels(const QColor &color)
 {
     for (Panel3D *panel : { Panel3D1, SSPanel1, SSPanel3, SSPanel4, SSPanel5 })
         panel->setBackColor(color);
-    setBackColor(Label2, color);
     for (QLabel *label : { Label1_0, Label1_1 })
         setBackColor(label, color);
     SSPanel80->applyPanelColor(color);
@@ -542,6 +546,10 @@ void Zcalandar1::Form_Load()
     Panel3D1->setEnabled(true);
 
     planner.MarkClean();
+    // The design colours first: a record that holds no colour leaves them, whatever the last
+    // opening showed. Text3 is never recoloured.
+    applyPanelColorToPanels(backColor(Label2));
+    applyTextColor(Text3->palette().color(QPalette::Text));
     colors->LoadPanelColors();
     SSPanel5->setCaption(DailyPlanner::ClockText(host().now().time()));
     setCalendarDate(host().now().date());

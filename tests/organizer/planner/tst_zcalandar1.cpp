@@ -13,6 +13,7 @@
 #include "Panel3D.h"
 #include "PlannerFiles.h"
 #include "PrintPreviewPanel.h"
+#include "SettingsFiles.h"
 #include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -20,6 +21,7 @@
 #include "Zcalandar1.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -572,6 +574,52 @@ private slots:
         w->SSPanel80->ClosePrintPreview();
         QVERIFY(w->mO->menuAction()->isEnabled() && w->mE1->menuAction()->isEnabled());
         QVERIFY(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Text1[0]->isEnabled());
+    }
+
+    // A chosen panel colour leaves the system colour's reference (Label2) alone, so "No"
+    // afterwards shows the system colour again, and Exit stores it as "Default".
+    void systemPanelColorAfterAChoice()
+    {
+        open();
+        const QColor system = backColor(w->Label2);
+        const QColor teal(0, 128, 128);
+        env->host.answers << 6;
+        env->host.colorAnswers << teal;
+        w->mOC->trigger();
+        QCOMPARE(w->Panel3D1->backColor(), teal);
+        QCOMPARE(backColor(w->Label2), system);
+        env->host.answers << 7;
+        w->mOC->trigger();
+        QCOMPARE(w->Panel3D1->backColor(), system);
+        QCOMPARE(w->SSPanel4->backColor(), system);
+        env->host.answers << 6;
+        w->mOE_Click();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
+        QCOMPARE(
+            SettingsFiles::readText(SettingsFiles::PlannerPanelColor), QStringLiteral("Default"));
+    }
+
+    // Reopened in the same run, the planner starts from its design colours: records that hold
+    // no colour leave the panels and the text as designed, not as the last opening left them.
+    void invalidColorRecordsGiveDesignColors()
+    {
+        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("8421376"));
+        SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("255"));
+        open();
+        const QColor designPanel = backColor(w->Label2);
+        const QColor designText = w->Text3->palette().color(QPalette::Text);
+        QCOMPARE(w->Panel3D1->backColor(), QColor(0, 128, 128));
+        QCOMPARE(w->Text1[0]->palette().color(QPalette::Text), QColor(255, 0, 0));
+        w->mOE_Click();
+        QVERIFY(!w->isLoaded());
+
+        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("zzz"));
+        SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("zzz"));
+        w->Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Panel3D1->backColor(), designPanel);
+        QCOMPARE(w->Text1[0]->palette().color(QPalette::Text), designText);
+        QCOMPARE(w->Text2[13]->palette().color(QPalette::Text), designText);
     }
 
     // F1 opens the planner's help topic.
