@@ -334,6 +334,12 @@ bool Binder::mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *even
 
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key's release ends its press: the next press is a new key, even when it comes in the
+    // same place in memory and goes to a container of the last control (its focus gone).
+    if (event->type() == QEvent::KeyRelease) {
+        m_event = nullptr;
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *receiver = static_cast<QWidget *>(watched);

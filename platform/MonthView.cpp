@@ -10,6 +10,8 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pastimo {
 
 namespace {
@@ -61,15 +63,20 @@ QCalendarWidget *MonthView::makeCalendar(int index)
         c->setSelectedDate(QDate());
     }
     connect(c, &QCalendarWidget::clicked, this, [this](const QDate &date) {
-        setSelectedDate(date);
+        // The click has changed the selection already (and the window may have put the former
+        // date back, refusing the change); it does not select the date a second time.
+        if (date != std::exchange(m_changedByCalendar, QDate()))
+            setSelectedDate(date);
         emit dateClicked(date);
     });
     connect(c, &QCalendarWidget::selectionChanged, this, [this, c] {
         if (m_syncing)
             return;
         const QDate d = c->selectedDate();
-        if (d.isValid() && d != m_selected)
+        if (d.isValid() && d != m_selected) {
+            m_changedByCalendar = d;
             setSelectedDate(d);
+        }
     });
     connect(c, &QCalendarWidget::currentPageChanged, this, [this, index](int, int) {
         if (!m_syncing)

@@ -79,6 +79,7 @@ private:
     QList<QCalendarWidget *> m_calendars;
     QLabel *m_today = nullptr;
     QDate m_selected;
+    QDate m_changedByCalendar; // the date a calendar's own selection change last chose
     QDate m_marked;
     bool m_weekNumbers = true;
     int m_startOfWeek = 1;

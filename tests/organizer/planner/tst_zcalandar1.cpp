@@ -20,12 +20,14 @@
 #include "Toolbar.h"
 #include "Zcalandar1.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace pastimo;
@@ -87,6 +89,34 @@ private:
     {
         w->MonthView1->setSelectedDate(date);
         QCoreApplication::processEvents();
+    }
+    // A key as the user presses it: to the control that has the focus, or to the window.
+    void press(Qt::Key key)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : static_cast<QWidget *>(w), key);
+        runPendingFocusSteps(w);
+    }
+    // A click on a day of the month the calendar shows.
+    void clickDay(int day)
+    {
+        QCalendarWidget *month = w->MonthView1->calendars().first();
+        auto *view = month->findChild<QTableView *>();
+        QVERIFY(view);
+        QAbstractItemModel *model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex at = model->index(r, c);
+                if (c == 0 && w->MonthView1->showWeekNumbers())
+                    continue;
+                if (model->data(at).toInt() == day) {
+                    QTest::mouseClick(
+                        view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+                    QCoreApplication::processEvents();
+                    return;
+                }
+            }
+        QFAIL("day not shown");
     }
     QStringList texts() const
     {
@@ -253,6 +283,26 @@ private slots:
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), before);
     }
 
+    // A click on another date whose save question fails asks once, reports the failure once,
+    // and stays on the day whose rows could not be saved.
+    void failedSaveOnADateClickAsksOnce()
+    {
+        storeDay(Today, { { 0, { "8:00 AM", "Old entry" } } });
+        open();
+        type(w->Text2[0], QStringLiteral(" changed"));
+        FailingWrites guard(FailingWrites::AtCommit);
+        env->host.answers << 6;
+        clickDay(20);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.boxes[0].spec.text,
+            QStringLiteral("Save changes/entries before next action?"));
+        QCOMPARE(env->host.boxes[1].spec.title, QStringLiteral("Save"));
+        QCOMPARE(w->MonthView1->selectedDate(), Today);
+        QCOMPARE(w->MonthView1->calendars().first()->selectedDate(), Today);
+        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
+        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+    }
+
     // With unsaved rows another date asks; Yes stores them in the day shown until then, No
     // drops them; the date already shown asks nothing.
     void dayChangeAsks_data()
@@ -382,13 +432,13 @@ private slots:
         QCOMPARE(w->monthViewRows(), expected);
         QCOMPARE(w->VSGd1->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
 
-        QTest::keyClick(w->VSGd1, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!w->SSPanel3->isVisible());
         QVERIFY(!w->mOV->isChecked() && w->mOS->isEnabled());
         QVERIFY(!w->mOGrid->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
         QVERIFY(w->isLoaded());
-        QTest::keyClick(w->Command2, Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QVERIFY(!w->isLoaded());
     }
 
