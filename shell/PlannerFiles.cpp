@@ -40,7 +40,11 @@ PlannerDayRecord PlannerDayRecord::decode(const QByteArray &bytes)
         day.SlotTime[i] = field(bytes, i * SlotTimeWidth, SlotTimeWidth);
         day.SlotText[i] = field(bytes, TextOffset + i * SlotTextWidth, SlotTextWidth);
     }
-    day.SavedMarker = field(bytes, MarkerOffset, SavedMarkerWidth);
+    // Only blanks follow a saved day's "Full"; zero bytes after it do not make it one.
+    QByteArray marker = bytes.mid(MarkerOffset, SavedMarkerWidth);
+    while (marker.endsWith(' '))
+        marker.chop(1);
+    day.SavedMarker = fromAnsi(marker);
     day.Tail = bytes.mid(TailOffset, TailWidth);
     return day;
 }

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(env.readFile(QStringLiteral(" 2007.Cal")), before);
     }
 
-    // Only the exact marker "Full" (trailing blanks aside) means the day was saved.
+    // Only the exact marker "Full" (trailing blanks aside, but not zero bytes) means the day
+    // was saved.
     void savedMarker_data()
     {
         QTest::addColumn<QByteArray>("marker");
@@ -110,6 +111,7 @@ private slots:
         QTest::newRow("FULL") << QByteArray("FULL") << false;
         QTest::newRow("blank Full") << QByteArray(" Full") << false;
         QTest::newRow("blanks") << QByteArray() << false;
+        QTest::newRow("Full and zeros") << QByteArray("Full\0\0\0\0\0\0", 10) << false;
     }
     void savedMarker()
     {

@@ -171,6 +171,22 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // A day is saved only when its marker is "Full" followed by blanks: "Full" followed by
+    // zero bytes shows empty rows and offers no Clear.
+    void markerFollowedByZerosIsNotSaved()
+    {
+        PlannerDayRecord day;
+        day.SavedMarker = QStringLiteral("Full");
+        day.SlotText[0] = QStringLiteral("Dentist");
+        QByteArray record = day.encode();
+        record.replace(844, 6, QByteArray(6, '\0'));
+        env->writeFile(QStringLiteral(" 2007.Cal"),
+            QByteArray((DayRecordNumber(Today) - 1) * 900, '\0') + record);
+        open();
+        QCOMPARE(texts(), QStringList(14, QString()));
+        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+    }
+
     // Looking at days of a year without a file leaves no file behind.
     void lookingCreatesNoFile()
     {
