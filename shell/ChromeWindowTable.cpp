@@ -105,6 +105,8 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { QuotesUpperPanelColor, QStringLiteral("Panel3D1"), {}, 0x8000 },
                           { QuotesLowerPanelColor, QStringLiteral("Panel3D2"), {}, 0x808000 } },
         PanelColorsQuestion } };
+    p.colorQuestionIcon = true;
+    p.colorShowsStatus = false;
     p.exitCommand = QStringLiteral("mOExit_Click");
     // Button 3's tool-tip is set by the window.
     p.sideButtons = { { 1, QStringLiteral("Display Option"), QStringLiteral("mODOpt_Click"),
@@ -158,6 +160,7 @@ QList<ChromeWindowParams> buildTable()
                               QStringLiteral("Panel3D18") },
                           darkCyan } },
         PanelColorQuestion } };
+    p.colorQuestionIcon = true;
     p.exitCommand = QStringLiteral("mOExit_Click");
     p.sideButtons
         = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },

@@ -152,6 +152,10 @@ struct ChromeWindowParams
     // Panel colours; empty for windows without them.
     QString systemColorLabel; // objectName of the control whose background is the system colour
     QList<PanelColorSet> colorSets; // index chosen by panelColorSet()
+    // The colour question carries the question icon (else the information icon), and the
+    // colour command writes "Panel Color" to panel 1 and the caption after it.
+    bool colorQuestionIcon = false;
+    bool colorShowsStatus = true;
     // Menu commands.
     QString exitCommand; // the window's Exit menu command, e.g. "mOExit_Click"
     QList<SideToolbarButton> sideButtons;

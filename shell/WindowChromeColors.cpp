@@ -52,13 +52,15 @@ void ChromeWindow::ChoosePanelColor(int slot)
         return;
     m_slotIsDefault.resize(set.colorSlots.size());
 
-    setStatusText(QLatin1String(ChromeTexts::PanelColor));
+    if (m_params.colorShowsStatus)
+        setStatusText(QLatin1String(ChromeTexts::PanelColor));
     const QString text = QStringLiteral("Select New Color or Use System Default Color?\r\r"
                                         "Yes = Color Selection Panel will appear.\r"
                                         "No = Current System Default Color will be selected.");
-    WorkValue = host().messageBox(
-        { MsgIcon::Information, MsgButtons::YesNoCancel, 1, QStringLiteral("Panel Color"), text },
-        this);
+    WorkValue
+        = host().messageBox({ m_params.colorQuestionIcon ? MsgIcon::Question : MsgIcon::Information,
+                                MsgButtons::YesNoCancel, 1, QStringLiteral("Panel Color"), text },
+            this);
     if (WorkValue == vbCancel) {
         WorkValue = 0;
     } else if (WorkValue == vbNo) {
@@ -82,7 +84,8 @@ void ChromeWindow::ChoosePanelColor(int slot)
             m_slotIsDefault[slot] = false;
         }
     }
-    showCaptionInStatus();
+    if (m_params.colorShowsStatus)
+        showCaptionInStatus();
 }
 
 void ChromeWindow::LoadPanelColors()

@@ -344,6 +344,23 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
     }
 
+    // A board's colour question carries the question icon and leaves the status bar as it
+    // was, before, during and after the question.
+    void boardColorQuestion()
+    {
+        open();
+        const QString before = w->statusText();
+        QString during;
+        env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };
+        env->host.answers << vbCancel;
+        action(QStringLiteral("mOPUp"))->trigger();
+        env->host.onMessageBox = nullptr;
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Question);
+        QCOMPARE(during, before);
+        QCOMPARE(w->statusText(), before);
+    }
+
     // A board colour changed and the window closed by its close box: the question is asked and
     // Yes stores both boards; the sound button keeps the panel mode; help opens topic 2020.
     void coloursSoundAndHelp()

@@ -538,6 +538,22 @@ private slots:
         QCOMPARE(MatchLevel, qint16(0));
         QVERIFY(Startfrm::instance()->isVisible());
     }
+
+    // The panel colour question carries the question icon; the status bar reads "Panel Color"
+    // while it is asked and the caption afterwards.
+    void panelColorQuestion()
+    {
+        open(1);
+        QString during;
+        env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };
+        env->host.answers << vbCancel;
+        control<QAction>(w, "mOC")->trigger();
+        env->host.onMessageBox = nullptr;
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+        QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Question);
+        QCOMPARE(during, QStringLiteral("Panel Color"));
+        QCOMPARE(w->statusText(), w->windowTitle());
+    }
 };
 
 QTEST_MAIN(TestForm3)
