@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Drives.h"
+#include "ElasticLayout.h"
 #include "Host.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
@@ -221,6 +222,10 @@ void Backup1::createControls()
     onClick(SSCommand2, [this] { StartBackupOrRestore(); });
     onClick(SSCommand1, [this] { mOE_Click(); });
 
+    // In the full screen display the controls are stretched with the window.
+    m_elastic = new ElasticLayout(client, this);
+    m_elastic->setDesignSize(client->size());
+
     for (QWidget *control : { static_cast<QWidget *>(client), static_cast<QWidget *>(Image1),
              static_cast<QWidget *>(SSPanel1), static_cast<QWidget *>(Label3),
              static_cast<QWidget *>(SSCommand1), static_cast<QWidget *>(SSCommand2) })
@@ -236,6 +241,7 @@ void Backup1::Form_Load()
 {
     m_menuReady = false;
     m_restoreDone = false;
+    m_elastic->setEnabled(DisplayMode != SmallerDisplay);
     applyBackground();
 
     // The drive list opens on the first removable medium (or the home folder when there is
@@ -326,9 +332,6 @@ void Backup1::Form_Activate()
     m_client->resize(width(), height() - menu);
     MenuBar->resize(width(), menu);
     Image1->resize(width() - twipsToPixels(215), height() - twipsToPixels(815));
-    // The panel of controls stays centred in a larger window.
-    SSPanel1->move(qMax(twipsToPixels(330), (width() - SSPanel1->width()) / 2),
-        qMax(twipsToPixels(350), (m_client->height() - SSPanel1->height()) / 2));
     processEvents();
 }
 

@@ -18,8 +18,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace pastimo {
+class ElasticLayout;
 class Panel3D;
-}
+} // namespace pastimo
 
 // The drive list: the mounted volumes, read again each time the list drops down, so a medium
 // put in after the window opened can be chosen.
@@ -121,6 +122,7 @@ private:
 
     BackupCopier m_copier;
     QWidget *m_client = nullptr;
+    pastimo::ElasticLayout *m_elastic = nullptr;
     QString m_dirPath;
     bool m_working = false;
     bool m_menuReady = false; // the Options entry is offered once a drive has been chosen

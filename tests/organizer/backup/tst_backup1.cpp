@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Cordane1;
@@ -94,6 +95,55 @@ private slots:
         QVERIFY(system != pastimo::colorFromNumber(16711680));
         QCOMPARE(open.w->SSPanel1->backColor(), system);
         QCOMPARE(open.w->SSPanel2->backColor(), system);
+    }
+
+    // In the full screen display the window takes its share of the main window and its
+    // controls are stretched with it, in proportion; in the smaller display they keep their
+    // designed places and sizes.
+    void controlsStretchWithTheWindow()
+    {
+        TestEnvironment env;
+        FakeDrives media;
+        media.inserted = media.addDisk();
+        Startfrm::instance()->setGeometry(0, 0, 1280, 1000);
+        MainWidth = 19200;
+        MainHeight = 15000;
+        const auto open = [](qint16 display) {
+            DisplayMode = display;
+            BackupCategory = 30;
+            BackupMode = 0;
+            QSize client;
+            QRect panel, exit;
+            QTimer::singleShot(0, [&] {
+                Backup1 *w = Backup1::instance();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QCoreApplication::processEvents();
+                client = control<QWidget>(w, "Client")->size();
+                panel = w->SSPanel1->geometry();
+                exit = w->SSCommand1->geometry();
+                w->mOE_Click();
+            });
+            Backup1::showModal();
+            return std::make_tuple(client, panel, exit);
+        };
+        const auto [fullClient, fullPanel, fullExit] = open(FullScreenDisplay);
+        QCOMPARE(fullClient.width(), 768);
+        const double sx = fullClient.width() / double(pastimo::twipsToPixels(7125));
+        const double sy = fullClient.height() / double(pastimo::twipsToPixels(6285));
+        QVERIFY(sx > 1.5 && sy > 1.5);
+        const auto near = [](int got, double want) { return qAbs(got - want) <= 2; };
+        QVERIFY(near(fullPanel.x(), pastimo::twipsToPixels(330) * sx));
+        QVERIFY(near(fullPanel.width(), pastimo::twipsToPixels(6465) * sx));
+        QVERIFY(near(fullPanel.height(), pastimo::twipsToPixels(5485) * sy));
+        QVERIFY(near(fullExit.y(), pastimo::twipsToPixels(4770) * sy));
+        QVERIFY(near(fullExit.width(), pastimo::twipsToPixels(2805) * sx));
+
+        const auto [client, panel, exit] = open(SmallerDisplay);
+        QCOMPARE(client.width(), pastimo::twipsToPixels(7125));
+        QCOMPARE(panel, pastimo::twipsRect(330, 350, 6465, 5485));
+        QCOMPARE(exit, pastimo::twipsRect(3390, 4770, 2805, 516));
+        Backup1::destroyInstance();
+        Startfrm::destroyInstance();
     }
 
     // The captions and the main button of each category; the Options menu shows the entry of
