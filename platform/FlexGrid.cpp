@@ -15,6 +15,9 @@ FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab and Shift+Tab go on to the next or previous control of the window, as in any other
+    // control; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
     setColumnCount(2);
     setRowCount(1);
 }

@@ -84,3 +84,16 @@ void ToDoGrid::setCellText(int row, int col, const QString &text)
         if (QTableWidgetItem *cell = item(row - 1, col))
             cell->setFlags(cell->flags() | Qt::ItemIsEditable);
 }
+
+void ToDoGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab and Shift+Tab in an open cell keep its text and go on to the next or the previous
+    // control, as they do from the grid itself.
+    if (hint == QAbstractItemDelegate::EditNextItem
+        || hint == QAbstractItemDelegate::EditPreviousItem) {
+        FlexGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
+    FlexGrid::closeEditor(editor, hint);
+}

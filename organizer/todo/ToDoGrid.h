@@ -25,4 +25,7 @@ public:
 
     // Whether a cell's editor is open.
     bool isEditing() const { return state() == EditingState; }
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 };

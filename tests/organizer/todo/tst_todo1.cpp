@@ -511,6 +511,40 @@ private slots:
         QCOMPARE(w->VSGd1->rows(), 501);
     }
 
+    // Tab and Shift+Tab leave the grid for the next control, also from an open cell editor, so
+    // the entry box is reached with a cell still picked: Enter there puts two blanks and the
+    // text into that cell.
+    void tabLeavesTheGrid()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
+        open();
+        clickCell(2, 1);
+        QCOMPARE(w->GridPickState, qint16(1));
+        QTest::keyClick(w->VSGd1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w->VSGd1);
+        w->setCurrentCell(3, 1);
+        w->VSGd1->setFocus();
+        QTest::keyClick(w->VSGd1, 'C');
+        QVERIFY(w->VSGd1->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!w->VSGd1->isEditing());
+        QVERIFY(!w->VSGd1->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget() != w->VSGd1);
+        QCOMPARE(w->cell(3, 1), QStringLiteral("C"));
+
+        clickCell(1, 1);
+        QCOMPARE(w->GridPickState, qint16(1));
+        for (int i = 0; i < 3 && QApplication::focusWidget() != w->Text1_0; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->Text1_0);
+        QCOMPARE(w->GridPickState, qint16(1));
+        QTest::keyClicks(w->Text1_0, QStringLiteral("Milk"));
+        QTest::keyClick(w->Text1_0, Qt::Key_Return);
+        QCOMPARE(w->cell(1, 1), QStringLiteral("  Milk"));
+        QCOMPARE(w->GridDirty, qint16(1));
+    }
+
     // The Delete key on a picked cell empties that cell only.
     void deleteKeyOnPickedCell()
     {
