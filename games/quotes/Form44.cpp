@@ -378,7 +378,7 @@ void Form44::createMenus()
     onClick(mOOpt1, [this] { run([this] { mOOpt1_Click(); }); });
     onClick(mOOpt2, [this] { run([this] { mOOpt2_Click(); }); });
     for (int i = 0; i < 6; ++i)
-        onClick(mOOpt3Items[i], [this, i] { run([this, i] { ChooseWordLengthOption(i); }); });
+        onClick(mOOpt3Items[i], [this, i] { run([this, i] { chooseWordLength(i); }); });
     onClick(mODOpt, [this] { mODOpt_Click(); });
     onClick(mOPUp, [this] { choosePanelColor(0); });
     onClick(mOPLow, [this] { choosePanelColor(1); });
@@ -410,6 +410,8 @@ void Form44::createMenus()
 void Form44::connectControls()
 {
     onClick(Command1, [this] { startButtonClick(); });
+    onGotFocus(Command1, [this] { Command1_GotFocus(); });
+    onKeyDown(Command1, [this](int &keyCode, int shift) { Command1_KeyDown(keyCode, shift); });
     onClick(Command2, [this] { mOExit_Click(); });
     onClick(Command3, [this] { mOChk_Click(); });
     onClick(Command4, [this] { run([this] { Command4_Click(); }); });
@@ -464,15 +466,21 @@ void Form44::connectControls()
         run([this] { Timer1_Timer(); });
     });
 
-    // Esc: the Cancel button of the moment.
+    // Esc: the Cancel button of the moment. While the drag panel shows there is none, and the
+    // key goes to the control that has the focus.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (ui.DisplayOptionVisible)
+        if (ui.DisplayOptionVisible) {
             run([this] { Command6_Click(); });
-        else if (ui.ReportPanelVisible)
+        } else if (ui.ReportPanelVisible) {
             run([this] { Command4_Click(); });
-        else
+        } else if (Panel3D27->isVisible()) {
+            int keyAscii = 27;
+            if (QApplication::focusWidget() == Command1)
+                Command1_KeyPress(keyAscii);
+        } else {
             mOExit_Click();
+        }
     });
 
     for (auto *labels : { &Label1Boxes, &Label2Words })
@@ -579,11 +587,6 @@ void Form44::Form_Unload()
     OnePanelBoardHeight = 0;
     ActivityMode = 0;
     CorrectSoundTest = 0;
-}
-
-void Form44::ResetQuoteState()
-{
-    QuotesGame::ResetQuoteState();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -894,7 +897,9 @@ void Form44::applyFocus()
         giveFocus(Command3);
         break;
     case QuoteFocus::FirstKey:
-        giveFocus(Command13[0]);
+        // With the keys hidden (a Check that found errors hides them under the focus), the
+        // focus passes on to the Start button.
+        giveFocus(ui.KeyboardVisible ? static_cast<QWidget *>(Command13[0]) : Command1);
         break;
     case QuoteFocus::DisplayOptionOk:
         giveFocus(Command6);
@@ -1003,6 +1008,42 @@ void Form44::keyDown(int &keyCode, int shift)
     if (code != 32)
         keyCode = 0;
     run([this, code, shift] { Command13_KeyDown(code, shift); });
+}
+
+void Form44::Command1_GotFocus()
+{
+    run([this] {
+        // The report closes as the Display Option closes it, its menu mark with it.
+        if (ui.ReportPanelVisible) {
+            ui.ReportPanelVisible = false;
+            ui.mORepChecked = false;
+        }
+        if (ui.Command1 == QLatin1String("&Next") && EntryErrorCount > 0
+            && ActivityMode == PanelMode::WordEntry)
+            ui.KeyboardVisible = true;
+    });
+}
+
+void Form44::Command1_KeyDown(int &keyCode, int shift)
+{
+    // Keys that move the focus, press the button or only modify another key type nothing.
+    static const QList<int> passed { 9, 13, 16, 17, 18, 27, 32 };
+    if (passed.contains(keyCode))
+        return;
+    // Typing on with the keys hidden by a Check that found errors: Continue comes first.
+    if (!ui.KeyboardVisible && shift != 4 && ActivityMode == PanelMode::WordEntry
+        && ui.Command3 == QLatin1String("&Cont.")) {
+        keyCode = 0;
+        run([this] { MsgResumeContinue(); });
+    }
+}
+
+void Form44::Command1_KeyPress(int &keyAscii)
+{
+    if (keyAscii != 27)
+        return;
+    // The drag panel goes, and Exit is the Cancel button again.
+    Panel3D27->hide();
 }
 
 void Form44::wordPressed(WordLabel *label, const QPoint &globalPos)

@@ -51,7 +51,6 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_Resize() override;
-    void ResetQuoteState() override;
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
@@ -184,6 +183,10 @@ private:
     void wordPressed(WordLabel *label, const QPoint &globalPos);
     void wordReleased(WordLabel *label, const QPoint &globalPos, bool inside);
     void keyDown(int &keyCode, int shift);
+    // The Start/Next/End button's own focus and key steps.
+    void Command1_GotFocus();
+    void Command1_KeyDown(int &keyCode, int shift);
+    void Command1_KeyPress(int &keyAscii);
     // Drag of a box or loose word with the mouse, within the window.
     void beginDrag(QLabel *source, const QPoint &globalPos);
     void moveDrag(const QPoint &globalPos);

@@ -323,6 +323,89 @@ private slots:
         QCOMPARE(box(0)->text(), w->BoxText[0].toUpper());
     }
 
+    // Word Entry's Start button: typing on it after a Check that found errors asks for
+    // Continue; after an End with entry errors, going to it from the report closes the report
+    // and brings the keys back.
+    void wordEntryStartButtonSteps()
+    {
+        open();
+        action(QStringLiteral("mOOpt3All"))->trigger();
+        settle();
+        click(control<QPushButton>(w, "Command1"));
+        // A wrong word in the first box.
+        const QString correct = w->BoxText[0].toUpper();
+        for (const QChar c : correct)
+            QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('X') ? 'y' : 'x');
+        settle();
+        click(control<QPushButton>(w, "Command3"));
+        QCOMPARE(control<QPushButton>(w, "Command3")->text(), QStringLiteral("&Cont."));
+        QVERIFY(!control<Panel3D>(w, "Panel3D6")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        env->host.boxes.clear();
+        QTest::keyClick(QApplication::focusWidget(), 'a');
+        settle();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Directions"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Continue to Resume Activity"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&End"));
+
+        click(control<QPushButton>(w, "Command3")); // Continue
+        QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
+        click(control<QPushButton>(w, "Command1")); // End, with the entry error
+        QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
+        click(control<QPushButton>(w, "Command18"));
+        click(control<QPushButton>(w, "Command3")); // the report
+        QVERIFY(control<Panel3D>(w, "Panel3D12")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D6")->isVisible());
+        // Tab to the Start button.
+        control<QPushButton>(w, "Command1")->setFocus(Qt::TabFocusReason);
+        settle();
+        QVERIFY(!control<Panel3D>(w, "Panel3D12")->isVisible());
+        QVERIFY(!action(QStringLiteral("mORep"))->isChecked());
+        QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
+        // Between quotes, typing on the button asks for nothing.
+        env->host.boxes.clear();
+        click(control<QPushButton>(w, "Command3"));
+        control<QPushButton>(w, "Command1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control<QPushButton>(w, "Command1"), 'a');
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // The Word Entry length option is kept in the shared PrintFontColor while the window is
+    // open; closing the window empties it and the other shared values the game borrows.
+    void closingClearsTheSharedValues()
+    {
+        ThoughtMode = 1;
+        WorkString = QStringLiteral("2");
+        open();
+        action(QStringLiteral("mOOpt3A4"))->trigger();
+        settle();
+        QCOMPARE(PrintFontColor, QStringLiteral("4 Letters or Less"));
+        click(control<QPushButton>(w, "Command2"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(PrintFontColor, QString());
+        QCOMPARE(WorkString, QString());
+        QCOMPARE(ThoughtMode, qint16(0));
+        QCOMPARE(WorkValue, 0);
+    }
+
+    // Esc on the Start button while the drag panel shows hides the panel; with it gone Esc is
+    // Exit again.
+    void escapeOnStartHidesTheDragPanel()
+    {
+        open();
+        Panel3D *dragPanel = control<Panel3D>(w, "Panel3D27");
+        dragPanel->show();
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QTest::keyClick(control<QPushButton>(w, "Command1"), Qt::Key_Escape);
+        settle();
+        QVERIFY(!dragPanel->isVisible());
+        QVERIFY(w->isVisible());
+        QTest::keyClick(control<QPushButton>(w, "Command1"), Qt::Key_Escape);
+        settle();
+        QVERIFY(!w->isVisible());
+    }
+
     // The display options: D. Opt. opens the panel over the boards; Select numbers the quote to
     // play; OK closes it, as does D. Opt. again; the menu item's mark follows.
     void displayOptions()
