@@ -4,6 +4,7 @@
 #include "CompatCore.h"
 #include "QuotedFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -18,18 +19,18 @@ constexpr int Capacities[4][4] = {
 
 const QString EndMarker = QStringLiteral("END");
 
-bool complete(const QuestionBank::Question &q)
+} // namespace
+
+bool QuestionBank::Question::askable() const
 {
-    if (q.question.isEmpty())
+    if (question.isEmpty())
         return false;
-    for (const QString &answer : AnswerChoices::splitAnswers(q.answers)) {
+    for (const QString &answer : AnswerChoices::splitAnswers(answers)) {
         if (answer.isEmpty())
             return false;
     }
     return true;
 }
-
-} // namespace
 
 QString QuestionBank::fileName(int topic)
 {
@@ -97,12 +98,14 @@ QuestionBank::LoadStatus QuestionBank::read(int topic, pastimo::QuotedFieldReade
                 && questions.last().answers.isEmpty())
                 questions.removeLast();
         }
-        if (questions.isEmpty() || questions.size() > capacity(topic, n))
+        // The level's first entry must be there (levels 2 and 3 are checked by their answers
+        // only), and the level must hold a question fit to ask.
+        const bool firstThere = !questions.isEmpty() && !questions.first().answers.isEmpty()
+            && (n == 2 || n == 3 || !questions.first().question.isEmpty());
+        const bool anyAskable = std::any_of(
+            questions.cbegin(), questions.cend(), [](const Question &q) { return q.askable(); });
+        if (!firstThere || !anyAskable || questions.size() > capacity(topic, n))
             damaged = true;
-        for (const Question &q : std::as_const(questions)) {
-            if (!complete(q))
-                damaged = true;
-        }
     }
     if (damaged) {
         m_topics[topic - 1] = {};
@@ -137,7 +140,7 @@ const QList<QuestionBank::Question> &QuestionBank::questions(int topic, int n) c
 bool QuestionBank::hasQuestionWithoutChoices(int topic, int n) const
 {
     for (const Question &q : level(topic, n).questions) {
-        if (!q.question.startsWith(QLatin1Char('1')))
+        if (q.askable() && !q.question.startsWith(QLatin1Char('1')))
             return true;
     }
     return false;
@@ -150,19 +153,25 @@ QuestionBank::Pick QuestionBank::pick(int topic, int n)
     const int count = int(l.questions.size());
     if (count == 0)
         return result;
-    if (l.askedCount >= count) {
-        l.asked.fill(false);
-        l.askedCount = 0;
-        result.levelStartedOver = true;
+    // An entry that cannot be asked is drawn like any other and passed over: it counts as
+    // shown, and the next draw takes another. The load made sure the level has one to ask.
+    for (;;) {
+        if (l.askedCount >= count) {
+            l.asked.fill(false);
+            l.askedCount = 0;
+            result.levelStartedOver = true;
+        }
+        int r = 0;
+        do
+            r = pastimo::RandomInt(count) - 1;
+        while (l.asked[r]);
+        l.asked[r] = true;
+        ++l.askedCount;
+        if (l.questions[r].askable()) {
+            result.question = l.questions[r];
+            return result;
+        }
     }
-    int r = 0;
-    do
-        r = pastimo::RandomInt(count) - 1;
-    while (l.asked[r]);
-    l.asked[r] = true;
-    ++l.askedCount;
-    result.question = l.questions[r];
-    return result;
 }
 
 QuestionBank::Level &QuestionBank::level(int topic, int n)

@@ -22,14 +22,17 @@ public:
     static constexpr int TopicCount = 4; // topics 1 to 4 as the board numbers them
     static constexpr int LevelCount = 4;
 
-    // A file that cannot be used: missing, cut short, an empty or incomplete entry, an empty
-    // level, or more questions in a level than the game holds.
+    // A file that cannot be used: missing, cut short, a level whose first entry is empty, a
+    // level with no question that can be asked, or more questions in a level than the game
+    // holds. An empty or incomplete entry further on is kept and never asked.
     enum class LoadStatus { Ok, Missing, Damaged };
 
     struct Question
     {
         QString question; // with its type digit
         QString answers; // the answers field as read
+        // A question can be asked when it has its text and four answers.
+        bool askable() const;
     };
 
     // The file of a topic and the most questions each of its levels holds.
@@ -56,8 +59,9 @@ public:
         // Every question of the level had been shown, so the level started over first.
         bool levelStartedOver = false;
     };
-    // Draws a question of the level not shown since the level last started over. The level
-    // must hold questions.
+    // Draws a question of the level not shown since the level last started over. An entry
+    // that cannot be asked is passed over and counts as shown. The level must hold a question
+    // that can be asked.
     Pick pick(int topic, int level);
 
 private:

@@ -251,7 +251,7 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::newRow("missing file") << "missing";
-        QTest::newRow("empty entry") << "empty";
+        QTest::newRow("no question fit to ask") << "empty";
         QTest::newRow("too many questions") << "overfull";
     }
     void loadingErrorClosesTheWindow()
@@ -533,6 +533,32 @@ private slots:
             QStringLiteral("All Level 3 questions for this Topic have been displayed!\rProgram "
                            "will begin randomly selecting \rfrom all Level 3 questions for "
                            "this Topic again."));
+    }
+
+    // Entries that cannot be asked (an empty answers field, an empty question, three answers)
+    // leave the file usable: the window opens, and the picker passes them over as asked.
+    void entriesThatCannotBeAskedAreSkipped()
+    {
+        installFixture(3);
+        QByteArray bible = fixtureFile(3, "2", "*Right*Wrong one*Wrong two*Wrong three*");
+        bible.replace(pair("2Question 1-2?", "*Right*Wrong one*Wrong two*Wrong three*"),
+            pair("2Question 1-2?", "") + pair("", "*a*b*c*d*") + pair("2Question 1-4?", "*a*b*c*"));
+        bible.replace(pair("2Question 1-3?", "*Right*Wrong one*Wrong two*Wrong three*"), "");
+        env->writeFile(QStringLiteral("NTSCTXT.Fil"), bible);
+        open();
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(w->isVisible());
+        start();
+        const int square = 0;
+        w->Board.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        for (int round = 0; round < 3; ++round) {
+            clickSquare(square);
+            QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));
+            // The one question fit to ask is shown, and then the level starts over.
+            QCOMPARE(env->host.boxes.size(), round);
+            answerByKey(false);
+        }
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Information"));
     }
 
     // Without choices on show, a level whose every question needs them tells the players

@@ -54,39 +54,52 @@ private slots:
     }
 
     // A file that cannot be used is found while it loads: missing, cut short before its third
-    // END, an empty field or answer, an empty level, or more questions than a level holds.
+    // END, a level whose first entry is empty, a level with no question fit to ask, or more
+    // questions than a level holds. An empty or incomplete entry further on is no error.
     void loadingErrors_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
         const int damaged = int(QuestionBank::LoadStatus::Damaged);
+        const int ok = int(QuestionBank::LoadStatus::Ok);
         const QByteArray good = fileOf(3);
-        QTest::newRow("well formed") << good << int(QuestionBank::LoadStatus::Ok);
+        QTest::newRow("well formed") << good << ok;
         QTest::newRow("ends before the third END") << good.left(good.indexOf("\"3-1")) << damaged;
         QTest::newRow("empty file") << QByteArray() << damaged;
         QByteArray emptyQuestion = good;
         emptyQuestion.replace("\"22-2\"", "\"\"");
-        QTest::newRow("empty question") << emptyQuestion << damaged;
+        QTest::newRow("empty question inside a level") << emptyQuestion << ok;
         QByteArray emptyAnswers = good;
         emptyAnswers.replace("\"*right 3-3*w1*w2*w3*\"", "\"\"");
-        QTest::newRow("empty answers field") << emptyAnswers << damaged;
+        QTest::newRow("empty answers field inside a level") << emptyAnswers << ok;
         QByteArray emptyAnswer = good;
-        emptyAnswer.replace("*right 4-1*w1*w2*w3*", "*right 4-1**w2*w3*");
-        QTest::newRow("one empty answer") << emptyAnswer << damaged;
-        QByteArray missingStar = good;
-        missingStar.replace("*right 1-2*w1*w2*w3*", "*right 1-2*w1*w2*w3");
-        QTest::newRow("last answer not closed") << missingStar << damaged;
+        emptyAnswer.replace("*right 4-2*w1*w2*w3*", "*right 4-2**w2*w3*");
+        QTest::newRow("one empty answer") << emptyAnswer << ok;
+        QByteArray threeAnswers = good;
+        threeAnswers.replace("*right 1-2*w1*w2*w3*", "*right 1-2*w1*w2*");
+        QTest::newRow("three answers") << threeAnswers << ok;
+        QByteArray firstQuestionEmpty = good;
+        firstQuestionEmpty.replace("\"21-1\"", "\"\"");
+        QTest::newRow("first question of level 1 empty") << firstQuestionEmpty << damaged;
+        QByteArray firstAnswersEmpty = good;
+        firstAnswersEmpty.replace("\"*right 3-1*w1*w2*w3*\"", "\"\"");
+        QTest::newRow("first answers of level 3 empty") << firstAnswersEmpty << damaged;
         QByteArray emptyLevel = good;
         emptyLevel.replace(pair("21-1", "*right 1-1*w1*w2*w3*")
                 + pair("21-2", "*right 1-2*w1*w2*w3*") + pair("21-3", "*right 1-3*w1*w2*w3*"),
             "");
         QTest::newRow("a level with no questions") << emptyLevel << damaged;
+        QByteArray nothingToAsk = good;
+        for (int n = 1; n <= 3; ++n) {
+            const QByteArray name = "2-" + QByteArray::number(n);
+            nothingToAsk.replace("*right " + name + "*w1*w2*w3*", "*right " + name + "*w1*");
+        }
+        QTest::newRow("a level with no question fit to ask") << nothingToAsk << damaged;
         QByteArray blankInside = good;
         blankInside.replace(pair("22-2", "*right 2-2*w1*w2*w3*"), "\r\n");
         QTest::newRow("blank line inside a level") << blankInside << damaged;
         QTest::newRow("more questions than a level holds") << fileOf(38) << damaged;
-        QTest::newRow("as many as every level holds")
-            << fileOf(37) << int(QuestionBank::LoadStatus::Ok);
+        QTest::newRow("as many as every level holds") << fileOf(37) << ok;
     }
     void loadingErrors()
     {
@@ -96,6 +109,24 @@ private slots:
         QCOMPARE(int(bank.load(2, bytes)), status); // TV-Show Biz holds 37 in levels 1 to 3
         if (status != int(QuestionBank::LoadStatus::Ok))
             QCOMPARE(bank.questionCount(2, 1), 0);
+    }
+
+    // An entry that cannot be asked is never picked; it counts as shown, so the level starts
+    // over once the questions fit to ask have all been shown.
+    void entriesThatCannotBeAskedAreSkipped()
+    {
+        QByteArray bytes = fileOf(3);
+        bytes.replace("\"22-2\"", "\"\"");
+        bytes.replace("*right 2-3*w1*w2*w3*", "*right 2-3*w1*");
+        pastimo::Randomize(5);
+        QuestionBank bank;
+        QVERIFY(bank.load(1, bytes) == QuestionBank::LoadStatus::Ok);
+        QCOMPARE(bank.questionCount(1, 2), 3);
+        for (int i = 0; i < 6; ++i) {
+            const QuestionBank::Pick p = bank.pick(1, 2);
+            QCOMPARE(p.question.question, QStringLiteral("22-1"));
+            QCOMPARE(p.levelStartedOver, i > 0);
+        }
     }
 
     // A missing file is reported as such.
