@@ -55,6 +55,15 @@ struct FontChoice
     QColor color;
 };
 
+// What became of a printout.
+struct PrintOutcome
+{
+    enum class Status { Printed, Cancelled, Failed };
+    Status status = Status::Cancelled;
+    // The PDF file the printout went into, or was to go into, when it went into one.
+    QString pdfFile;
+};
+
 // Everything of the desktop a window needs that a test must control or observe:
 // dialogs, sound, the clock, the pointer, the browser and help. The host in use is also the
 // program's clock (Clock.h).
@@ -101,9 +110,16 @@ public:
     // Puts a picture on the clipboard.
     virtual void setClipboardImage(const QImage &image) = 0;
 
-    // Printing. Prints every page of a document on the system printer (into a PDF file when
-    // no printer is set up); false when nothing was printed.
-    virtual bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) = 0;
+    // Printing (every printout goes through printDocument, PrintJob.h). Whether a printer is
+    // set up.
+    virtual bool hasPrinter() = 0;
+    // The print dialog, then every page of the document on the printer chosen there.
+    virtual PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr)
+        = 0;
+    // The file dialog that names the PDF file a printout goes into when no printer is set up,
+    // starting at `suggested`; empty when cancelled. It does not ask about replacing a file
+    // that exists: its caller does.
+    virtual QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) = 0;
     // The page-setup dialog (paper, orientation) starting from a layout; none when cancelled.
     virtual std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr)

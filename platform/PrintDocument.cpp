@@ -1,5 +1,8 @@
 #include "PrintDocument.h"
 
+#include "QuotedFile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -290,7 +293,19 @@ QImage PrintDocument::renderPage(int index, double dpi, bool guideLines) const
 
 bool PrintDocument::writePdf(const QString &path) const
 {
-    QPdfWriter writer(path);
+    // The pages are made in memory; the file is replaced only once they are all there, so a
+    // failed write leaves a file of that name as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!paintPdf(pdf))
+        return false;
+    pdf.close();
+    return replaceFile(path, pdf.data());
+}
+
+bool PrintDocument::paintPdf(QIODevice &device) const
+{
+    QPdfWriter writer(&device);
     writer.setResolution(1200);
     writer.setPageLayout(QPageLayout(m_layout.pageSize(), m_layout.orientation(), QMarginsF()));
     writer.setTitle(QStringLiteral("Pastimo"));

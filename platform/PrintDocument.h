@@ -30,6 +30,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QPainter;
 class QRectF;
 
@@ -185,7 +186,8 @@ public:
         QPainter &painter, int index, const QRectF &target, bool guideLines = false) const;
     // Page `index` as a picture at the given resolution (dots per inch).
     QImage renderPage(int index, double dpi = 96, bool guideLines = false) const;
-    // Writes the whole document as a PDF file; false when it cannot be written.
+    // Writes the whole document as a PDF file, replacing a file of that name; false when it
+    // cannot be written (the old file is then kept as it was).
     bool writePdf(const QString &path) const;
 
     // The font a text is measured and drawn in: the size in twips as its pixel size.
@@ -194,6 +196,7 @@ public:
 
 private:
     PrintPage &writablePage();
+    bool paintPdf(QIODevice &device) const;
 
     QPageLayout m_layout;
     double m_margins[4] = { 1440, 1440, 1440, 1440 };

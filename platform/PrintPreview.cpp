@@ -1,6 +1,7 @@
 #include "PrintPreview.h"
 
 #include "Host.h"
+#include "PrintJob.h"
 
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -121,9 +122,9 @@ void PrintPreview::copyPageAction()
     host().setClipboardImage(m_document.renderPage(index, 150));
 }
 
-bool PrintPreview::printAction()
+PrintOutcome PrintPreview::printAction()
 {
-    return host().printDocument(m_document, this);
+    return printDocument(m_document, this);
 }
 
 } // namespace pastimo

@@ -13,8 +13,9 @@
 //     preview->setGuideLines(1);                // margin guide lines on the preview only
 //     preview->pageSetupAction();               // paper and orientation; true when changed
 //     preview->copyPageAction();                // the page on show, as a picture
-//     preview->printAction();                   // every page on the printer
+//     tellPrintFailure(preview->printAction(), window);   // every page on the printer
 
+#include "Host.h"
 #include "PrintDocument.h"
 
 #include <QWidget>
@@ -61,8 +62,8 @@ public:
     bool pageSetupAction();
     // Copies the page on show to the clipboard as a picture.
     void copyPageAction();
-    // Prints the whole document.
-    bool printAction();
+    // Prints the whole document (PrintJob.h); the caller tells the user of a failure.
+    [[nodiscard]] PrintOutcome printAction();
 
     QPrintPreviewWidget *view() const { return m_view; }
 

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -22,7 +21,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -203,26 +201,40 @@ void QtHost::setClipboardImage(const QImage &image)
     QApplication::clipboard()->setImage(image);
 }
 
-bool QtHost::printDocument(const PrintDocument &document, QWidget *parent)
+bool QtHost::hasPrinter()
 {
-    if (document.pageCount() == 0)
-        return false;
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        // No printer set up: the document goes into a PDF file of the user's choice.
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path
-            = QFileDialog::getSaveFileName(parent, QStringLiteral("Print to PDF File"),
-                QDir(folder).filePath(QStringLiteral("Pastimo.pdf")),
-                QStringLiteral("PDF files (*.pdf)"));
-        return !path.isEmpty() && document.writePdf(path);
-    }
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+PrintOutcome QtHost::printOnPrinter(const PrintDocument &document, QWidget *parent)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(document.pageLayout());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return paintDocument(printer, document);
+        return {};
+    PrintOutcome outcome;
+    // The dialog may send the pages to a file it named (and asked about replacing).
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        outcome.pdfFile = printer.outputFileName();
+    outcome.status = paintDocument(printer, document) ? PrintOutcome::Status::Printed
+                                                      : PrintOutcome::Status::Failed;
+    return outcome;
+}
+
+QString QtHost::choosePdfFile(const QString &suggested, QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Print to PDF File"), suggested,
+        QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The printout asks before it replaces a file, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QPageLayout> QtHost::pageSetup(const QPageLayout &layout, QWidget *parent)

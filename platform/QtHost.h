@@ -25,7 +25,9 @@ public:
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
-    bool printDocument(const PrintDocument &document, QWidget *parent = nullptr) override;
+    bool hasPrinter() override;
+    PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr) override;
+    QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) override;
     std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr) override;
     std::optional<QString> printerFontName(const QString &requested) override;

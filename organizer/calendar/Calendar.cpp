@@ -9,6 +9,7 @@
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintFont.h"
+#include "PrintJob.h"
 #include "PrintPreview.h"
 
 #include <QAction>
@@ -437,7 +438,7 @@ void Calendar::SelectNumberAlignment(int index)
 
 void Calendar::cmdPrint_Click()
 {
-    vp->printAction();
+    tellPrintFailure(vp->printAction(), this);
 }
 
 void Calendar::mOprint_Click()

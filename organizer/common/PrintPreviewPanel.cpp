@@ -5,6 +5,7 @@
 #include "Cordane1.h"
 #include "Host.h"
 #include "PrintFont.h"
+#include "PrintJob.h"
 #include "PrintPreview.h"
 
 #include <QAction>
@@ -281,7 +282,7 @@ void PrintPreviewPanel::CopyPreviewPage()
 
 void PrintPreviewPanel::PrintPreviewDocument()
 {
-    m_preview->printAction();
+    tellPrintFailure(m_preview->printAction(), window());
 }
 
 void PrintPreviewPanel::TogglePreviewSize()

@@ -155,7 +155,7 @@ private slots:
         preview.setCurrentPage(2);
         preview.copyPageAction();
         QVERIFY(!env.host.clipboardImage.isNull());
-        QVERIFY(preview.printAction());
+        QVERIFY(preview.printAction().status == PrintOutcome::Status::Printed);
         QCOMPARE(env.host.printJobs, 1);
         QCOMPARE(env.host.printedPages.size(), 2);
         QVERIFY(!preview.pageSetupAction());

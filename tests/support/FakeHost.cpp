@@ -118,12 +118,25 @@ void FakeHost::setClipboardImage(const QImage &image)
     clipboardImage = image;
 }
 
-bool FakeHost::printDocument(const PrintDocument &document, QWidget *)
+bool FakeHost::hasPrinter()
+{
+    return !noPrinter;
+}
+
+PrintOutcome FakeHost::printOnPrinter(const PrintDocument &document, QWidget *)
 {
     ++printJobs;
+    if (printerFails)
+        return { PrintOutcome::Status::Failed, {} };
     for (int i = 0; i < document.pageCount(); ++i)
         printedPages << document.renderPage(i);
-    return document.pageCount() > 0;
+    return { PrintOutcome::Status::Printed, {} };
+}
+
+QString FakeHost::choosePdfFile(const QString &suggested, QWidget *)
+{
+    pdfFileOffers << suggested;
+    return pdfFileAnswers.isEmpty() ? QString() : pdfFileAnswers.dequeue();
 }
 
 std::optional<QPageLayout> FakeHost::pageSetup(const QPageLayout &, QWidget *)

@@ -46,14 +46,20 @@ public:
     QString clipboard;
     QImage clipboardImage;
 
-    // Printing: every printed page as a picture (96 dots per inch), the number of print jobs,
-    // scripted page-setup answers (an empty queue cancels), and printer fonts: a name listed
-    // in refusedPrinterFonts is refused, and with noPrinter set every name is.
+    // Printing: every page printed on the printer as a picture (96 dots per inch), the number
+    // of print jobs, scripted page-setup answers (an empty queue cancels), and printer fonts:
+    // a name listed in refusedPrinterFonts is refused, and with noPrinter set every name is.
+    // With noPrinter set printouts go into PDF files: the file dialog offers what it records
+    // in pdfFileOffers and answers from pdfFileAnswers (an empty queue cancels). With
+    // printerFails set the printer takes no job.
     QList<QImage> printedPages;
     int printJobs = 0;
     QQueue<std::optional<QPageLayout>> pageSetupAnswers;
     QStringList refusedPrinterFonts;
     bool noPrinter = false;
+    bool printerFails = false;
+    QStringList pdfFileOffers;
+    QQueue<QString> pdfFileAnswers;
 
     int messageBox(const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
@@ -72,7 +78,10 @@ public:
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
-    bool printDocument(const pastimo::PrintDocument &document, QWidget *parent = nullptr) override;
+    bool hasPrinter() override;
+    pastimo::PrintOutcome printOnPrinter(
+        const pastimo::PrintDocument &document, QWidget *parent = nullptr) override;
+    QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) override;
     std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr) override;
     std::optional<QString> printerFontName(const QString &requested) override;

@@ -6,19 +6,14 @@
 #include "DateFunction.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "PrintJob.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace pastimo;
 
@@ -52,7 +47,6 @@ DateF::DateF()
     : ChromeWindow(ChromeWindowId::DateF)
 {
     setWindowTitle(Caption);
-    printPage = [this](const PageDrawer &draw) { printOnSystemPrinter(this, draw); };
     createControls();
     createMenus();
     connectControls();
@@ -341,88 +335,46 @@ void DateF::mOprint_Click()
 {
     setStatusText(QStringLiteral("Printing Date"));
     Cordane1::ShowHourglass();
-    printPage([this](QPainter &painter, int pageWidth) {
-        m_lastPrintout = drawPrintout(painter, pageWidth);
-    });
+    SeedPrintFont();
+    renderPrintout();
+    // The print dialog (or the PDF file's) comes with the normal pointer.
     Cordane1::RestorePointer();
+    tellPrintFailure(printDocument(m_printout, this), this);
     showCaptionInStatus();
 }
 
-QList<PrintedLine> DateF::drawPrintout(QPainter &painter, int pageWidth)
+void DateF::SeedPrintFont()
 {
     // A window font the printer lacks ("MS Sans Serif") prints in Times New Roman.
-    QString fontName = Text1->font().family();
-    if (fontName == QLatin1String("MS Sans Serif") || fontName == QLatin1String("MS Serif")
-        || Text1->font() == defaultControlFont())
-        fontName = QStringLiteral("Times New Roman");
-    Cordane1::PrintFontName = fontName;
+    Cordane1::PrintFontName = QStringLiteral("Times New Roman");
     Cordane1::PrintFontSize = 24;
-
-    QList<PrintedLine> lines;
-    qreal y = 0;
-    auto fontOf = [&](qreal points) {
-        QFont font(fontName);
-        font.setPointSizeF(points);
-        return font;
-    };
-    auto lineHeight = [&](qreal points) {
-        return QFontMetricsF(fontOf(points), painter.device()).lineSpacing();
-    };
-    auto printLine = [&](const QString &text, qreal points, bool centred) {
-        const QFont font = fontOf(points);
-        const QFontMetricsF metrics(font, painter.device());
-        const qreal x = centred ? pageWidth / 2.0 - metrics.horizontalAdvance(text) / 2 : 0;
-        if (!text.isEmpty()) {
-            painter.setFont(font);
-            painter.drawText(QPointF(x, y + metrics.ascent()), text);
-            lines << PrintedLine { text, points, int(x), int(y) };
-        }
-        y += metrics.lineSpacing();
-    };
-
-    painter.setPen(Qt::black);
-    // The first line starts one small line below the top of the printable area.
-    y += lineHeight(6);
-    const QDate date = chosenDate();
-    printLine(DateFunction::printTitle(), 24, true);
-    printLine(QString(), 24, true);
-    printLine(DateFunction::printDateLine(date), 24, true);
-    printLine(QString(), 24, true);
-    printLine(DateFunction::printProductLine(), 6, false);
-    printLine(DateFunction::printedOnLine(host().now().date()), 6, false);
-    return lines;
 }
 
-void DateF::printOnSystemPrinter(QWidget *parent, const PageDrawer &draw)
+void DateF::renderPrintout()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Calandar Function Printout"));
-    QString pdfFile;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        // Without a printer the page is kept as a PDF file in the user's documents.
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty())
-            folder = QDir::homePath();
-        QDir().mkpath(folder);
-        pdfFile = QDir(folder).filePath(QStringLiteral("Date Function Printout.pdf"));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, Caption,
-                              QStringLiteral("The date could not be printed.") },
-            parent);
-        return;
-    }
-    draw(painter, printer.pageLayout().paintRectPixels(printer.resolution()).width());
-    const bool done = painter.end();
-    if (!pdfFile.isEmpty()) {
-        host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, Caption,
-                              done ? QStringLiteral("No printer is set up. The printout has been "
-                                                    "saved as a PDF file:\r")
-                                      + QDir::toNativeSeparators(pdfFile)
-                                   : QStringLiteral("The date could not be printed.") },
-            parent);
-    }
+    // Positions within the page's margins, the printable area.
+    PrintDocument &doc = m_printout;
+    doc.startDoc();
+    doc.setFontName(Cordane1::PrintFontName);
+    // The first line starts one small line below the top.
+    doc.setFontSize(6);
+    doc.printText(QString());
+    const double top = doc.currentY();
+    doc.setFontSize(24);
+    doc.printText(QString());
+    doc.setCurrentY(top);
+    const double printableWidth = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    auto centred = [&](const QString &text) {
+        doc.setCurrentX(doc.marginLeft() + printableWidth / 2 - doc.textWidth(text) / 2);
+        doc.printText(text);
+    };
+    centred(DateFunction::printTitle());
+    doc.printText(QString());
+    centred(DateFunction::printDateLine(chosenDate()));
+    doc.printText(QString());
+    doc.setFontSize(6);
+    doc.printText(DateFunction::printProductLine());
+    doc.printText(DateFunction::printedOnLine(host().now().date()));
+    doc.setFontSize(12);
+    doc.endDoc();
 }

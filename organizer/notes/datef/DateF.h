@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintDocument.h"
 #include "SingleInstance.h"
 #include "WindowChrome.h"
 
@@ -12,7 +13,6 @@
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QPushButton;
 
 namespace pastimo {
@@ -27,16 +27,6 @@ public:
     using QComboBox::QComboBox;
     std::function<void()> onDropDown;
     void showPopup() override;
-};
-
-// One line of the date printout as it was laid out: its text, size and place in device pixels
-// of the printable area.
-struct PrintedLine
-{
-    QString text;
-    qreal points = 0;
-    int x = 0;
-    int y = 0;
 };
 
 // The Date Function window: the weekday of any date from 1753 to 2500.
@@ -62,17 +52,8 @@ public:
     // The chosen date: the calendar's date.
     QDate chosenDate() const;
 
-    // Draws the printout on a page whose printable area starts at the painter's origin and is
-    // `pageWidth` device pixels wide; returns the lines as laid out.
-    QList<PrintedLine> drawPrintout(QPainter &painter, int pageWidth);
-    // The lines of the last printout.
-    const QList<PrintedLine> &lastPrintout() const { return m_lastPrintout; }
-
-    // Sends one page to the printer: it calls the drawing step with a painter and the page's
-    // printable width. The program prints on the system's printer (a PDF file when there is
-    // none); tests put a stand-in here.
-    using PageDrawer = std::function<void(QPainter &, int pageWidth)>;
-    std::function<void(const PageDrawer &)> printPage;
+    // The last printout, as it was sent to the printer.
+    const pastimo::PrintDocument &printout() const { return m_printout; }
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -113,8 +94,9 @@ private:
     void setCalendarDate(const QDate &date);
     // The boxes and the weekday label show the calendar's date.
     void showDateInBoxes();
-    static void printOnSystemPrinter(QWidget *parent, const PageDrawer &draw);
+    void SeedPrintFont();
+    void renderPrintout();
 
     bool m_settingCalendar = false;
-    QList<PrintedLine> m_lastPrintout;
+    pastimo::PrintDocument m_printout;
 };

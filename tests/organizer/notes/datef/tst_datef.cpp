@@ -5,16 +5,18 @@
 #include "Cordane1.h"
 #include "DateF.h"
 #include "FakeHost.h"
+#include "PrintDocument.h"
 #include "RecordFile.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 
 #include <QCalendarWidget>
-#include <QImage>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pastimo;
@@ -26,7 +28,6 @@ class TestDateF : public QObject
 private:
     TestEnvironment *env = nullptr;
     DateF *w = nullptr;
-    int pagesPrinted = 0;
 
     void open()
     {
@@ -35,16 +36,6 @@ private:
         main->show();
         QCoreApplication::processEvents();
         w = DateF::instance();
-        // Pages go to an image, never to a printer.
-        w->printPage = [this](const DateF::PageDrawer &draw) {
-            QImage page(850, 1100, QImage::Format_RGB32);
-            page.setDotsPerMeterX(3937);
-            page.setDotsPerMeterY(3937);
-            page.fill(Qt::white);
-            QPainter painter(&page);
-            draw(painter, page.width());
-            ++pagesPrinted;
-        };
         w->Show();
         QCoreApplication::processEvents();
     }
@@ -81,7 +72,6 @@ private slots:
         env->host.clock = QDateTime(QDate(2007, 6, 18), QTime(9, 30), Qt::UTC);
         DisplayMode = SmallerDisplay;
         BackgroundSetting = QVariant(qint64(0xC0C0C0));
-        pagesPrinted = 0;
     }
     void cleanup()
     {
@@ -235,30 +225,63 @@ private slots:
         choose(QDate(2007, 6, 18));
         env->host.clock = QDateTime(QDate(2008, 3, 4), QTime(10, 0), Qt::UTC);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
-        QCOMPARE(pagesPrinted, 1);
-        const QList<PrintedLine> lines = w->lastPrintout();
+        QCOMPARE(env->host.printJobs, 1);
+        QCOMPARE(env->host.printedPages.size(), 1);
+        const PrintDocument &doc = w->printout();
+        QCOMPARE(doc.pageCount(), 1);
+        const QList<PrintTextRun> lines = doc.page(0).texts;
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0].text, QStringLiteral("Calandar Function Printout"));
         QCOMPARE(lines[1].text, QStringLiteral("Monday - June 18, 2007"));
         QCOMPARE(lines[2].text, QStringLiteral("Pastimo"));
         QCOMPARE(lines[3].text, QStringLiteral("Printed on 03-04-2008"));
-        QCOMPARE(lines[0].points, 24.0);
-        QCOMPARE(lines[3].points, 6.0);
-        QVERIFY(lines[0].y > 0);
+        QCOMPARE(lines[0].fontSize, 24.0);
+        QCOMPARE(lines[3].fontSize, 6.0);
+        QVERIFY(lines[0].y > doc.marginTop());
         for (int i = 1; i < 4; ++i)
             QVERIFY(lines[i].y > lines[i - 1].y);
-        QVERIFY(lines[0].x > 0 && lines[1].x > 0);
-        QVERIFY(lines[1].x > lines[0].x); // the shorter line stands further in
-        QCOMPARE(lines[2].x, 0);
-        QCOMPARE(lines[3].x, 0);
+        const double middle = (doc.pageWidth() + doc.marginLeft() - doc.marginRight()) / 2;
+        QVERIFY(qAbs(lines[0].x + lines[0].width / 2 - middle) < 1);
+        QVERIFY(qAbs(lines[1].x + lines[1].width / 2 - middle) < 1);
+        QCOMPARE(lines[2].x, doc.marginLeft());
+        QCOMPARE(lines[3].x, doc.marginLeft());
         QCOMPARE(PrintFontSize, 24.0);
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(lines[0].fontName, QStringLiteral("Times New Roman"));
         QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(w->statusText(), QStringLiteral("Date Function"));
         // Printing again gives the same lines.
         w->mOprint_Click();
-        QCOMPARE(pagesPrinted, 2);
-        QCOMPARE(w->lastPrintout().size(), 4);
-        QCOMPARE(w->lastPrintout()[1].y, lines[1].y);
+        QCOMPARE(env->host.printJobs, 2);
+        QCOMPARE(w->printout().page(0).texts.size(), 4);
+        QCOMPARE(w->printout().page(0).texts[1].y, lines[1].y);
+    }
+
+    // With no printer the printout goes into a PDF file the user names, as every printout
+    // does; a file that exists is replaced only after asking.
+    void printingWithoutAPrinter()
+    {
+        env->host.noPrinter = true;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("date.pdf"));
+        open();
+        env->host.pdfFileAnswers << path;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->host.pdfFileOffers.size(), 1);
+        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(env->host.boxes.isEmpty());
+        QFile::resize(path, 10);
+        env->host.pdfFileAnswers << path;
+        env->host.answers << vbNo;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Print to PDF File"));
+        QCOMPARE(QFileInfo(path).size(), 10);
+        env->host.pdfFileAnswers << path;
+        env->host.answers << vbYes;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(QFileInfo(path).size() > 10);
+        QCOMPARE(env->host.printJobs, 0);
+        QCOMPARE(w->statusText(), QStringLiteral("Date Function"));
     }
 
     // The system colour chosen and saved at Exit is stored as "Default" in record 91, and a

@@ -13,11 +13,15 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pastimo;
@@ -473,6 +477,57 @@ private slots:
         QVERIFY(!w->SSPanel80->isVisible());
         QVERIFY(w->mO->menuAction()->isEnabled());
         QVERIFY(w->isVisible());
+    }
+
+    // With no printer, Print offers a PDF file the user names; a file that exists is replaced
+    // only after asking, and a failed write keeps it and is told once, with the file's name.
+    void printingWithoutAPrinter()
+    {
+        env->host.noPrinter = true;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("thought.pdf"));
+        open(0);
+        click(w->Command1);
+        click(w->Command2);
+        env->host.pdfFileAnswers << folder.filePath(QStringLiteral("thought"));
+        w->SSPanel80->PreviewCommandClick(4);
+        QCOMPARE(env->host.pdfFileOffers.size(), 1);
+        QVERIFY(env->host.pdfFileOffers[0].endsWith(QLatin1String("Pastimo.pdf")));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray first = pdf.readAll();
+        pdf.close();
+        QVERIFY(first.startsWith("%PDF"));
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(env->host.printJobs, 0);
+
+        // The same name again: No, and the dialog is cancelled the second time.
+        env->host.pdfFileAnswers << path;
+        env->host.answers << vbNo;
+        QFile::resize(path, 10);
+        w->SSPanel80->PreviewCommandClick(4);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Print to PDF File"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("The file\r") + QDir::toNativeSeparators(path)
+                + QStringLiteral("\ralready exists. Do you want to replace it?"));
+        QCOMPARE(env->host.pdfFileOffers.size(), 3);
+        QCOMPARE(QFileInfo(path).size(), 10);
+
+        // Yes, but the disk is full: the file is kept, and the failure told once.
+        env->host.boxes.clear();
+        env->host.pdfFileAnswers << path;
+        env->host.answers << vbYes;
+        {
+            FailingWrites full(100);
+            w->SSPanel80->PreviewCommandClick(4);
+        }
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Print"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("The printout could not be saved as the PDF file:\r")
+                + QDir::toNativeSeparators(path));
+        QCOMPARE(QFileInfo(path).size(), 10);
     }
 };
 
