@@ -345,8 +345,12 @@ void DateF::mOprint_Click()
 
 void DateF::SeedPrintFont()
 {
-    // A window font the printer lacks ("MS Sans Serif") prints in Times New Roman.
-    Cordane1::PrintFontName = QStringLiteral("Times New Roman");
+    // The month box's face, "MS Sans Serif" by design, is a screen face that printers lack:
+    // the printer is asked for Times New Roman in its place, then for Courier.
+    std::optional<QString> taken = host().printerFontName(QStringLiteral("Times New Roman"));
+    if (!taken)
+        taken = host().printerFontName(QStringLiteral("Courier"));
+    Cordane1::PrintFontName = taken.value_or(QStringLiteral("Courier"));
     Cordane1::PrintFontSize = 24;
 }
 

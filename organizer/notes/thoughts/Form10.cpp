@@ -1028,7 +1028,17 @@ void Form10::Command2_Click()
     PrintFontSize = 24;
     PrintFontUnderline = Label1->font().underline();
     PrintFontStrikethru = Label1->font().strikeOut();
-    SSPanel80->OpenPrintPreview(Label1->font(), 24);
+    SSPanel80->OpenPrintPreview(printReferenceFont(), 24);
+}
+
+QFont Form10::printReferenceFont() const
+{
+    // The display label is designed in "MS Sans Serif": while it shows the face that stands in
+    // for it on screen, the printer font starts from that name.
+    QFont font = Label1->font();
+    if (font.family() == m_designFont.family())
+        font.setFamily(QStringLiteral("MS Sans Serif"));
+    return font;
 }
 
 void Form10::mOP_Click()

@@ -149,6 +149,8 @@ private:
     void sizeLabelToCaption();
     void setLabelCaption(const QString &text);
     bool humorous() const { return m_mode == ThoughtsViewer::Humorous; }
+    // The display font by the name the printer font starts from.
+    QFont printReferenceFont() const;
 
     ThoughtsViewer m_thoughts;
     int m_mode = ThoughtsViewer::General; // ThoughtMode at load

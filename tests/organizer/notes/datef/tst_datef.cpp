@@ -218,7 +218,8 @@ private slots:
     }
 
     // The printout: the title and the date line centred in 24 points, then the product and the
-    // day of printing at the left edge in 6 points; the status text comes back afterwards.
+    // day of printing at the left edge in 6 points, in the font the printer takes for the
+    // design's "MS Sans Serif"; the status text comes back afterwards.
     void printout()
     {
         open();
@@ -255,6 +256,16 @@ private slots:
         QCOMPARE(env->host.printJobs, 2);
         QCOMPARE(w->printout().page(0).texts.size(), 4);
         QCOMPARE(w->printout().page(0).texts[1].y, lines[1].y);
+    }
+
+    // A printer without Times New Roman prints in Courier.
+    void printerFontFallsBack()
+    {
+        env->host.refusedPrinterFonts << QStringLiteral("Times New Roman");
+        open();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(PrintFontName, QStringLiteral("Courier"));
+        QCOMPARE(w->printout().page(0).texts[0].fontName, QStringLiteral("Courier"));
     }
 
     // With no printer the printout goes into a PDF file the user names, as every printout

@@ -459,8 +459,10 @@ private slots:
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs[0].text, QStringLiteral("First"));
         QCOMPARE(runs[1].text, QStringLiteral("thought"));
+        // The design's "MS Sans Serif" prints in Times New Roman.
         QCOMPARE(runs[0].fontSize, 24.0);
-        QCOMPARE(runs[0].fontName, w->Label1->font().family());
+        QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(runs[0].fontName, QStringLiteral("Times New Roman"));
         w->SideToolbarButtonClick(2);
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
         QVERIFY(env->host.boxes.isEmpty());
