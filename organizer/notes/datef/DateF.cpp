@@ -152,6 +152,15 @@ void DateF::connectControls()
         if (!m_settingCalendar)
             MonthView1_SelChange();
     });
+    // The month arrows and the calendar's month and year choices move the chosen date with the
+    // page, the day kept as far as the month has it; the selection change does the rest.
+    connect(MonthView1, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate chosen = chosenDate();
+        if (m_settingCalendar || (chosen.year() == year && chosen.month() == month))
+            return;
+        const QDate first(year, month, 1);
+        MonthView1->setSelectedDate(first.addDays(qMin(chosen.day(), first.daysInMonth()) - 1));
+    });
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(mOColor, [this] { mOColor_Click(); });
@@ -220,8 +229,17 @@ void DateF::showDateInBoxes()
     Text3->setText(DateFunction::yearText(date)); // runs the year handling when it changes
 }
 
+void DateF::resolveTypedYear()
+{
+    // A year still being typed gives way to the chosen date's year before a month or a day is
+    // picked, so the boxes always name a whole date.
+    if (DateFunction::classifyYear(Text3->text()) == DateFunction::YearEntry::Incomplete)
+        Text3->setText(DateFunction::yearText(chosenDate()));
+}
+
 void DateF::Combo1_Click()
 {
+    resolveTypedYear();
     Text1->setText(Combo1->currentText());
     runPendingEvents();
     ApplyMonthDay();
@@ -257,6 +275,7 @@ void DateF::ApplyMonthDay()
 
 void DateF::Combo2_Click()
 {
+    resolveTypedYear();
     Text2->setText(Combo2->currentText());
     const DateFunction::DayPick pick = DateFunction::walkDownDay(
         DateFunction::monthNumber(Text1->text()), Text2->text().toInt(), Text3->text());

@@ -94,6 +94,7 @@ private:
     void setCalendarDate(const QDate &date);
     // The boxes and the weekday label show the calendar's date.
     void showDateInBoxes();
+    void resolveTypedYear();
     void SeedPrintFont();
     void renderPrintout();
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace pastimo;
@@ -184,22 +185,52 @@ private slots:
         QCOMPARE(env->host.boxes.size(), title.isEmpty() ? 0 : 1);
     }
 
-    // With a partly typed year, a picked day or month forms no date: the last date stays
-    // chosen and nothing hangs.
-    void partlyTypedYearKeepsTheDate()
+    // With a partly typed year, a picked day or month takes the chosen date's year first: the
+    // boxes, the weekday and the calendar agree on a whole date.
+    void partlyTypedYearGivesWayToAPick()
     {
         open();
-        w->Text3->setText(QStringLiteral("20"));
+        w->Text3->selectAll();
+        QTest::keyClicks(w->Text3, QStringLiteral("20"));
         pick(w->Combo2, QStringLiteral("31"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
-        QCOMPARE(w->Label3->text(), QStringLiteral("Monday"));
-        pick(w->Combo1, QStringLiteral("March"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
-        // A fourth digit makes the year whole again and the boxes agree once more.
-        QTest::keyClicks(w->Text3, QStringLiteral("08"));
+        QCOMPARE(shown(), QStringLiteral("June 30 2007 Saturday"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 6, 30));
+        w->Text3->selectAll();
+        QTest::keyClicks(w->Text3, QStringLiteral("20"));
+        pick(w->Combo1, QStringLiteral("February"));
+        QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // The calendar's month arrows move the chosen date with the page, the day kept as far as
+    // the month has it; past December 2500 the year is brought back with its message.
+    void monthArrowsMoveTheDate()
+    {
+        open();
+        auto *next
+            = w->MonthView1->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
+        auto *previous
+            = w->MonthView1->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        QVERIFY(next && previous);
+        choose(QDate(2007, 1, 31));
+        QTest::mouseClick(next, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(w->Text3->text(), QStringLiteral("2008"));
-        QCOMPARE(w->chosenDate().year(), 2008);
+        QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
+        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), QStringLiteral("January 28 2007 Sunday"));
+        QVERIFY(env->host.boxes.isEmpty());
+
+        choose(QDate(2500, 12, 10));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Maximum Year"));
+        QCOMPARE(shown(), QStringLiteral("January 10 2500 Sunday"));
+        QCOMPARE(w->chosenDate(), QDate(2500, 1, 10));
+        QCOMPARE(w->MonthView1->yearShown(), 2500);
+        QCOMPARE(w->MonthView1->monthShown(), 1);
     }
 
     // A day clicked in the calendar fills the boxes; past 2500 the year is brought back.
