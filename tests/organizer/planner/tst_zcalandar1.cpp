@@ -669,8 +669,9 @@ private slots:
     // no colour leave the panels and the text as designed, not as the last opening left them.
     void invalidColorRecordsGiveDesignColors()
     {
-        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("8421376"));
-        SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("255"));
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("8421376")));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("255")));
         open();
         const QColor designPanel = backColor(w->Label2);
         const QColor designText = w->Text3->palette().color(QPalette::Text);
@@ -679,8 +680,8 @@ private slots:
         w->mOE_Click();
         QVERIFY(!w->isLoaded());
 
-        SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("zzz"));
-        SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("zzz"));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("zzz")));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("zzz")));
         w->Show();
         QCoreApplication::processEvents();
         QCOMPARE(w->Panel3D1->backColor(), designPanel);
