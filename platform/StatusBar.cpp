@@ -21,7 +21,9 @@ int StatusBar::addPanel(
     label->setToolTip(toolTip);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setAccessibleName(toolTip.isEmpty() ? name : toolTip);
+    // A screen reader reads a panel by what it shows; what the panel is for is its description.
+    label->setAccessibleName(text);
+    label->setAccessibleDescription(toolTip.isEmpty() ? QStringLiteral("Status") : toolTip);
     label->installEventFilter(this);
     addPermanentWidget(label, stretch ? 1 : 0);
     m_panels.append(label);
@@ -41,8 +43,10 @@ QString StatusBar::panelText(int index) const
 
 void StatusBar::setPanelText(int index, const QString &text)
 {
-    if (QLabel *p = panel(index))
+    if (QLabel *p = panel(index)) {
         p->setText(text);
+        p->setAccessibleName(text);
+    }
 }
 
 bool StatusBar::isPanelVisible(int index) const
