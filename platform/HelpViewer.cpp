@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -108,9 +109,37 @@ void HelpViewer::openPage(const QString &bareName)
     m_browser->setSource(QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(bareName)));
 }
 
-void HelpViewer::showTopic(int contextId, QWidget *)
+QPoint HelpViewer::placement(const QRect &asking, const QSize &help, const QRect &available)
+{
+    QPoint at(asking.center().x() - help.width() / 2, asking.center().y() - help.height() / 2);
+    if (asking.right() + help.width() <= available.right())
+        at.setX(asking.right() + 1);
+    else if (asking.left() - help.width() >= available.left())
+        at.setX(asking.left() - help.width());
+    at.setX(qBound(
+        available.left(), at.x(), qMax(available.left(), available.right() + 1 - help.width())));
+    at.setY(qBound(
+        available.top(), at.y(), qMax(available.top(), available.bottom() + 1 - help.height())));
+    return at;
+}
+
+void HelpViewer::showTopic(int contextId, QWidget *asking)
 {
     HelpViewer *viewer = instance();
+    // The window that asked is the visible window of the program the request came from.
+    QWidget *owner
+        = asking && asking->isVisible() ? asking->window() : QApplication::activeWindow();
+    if (owner == viewer)
+        owner = nullptr;
+    if (!viewer->isVisible() && owner) {
+        const QScreen *screen = owner->screen();
+        const QRect available = screen ? screen->availableGeometry() : owner->frameGeometry();
+        // Before its first showing the window has no frame yet: the owner's frame margins
+        // stand in for its own.
+        const QSize frame
+            = viewer->size() + (owner->frameGeometry().size() - owner->geometry().size());
+        viewer->move(placement(owner->frameGeometry(), frame, available));
+    }
     if (ProgramFolder::exists(pageName(contextId)))
         viewer->openPage(pageName(contextId));
     else if (ProgramFolder::exists(contentsPage()))

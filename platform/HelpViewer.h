@@ -13,8 +13,12 @@ class HelpViewer : public QWidget
     Q_OBJECT
 public:
     // Opens (or raises) the help window at the page of a context id; an unknown id shows the
-    // contents page.
-    static void showTopic(int contextId, QWidget *parent = nullptr);
+    // contents page. A help window that was closed opens beside the window that asked, or
+    // centred on it when there is no room beside it.
+    static void showTopic(int contextId, QWidget *asking = nullptr);
+    // Where the help window's frame goes for an asking window's frame: beside it on the side
+    // with room (right first), else centred on it; always inside the screen's free area.
+    static QPoint placement(const QRect &asking, const QSize &help, const QRect &available);
     static HelpViewer *instance();
     // The bare file name of a context id's page, and of the contents page.
     static QString pageName(int contextId);

@@ -100,8 +100,9 @@ public:
     // Sets the application-wide pointer.
     virtual void setPointer(Pointer shape) = 0;
 
-    // Opens a web page in the user's browser.
-    virtual void openUrl(const QString &address) = 0;
+    // Opens a web page in the user's browser; false when no browser took it (the address is
+    // no web address, or no browser could be started).
+    virtual bool openUrl(const QString &address) = 0;
     // Opens the help viewer at a context id.
     virtual void showHelp(int contextId, QWidget *parent = nullptr) = 0;
 

@@ -180,10 +180,9 @@ bool isWebAddress(const QString &address)
         && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
-void QtHost::openUrl(const QString &address)
+bool QtHost::openUrl(const QString &address)
 {
-    if (isWebAddress(address))
-        QDesktopServices::openUrl(QUrl(address));
+    return isWebAddress(address) && QDesktopServices::openUrl(QUrl(address));
 }
 
 void QtHost::showHelp(int contextId, QWidget *parent)

@@ -21,7 +21,7 @@ public:
     void playWave(const QString &path) override;
     void beep() override;
     void setPointer(Pointer shape) override;
-    void openUrl(const QString &address) override;
+    bool openUrl(const QString &address) override;
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;

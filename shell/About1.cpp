@@ -313,7 +313,7 @@ void About1::Label3_MouseUp(Qt::MouseButton button, const QPoint &globalPos)
 
 void About1::Label5_Click()
 {
-    host().openUrl(AppSettings::webSiteAddress());
+    OpenWebPage(AppSettings::webSiteAddress(), plainCaption(AppSettings::webItemCaption()), this);
 }
 
 void About1::keyPressEvent(QKeyEvent *event)

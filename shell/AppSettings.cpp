@@ -15,16 +15,27 @@ QString value(const char *key, const char *fallback)
     const QString v = settings.value(QLatin1String(key)).toString().trimmed();
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;
 }
+
+// An address that is not set is the default; one set to nothing is no address.
+QString address(const char *key, const char *fallback)
+{
+    QSettings settings { QLatin1String(ToolbarButtons::AppKey),
+        QLatin1String(ToolbarButtons::AppKey) };
+    settings.beginGroup(QStringLiteral("Program"));
+    if (!settings.contains(QLatin1String(key)))
+        return QString::fromLatin1(fallback);
+    return settings.value(QLatin1String(key)).toString().trimmed();
+}
 } // namespace
 
 QString webSiteAddress()
 {
-    return value("WebSite", "https://www.pastimo.example/");
+    return address("WebSite", "https://www.pastimo.example/");
 }
 
 QString installNotesAddress()
 {
-    return value("InstallNotes", "https://www.pastimo.example/vista_install_issues.htm");
+    return address("InstallNotes", "https://www.pastimo.example/vista_install_issues.htm");
 }
 
 QString webItemCaption()

@@ -154,6 +154,18 @@ void ShowSettingsNotSaved(const char *file, QWidget *parent)
         parent);
 }
 
+bool OpenWebPage(const QString &address, const QString &title, QWidget *parent)
+{
+    if (host().openUrl(address))
+        return true;
+    const QString text = address.isEmpty()
+        ? QStringLiteral("No address has been set for this web page.")
+        : QStringLiteral("No web browser could be started to show the page") + QLatin1Char('\r')
+            + address + QLatin1Char('\r') + QStringLiteral("Please open it in your web browser.");
+    host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, title, text }, parent);
+    return false;
+}
+
 void ShowAllDisplayedNotice(const QString &kind)
 {
     RestorePointer();

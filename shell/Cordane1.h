@@ -72,6 +72,10 @@ void ShowUnreadableFile(const QString &bareName, QWidget *parent = nullptr);
 // file, named; or, when that file could not be read, the message above.
 void ShowSettingsNotSaved(const char *file, QWidget *parent = nullptr);
 
+// Opens a web page in the user's browser. When no address is set, or no browser takes the
+// page, a message box with the given title says so; false then.
+bool OpenWebPage(const QString &address, const QString &title, QWidget *parent = nullptr);
+
 // The four sound players; each returns when its sound has finished.
 void PlayCorrectSound();
 void PlayIncorrectSound();

@@ -2,6 +2,8 @@
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
 #include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -163,6 +165,8 @@ void Startfrm::createHelpMenu()
     mH->addSeparator();
     mHVISTA = addItem(mH, QStringLiteral("&VISTA Compatibility Issues"), QStringLiteral("mHVISTA"));
     connect(mHI, &QAction::triggered, this, [this] { mHI_Click(); });
+    // F1 opens the program overview, the main window's help topic.
+    onHelpKey(this, [this] { mHI_Click(); });
     connect(mHWeb, &QAction::triggered, this, [this] { mHWeb_Click(); });
     connect(mHVISTA, &QAction::triggered, this, [this] { mHVISTA_Click(); });
     connect(mH, &QMenu::aboutToShow, this, &Startfrm::mH_Click);
@@ -503,12 +507,12 @@ void Startfrm::mHA_Click()
 void Startfrm::mHWeb_Click()
 {
     RestorePointer();
-    host().openUrl(AppSettings::webSiteAddress());
+    OpenWebPage(AppSettings::webSiteAddress(), plainCaption(AppSettings::webItemCaption()), this);
 }
 
 void Startfrm::mHVISTA_Click()
 {
-    host().openUrl(AppSettings::installNotesAddress());
+    OpenWebPage(AppSettings::installNotesAddress(), plainCaption(mHVISTA->text()), this);
 }
 
 void Startfrm::mOE_Click()

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "Compat.h"
 #include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "ProgramFolder.h"
@@ -132,6 +133,8 @@ void ChromeWindow::createFrame()
     mH = menuBar()->addAction(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
     connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+    // F1 opens the window's help topic, as its Help command does.
+    onHelpKey(this, [this] { mH_Click(); });
 
     vsElasticLight1 = new ElasticLayout(m_face, this);
 }
@@ -548,13 +551,14 @@ void ChromeWindow::OpenHelp()
     const int id = printPreviewShown() && m_params.printPreviewHelpContextId != 0
         ? m_params.printPreviewHelpContextId
         : m_params.helpContextId;
-    host().showHelp(id, mainWindow());
+    // The help window opens beside this window, which hides the main window.
+    host().showHelp(id, this);
 }
 
 void ChromeWindow::OpenWebSite()
 {
     setStatusText(QLatin1String(ChromeTexts::LaunchingWebSite));
-    host().openUrl(AppSettings::webSiteAddress());
+    OpenWebPage(AppSettings::webSiteAddress(), plainCaption(AppSettings::webItemCaption()), this);
     showCaptionInStatus();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -126,6 +127,68 @@ private slots:
         QVERIFY(!showsMissingPageMessage());
         QCOMPARE(browser()->documentTitle(), QStringLiteral("Crossword Puzzles"));
         QVERIFY(browser()->toPlainText().contains(QStringLiteral("Clues")));
+    }
+
+    // Every topic page leads back to the contents, and the contents lists every topic page.
+    void topicPagesAndContentsLinkEachOther()
+    {
+        TestEnvironment env;
+        const QString content = qEnvironmentVariable("PASTIMO_CONTENT_DIR");
+        ProgramFolder::setPath(content);
+        const QStringList topics
+            = QDir(content).entryList({ QStringLiteral("Help[0-9]*.htm") }, QDir::Files);
+        QVERIFY(topics.size() >= 17);
+        showPage(HelpViewer::contentsPage());
+        const QStringList listed = linksOf(*browser()->document()).hrefs;
+        for (const QString &topic : topics) {
+            QVERIFY2(listed.contains(topic), qPrintable(topic + " is not in the contents"));
+            showPage(topic);
+            QVERIFY2(linksOf(*browser()->document()).hrefs.contains(HelpViewer::contentsPage()),
+                qPrintable(topic + " has no link to the contents"));
+        }
+    }
+
+    // The help window opens beside the window that asked, on the side with room, or centred on
+    // it when neither side has room; it stays on the screen.
+    void placementBesideTheAskingWindow_data()
+    {
+        QTest::addColumn<QRect>("asking");
+        QTest::addColumn<QPoint>("at");
+        // A 1920 by 1040 screen area and a help window of 640 by 580 with its frame.
+        QTest::newRow("room on the right") << QRect(100, 200, 800, 600) << QPoint(900, 209);
+        QTest::newRow("room on the left only") << QRect(1000, 200, 800, 600) << QPoint(360, 209);
+        QTest::newRow("no room: centred") << QRect(560, 240, 800, 600) << QPoint(639, 249);
+        QTest::newRow("maximized: centred") << QRect(0, 0, 1920, 1040) << QPoint(639, 229);
+        QTest::newRow("kept on the screen") << QRect(100, 700, 800, 340) << QPoint(900, 460);
+    }
+    void placementBesideTheAskingWindow()
+    {
+        QFETCH(QRect, asking);
+        QFETCH(QPoint, at);
+        QCOMPARE(HelpViewer::placement(asking, QSize(640, 580), QRect(0, 0, 1920, 1040)), at);
+    }
+
+    // Opened from a window, the help window stands where the placement puts it, not at the
+    // screen's corner over the window's menus; opened again while it is open, it stays where
+    // the user has it.
+    void opensAtTheAskingWindow()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("HelpContents.htm"), "<html><body>Contents</body></html>");
+        QWidget asking;
+        asking.setGeometry(150, 320, 300, 200);
+        asking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asking));
+        HelpViewer *viewer = HelpViewer::instance();
+        const QPoint expected = HelpViewer::placement(asking.frameGeometry(),
+            viewer->size() + (asking.frameGeometry().size() - asking.geometry().size()),
+            asking.screen()->availableGeometry());
+        HelpViewer::showTopic(1000, &asking);
+        QCOMPARE(viewer->pos(), expected);
+        QVERIFY(viewer->pos() != QPoint(0, 0));
+        viewer->move(5, 5);
+        HelpViewer::showTopic(1000, &asking);
+        QCOMPARE(viewer->pos(), QPoint(5, 5));
     }
 
     // Esc closes the help window.

@@ -620,6 +620,35 @@ private slots:
         QCOMPARE(env->host.openedUrls,
             QStringList({ AppSettings::webSiteAddress(), AppSettings::installNotesAddress() }));
         QVERIFY(env->host.openedUrls[1].endsWith(QLatin1String("vista_install_issues.htm")));
+        QVERIFY(env->host.boxes.isEmpty());
+        // F1 opens the main window's topic too.
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(env->host.helpTopics, QList<int>({ 1000, 1000 }));
+    }
+
+    // A web page that no browser takes, or whose address is set to nothing, is not dropped in
+    // silence: a message says so.
+    void webPageNotOpenedSaysSo()
+    {
+        Startfrm *w = start();
+        env->host.browserAvailable = false;
+        control<QAction>(w, "mHWeb")->trigger();
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Pastimo on the Web"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("No web browser could be started to show the page\r")
+                + AppSettings::webSiteAddress()
+                + QStringLiteral("\rPlease open it in your web browser."));
+        env->host.browserAvailable = true;
+        QSettings settings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"));
+        settings.setValue(QStringLiteral("Program/InstallNotes"), QString());
+        settings.sync();
+        control<QAction>(w, "mHVISTA")->trigger();
+        QCOMPARE(env->host.boxes.size(), 2);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("VISTA Compatibility Issues"));
+        QCOMPARE(
+            env->host.lastText(), QStringLiteral("No address has been set for this web page."));
+        QVERIFY(env->host.openedUrls.isEmpty());
     }
 };
 

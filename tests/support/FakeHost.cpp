@@ -98,9 +98,12 @@ void FakeHost::setPointer(Pointer shape)
     pointers << shape;
 }
 
-void FakeHost::openUrl(const QString &address)
+bool FakeHost::openUrl(const QString &address)
 {
+    if (!browserAvailable || address.isEmpty())
+        return false;
     openedUrls << address;
+    return true;
 }
 
 void FakeHost::showHelp(int contextId, QWidget *)

@@ -42,6 +42,8 @@ public:
     QStringList sounds;
     QList<pastimo::Pointer> pointers;
     QStringList openedUrls;
+    // Whether a web browser takes the pages (openedUrls lists only the pages it took).
+    bool browserAvailable = true;
     QList<int> helpTopics;
     QString clipboard;
     QImage clipboardImage;
@@ -74,7 +76,7 @@ public:
     void playWave(const QString &path) override;
     void beep() override;
     void setPointer(pastimo::Pointer shape) override;
-    void openUrl(const QString &address) override;
+    bool openUrl(const QString &address) override;
     void showHelp(int contextId, QWidget *parent = nullptr) override;
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
