@@ -21,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -157,9 +158,19 @@ void Startfrm::Form_Load()
 
 void Startfrm::setWindowStateFromMode()
 {
-    if (DisplayMode == SmallerDisplay)
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    else {
+    if (DisplayMode == SmallerDisplay) {
+        // A move or resize of the maximized window (the return from an activity window moves
+        // it) clears the widget's own maximized mark, and hiding and showing it can leave the
+        // platform window's record behind the window manager's, while the window manager keeps
+        // the window maximized. The platform window is told the state the window has, then
+        // asked to leave it, so that the request reaches the window manager in every case.
+        constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (QWindow *handle = windowHandle(); handle && (handle->windowStates() & large)) {
+            handle->setWindowStates(handle->windowStates());
+            handle->setWindowStates(handle->windowStates() & ~large);
+        }
+        setWindowState(windowState() & ~large);
+    } else {
         // Without a window manager a maximize request is not carried out: the window then
         // covers the screen's free area by itself.
         if (const QScreen *screen = this->screen())

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
 using namespace Cordane1;
@@ -250,6 +251,28 @@ private slots:
         QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), !smaller);
         // One load step ran: one switch.
         QCOMPARE(env.host.pointers.count(pastimo::Pointer::Hourglass) - loadsBefore, 1);
+    }
+
+    // The smaller display takes the window out of the maximized state it really has, also
+    // after the maximized window was moved (the return from an activity window moves it), and
+    // gives it the smaller display's size.
+    void smallerDisplayLeavesMaximizedState()
+    {
+        TestEnvironment env;
+        StartedWindow started;
+        Startfrm *w = started.w;
+        QCoreApplication::processEvents();
+        QVERIFY(w->windowHandle()->windowStates() & Qt::WindowMaximized);
+        w->move(w->pos() + QPoint(0, 2));
+        w->mOPS_Click();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(DisplayMode, qint16(9));
+        QVERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QVERIFY(!(w->windowState() & Qt::WindowMaximized));
+        QCOMPARE(w->size(), QSize(pastimo::twipsToPixels(12000), pastimo::twipsToPixels(9000)));
+        QCOMPARE(MainWidth, qint16(12000));
+        QCOMPARE(MainHeight, qint16(9000));
     }
 
     // The reminder's date follows the calendar past midnight; the clock shows h:nn AM/PM.
