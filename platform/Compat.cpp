@@ -30,14 +30,23 @@ double luminance(const QColor &color)
         + 0.0722 * channel(color.blueF());
 }
 
-double contrast(const QColor &a, const QColor &b)
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
 {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace
+QColor readableTextColor(const QColor &text, const QColor &back)
+{
+    if (contrastRatio(text, back) >= 4.5)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+}
 
 // The platform's grey for disabled text is made for its own grey surfaces and all but vanishes
 // on a coloured panel: the text colour is faded toward the background only as far as it still
@@ -51,7 +60,7 @@ void setDisabledText(QPalette &pal)
         const auto mix = [fade](int t, int b) { return (t * (100 - fade) + b * fade) / 100; };
         const QColor faded(mix(text.red(), back.red()), mix(text.green(), back.green()),
             mix(text.blue(), back.blue()));
-        if (contrast(faded, back) >= 4.5) {
+        if (contrastRatio(faded, back) >= 4.5) {
             disabled = faded;
             break;
         }

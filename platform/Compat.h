@@ -25,6 +25,11 @@ void setBackColor(QWidget *control, const QColor &color);
 void setForeColor(QWidget *control, const QColor &color);
 // Gives a palette's disabled text that legible colour for its own text and background colours.
 void setDisabledText(QPalette &palette);
+// The contrast ratio of two colours, 1 to 21, as the web's accessibility guidelines measure it.
+double contrastRatio(const QColor &a, const QColor &b);
+// A text colour that reads on a background: the given colour while it has a contrast of 4.5 to
+// 1 there, else black or white, whichever reads better.
+QColor readableTextColor(const QColor &text, const QColor &back);
 
 // Colour numbers are 0x00BBGGRR.
 QColor colorFromNumber(qint64 number);

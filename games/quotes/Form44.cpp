@@ -702,10 +702,12 @@ void Form44::renderBoards()
                         ? QStringLiteral("%1 %2").arg(board == 0 ? "Word box" : "Word").arg(i + 1)
                         : b.caption);
             }
-            setForeColor(l, paletteColor(b.fore));
+            if (i != DirectionsIndex)
+                setForeColor(l, paletteColor(b.fore));
             l->setVisible(b.visible);
         }
     }
+    colorDirections();
     for (QLabel *l : { Label4, Label5 }) {
         l->setText(ui.Attribution);
         l->adjustSize();
@@ -718,6 +720,23 @@ void Form44::renderBoards()
     Panel3D7->move(Panel3D7->x(), Panel3D1->height() - Panel3D7->height() - twipsToPixels(60));
     Command19->move(Panel3D6->x() + Panel3D6->width() + twipsToPixels(60),
         Panel3D6->y() + Panel3D6->height() - Command19->height());
+}
+
+// The directions stand on the board itself, whose colour the user chooses: they take their
+// designed colour where it reads on the board, black or white where it does not.
+void Form44::colorDirections()
+{
+    for (int board = 0; board < 2; ++board) {
+        QLabel *l = (board == 0 ? Label1Boxes : Label2Words)[DirectionsIndex];
+        const WordBox &b = (board == 0 ? Label1 : Label2)[DirectionsIndex];
+        setForeColor(l, readableTextColor(paletteColor(b.fore), backColor(l->parentWidget())));
+    }
+}
+
+void Form44::applyPanelColor(int slot, const QColor &color, bool fallback)
+{
+    ChromeWindow::applyPanelColor(slot, color, fallback);
+    colorDirections();
 }
 
 void Form44::renderControls()

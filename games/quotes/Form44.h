@@ -51,6 +51,7 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_Resize() override;
+    void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
@@ -172,6 +173,7 @@ private:
     void connectControls();
     void applyDesignState();
     void renderBoards();
+    void colorDirections();
     void renderControls();
     void renderMenus();
     void renderGrids();

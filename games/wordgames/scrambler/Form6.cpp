@@ -272,16 +272,11 @@ void Form6::createOptionsArea(QWidget *parent)
 
     Frame3D1[2] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 2), parent,
         { 180, 1303, 2460, 722 }, QStringLiteral("&Difficulty Level"), frameFont);
-    const int lefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
-    const int widths[6] = { 375, 375, 375, 360, 360, 360 };
+    // Six buttons of the platform's own size share the frame's width evenly.
     for (int i = 0; i < 6; ++i) {
         Option3D3[i] = makeOption(arrayName(QStringLiteral("Option3D3"), i), Frame3D1[2],
-            { lefts[i], 317, widths[i], 259 }, QString::number(i + 1));
+            { 30 + i * 400, 317, 400, 259 }, QString::number(i + 1));
         Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
-        // Six buttons share a narrow frame: a small indicator close to its figure.
-        Option3D3[i]->setStyleSheet(
-            QStringLiteral("QRadioButton { spacing: 1px; } QRadioButton::indicator { width: 11px; "
-                           "height: 11px; }"));
     }
 
     Panel3D6[0]
@@ -539,6 +534,10 @@ void Form6::applyColorGroups()
     const QColor frameColor = backColor(Frame1);
     for (Panel3D *p : Panel3D6)
         p->setBackColor(frameColor);
+    // The option frames lie on those panels (not inside them): they take the panels' colour,
+    // so that their texts, disabled ones included, are given colours that read on it.
+    for (QGroupBox *f : Frame3D1)
+        setBackColor(f, frameColor);
     const QColor system = systemColor();
     Panel3D1->setBackColor(system);
     Panel3D5->setBackColor(system);

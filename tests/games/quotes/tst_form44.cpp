@@ -10,6 +10,7 @@
 #include "FlexGrid.h"
 #include "Form44.h"
 #include "HallOfFame.h"
+#include "Legibility.h"
 #include "Panel3D.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -106,6 +107,27 @@ private slots:
         delete env;
         env = nullptr;
         w = nullptr;
+    }
+
+    // Every text of the window reads on its coloured boards and panels, the directions on the
+    // green board included, in One Panel and in Two Panels, and after a panel colour is chosen.
+    void textsReadOnTheirPanels()
+    {
+        open();
+        QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
+            qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        QVERIFY(word(66)->isVisible());
+        QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
+            qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
+        env->host.answers.enqueue(6);
+        env->host.colorAnswers.enqueue(QColor(0, 0, 128));
+        action(QStringLiteral("mOPLow"))->trigger();
+        settle();
+        QCOMPARE(backColor(control<Panel3D>(w, "Panel3D2")), QColor(0, 0, 128));
+        QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
+            qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
     }
 
     // After loading: One Panel, three words a box, Drag, timer off, quotes in order; Start has

@@ -7,6 +7,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form6.h"
+#include "Legibility.h"
 #include "Panel3D.h"
 #include "QuotedFile.h"
 #include "SettingsFiles.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -519,6 +521,26 @@ private slots:
         settle();
         QVERIFY(w->isVisible());
         QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // Every text of the window reads on its coloured panel, before a word and during one, when
+    // the options are disabled: enabled text at 4.5 to 1 at least, disabled text at 3 to 1.
+    void textsReadOnTheirPanels()
+    {
+        open();
+        QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
+            qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
+        start();
+        QVERIFY(!control<QRadioButton>(w, arrayName("Option3D3", 1))->isEnabled());
+        QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
+            qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
+        // The level buttons are not shrunk below the platform's own size.
+        auto *level = control<QRadioButton>(w, arrayName("Option3D3", 0));
+        QStyleOptionButton option;
+        option.initFrom(level);
+        QVERIFY(
+            level->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, level).height()
+            >= 13);
     }
 
     // A word file without one playable word cannot be played either.
