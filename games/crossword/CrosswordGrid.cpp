@@ -1,5 +1,6 @@
 #include "CrosswordGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace CrosswordGrid {
@@ -43,8 +44,16 @@ Layout layOut(int level, int frameWidth, int frameHeight, const SizeAdjust &adju
     out.computeWidth = frameWidth - 300;
     out.computeHeight = frameHeight - 400;
 
-    const double cellWidth = double(out.computeWidth) / out.columns;
-    // Level 1 cells are square: their height comes from the width as well.
+    double cellWidth = double(out.computeWidth) / out.columns;
+    // Level 1 cells are square: their height comes from the width as well. A frame stretched
+    // more in width than in height (a wide screen in the full screen display) would then give
+    // eight rows taller than the frame: the square is made no larger than lets the eight rows
+    // stand inside the frame.
+    if (out.level == 0) {
+        const double tallest
+            = double(frameHeight - 2 * FrameMargin - CellOverlap) / Rows + CellOverlap;
+        cellWidth = std::min(cellWidth, tallest);
+    }
     const double cellHeight = out.level == 1 ? double(out.computeHeight) / Rows : cellWidth;
     const double labelWidthShare = out.level == 1 ? 0.5 : 0.8;
 

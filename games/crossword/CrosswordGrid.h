@@ -12,6 +12,8 @@ inline constexpr int CellCount = 144;
 inline constexpr int Rows = 8;
 // Neighbouring cells overlap by one border.
 inline constexpr int CellOverlap = 15;
+// The least room kept between the grid and the grid frame's edges.
+inline constexpr int FrameMargin = 120;
 
 // The columns and the last cell of a level (0 = Level 1, 1 = Level 2).
 int columnsOf(int level);
@@ -49,7 +51,8 @@ using SizeAdjust = std::function<int(double twips)>;
 int wholePixels(double twips);
 
 // Lays out the 144 cells for a level in a grid frame of the given size. Cells go row by row;
-// each advance steps by the cell size less the overlap. At Level 1 the cells are square and
+// each advance steps by the cell size less the overlap. At Level 1 the cells are square, as
+// wide as the columns allow unless the eight rows would then not stand inside the frame, and
 // cells 104 to 143 continue in rows 9 to 12, outside the container.
 Layout layOut(int level, int frameWidth, int frameHeight, const SizeAdjust &adjust = wholePixels);
 

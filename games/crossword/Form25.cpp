@@ -521,15 +521,16 @@ void Form25::ListClick(int direction)
     m_game.clearEntry();
     const QString caption = CrosswordGame::clueCaption(item);
     Label9->setText(caption);
-    // The hidden copy sizes itself to the caption, trailing blanks included; the entry then
-    // stands just after the colon.
+    // The hidden copy sizes itself to the caption; the entry then stands just after the colon.
+    // The caption's thirty trailing blanks are not measured: their width differs from font to
+    // font, and in a font with narrow blanks the entry would cover the end of the clue.
     Label5->setText(caption);
     Label5->resize(Label5->fontMetrics().horizontalAdvance(caption), Label5->height());
-    const int left = pixelsToTwips(Label5->width()) + 100 - 1770;
+    const int textEnd
+        = Label9->x() + Label9->fontMetrics().horizontalAdvance(RTrim(caption)) + EntryGap;
     const QString answer = m_game.clueAnswer(direction, row + 1);
     const int width = CrosswordGame::entryButtonWidth(answer, direction, DisplayMode);
-    Command3D1->setGeometry(
-        twipsToPixels(left), Command3D1->y(), twipsToPixels(width), Command3D1->height());
+    Command3D1->setGeometry(textEnd, Command3D1->y(), twipsToPixels(width), Command3D1->height());
     Command3D1->show();
     m_game.selectClue(direction, row, answer);
     HighlightSelectedWord();

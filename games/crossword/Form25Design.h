@@ -32,6 +32,9 @@ inline const QString WordHelpText2 = QStringLiteral(
     "Word Help can be used within a puzzle.  The default is set at 3 times when you enter "
     "this activity, but you can select from 0 to 6 times:");
 
+// Pixels between the colon of the shown clue and the word-entry button.
+inline constexpr int EntryGap = 7;
+
 // The panels' designed colour, which the load step copies from the Puzzle Level frame.
 inline constexpr qint64 DesignPanelColor = 0xE0C8A8;
 

@@ -110,6 +110,31 @@ private slots:
         }
     }
 
+    // A grid frame stretched more in width than in height keeps the Level 1 square cells small
+    // enough for the eight rows to stand inside it; a tall frame keeps the cells as wide as
+    // the columns allow.
+    void squareCellsFitTheFrame_data()
+    {
+        QTest::addColumn<int>("frameWidth");
+        QTest::addColumn<int>("frameHeight");
+        QTest::addColumn<int>("cellSide");
+        QTest::newRow("wide frame") << 17085 << 7530 << 930;
+        QTest::newRow("tall frame") << 7335 << 9000 << 540;
+    }
+    void squareCellsFitTheFrame()
+    {
+        QFETCH(int, frameWidth);
+        QFETCH(int, frameHeight);
+        QFETCH(int, cellSide);
+        const auto l = CrosswordGrid::layOut(0, frameWidth, frameHeight);
+        QCOMPARE(l.cells[0], (CrosswordGrid::Rect { 0, 0, cellSide, cellSide }));
+        // Whole pixels may take up to half a pixel a row of the margin.
+        const int margin = CrosswordGrid::FrameMargin / 2;
+        QVERIFY(l.container.top >= margin);
+        QVERIFY(l.container.top + l.container.height <= frameHeight - margin);
+        QVERIFY(l.container.left >= 0 && l.container.left + l.container.width <= frameWidth);
+    }
+
     // Twenty loads at a level give twenty different puzzles; the twenty-first starts a new
     // cycle. The two levels keep separate cycles.
     void cycleOfTwentyWithoutRepeats()

@@ -14,6 +14,7 @@
 #include "WindowControls.h"
 #include "tst_crosswordfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,10 +92,10 @@ private:
         QCOMPARE(w->game().WordHelpLimit, qint16(limit));
     }
 
-    void open()
+    void open(const QSize &mainSize = QSize(900, 680))
     {
         Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
+        main->setGeometry(QRect(QPoint(40, 30), mainSize));
         main->show();
         QCoreApplication::processEvents();
         w = Form25::instance();
@@ -242,6 +243,21 @@ private slots:
             QVERIFY(!control<Panel3D>(w, arrayName("Panel3D14", i))->isVisible()
                 && !control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
         QVERIFY(!Startfrm::instance()->isVisible());
+    }
+
+    // A screen reader reads the status bar's first panel as the text it shows, and keeps up
+    // with its changes.
+    void statusTextIsRead()
+    {
+        open();
+        QLabel *panel = w->StatusBar1->panel(ChromeWindow::StatusTextPanel);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY(reader);
+        QCOMPARE(
+            reader->text(QAccessible::Name), QStringLiteral("Click Start to begin this activity"));
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        settle();
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Crossword Puzzles"));
     }
 
     // Each level lays the cells out by the layout arithmetic: Level 2 shows all 144 cells in
@@ -863,6 +879,85 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // The main window sizes of the display modes on the screens a user has.
+    void addDisplaySizes()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("mainSize");
+        QTest::newRow("smaller display") << int(SmallerDisplay) << QSize(800, 600);
+        QTest::newRow("full screen 1024x768") << int(FullScreenDisplay) << QSize(1024, 700);
+        QTest::newRow("full screen 1280x1024") << int(FullScreenDisplay) << QSize(1280, 956);
+        QTest::newRow("full screen 1920x1080") << int(FullScreenDisplay) << QSize(1920, 1012);
+    }
+
+    // Every clue of the built-in puzzles reads whole: the word-entry button stands after the
+    // clue's colon and inside the clue bar, in both display modes and on every screen size.
+    void everyClueShowsWholeBesideItsEntry_data() { addDisplaySizes(); }
+    void everyClueShowsWholeBesideItsEntry()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, mainSize);
+        DisplayMode = qint16(mode);
+        CrosswordGame::setPuzzleSource({});
+        open(mainSize);
+        auto *bar = control<Panel3D>(w, "Panel3D2");
+        auto *clue = control<QLabel>(w, "Label9");
+        auto *entry = control<QPushButton>(w, "Command3D1");
+        for (int level : { 0, 1 }) {
+            control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
+            w->Command1_Click();
+            for (int load = 0; load < 20; ++load) {
+                if (load > 0)
+                    w->Command6_Click();
+                for (const char *name : { "List1", "List2" }) {
+                    auto *list = control<QListWidget>(w, name);
+                    for (int row = 0; row < list->count(); ++row) {
+                        setListIndex(list, row);
+                        const QString text = RTrim(clue->text());
+                        QVERIFY(text.endsWith(QLatin1Char(':')));
+                        const int textEnd = clue->x() + clue->fontMetrics().horizontalAdvance(text);
+                        const QString where = QStringLiteral("level %1 puzzle %2 %3")
+                                                  .arg(level + 1)
+                                                  .arg(w->game().PuzzleNumber)
+                                                  .arg(text);
+                        QVERIFY2(entry->isVisibleTo(w) && entry->x() > textEnd, qPrintable(where));
+                        QVERIFY2(entry->geometry().right() < bar->width() - 2, qPrintable(where));
+                        QVERIFY2(entry->y() >= 0 && entry->geometry().bottom() < bar->height(),
+                            qPrintable(where));
+                    }
+                }
+            }
+            w->ResetAfterPuzzle();
+        }
+    }
+
+    // The grid's eight rows stand whole inside the grid frame, below the clue bar, at both
+    // levels in both display modes and on every screen size.
+    void gridStandsInsideItsFrame_data() { addDisplaySizes(); }
+    void gridStandsInsideItsFrame()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, mainSize);
+        DisplayMode = qint16(mode);
+        open(mainSize);
+        auto *panel = control<Panel3D>(w, "Panel3D1");
+        auto *frame = control<Panel3D>(w, arrayName("Panel3D7", 1));
+        auto *container = control<Panel3D>(w, arrayName("Panel3D7", 0));
+        const QRect frameRect(frame->mapTo(panel, QPoint(0, 0)), frame->size());
+        const int clueBarBottom = control<Panel3D>(w, "Panel3D2")->geometry().bottom();
+        for (int level : { 1, 0 }) {
+            control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
+            QVERIFY(frame->rect().contains(container->geometry()));
+            for (int i = 0; i <= w->game().LastCellIndex; ++i) {
+                auto *cell = control<Panel3D>(w, arrayName("Panel3D14", i));
+                const QRect r(cell->mapTo(panel, QPoint(0, 0)), cell->size());
+                QVERIFY2(frameRect.contains(r) && r.top() > clueBarBottom,
+                    qPrintable(QStringLiteral("level %1 cell %2").arg(level + 1).arg(i)));
+                QVERIFY(container->rect().contains(cell->geometry().adjusted(0, 0, -1, -1)));
+            }
+        }
+    }
+
     // A check with a Down clue selected gives the Down list the focus back with that clue still
     // selected and highlighted, whether the focus had left the list or not.
     void checkKeepsDownSelection_data()
@@ -1050,6 +1145,9 @@ private slots:
         open();
         w->mH->trigger();
         QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
+        // F1 opens the same topic, wherever the focus is.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(env->host.helpTopics, (QList<int> { 2002, 2002 }));
         PrintFontColor = QStringLiteral("S");
         QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
