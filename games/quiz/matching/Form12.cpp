@@ -195,7 +195,9 @@ void Form12::placeWindow()
     const int menu = MenuBar->sizeHint().height();
     const int width = qMax(qRound(main->width() * 0.44), twipsToPixels(ClientWidth));
     const int height = qMax(qRound(main->height() * 0.67), twipsToPixels(ClientHeight) + menu);
-    resize(width, height);
+    // A fixed size: the window manager then offers no resizing, and draws no resize handle
+    // below the window that reads as a status bar cut off.
+    setFixedSize(width, height);
     MenuBar->setGeometry(0, 0, width, menu);
     m_client->setGeometry(0, menu, width, height - menu);
     const QPoint at = main->pos();

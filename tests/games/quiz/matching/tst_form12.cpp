@@ -102,6 +102,16 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command1")->hasFocus());
     }
 
+    // The window has a fixed size, so the window manager draws no resize handle under it that
+    // would read as a status bar cut off; the size still follows the main window's.
+    void fixedSize()
+    {
+        open();
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), w->minimumSize());
+        QVERIFY(w->width() >= qRound(900 * 0.44));
+    }
+
     // Without a names file the window opens with empty fields and leaves an empty file behind;
     // Exit writes nothing.
     void noFile()
