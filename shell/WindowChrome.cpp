@@ -290,8 +290,11 @@ void ChromeWindow::SetUpWindowChrome()
     // The main window's place and size, in the normal window state.
     setWindowState(
         windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    move(main->pos());
-    resize(main->size());
+    // The inside of the window takes the place and size of the main window's inside. (The
+    // outer corner would not do: a hidden window that was shown before no longer knows its
+    // frame, and a window placed by it stands a title bar higher, or with its title bar off
+    // the screen above a maximized main window.)
+    setGeometry(QRect(main->geometry().topLeft(), main->size()));
 
     // Background picture or colour.
     m_backgroundImage->setGeometry(0, 0, main->width(), main->height());
@@ -581,12 +584,12 @@ void ChromeWindow::ExitActivity()
 void ChromeWindow::ReturnToMainWindow()
 {
     QWidget *main = mainWindow();
-    main->move(pos());
-    // A maximized main window that was hidden can have been given the whole screen by the
-    // platform meanwhile; it comes back at this window's size, which is the maximized size the
-    // window manager gave, and the next window takes its place from it.
-    if (DisplayMode == FullScreenDisplay)
-        main->resize(size());
+    // Placed by its inside, as this window was. A maximized main window that was hidden can
+    // have been given the whole screen by the platform meanwhile; it comes back at this
+    // window's size, which is the maximized size the window manager gave, and the next window
+    // takes its place from it.
+    main->setGeometry(
+        QRect(geometry().topLeft(), DisplayMode == FullScreenDisplay ? size() : main->size()));
     main->show();
     main->activateWindow();
     ActivationTracker::instance().windowActivated(main);
