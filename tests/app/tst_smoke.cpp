@@ -1,13 +1,17 @@
-// The whole program: the main window opens and closes every window it has through the toolbar.
+// The whole program: the main window opens and closes every window it has through the toolbar,
+// and its About and backup windows.
 #include "ActivityRegistry.h"
+#include "BackupMenu.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
+#include "SingleInstance.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,26 +49,65 @@ private slots:
             }
             QVERIFY2(button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
             // A modal window is closed as soon as it is up; a modeless one after it shows.
-            QTimer::singleShot(0, [] {
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    modal->close();
+            const QString want = windowNameFor(index);
+            QString modal;
+            QTimer::singleShot(0, [&modal] {
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    modal = w->objectName();
+                    w->close();
+                }
             });
             button->trigger();
             QCoreApplication::processEvents();
             ++opened;
+            QStringList shown;
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *chrome = qobject_cast<ChromeWindow *>(w);
                 if (chrome && chrome->isVisible()) {
+                    shown << chrome->objectName();
+                    QCOMPARE(chrome->ownToolbarButton(), index);
                     QVERIFY(!main->isVisible());
                     chrome->Unload();
                     QCoreApplication::processEvents();
                 }
             }
+            // Exactly the window of the button opened.
+            QCOMPARE(modal.isEmpty() ? shown : QStringList { modal }, QStringList { want });
             QVERIFY2(main->isVisible(), qPrintable(ToolbarButtons::toolTip(index)));
         }
         QVERIFY(opened >= 2);
-        Startfrm::destroyInstance();
+
+        // About, from the Help menu.
+        QString modal;
+        const auto closeModal = [&modal] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                modal = w->objectName();
+                w->close();
+            }
+        };
+        QTimer::singleShot(0, closeModal);
+        main->mHA->trigger();
+        QCOMPARE(modal, QStringLiteral("About1"));
+
+        // The backup window, from the planner's Utilities menu.
+        main->Toolbar1->button(ToolbarButtons::DailyPlanner)->trigger();
+        QCoreApplication::processEvents();
+        auto *planner = qobject_cast<ChromeWindow *>(QApplication::activeWindow());
+        QVERIFY(planner);
+        QCOMPARE(planner->objectName(), QStringLiteral("Zcalandar1"));
+        auto *restore = planner->findChild<QAction *>(QStringLiteral("mUR"));
+        QVERIFY(restore && restore->isEnabled());
+        modal.clear();
+        QTimer::singleShot(0, closeModal);
+        restore->trigger();
+        QCOMPARE(modal, QStringLiteral("Backup1"));
+        planner->Unload();
+        QCoreApplication::processEvents();
+        QVERIFY(main->isVisible());
+
+        pastimo::destroyAllInstances();
         ActivityRegistry::clear();
+        BackupMenu::ShowUtility = nullptr;
     }
 };
 

@@ -1,0 +1,340 @@
+#include "Journey.h"
+
+#include "ActivityRegistry.h"
+#include "BackupMenu.h"
+#include "Cordane1.h"
+#include "ProgramFolder.h"
+#include "Registrations.h"
+#include "SingleInstance.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWindow>
+#include <QtTest>
+
+namespace journey {
+
+void choosePlatform()
+{
+    const QByteArray platform = qgetenv("PASTIMO_JOURNEYS_PLATFORM");
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
+void JourneyHost::showHelp(int contextId, QWidget *parent)
+{
+    FakeHost::showHelp(contextId, parent);
+    m_real.showHelp(contextId, parent);
+}
+
+namespace {
+
+// The content files, as the program installs them at start-up, only faster: the pictures,
+// sounds and help pages, which the program only reads, are linked, and the files it may write
+// are copied (the program's own copy waits for the disk after every file).
+void installContent()
+{
+    static const QStringList readOnly { QStringLiteral("bmp"), QStringLiteral("jpg"),
+        QStringLiteral("png"), QStringLiteral("ico"), QStringLiteral("wa1"), QStringLiteral("wav"),
+        QStringLiteral("htm") };
+    const QDir from(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
+    const QDir to(pastimo::ProgramFolder::path());
+    for (const QFileInfo &file : from.entryInfoList(QDir::Files)) {
+        const QString target = to.filePath(file.fileName());
+        if (readOnly.contains(file.suffix(), Qt::CaseInsensitive)) {
+            QFile::link(file.absoluteFilePath(), target);
+            continue;
+        }
+        QFile in(file.absoluteFilePath());
+        QFile out(target);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+}
+
+} // namespace
+
+Program::Program()
+{
+    installContent();
+    registerActivityWindows();
+    Startfrm::setEndProgram([this] { ++endRequests; });
+    main = Startfrm::instance();
+    main->loadAndShow();
+    settle();
+    m_start = snapshot(env);
+}
+
+bool Program::backToStart()
+{
+    if (QWidget *help = helpWindow())
+        help->hide();
+    if (QApplication::activeModalWidget())
+        return false;
+    for (QWidget *w : shownWindows()) {
+        if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
+            // Whatever it asks is answered No: nothing is saved.
+            for (int i = 0; i < 4; ++i)
+                host.answers << pastimo::vbNo;
+            chrome->Unload();
+            settle();
+        }
+    }
+    host.answers.clear();
+    if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") }
+        || Cordane1::NextActivity != 0)
+        return false;
+    const QDir folder(env.folder());
+    const FolderSnapshot now = snapshot(env);
+    for (const QString &name : changedFiles(m_start, now)) {
+        if (!m_start.contains(name)) {
+            QFile::remove(folder.filePath(name));
+            continue;
+        }
+        QFile f(folder.filePath(name));
+        if (QFileInfo(f).isSymLink() || !f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(m_start.value(name));
+    }
+    host.boxes.clear();
+    host.helpTopics.clear();
+    host.openedUrls.clear();
+    host.colorAnswers.clear();
+    host.sounds.clear();
+    endRequests = 0;
+    main->activateWindow();
+    return activeSoon(main);
+}
+
+Program::~Program()
+{
+    if (QWidget *help = helpWindow())
+        help->hide();
+    pastimo::destroyAllInstances();
+    ActivityRegistry::clear();
+    BackupMenu::ShowUtility = nullptr;
+    Startfrm::setEndProgram([] {});
+    settle();
+}
+
+int openerIndex(const ChromeWindowParams &params)
+{
+    switch (params.ownButtonRule) {
+    case OwnButtonRule::ByMatchLevel:
+        return ToolbarButtons::MatchingGame1;
+    case OwnButtonRule::ByThoughtMode:
+        return ToolbarButtons::GeneralThoughts;
+    case OwnButtonRule::Fixed:
+        break;
+    }
+    return params.ownButton;
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || type == Qt::Popup || type == Qt::ToolTip || qobject_cast<QMenu *>(w))
+            continue;
+        shown << w;
+    }
+    return shown;
+}
+
+QStringList shownWindowNames()
+{
+    QStringList names;
+    for (QWidget *w : shownWindows())
+        names << w->objectName();
+    names.sort();
+    return names;
+}
+
+ChromeWindow *shownChromeWindow()
+{
+    ChromeWindow *found = nullptr;
+    for (QWidget *w : shownWindows()) {
+        if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
+            if (found)
+                return nullptr;
+            found = chrome;
+        }
+    }
+    return found;
+}
+
+QWidget *helpWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpViewer"))
+            return w;
+    return nullptr;
+}
+
+bool activeSoon(QWidget *window)
+{
+    return window
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+bool inFrontAgain(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QWidget *active = QApplication::activeWindow();
+        return active == window || !active || !active->isVisible();
+    }
+    return activeSoon(window);
+}
+
+bool clickButton(pastimo::Toolbar *toolbar, int key)
+{
+    QAction *button = toolbar->button(key);
+    QWidget *widget = button ? toolbar->widgetForAction(button) : nullptr;
+    if (!widget || !widget->isVisible())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    settle();
+    return true;
+}
+
+void closeBox(QWidget *window)
+{
+    if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
+        handle->close();
+    else
+        window->close();
+    settle();
+}
+
+void pressEscape(QWidget *window)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != window)
+        target = window;
+    QTest::keyClick(target, Qt::Key_Escape);
+    settle();
+}
+
+bool chooseMenuItem(QWidget *window, const QString &name)
+{
+    QAction *item = window->findChild<QAction *>(name);
+    if (!item)
+        return false;
+    // The menus that hold the item open first, as the user opens them to reach it.
+    for (QObject *holder : item->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            emit menu->aboutToShow();
+    if (!item->isEnabled() || !item->isVisible())
+        return false;
+    item->trigger();
+    settle();
+    return true;
+}
+
+std::optional<ModalSeen> runOpeningModal(
+    const std::function<void()> &action, const std::function<void(QWidget *)> &whileOpen)
+{
+    std::optional<ModalSeen> seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || seen)
+            return;
+        watch.stop();
+        ModalSeen s;
+        s.name = modal->objectName();
+        s.active = activeSoon(modal);
+        for (QWidget *w : shownWindows())
+            if (w != modal)
+                s.windowsBehind << w->objectName();
+        s.windowsBehind.sort();
+        seen = s;
+        if (whileOpen)
+            whileOpen(modal);
+        if (modal->isVisible())
+            closeBox(modal);
+    });
+    watch.start();
+    action();
+    watch.stop();
+    settle();
+    return seen;
+}
+
+FolderSnapshot snapshot(const TestEnvironment &env)
+{
+    FolderSnapshot files;
+    const QDir folder(env.folder());
+    QDirIterator it(env.folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = folder.relativeFilePath(info.filePath());
+        if (name.startsWith(QLatin1String(".settings")))
+            continue;
+        // Pictures, sounds and help pages are linked: told by size and time.
+        if (info.isSymLink()) {
+            files.insert(name,
+                QByteArray::number(info.size()) + ' '
+                    + QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
+            continue;
+        }
+        QFile f(info.filePath());
+        files.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return files;
+}
+
+QStringList changedFiles(const FolderSnapshot &before, const FolderSnapshot &after)
+{
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            changed << it.key();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            changed << it.key();
+    return changed;
+}
+
+bool helpReachable(QString *why)
+{
+    QWidget *help = helpWindow();
+    if (!help || !help->isVisible()) {
+        *why = QStringLiteral("the help window is not shown");
+        return false;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != help) {
+        // A modal window blocks every window that does not belong to it.
+        bool owned = false;
+        for (QWidget *p = help->parentWidget(); p && !owned; p = p->parentWidget())
+            owned = p == modal;
+        if (QWindow *handle = help->windowHandle())
+            for (QWindow *p = handle->transientParent(); p && !owned; p = p->transientParent())
+                owned = p == modal->windowHandle();
+        if (!owned) {
+            *why = QStringLiteral("the help window is blocked by the modal window %1")
+                       .arg(modal->objectName());
+            return false;
+        }
+    }
+    help->activateWindow();
+    if (!activeSoon(help)) {
+        *why = QStringLiteral("the help window cannot take the focus");
+        return false;
+    }
+    return true;
+}
+
+} // namespace journey

@@ -1,0 +1,131 @@
+#pragma once
+
+// The whole program as a user meets it: started as main() starts it (the content files, every
+// registered window, the main window loaded and shown), with the fake host answering the
+// questions and the program's own help window. The steps below act as a user does: a click on
+// a toolbar button, a menu command, a key, the window manager's close box.
+
+#include "FakeHost.h"
+#include "QtHost.h"
+#include "WindowSteps.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ChromeWindow;
+class QAction;
+class Startfrm;
+struct ChromeWindowParams;
+
+namespace pastimo {
+class Toolbar;
+}
+
+namespace journey {
+
+// The fake host with the real help window: help opens the program's help window as it does for
+// a user, and the topic is recorded.
+class JourneyHost : public FakeHost
+{
+public:
+    void showHelp(int contextId, QWidget *parent = nullptr) override;
+
+private:
+    pastimo::QtHost m_real;
+};
+
+// The files of the program folder and their bytes, to tell what a step wrote.
+using FolderSnapshot = QMap<QString, QByteArray>;
+FolderSnapshot snapshot(const TestEnvironment &env);
+// The names of the files that differ between two snapshots (added, removed or changed).
+QStringList changedFiles(const FolderSnapshot &before, const FolderSnapshot &after);
+
+// The program, started once: the main window shown, every window registered.
+class Program
+{
+public:
+    Program();
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    TestEnvironment env;
+    JourneyHost host;
+    Startfrm *main = nullptr;
+    // How often Exit asked to end the program (the journeys answer No unless they say Yes).
+    int endRequests = 0;
+
+    // Brings the program back to where it started, for the next journey: the main window alone
+    // (the windows keep their fields, as in a running program), the program folder's files as
+    // they were, nothing recorded by the host. False when that cannot be done (a window does not
+    // close, a hand-over is still pending): the program is then to be started anew.
+    [[nodiscard]] bool backToStart();
+
+private:
+    FolderSnapshot m_start;
+};
+
+// The index of the main window's top-toolbar button (or menu code) that opens a chrome window
+// of the window table: its own button (the first of the two for the matching game and the
+// thoughts window).
+int openerIndex(const ChromeWindowParams &params);
+
+// The program's windows on the screen now (menus and tool-tips aside).
+QList<QWidget *> shownWindows();
+QStringList shownWindowNames();
+// The one chrome window shown, or nullptr when none or more than one is shown.
+ChromeWindow *shownChromeWindow();
+// The help window, when it has been made.
+QWidget *helpWindow();
+
+// Waits (briefly, on the event loop) until a window is the active window; false when it does
+// not become active.
+[[nodiscard]] bool activeSoon(QWidget *window);
+// Whether a window is in front again after a window above it closed: the window manager made it
+// the active window again (without one, as on the headless platform, no other window took the
+// focus).
+[[nodiscard]] bool inFrontAgain(QWidget *window);
+
+// A click on a toolbar button as the mouse gives it; false when the button is not on the
+// screen. A disabled button takes the click and does nothing.
+[[nodiscard]] bool clickButton(pastimo::Toolbar *toolbar, int key);
+// The close box of a window: the window manager's request to close it.
+void closeBox(QWidget *window);
+// The Esc key, typed on whatever has the focus in the window.
+void pressEscape(QWidget *window);
+// A window's menu command by its objectName ("mOExit"), as the menu runs it; false when the
+// window has no such item or it is disabled or hidden.
+[[nodiscard]] bool chooseMenuItem(QWidget *window, const QString &name);
+
+// What a modal window that an action opens looked like while it was open.
+struct ModalSeen
+{
+    QString name; // objectName of the modal window
+    bool active = false; // it was the active window
+    QStringList windowsBehind; // the other windows shown meanwhile
+};
+
+// Runs `action`; a modal window that it opens is looked at, given `whileOpen` (when set) and
+// closed by its close box. Returns what was seen, or nothing when no modal window opened.
+std::optional<ModalSeen> runOpeningModal(
+    const std::function<void()> &action, const std::function<void(QWidget *)> &whileOpen = {});
+
+// Whether a window the help window belongs to keeps it reachable: the help window is not
+// blocked by an open modal window (it belongs to it, through its owner chain), and it can be
+// made the active window.
+[[nodiscard]] bool helpReachable(QString *why);
+
+// The platform the journeys run on: headless, or the X server of the X11 stage
+// (PASTIMO_JOURNEYS_PLATFORM=xcb with its DISPLAY), whatever CTest set for the headless run.
+// Each journey test calls it from its initMain(), before the application is made.
+void choosePlatform();
+
+} // namespace journey

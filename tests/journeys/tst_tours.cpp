@@ -1,0 +1,225 @@
+// The whole tour of the program, three times in one run: every window from the main menu with
+// its help and modal windows, a hand-over through every window, the main window's modal windows,
+// the backup window and the ways out. Nothing may be printed as a warning, no window may be
+// left over, and the memory in use may not grow from the second tour to the third (a leak shows
+// there; the first tour fills the caches).
+#include "Cordane1.h"
+#include "Journey.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+using namespace journey;
+using namespace pastimo;
+
+namespace {
+
+// The bytes the program holds on the heap now.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+// The main window's menu item that opens a code's window.
+QAction *menuItemFor(Startfrm *main, int code)
+{
+    for (QMenu *menu : { main->mA, main->mT, main->mU })
+        for (QAction *a : menu->actions())
+            if (a->property("windowIndex").toInt() == code)
+                return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestTours : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { choosePlatform(); }
+
+private:
+    Program *p = nullptr;
+
+    // A failed step names itself; the tour stops at the first one.
+    QString failure;
+    bool step(bool ok, const QString &what)
+    {
+        if (!ok && failure.isEmpty())
+            failure = what + QStringLiteral(" (shown: ") + shownWindowNames().join(u' ') + u')';
+        return ok;
+    }
+    // `afterTop`: the main window stayed, below a modal window, a message or the help window.
+    bool mainIsBack(const QString &after, bool afterTop = false)
+    {
+        return step(p->main->isVisible() && shownWindows().size() == 1
+                && (afterTop ? inFrontAgain(p->main) : activeSoon(p->main)),
+            QStringLiteral("the main window is not back alone after ") + after);
+    }
+    // A modal window opens from an action and closes again.
+    bool modal(const std::function<void()> &action, const QString &name, const QString &place)
+    {
+        const auto seen = runOpeningModal(action);
+        return step(
+            seen && seen->name == name, QStringLiteral("%1 did not open from %2").arg(name, place));
+    }
+
+    // Each window from the main menu: its help, its modal windows, then a way out.
+    bool everyWindowFromTheMenu(int tour)
+    {
+        int way = tour;
+        for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::CalendarMaker;
+             ++code) {
+            QAction *item = menuItemFor(p->main, code);
+            if (!item || windowNameFor(code).isEmpty())
+                continue;
+            const QString name = windowNameFor(code);
+            if (!step(chooseMenuItem(p->main, item->objectName()), name + " from the menu"))
+                return false;
+            ChromeWindow *w = shownChromeWindow();
+            if (!step(w && w->objectName() == name && activeSoon(w), name + " did not open"))
+                return false;
+            if (!step(clickButton(w->Toolbar1, ToolbarButtons::Help) && helpWindow()
+                        && helpWindow()->isVisible(),
+                    name + " showed no help"))
+                return false;
+            closeBox(helpWindow());
+            for (int key : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
+                if (w->Toolbar1->button(key)->isEnabled()
+                    && !modal(
+                        [&] { (void)clickButton(w->Toolbar1, key); }, windowNameFor(key), name))
+                    return false;
+            switch (way++ % 4) {
+            case 0:
+                closeBox(w);
+                break;
+            case 1: {
+                QString exit = w->params().exitCommand;
+                exit.chop(6);
+                step(chooseMenuItem(w, exit), name + " has no Exit menu item");
+                break;
+            }
+            case 2:
+                step(clickButton(w->Toolbar1, ToolbarButtons::MainMenu), name + " Main Menu");
+                break;
+            default:
+                pressEscape(w);
+                if (w->isVisible())
+                    closeBox(w);
+                break;
+            }
+            if (!mainIsBack(name))
+                return false;
+        }
+        return true;
+    }
+
+    // From the crossword window through every window by the top toolbar, then Exit.
+    bool handOverThroughEveryWindow()
+    {
+        ChromeWindow *w = nullptr;
+        for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::CalendarMaker;
+             ++code) {
+            if (windowNameFor(code).isEmpty())
+                continue;
+            pastimo::Toolbar *toolbar = w ? w->Toolbar1 : p->main->Toolbar1;
+            if (!step(clickButton(toolbar, code), QStringLiteral("button %1").arg(code)))
+                return false;
+            w = shownChromeWindow();
+            if (!step(w && w->ownToolbarButton() == code && !p->main->isVisible(),
+                    QStringLiteral("the hand-over to %1 failed").arg(windowNameFor(code))))
+                return false;
+        }
+        step(clickButton(w->Toolbar1, ToolbarButtons::Exit), QStringLiteral("top Exit"));
+        return mainIsBack(QStringLiteral("the hand-over tour"));
+    }
+
+    // The main window's modal windows, help, background question and Exit question.
+    bool mainWindowTools()
+    {
+        for (QAction *a : { p->main->mUF, p->main->mUSd, p->main->mHA })
+            if (!modal([&] { (void)chooseMenuItem(p->main, a->objectName()); },
+                    windowNameFor(a->property("windowIndex").toInt()), QStringLiteral("Startfrm")))
+                return false;
+        if (!step(chooseMenuItem(p->main, QStringLiteral("mHI")) && helpWindow()
+                    && helpWindow()->isVisible(),
+                QStringLiteral("Program Overview showed no help")))
+            return false;
+        closeBox(helpWindow());
+        p->host.answers << vbCancel;
+        step(chooseMenuItem(p->main, QStringLiteral("mUBC")), QStringLiteral("Background Color"));
+        p->host.answers << vbNo;
+        step(chooseMenuItem(p->main, QStringLiteral("mOE")), QStringLiteral("Exit"));
+        return mainIsBack(QStringLiteral("the main window's tools"), true)
+            && step(p->endRequests == 0, QStringLiteral("Exit answered No ended the program"));
+    }
+
+    // The backup window from the planner's Utilities menu.
+    bool backupWindow()
+    {
+        if (!step(clickButton(p->main->Toolbar1, ToolbarButtons::DailyPlanner),
+                QStringLiteral("the planner")))
+            return false;
+        ChromeWindow *w = shownChromeWindow();
+        if (!step(w != nullptr, QStringLiteral("the planner did not open"))
+            || !modal([&] { (void)chooseMenuItem(w, QStringLiteral("mUR")); },
+                QStringLiteral("Backup1"), w->objectName()))
+            return false;
+        closeBox(w);
+        return mainIsBack(QStringLiteral("the backup window"));
+    }
+
+private slots:
+    // Three tours in one run: no warning, no window left over, no growth of the windows or of
+    // the memory in use from the second tour to the third.
+    void threeTours()
+    {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+        Program program;
+        p = &program;
+        qint64 heap[3] = {};
+        qsizetype widgets[3] = {};
+        for (int tour = 0; tour < 3; ++tour) {
+            const bool done = everyWindowFromTheMenu(tour) && handOverThroughEveryWindow()
+                && mainWindowTools() && backupWindow();
+            QVERIFY2(done, qPrintable(QStringLiteral("tour %1: %2").arg(tour + 1).arg(failure)));
+            settle();
+            QCOMPARE(shownWindowNames(), QStringList { QStringLiteral("Startfrm") });
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(program.endRequests, 0);
+            widgets[tour] = QApplication::allWidgets().size();
+            heap[tour] = heapInUse();
+        }
+        qInfo("heap in use after each tour: %lld, %lld, %lld bytes; widgets: %lld, %lld, %lld",
+            heap[0], heap[1], heap[2], qint64(widgets[0]), qint64(widgets[1]), qint64(widgets[2]));
+        QCOMPARE(widgets[2], widgets[1]);
+        // A tour makes and drops windows and dialogs; a leak of one of them is far larger.
+        constexpr qint64 Margin = 256 * 1024;
+        QVERIFY2(heap[2] - heap[1] < Margin,
+            qPrintable(QStringLiteral("the third tour kept %1 bytes more than the second")
+                           .arg(heap[2] - heap[1])));
+        p = nullptr;
+    }
+};
+
+QTEST_MAIN(TestTours)
+#include "tst_tours.moc"

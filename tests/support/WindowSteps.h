@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class ChromeWindow;
+class QWidget;
+
+// Steps the window tests share.
+
+// Lets posted events, deferred steps and queued keystrokes run.
+void settle();
+
+// Shows the main window where the window tests keep it, then shows a chrome window over it as
+// the main window's command does (a window whose load step gives up stays closed).
+void showOverMain(ChromeWindow *window, const QRect &main = { 40, 30, 900, 680 });
+
+// The same for a window that must open: shows a chrome window over it as
+// the main window's command does. When the window does not become the active window the
+// failure is recorded and false returned, so a case writes `QVERIFY(open())` and stops there.
+[[nodiscard]] bool openOverMain(ChromeWindow *window, const QRect &main = { 40, 30, 900, 680 });
+
+// Waits on the event loop (briefly) until a window is the active window; records the failure
+// and returns false when it does not become active.
+[[nodiscard]] bool becomesActive(QWidget *window);
+
+// The window the main window's menu or toolbar opens for a code (ToolbarButtonIndex, or the
+// About window's key), by the window table: "Form25" for 2, "Form12" and "Form2" for the two
+// modal tools, "About1" for the About window; empty for a code that opens no window.
+QString windowNameFor(int index);
