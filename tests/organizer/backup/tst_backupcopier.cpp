@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(BackupMessage)
+
 namespace {
 
 constexpr int Year = 2007;
@@ -52,6 +54,91 @@ struct ScriptedUser : BackupUser
         return out;
     }
 };
+
+// Every message of the backup operations, word for word: title, text (its lines separated by
+// a carriage return), buttons, icon and default button, for the arguments the cases use.
+BackupMessage expected(const QString &name)
+{
+    using M = BackupMessage;
+    static const QMap<QString, BackupMessage> table {
+        { "drive error",
+            { "Device/Drive Error", "Device/Drive is Unavailable!", M::OKOnly, M::Critical, 1 } },
+        { "backup question, 2007 planner",
+            { "Delete Files",
+                "This utility will first Delete all existing  2007 Daily Planner files\r"
+                "located in Path: /media/x/\r\rProceed?",
+                M::YesNoCancel, M::Question, 2 } },
+        { "next disk 2",
+            { "Backup Disk",
+                "Disk is Full.\rPlease Insert Backup Disk #2\rCAUTION: Wait till Disk Drive light "
+                "goes out and Be sure New Disk is inserted before Clicking OK",
+                M::OKCancel, M::Information, 1 } },
+        { "blank disk",
+            { "Backup Disk",
+                "Disk is either Full, or there is not enough room\rremaining for the requested "
+                "backup files!\rPlease Insert a New Blank Formatted\rBackup Disk and then Click "
+                "on OK.\rCAUTION: Wait till Disk Drive light goes out and\rBe sure New Disk is "
+                "inserted before Clicking OK",
+                M::OKCancel, M::Information, 1 } },
+        { "backup not found",
+            { "Disk Error",
+                "Unable to find Backup Disk or Location containing requested files!\rPlease "
+                "insert another backup Disk into selected Drive and Try again.",
+                M::OKOnly, M::Critical, 1 } },
+        { "same disk 1, next 2",
+            { "Backup Disk",
+                "Backup Disk #1 is still in the selected Drive or Location!\rIt is full and holds "
+                "the first part of this backup.\rPlease Insert Backup Disk #2 and then Click on "
+                "OK.",
+                M::OKOnly, M::Exclamation, 1 } },
+        { "write error",
+            { "Disk Error",
+                "Unable to write the backup files to the selected Drive or Location!\r"
+                "Input/output error\r\rThe backup has not been completed.",
+                M::OKOnly, M::Critical, 1 } },
+        { "write error, marker",
+            { "Disk Error",
+                "Unable to write the backup files to the selected Drive or Location!\r"
+                "The marker file could not be completed.\r\rThe backup has not been completed.",
+                M::OKOnly, M::Critical, 1 } },
+        { "read error, 2007 planner",
+            { "Disk Error",
+                "Unable to read the 2007 Daily Planner File in Pastimo Program!\rNo backup has "
+                "been made.",
+                M::OKOnly, M::Critical, 1 } },
+        { "planner restore question",
+            { "Delete Files",
+                "This utility will first Delete all existing Daily Planner files\rlocated in "
+                "Pastimo Program!\r\rProceed?",
+                M::YesNoCancel, M::Question, 2 } },
+        { "to-do restore question",
+            { "Delete Files",
+                "This utility will first Delete all existing To Do files\rlocated in Pastimo "
+                "Program!\r\rProceed?",
+                M::YesNoCancel, M::Question, 2 } },
+        { "restore, next disk 2",
+            { "Restore Function", "Please insert Backup Disk #2", M::OKCancel, M::Information,
+                1 } },
+        { "damaged backup",
+            { "Disk Error",
+                "The backup files in the selected Drive or Location are damaged or incomplete!\r"
+                "Nothing has been restored; no file in Pastimo Program has been changed.",
+                M::OKOnly, M::Critical, 1 } },
+        { "restore canceled",
+            { "Restore Function",
+                "Restore canceled.\rNothing has been restored; no file in Pastimo Program has "
+                "been changed.",
+                M::OKOnly, M::Information, 1 } },
+        { "restore write error, to-do",
+            { "Disk Error",
+                "Unable to write the restored To Do Files into Pastimo Program!\rNothing has been "
+                "restored; no file in Pastimo Program has been changed.",
+                M::OKOnly, M::Critical, 1 } },
+    };
+    if (!table.contains(name))
+        qFatal("no backup message is named %s", qPrintable(name));
+    return table.value(name);
+}
 
 QStringList markerRecords(const QByteArray &bytes)
 {
@@ -143,15 +230,53 @@ private slots:
         QCOMPARE(markerRecords(expected.left(40)), QStringList({ "DPlan", "", "", "", "", "" }));
     }
 
+    // Each message the operations can show is the one the table gives, word for word.
+    void everyMessage_data()
+    {
+        QTest::addColumn<BackupMessage>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("drive error") << BackupCopier::driveError() << "drive error";
+        QTest::newRow("backup question")
+            << BackupCopier::backupQuestion(BackupCopier::fileKind(32, 2007), "/media/x/")
+            << "backup question, 2007 planner";
+        QTest::newRow("next disk") << BackupCopier::askNextDisk(2) << "next disk 2";
+        QTest::newRow("blank disk") << BackupCopier::askBlankDisk() << "blank disk";
+        QTest::newRow("backup not found") << BackupCopier::backupNotFound() << "backup not found";
+        QTest::newRow("same disk") << BackupCopier::sameDisk(1, 2) << "same disk 1, next 2";
+        QTest::newRow("write error")
+            << BackupCopier::writeError("Input/output error") << "write error";
+        QTest::newRow("read error")
+            << BackupCopier::readError("2007 Daily Planner File") << "read error, 2007 planner";
+        QTest::newRow("planner restore question")
+            << BackupCopier::restoreQuestion(true) << "planner restore question";
+        QTest::newRow("to-do restore question")
+            << BackupCopier::restoreQuestion(false) << "to-do restore question";
+        QTest::newRow("restore, next disk")
+            << BackupCopier::restoreNextDisk(2) << "restore, next disk 2";
+        QTest::newRow("damaged backup") << BackupCopier::damagedBackup() << "damaged backup";
+        QTest::newRow("restore canceled") << BackupCopier::restoreCanceled() << "restore canceled";
+        QTest::newRow("restore write error")
+            << BackupCopier::restoreWriteError(BackupCopier::fileDescription(30, 0))
+            << "restore write error, to-do";
+    }
+    void everyMessage()
+    {
+        QFETCH(BackupMessage, shown);
+        QFETCH(QString, name);
+        const BackupMessage want = expected(name);
+        QCOMPARE(shown.title, want.title);
+        QCOMPARE(shown.text, want.text);
+        QCOMPARE(int(shown.buttons), int(want.buttons));
+        QCOMPARE(int(shown.icon), int(want.icon));
+        QCOMPARE(shown.defaultButton, want.defaultButton);
+    }
+
     // The file names keep the blank of the year's sign position.
     void fileNames()
     {
         QCOMPARE(BackupCopier::plannerYearFile(2007), QStringLiteral(" 2007.Cal"));
         QCOMPARE(BackupCopier::plannerCopyFile(2007), QStringLiteral(" 2007.Bb1"));
         QCOMPARE(BackupCopier::plannerMarkerFile(2007), QStringLiteral("Disk2007.Bbk"));
-        QCOMPARE(BackupCopier::backupQuestion(BackupCopier::fileKind(32, 2007), "/media/x/").text,
-            QStringLiteral("This utility will first Delete all existing  2007 Daily Planner "
-                           "files\rlocated in Path: /media/x/\r\rProceed?"));
     }
 
     // A to-do backup that fits on one disk: a complete marker and the values exactly as they
@@ -202,7 +327,7 @@ private slots:
         };
         QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Complete);
         QCOMPARE(user.messages.size(), 1);
-        QCOMPARE(user.messages[0], BackupCopier::askNextDisk(2));
+        QCOMPARE(user.messages[0], expected("next disk 2"));
         QCOMPARE(user.messages[0].text,
             QStringLiteral("Disk is Full.\rPlease Insert Backup Disk #2\rCAUTION: Wait till Disk "
                            "Drive light goes out and Be sure New Disk is inserted before Clicking "
@@ -309,7 +434,7 @@ private slots:
         env->writeFile(" 2007.Cal", yearFile());
         QCOMPARE(copier->RestorePlannerBackup(), BackupCopier::NotFound);
         QCOMPARE(user.messages.size(), 1);
-        QCOMPARE(user.messages[0], BackupCopier::backupNotFound());
+        QCOMPARE(user.messages[0], expected("backup not found"));
         QCOMPARE(env->readFile(" 2007.Cal"), yearFile());
     }
 
@@ -379,7 +504,7 @@ private slots:
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
         media->current().files["ToDoActv.Tb1"].chop(3); // cut inside the last line
         QCOMPARE(copier->RestoreToDoBackup(), BackupCopier::Failed);
-        QCOMPARE(user.messages.last(), BackupCopier::damagedBackup());
+        QCOMPARE(user.messages.last(), expected("damaged backup"));
         QCOMPARE(env->readFile("TODOActv.FIL"), toDoFile(3));
     }
 
@@ -407,7 +532,7 @@ private slots:
         for (const BackupMessage &m : user.messages)
             prompts.append(m.text);
         QCOMPARE(prompts,
-            QStringList({ BackupCopier::restoreQuestion(true).text, "Please insert Backup Disk #2",
+            QStringList({ expected("planner restore question").text, "Please insert Backup Disk #2",
                 "Please insert Backup Disk #2", "Please insert Backup Disk #3" }));
         QCOMPARE(env->readFile(" 2007.Cal"), yearFile());
     }
@@ -421,7 +546,7 @@ private slots:
         user.answers = { 1, 1, 2 }; // OK (same disk), OK to the notice, Cancel
         QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Terminated);
         QCOMPARE(user.messages.size(), 3);
-        QCOMPARE(user.messages[1], BackupCopier::sameDisk(1, 2));
+        QCOMPARE(user.messages[1], expected("same disk 1, next 2"));
         QCOMPARE(user.messages[1].text,
             QStringLiteral("Backup Disk #1 is still in the selected Drive or Location!\rIt is "
                            "full and holds the first part of this backup.\rPlease Insert Backup "
@@ -460,7 +585,7 @@ private slots:
         env->writeFile("TODOActv.FIL", toDoFile(9));
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Failed);
         QCOMPARE(user.messages.size(), 1);
-        QCOMPARE(user.messages[0], BackupCopier::writeError("Input/output error"));
+        QCOMPARE(user.messages[0], expected("write error"));
         QVERIFY(media->current().files.isEmpty());
         QCOMPARE(copier->RestoreToDoBackup(), BackupCopier::NotFound);
     }
@@ -472,9 +597,9 @@ private slots:
     {
         QTest::addColumn<bool>("planner");
         QTest::addColumn<int>("writes"); // writes to the medium before it fails
-        QTest::addColumn<QString>("error");
-        const QString io = QStringLiteral("Input/output error");
-        const QString marker = QStringLiteral("The marker file could not be completed.");
+        QTest::addColumn<QString>("error"); // the message, by its name in the table
+        const QString io = QStringLiteral("write error");
+        const QString marker = QStringLiteral("write error, marker");
         QTest::newRow("to-do, in the copy") << false << 3 << io;
         QTest::newRow("to-do, finishing the marker") << false << 9 << marker;
         QTest::newRow("planner, in the copy") << true << 12 << io;
@@ -497,7 +622,7 @@ private slots:
         env->writeFile(file, planner ? yearFile() : toDoFile(41));
         media->current().failAfter = writes;
         QCOMPARE(backup(), BackupCopier::Failed);
-        QCOMPARE(user.messages.last(), BackupCopier::writeError(error));
+        QCOMPARE(user.messages.last(), expected(error));
         QCOMPARE(media->current().files, earlierBackup);
 
         media->current().failing = false;
@@ -565,7 +690,7 @@ private slots:
         user.answers = { 1, 2 }; // OK (tries again), then Cancel
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Terminated);
         QCOMPARE(user.messages.size(), 2);
-        QCOMPARE(user.messages[1], BackupCopier::askBlankDisk());
+        QCOMPARE(user.messages[1], expected("blank disk"));
         QVERIFY(media->current().files.isEmpty());
     }
 
@@ -610,7 +735,7 @@ private slots:
         media->inserted = media->addDisk();
         media->current().files["Disk2007.Bbk"] = "old backup";
         QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Failed);
-        QCOMPARE(user.messages.last(), BackupCopier::readError("2007 Daily Planner File"));
+        QCOMPARE(user.messages.last(), expected("read error, 2007 planner"));
         QCOMPARE(media->current().files.value("Disk2007.Bbk"), QByteArray("old backup"));
     }
 
