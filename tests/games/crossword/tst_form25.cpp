@@ -12,6 +12,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 #include "tst_crosswordfixture.h"
 
 #include <QAccessible>
@@ -67,13 +68,6 @@ private:
     QWidget *m_face;
 };
 
-// Lets queued keystrokes reach their control.
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForm25 : public QObject
@@ -92,16 +86,10 @@ private:
         QCOMPARE(w->game().WordHelpLimit, qint16(limit));
     }
 
-    void open(const QSize &mainSize = QSize(900, 680))
+    [[nodiscard]] bool open(const QSize &mainSize = QSize(900, 680))
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(QRect(QPoint(40, 30), mainSize));
-        main->show();
-        QCoreApplication::processEvents();
         w = Form25::instance();
-        w->Show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        settle();
+        return openOverMain(w, QRect(QPoint(40, 30), mainSize));
     }
 
     // Typing on whichever control has the focus, as the keyboard does.
@@ -202,7 +190,7 @@ private slots:
     void loadsAtLevelOne()
     {
         NextActivity = 5;
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Crossword Puzzles"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(NextActivity, qint16(0));
@@ -249,7 +237,7 @@ private slots:
     // with its changes.
     void statusTextIsRead()
     {
-        open();
+        QVERIFY(open());
         QLabel *panel = w->StatusBar1->panel(ChromeWindow::StatusTextPanel);
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(panel);
         QVERIFY(reader);
@@ -265,7 +253,7 @@ private slots:
     // outside the container but for their top border, which lies on the eighth row's own.
     void levelLayouts()
     {
-        open();
+        QVERIFY(open());
         const int frameW = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->width());
         const int frameH = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->height());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
@@ -306,7 +294,7 @@ private slots:
     // on Use Puzzle; Next Puzzle browses; Use Puzzle takes the puzzle into use.
     void startNextUseStates()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
         QCOMPARE(PrintFontColor, QStringLiteral("S"));
@@ -376,7 +364,7 @@ private slots:
     // With the limit at 0, Use Puzzle leaves Word Help disabled.
     void useWithoutWordHelp()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         setWordHelpLimit(0);
         control<QAction>(w, "mOUse")->trigger();
@@ -390,7 +378,7 @@ private slots:
     // first and starts a new cycle; reopening the window starts afresh.
     void cycleOfTwentyAndNotice()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QSet<int> seen { w->game().PuzzleNumber };
         for (int i = 0; i < 19; ++i) {
@@ -426,7 +414,7 @@ private slots:
     // box, the focus to Use Puzzle, and no clue selected.
     void warnsBeforeUse()
     {
-        open();
+        QVERIFY(open());
         clickCell(0);
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("<beep>") });
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Cross Word Activity"));
@@ -448,7 +436,7 @@ private slots:
     // its answer beside it, and its word highlighted.
     void clueFromListIsShownAndHighlighted()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List1"), 1);
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("3  - Across"));
@@ -476,7 +464,7 @@ private slots:
     // then Across again; an unnumbered cell selects nothing.
     void cellClicksToggleAcrossAndDown()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickCell(0);
         QCOMPARE(w->game().SelectedDirection, qint16(1));
@@ -510,7 +498,7 @@ private slots:
     // blue and moves on to the next clue, from the last Across clue to the first Down clue.
     void typedWordIsPlaced()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         type(QStringLiteral("cat"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
@@ -553,7 +541,7 @@ private slots:
     // colours stay.
     void checkShowsCounts()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List1"), 1);
         fillGrid(QStringLiteral("CAT|.#O|XOE"));
@@ -599,7 +587,7 @@ private slots:
     // sound, the face for two to three seconds, then the buttons of the stage between puzzles.
     void solvedPuzzleEndsGame()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         fillGrid(QStringLiteral("CAT|O#O|WOE"));
         const QDateTime before = env->host.now();
@@ -638,7 +626,7 @@ private slots:
     // Check before any puzzle only sets the status text.
     void checkWithoutPuzzle()
     {
-        open();
+        QVERIFY(open());
         w->setStatusText(QStringLiteral("x"));
         w->Command3_Click();
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
@@ -649,7 +637,7 @@ private slots:
     // The Word Help Option panel sets the limit from 0 to 6 in a cycle; OK closes it.
     void wordHelpOptionPanel()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command10"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "Panel3D23")->isVisible());
@@ -677,7 +665,7 @@ private slots:
     // left it says so and disables itself.
     void wordHelpWithinLimit()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         setWordHelpLimit(1);
         QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
@@ -721,7 +709,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, row);
-        open();
+        QVERIFY(open());
         startAndUseFullTables();
         clickItem(control<QListWidget>(w, "List2"), 1); // Down word 2 in cells 1 and 19
         env->host.answers.enqueue(answer);
@@ -739,7 +727,7 @@ private slots:
     // ends the puzzle; on No nothing is written.
     void giveUpFillsEveryAnswer()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List1"), 0);
         fillGrid(QStringLiteral("CXT|.#.|..."));
@@ -784,7 +772,7 @@ private slots:
     // Tab in the Across list moves to the Down list and selects its first clue.
     void tabFromAcrossToDown()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List1"), 1);
         press(Qt::Key_Tab);
@@ -799,7 +787,7 @@ private slots:
     // disables Word Help.
     void exitFocusDropsDownSelection()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List2"), 1);
         control<QPushButton>(w, "Command2")->setFocus();
@@ -815,7 +803,7 @@ private slots:
     // warns of nothing.
     void rightClickOpensOptions()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
         auto rightClick = [this](QWidget *target, QPoint at) {
@@ -845,7 +833,7 @@ private slots:
     void builtInPuzzlesLoadAndSolve()
     {
         CrosswordGame::setPuzzleSource({});
-        open();
+        QVERIFY(open());
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
             QCOMPARE(w->game().PuzzleLevel, qint16(level));
@@ -899,7 +887,7 @@ private slots:
         QFETCH(QSize, mainSize);
         DisplayMode = qint16(mode);
         CrosswordGame::setPuzzleSource({});
-        open(mainSize);
+        QVERIFY(open(mainSize));
         auto *bar = control<Panel3D>(w, "Panel3D2");
         auto *clue = control<QLabel>(w, "Label9");
         auto *entry = control<QPushButton>(w, "Command3D1");
@@ -939,7 +927,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, mainSize);
         DisplayMode = qint16(mode);
-        open(mainSize);
+        QVERIFY(open(mainSize));
         auto *panel = control<Panel3D>(w, "Panel3D1");
         auto *frame = control<Panel3D>(w, arrayName("Panel3D7", 1));
         auto *container = control<Panel3D>(w, arrayName("Panel3D7", 0));
@@ -969,7 +957,7 @@ private slots:
     void checkKeepsDownSelection()
     {
         QFETCH(bool, fromMenu);
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List2"), 0);
         fillGrid(QStringLiteral("CA.|O#.|W.."));
@@ -999,7 +987,7 @@ private slots:
     void noCheckInsideARunningCheck()
     {
         QFETCH(bool, giveUp);
-        open();
+        QVERIFY(open());
         startAndUse();
         fillGrid(QStringLiteral("KAT|O#O|WOE"));
         // Waiting in the queue, it runs when the check processes pending events.
@@ -1030,7 +1018,7 @@ private slots:
     // after Word Help has been used.
     void entryFocusWithoutPendingKeyAddsNothing()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         type(QStringLiteral("ca"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
@@ -1051,7 +1039,7 @@ private slots:
     // Placing the last Down word moves on to the first Across clue with the Across list focused.
     void lastDownWordWrapsToFirstAcross()
     {
-        open();
+        QVERIFY(open());
         startAndUse();
         clickItem(control<QListWidget>(w, "List2"), 1);
         type(QStringLiteral("toe"));
@@ -1069,7 +1057,7 @@ private slots:
     // giving up writes every one of its 48 answers.
     void fullTablesLoadAndList()
     {
-        open();
+        QVERIFY(open());
         startAndUseFullTables();
         QCOMPARE(control<QListWidget>(w, "List2")->count(), 29);
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 19);
@@ -1114,7 +1102,7 @@ private slots:
     // Every opening starts at Level 1 with the Word Help limit 3, whatever the last one chose.
     void everyOpeningStartsAtLevelOneWithLimitThree()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
@@ -1142,7 +1130,7 @@ private slots:
     // Help opens topic 2002; Exit unloads and gives the main window back.
     void helpAndExit()
     {
-        open();
+        QVERIFY(open());
         w->mH->trigger();
         QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
         // F1 opens the same topic, wherever the focus is.

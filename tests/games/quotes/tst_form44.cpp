@@ -18,6 +18,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -33,12 +34,6 @@ using namespace Cordane1;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForm44 : public QObject
@@ -49,15 +44,10 @@ private:
     TestEnvironment *env = nullptr;
     Form44 *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = Form44::instance();
-        w->Show();
-        settle();
+        return openOverMain(w);
     }
     void click(QWidget *control)
     {
@@ -135,7 +125,7 @@ private slots:
     // fallback colours and the main window is hidden.
     void opensInItsStartState()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(!Startfrm::instance()->isVisible());
@@ -164,7 +154,7 @@ private slots:
     // report line and the Perf&Rp button; the report shows the line.
     void onePanelByDragging()
     {
-        open();
+        QVERIFY(open());
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
@@ -201,7 +191,7 @@ private slots:
     // fame under the name asked for, and the entry is there after the program starts again.
     void twoPanelsHallOfFame()
     {
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt2"))->trigger();
         settle();
         QCOMPARE(ActivityMode, qint16(0));
@@ -240,7 +230,7 @@ private slots:
         // The program starts again: the window is new, the file is read again.
         Form44::destroyInstance();
         Startfrm::destroyInstance();
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt2"))->trigger();
         click(control<QPushButton>(w, "Command1"));
         click(control<QPushButton>(w, "Command1")); // End
@@ -307,7 +297,7 @@ private slots:
     // light cyan box and move on, and a completed quote gives its result.
     void wordEntryAtTheKeyboard()
     {
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt3All"))->trigger();
         settle();
         QCOMPARE(ActivityMode, qint16(3));
@@ -432,7 +422,7 @@ private slots:
     // play; OK closes it, as does D. Opt. again; the menu item's mark follows.
     void displayOptions()
     {
-        open();
+        QVERIFY(open());
         click(control<QPushButton>(w, "Command5"));
         QVERIFY(control<Panel3D>(w, "Panel3D25")->isVisible());
         QVERIFY(action(QStringLiteral("mODOpt"))->isChecked());
@@ -476,7 +466,7 @@ private slots:
         qint16 modeWhileOpen = -1;
         ActivityRegistry::registerWindow(
             ToolbarButtons::SoundInformation, [&modeWhileOpen] { modeWhileOpen = ActivityMode; });
-        open();
+        QVERIFY(open());
         w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
         QCOMPARE(modeWhileOpen, qint16(0));
         QCOMPARE(ActivityMode, qint16(1));

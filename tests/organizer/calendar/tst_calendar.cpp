@@ -14,6 +14,7 @@
 #include "PrintPreview.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,15 +51,10 @@ private:
     TestEnvironment *env = nullptr;
     Calendar *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 800, 600);
-        main->show();
-        QCoreApplication::processEvents();
         w = Calendar::instance();
-        w->Show();
-        QCoreApplication::processEvents();
+        return openOverMain(w, { 40, 30, 800, 600 });
     }
     void type(int line, const QString &text) { QTest::keyClicks(w->Text1[line], text); }
     void choose(const QDate &date)
@@ -144,7 +140,7 @@ private slots:
                 15, { QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum") }));
         // The date function window is there, as in the program: its button is offered.
         ActivityRegistry::registerWindow(14, [] {});
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Calendar Maker"));
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Maker"));
         QCOMPARE(w->Label3->text(), QStringLiteral("Friday - June 15, 2007"));
@@ -170,7 +166,7 @@ private slots:
     // 141 of the month file (day 15, line 1); an empty month file is 1,240 bytes.
     void enterAndSave()
     {
-        open();
+        QVERIFY(open());
         QVERIFY(!fileExists(June));
         type(0, QStringLiteral("Dentist 3 pm"));
         QVERIFY(w->month().savePending());
@@ -208,7 +204,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, saved);
-        open();
+        QVERIFY(open());
         type(2, QStringLiteral("Piano lesson"));
         env->host.answers.enqueue(answer);
         if (way == QLatin1String("Exit"))
@@ -242,7 +238,7 @@ private slots:
     void leavingWithoutChanges()
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("x") }));
-        open();
+        QVERIFY(open());
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         QVERIFY(env->host.boxes.isEmpty());
@@ -254,7 +250,7 @@ private slots:
     {
         const QByteArray before = monthFile(15, { QStringLiteral("old") });
         env->writeFile(June, before);
-        open();
+        QVERIFY(open());
         w->Text1[0]->setText(QStringLiteral("new"));
         {
             FailingWrites guard(FailingWrites::AtOpen);
@@ -324,7 +320,7 @@ private slots:
     // Save writes that month's file only.
     void changeOfDayAsks()
     {
-        open();
+        QVERIFY(open());
         type(0, QStringLiteral("Dentist 3 pm"));
         env->host.answers.enqueue(vbCancel);
         choose(QDate(2007, 7, 4));
@@ -374,7 +370,7 @@ private slots:
     // on the page again, and a second click asks again.
     void clickOnADayAsksOnce()
     {
-        open();
+        QVERIFY(open());
         type(0, QStringLiteral("Dentist 3 pm"));
         env->host.answers.enqueue(vbCancel);
         clickDay(21);
@@ -395,7 +391,7 @@ private slots:
     void deleteMonth()
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
-        open();
+        QVERIFY(open());
         env->host.answers.enqueue(vbNo);
         w->mODel->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
@@ -426,7 +422,7 @@ private slots:
     // in a pasted text is taken out the same way.
     void doubleQuoteRefused()
     {
-        open();
+        QVERIFY(open());
         type(0, QStringLiteral("say \"hi\""));
         QCOMPARE(w->Text1[0]->text(), QStringLiteral("say hi"));
         QCOMPARE(env->host.boxes.size(), 2);
@@ -442,7 +438,7 @@ private slots:
     // break; the line with the focus is yellow and gets its colour back when left.
     void entryLineKeys()
     {
-        open();
+        QVERIFY(open());
         w->Text1[8]->setFocus();
         QCoreApplication::processEvents();
         QCOMPARE(w->Text1[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
@@ -461,7 +457,7 @@ private slots:
     // Esc closes the window.
     void enlargeAndEsc()
     {
-        open();
+        QVERIFY(open());
         const QRect normal = w->vp->geometry();
         QCOMPARE(w->PreviewNormalWidth, pixelsToTwips(normal.width()));
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
@@ -481,7 +477,7 @@ private slots:
     // entry lines in their designed font.
     void reopened()
     {
-        open();
+        QVERIFY(open());
         const QRect normal = w->vp->geometry();
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
         QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
@@ -501,7 +497,7 @@ private slots:
     void autoSize()
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
-        open();
+        QVERIFY(open());
         PrintFontSize = 20;
         QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
         QCOMPARE(PrintFontSize, 9.0);
@@ -517,7 +513,7 @@ private slots:
     void dataFont()
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
-        open();
+        QVERIFY(open());
         env->host.fontAnswers.enqueue(std::nullopt);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
@@ -539,7 +535,7 @@ private slots:
     // Align Right and Align Left redraw the page with the numbers on that side.
     void numberAlignment()
     {
-        open();
+        QVERIFY(open());
         const double leftEdge = pageText(QStringLiteral("15"))->x;
         QTest::mouseClick(w->SSOption1[1], Qt::LeftButton);
         QCOMPARE(w->NumberAlignment, qint16(1));
@@ -552,7 +548,7 @@ private slots:
     // help (side button or F1) is topic 3080.
     void printCopyHelp()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QCOMPARE(env->host.printedPages.size(), 1);
@@ -572,7 +568,7 @@ private slots:
     // Printer Setup takes the new paper, then sizes the entry font to it and redraws.
     void printerSetup()
     {
-        open();
+        QVERIFY(open());
         PrintFontSize = 14;
         env->host.pageSetupAnswers.enqueue(
             QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));

@@ -10,6 +10,7 @@
 #include "Startfrm.h"
 #include "ToDo1.h"
 #include "ToDoGrid.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,15 +58,10 @@ private:
     TestEnvironment *env = nullptr;
     ToDo1 *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = ToDo1::instance();
-        w->Show();
-        QCoreApplication::processEvents();
+        return openOverMain(w);
     }
     QPushButton *button(int index) const { return w->Command1[index]; }
     // Clicks a cell of the grid as the user does (grid row from 1).
@@ -127,7 +123,7 @@ private slots:
             gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Paint fence") } }));
         env->writeFile(QStringLiteral("TODONAME.Fil"),
             namesFile({ QStringLiteral(" Paint fence "), QStringLiteral("apples") }));
-        open();
+        QVERIFY(open());
         QCOMPARE(w->VSGd1->rows(), 501);
         QCOMPARE(w->cell(0, 1), QStringLiteral("To Do Item"));
         QCOMPARE(w->cell(7, 1), QStringLiteral("Paint fence"));
@@ -142,7 +138,7 @@ private slots:
     // An empty grid offers neither Save nor Clear Grid; saving without a change writes nothing.
     void untouchedSaveWritesNothing()
     {
-        open();
+        QVERIFY(open());
         QVERIFY(!button(5)->isEnabled());
         QVERIFY(!w->mOS->isEnabled());
         w->mOS_Click();
@@ -155,7 +151,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODONAME.FIL"),
             namesFile({ QStringLiteral("avocado"), QStringLiteral("Apples") }));
-        open();
+        QVERIFY(open());
         w->Text1_0->setFocus();
         QTest::keyClicks(w->Text1_0, QStringLiteral("a"));
         QCOMPARE(w->Combo1->currentText(), QStringLiteral("Apples"));
@@ -178,7 +174,7 @@ private slots:
             gridFile(
                 { { QStringLiteral("A") }, { QStringLiteral("B") }, { QStringLiteral("C") } }));
         env->writeFile(QStringLiteral("TODONAME.FIL"), namesFile({ QStringLiteral("Milk") }));
-        open();
+        QVERIFY(open());
         clickCell(10, 1);
         QTest::keyClicks(w->Text1_0, QStringLiteral("MILK"));
         QTest::mouseClick(button(2), Qt::LeftButton);
@@ -207,7 +203,7 @@ private slots:
     // Cancel keeps the window with its changes; No closes without writing.
     void exitQuestion()
     {
-        open();
+        QVERIFY(open());
         QTest::keyClicks(w->Text1_0, QStringLiteral("Tea"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbCancel;
@@ -226,7 +222,7 @@ private slots:
     {
         const QByteArray before = gridFile({ { QStringLiteral("Old") } });
         env->writeFile(QStringLiteral("TODOActv.FIL"), before);
-        open();
+        QVERIFY(open());
         QTest::keyClicks(w->Text1_0, QStringLiteral("New"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         {
@@ -296,7 +292,7 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             rows << QStringList { QStringLiteral("Item %1").arg(i) };
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
-        open();
+        QVERIFY(open());
         clickCell(5, 1);
         QVERIFY(button(3)->isEnabled());
         env->host.answers << vbNo;
@@ -362,7 +358,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             rows << QStringList { QStringLiteral("Item %1").arg(i) };
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
-        open();
+        QVERIFY(open());
         clickCell(3, 1);
         w->mOIN_Click();
         QCOMPARE(items(),
@@ -386,7 +382,7 @@ private slots:
         for (int i = 1; i <= 500; ++i)
             rows << QStringList { QStringLiteral("Item %1").arg(i) };
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
-        open();
+        QVERIFY(open());
         QTest::keyClicks(w->Text1_0, QStringLiteral("One more"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
@@ -398,7 +394,7 @@ private slots:
     void clearGrid()
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
-        open();
+        QVERIFY(open());
         env->host.answers << vbCancel;
         w->mOCl_Click();
         QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
@@ -416,7 +412,7 @@ private slots:
     void editInPlace()
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
-        open();
+        QVERIFY(open());
         w->setCurrentCell(2, 1);
         w->VSGd1->setFocus();
         QTest::keyClick(w->VSGd1, 'W');
@@ -445,7 +441,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ { QStringLiteral("Paint"), {}, QStringLiteral("Friday - Dec 31, 99") } }));
-        open();
+        QVERIFY(open());
         clickCell(1, 2);
         QCOMPARE(w->cell(1, 2), QStringLiteral("Sunday - Dec 13, 26"));
         QVERIFY(w->MonthView1->isVisible());
@@ -470,7 +466,7 @@ private slots:
     void dateBeforeItem()
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
-        open();
+        QVERIFY(open());
         clickCell(4, 2);
         QCOMPARE(env->host.lastText(), QStringLiteral("Please, enter an Item before any dates."));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
@@ -494,7 +490,7 @@ private slots:
                 { QStringLiteral("Earlier"), QStringLiteral("Friday - Dec 31, 99") },
                 { QStringLiteral("Typed"), QStringLiteral("6/1/2030") },
                 { QStringLiteral("apple") } }));
-        open();
+        QVERIFY(open());
         w->SortGrid(2, true);
         QCOMPARE(items(),
             (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
@@ -550,7 +546,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ { QStringLiteral("A"), QStringLiteral("Sunday - Dec 13, 26") } }));
-        open();
+        QVERIFY(open());
         clickCell(1, 2);
         QTest::keyClick(w->VSGd1, Qt::Key_Delete);
         QCOMPARE(w->cell(1, 2), QString());
@@ -565,7 +561,7 @@ private slots:
         env->writeFile(QStringLiteral("TODONAME.FIL"),
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Tea") }));
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
-        open();
+        QVERIFY(open());
         emit w->Combo1->activated(0);
         QCOMPARE(w->Text1_0->text(), QStringLiteral("Milk"));
         QVERIFY(button(1)->isEnabled());
@@ -587,7 +583,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Row seven") } }));
-        open();
+        QVERIFY(open());
         w->mU_Click();
         QVERIFY(!w->mUB->isEnabled());
         QVERIFY(!w->mUR->isEnabled());
@@ -617,7 +613,7 @@ private slots:
     // Esc leaves through Exit; F1 opens help topic 2009.
     void keys()
     {
-        open();
+        QVERIFY(open());
         QTest::keyClick(w->Command1[0], Qt::Key_F1);
         QCOMPARE(env->host.helpTopics.last(), 2009);
         QTest::keyClick(w->Command1[0], Qt::Key_Escape);

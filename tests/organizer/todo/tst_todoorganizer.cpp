@@ -15,6 +15,7 @@
 #include "ToDo1.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
+#include "WindowSteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,15 +77,10 @@ private:
     QQueue<SpellAnswer> answers;
     QList<int> askedRows;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = ToDo1::instance();
-        w->Show();
-        QCoreApplication::processEvents();
+        return openOverMain(w);
     }
     // The spelling check on the fake engine, answering from the queue.
     void useFakeSpelling()
@@ -129,7 +125,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
-        open();
+        QVERIFY(open());
         useFakeSpelling();
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         QVERIFY(askedRows.isEmpty());
@@ -150,7 +146,7 @@ private slots:
                 QStringLiteral("Tea xx") }));
         env->writeFile(QStringLiteral("TODONAME.FIL"),
             line(QStringLiteral("Buy mlik")) + line(QStringLiteral("Tea")));
-        open();
+        QVERIFY(open());
         useFakeSpelling();
         answers << SpellAnswer { SpellAnswer::Change, QStringLiteral("milk") }
                 << SpellAnswer { SpellAnswer::Ignore, {} }
@@ -178,7 +174,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Buy mlik teh"), QStringLiteral("Call teh bank") }));
-        open();
+        QVERIFY(open());
         useFakeSpelling();
         answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
         answers << SpellAnswer { SpellAnswer::Cancel, {} };
@@ -195,7 +191,7 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile(
                 { QStringLiteral("Buy mlik"), QStringLiteral("Tea"), QStringLiteral("mlik tea") }));
-        open();
+        QVERIFY(open());
         useFakeSpelling();
         answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
         w->mOSpell_Click();
@@ -211,7 +207,7 @@ private slots:
         setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Pay the bils"), QStringLiteral("Buy mlik") }));
-        open();
+        QVERIFY(open());
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
@@ -227,7 +223,7 @@ private slots:
         QVERIFY2(systemSpellingEngine()->isAvailable(), "the en_US dictionary is not installed");
         env->writeFile(
             QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Pay the bils") }));
-        open();
+        QVERIFY(open());
         QStringList asked;
         w->Spelling->checker()->setDialog([&asked](const SpellQuestion &q) {
             asked << q.word;
@@ -244,7 +240,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
-        open();
+        QVERIFY(open());
         w->mECopy_Click();
         const QStringList lines = env->host.clipboard.split(QChar(13));
         QCOMPARE(lines.size(), 7);
@@ -261,7 +257,7 @@ private slots:
     // An empty grid opens no list printout; the worksheet opens anyway.
     void nothingToPrint()
     {
-        open();
+        QVERIFY(open());
         w->mOPrt_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Print!"));
         QVERIFY(!w->SSPanel80->isVisible());
@@ -291,7 +287,7 @@ private slots:
             items << QStringLiteral("Item %1").arg(i);
         items[1].clear();
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(items));
-        open();
+        QVERIFY(open());
         w->mOPrt_Click();
         QVERIFY(w->SSPanel80->isVisible());
         QCOMPARE(PrintFontSize, 14.0);
@@ -332,7 +328,7 @@ private slots:
     // picture and record 33 gets it at Exit; the text and panel colours go to records 34, 32.
     void coloursAndBackground()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(backColor(w->Panel3D1), colorFromNumber(8421376));
         QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(Qt::black));
         w->mOBC_Click();
@@ -389,7 +385,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(bool, picture);
         QVERIFY(SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, record));
-        open();
+        QVERIFY(open());
         QCOMPARE(GridBackgroundSelector::hasWallpaper(w->VSGd1), picture);
         if (!setting.isEmpty())
             QCOMPARE(w->SSPanel4->GridBackgroundSetting, setting);
@@ -401,7 +397,7 @@ private slots:
         QVERIFY(
             SettingsFiles::writeText(SettingsFiles::NotesGuideLinesOption, QStringLiteral("1")));
         const QByteArray before = env->readFile(QStringLiteral("GColor3.Fil"));
-        open();
+        QVERIFY(open());
         QVERIFY(w->SSPanel80->guideLinesOption(1)->isChecked());
         QCOMPARE(env->readFile(QStringLiteral("GColor3.Fil")), before);
     }

@@ -19,6 +19,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -42,12 +43,6 @@ QStringList familyNames()
         "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForm3 : public QObject
@@ -58,17 +53,11 @@ private:
     TestEnvironment *env = nullptr;
     Form3 *w = nullptr;
 
-    void open(qint16 level)
+    [[nodiscard]] bool open(qint16 level)
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        settle();
         MatchLevel = level;
         w = Form3::instance();
-        w->Show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        settle();
+        return openOverMain(w);
     }
     void click(QAbstractButton *b)
     {
@@ -152,7 +141,7 @@ private slots:
         QFETCH(int, cards);
         QFETCH(QString, pictures);
         QFETCH(int, ownButton);
-        open(qint16(level));
+        QVERIFY(open(qint16(level)));
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->statusText(), QString("Click Start to begin this activity"));
         QCOMPARE(control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), pictures);
@@ -200,7 +189,7 @@ private slots:
     void reopenAtOtherLevel()
     {
         DisplayMode = FullScreenDisplay; // the controls stretch with the window
-        open(1);
+        QVERIFY(open(1));
         const QSize panel = control<Panel3D>(w, "SSPanel1")->size();
         start();
         click(control<QPushButton>(w, "Command1"));
@@ -225,7 +214,7 @@ private slots:
     // window's toolbar button offers it at once, and leaves nothing pending for the main window.
     void familyOption()
     {
-        open(1);
+        QVERIFY(open(1));
         QVERIFY(!control<QRadioButton>(w, arrayName("Option3D3", 0))->isEnabled());
         QVERIFY(!control<QAction>(w, "mONFam")->isEnabled());
         QTimer::singleShot(0, [] {
@@ -254,7 +243,7 @@ private slots:
     // the options, colour, names and sound again.
     void singlePlayerGame()
     {
-        open(1);
+        QVERIFY(open(1));
         start();
         QCOMPARE(w->Game.PicturesDealt, qint16(1));
         QCOMPARE(status(), QString("Start"));
@@ -345,7 +334,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(bool, swapped);
-        open(1);
+        QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
         QCOMPARE(w->Game.ExchangeMode, qint16(mode + 1));
         start();
@@ -367,7 +356,7 @@ private slots:
     // Menu mirrors select their option and move the check marks.
     void menuMirrors()
     {
-        open(0);
+        QVERIFY(open(0));
         control<QAction>(w, "mOExSome")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         QCOMPARE(w->Game.ExchangeMode, qint16(2));
@@ -392,7 +381,7 @@ private slots:
     void twoPlayersTie()
     {
         QVERIFY(FamilyNamesFile::writeNames(familyNames()));
-        open(0);
+        QVERIFY(open(0));
         click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         start();
@@ -446,7 +435,7 @@ private slots:
     // then clicks itself as a pressed key does).
     void accessKeys()
     {
-        open(0);
+        QVERIFY(open(0));
         start();
         QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 1))->isDown());
@@ -459,7 +448,7 @@ private slots:
     // turns its card: Alt+S once Start is disabled by the game.
     void accessKeysOfMenusAndButtonsFirst()
     {
-        open(0);
+        QVERIFY(open(0));
         QPushButton *cardS = control<QPushButton>(w, arrayName("cmdCommand", 'S' - 'A'));
         QTest::keyClick(w, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(env->host.helpTopics, QList<int>({ 2006 }));
@@ -486,7 +475,7 @@ private slots:
     {
         QFETCH(int, source);
         IncorrectSound = QStringLiteral("99");
-        open(1);
+        QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D3", source)));
         start();
         // What a screen reader hears of a card's face: its face panel and its picture.
@@ -512,7 +501,7 @@ private slots:
     // Cards do nothing before the first Start.
     void noGameBeforeStart()
     {
-        open(1);
+        QVERIFY(open(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", 3)));
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", 3))->isVisible());
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
@@ -522,7 +511,7 @@ private slots:
     // pending; closing the window gives the level back.
     void soundAndUnload()
     {
-        open(1);
+        QVERIFY(open(1));
         ActivityMode = 88;
         QTimer::singleShot(0, [] {
             if (QWidget *modal = QApplication::activeModalWidget())
@@ -543,7 +532,7 @@ private slots:
     // while it is asked and the caption afterwards.
     void panelColorQuestion()
     {
-        open(1);
+        QVERIFY(open(1));
         QString during;
         env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };
         env->host.answers << vbCancel;

@@ -10,6 +10,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,12 +56,6 @@ QColor paletteColor(int index)
     return colorFromNumber(QBColor(index));
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForm9 : public QObject
@@ -86,16 +81,13 @@ private:
         for (const QString &name : QuestionFiles)
             env->writeFile(name, fixtureFile(perLevel, type, answers));
     }
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = Form9::instance();
-        w->Show();
-        settle();
+        if (!openOverMain(w))
+            return false;
         Randomize(3.0);
+        return true;
     }
     void clickSquare(int index)
     {
@@ -202,7 +194,7 @@ private slots:
     void opensWithDefaults()
     {
         installShippedFiles();
-        open();
+        QVERIFY(open());
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tic-Tac-Toe"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
@@ -264,7 +256,7 @@ private slots:
             env->writeFile(QStringLiteral("HISTXT.FIL"), fixtureFile(3, "2", "**a*b*c*"));
         else
             env->writeFile(QStringLiteral("OTTXT.Fil"), fixtureFile(38, "2", "*a*b*c*d*"));
-        open();
+        showOverMain(w = Form9::instance());
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
         QVERIFY(!w->isVisible());
@@ -278,7 +270,7 @@ private slots:
     void multipleChoiceGames()
     {
         installShippedFiles();
-        open();
+        QVERIFY(open());
         start();
         QCOMPARE(
             control<Panel3D>(w, "SSPanel2")->caption(), QStringLiteral("Player X Select A Topic"));
@@ -343,7 +335,7 @@ private slots:
     void gamesWithoutChoices()
     {
         installShippedFiles();
-        open();
+        QVERIFY(open());
         clickOption(control<QRadioButton>(w, arrayName("Option3D3", 1)));
         settle();
         QVERIFY(control<QAction>(w, "mOQ1N")->isChecked());
@@ -397,7 +389,7 @@ private slots:
     void wrongChoice()
     {
         installFixture(3);
-        open();
+        QVERIFY(open());
         IncorrectSound = QStringLiteral("99");
         start();
         clickSquare(4);
@@ -432,7 +424,7 @@ private slots:
     void suffixAnswerIsWrong()
     {
         installFixture(3, "4", "*4*14*24*44*");
-        open();
+        QVERIFY(open());
         start();
         clickSquare(0);
         const int slot14 = int(
@@ -457,7 +449,7 @@ private slots:
             env->writeFile(name,
                 fixtureFile(1, "2", "*Right*Wrong one*Wrong two*Wrong three*")
                     .replace("Question 1-1?", text));
-        open();
+        QVERIFY(open());
         start();
         clickSquare(4);
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QString());
@@ -479,7 +471,7 @@ private slots:
     void refusedClicks()
     {
         installFixture(3);
-        open();
+        QVERIFY(open());
         clickSquare(0);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Directions"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please Click Start to Continue"));
@@ -509,7 +501,7 @@ private slots:
     void levelNotice()
     {
         installFixture(2);
-        open();
+        QVERIFY(open());
         clickOption(control<QRadioButton>(w, arrayName("Option3D1", 2)));
         settle();
         QCOMPARE(w->QuestionLevel, qint16(3));
@@ -566,7 +558,7 @@ private slots:
     void levelThatNeedsChoices()
     {
         installFixture(3, "1");
-        open();
+        QVERIFY(open());
         clickOption(control<QRadioButton>(w, arrayName("Option3D3", 1)));
         settle();
         start();
@@ -593,7 +585,7 @@ private slots:
     void menusMirrorOptions()
     {
         installFixture(3);
-        open();
+        QVERIFY(open());
         w->mOQ2Items[4]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 4))->isChecked());
         QCOMPARE(w->QuestionLevel, qint16(5));

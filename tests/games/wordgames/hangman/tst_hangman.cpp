@@ -14,6 +14,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -30,12 +31,6 @@ namespace {
 QColor palette(int index)
 {
     return colorFromNumber(QBColor(index));
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 // Calls a step once, the first time a widget moves past a limit (used to close the window in
@@ -68,16 +63,10 @@ private:
     TestEnvironment *env = nullptr;
     Hangman *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = Hangman::instance();
-        w->Show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        settle();
+        return openOverMain(w);
     }
     void start()
     {
@@ -151,7 +140,7 @@ private slots:
     {
         // The sound settings window is there, as in the program: its button is offered.
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
@@ -181,7 +170,7 @@ private slots:
     // Before Start a letter, by button or key, brings the "Activity Start" message only.
     void guessBeforeStart()
     {
-        open();
+        QVERIFY(open());
         clickLetter(u'E');
         typeKey('e');
         QCOMPARE(env->host.boxes.size(), 2);
@@ -194,7 +183,7 @@ private slots:
     // Start shows one empty slot per letter and disables Next, the options and their menus.
     void startShowsSlots()
     {
-        open();
+        QVERIFY(open());
         start();
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Next"));
         QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
@@ -219,7 +208,7 @@ private slots:
     // with Alt costs nothing.
     void keyboardGuesses()
     {
-        open();
+        QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
@@ -295,7 +284,7 @@ private slots:
         QFETCH(int, beeps);
         QFETCH(int, seconds);
         CorrectSound = setting;
-        open();
+        QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
         env->host.sounds.clear();
         const QDateTime before = env->host.now();
@@ -310,7 +299,7 @@ private slots:
     void winWithMouse()
     {
         CorrectSound = QStringLiteral("99");
-        open();
+        QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
         const int left = w->figurePosition().x();
         for (QChar c : { u'B', u'Z', u'O', u'K' })
@@ -361,7 +350,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(int, misses);
-        open();
+        QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
         QCOMPARE(w->game.WordLevel, qint16(level - 1));
@@ -400,7 +389,7 @@ private slots:
     // In random order each count shows one new part (none drawn twice), up to all nine.
     void randomOrderDrawsEachPartOnce()
     {
-        open();
+        QVERIFY(open());
         control<QAction>(w, "mOHR")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
@@ -433,7 +422,7 @@ private slots:
     // drawn for each word.
     void computerSelectsMenu()
     {
-        open();
+        QVERIFY(open());
         w->mOW1[5]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 5))->isChecked());
         for (int i = 0; i < 6; ++i)
@@ -448,7 +437,7 @@ private slots:
     // The request after a level's last free word brings the "Word Usage" notice.
     void wordUsageNotice()
     {
-        open();
+        QVERIFY(open());
         w->game.UsedCount1 = w->game.WordTotal1;
         start();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Usage"));
@@ -463,7 +452,7 @@ private slots:
     // Black, the gallows' colour, is refused with the conflict message and changes nothing.
     void colorConflictWithBlack()
     {
-        open();
+        QVERIFY(open());
         const QColor before = control<Panel3D>(w, "Panel3D1")->backColor();
         env->host.answers.enqueue(vbYes);
         env->host.colorAnswers.enqueue(QColor(Qt::black));
@@ -492,7 +481,7 @@ private slots:
     void colorSaveQuestion()
     {
         QFETCH(bool, closeBox);
-        open();
+        QVERIFY(open());
         env->host.answers.enqueue(vbYes);
         env->host.colorAnswers.enqueue(QColor(0, 128, 0));
         control<QAction>(w, "mOC")->trigger();
@@ -527,7 +516,7 @@ private slots:
     {
         QFETCH(bool, won);
         CorrectSound = QStringLiteral("99");
-        open();
+        QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
         const QPoint start = w->figurePosition();
         MoveWatcher watcher;
@@ -580,7 +569,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(bool, menu);
-        open();
+        QVERIFY(open());
         QWidget *c = w->findChild<QWidget *>(control);
         QVERIFY(c);
         c->show();
@@ -593,7 +582,7 @@ private slots:
     // The side toolbar's buttons: Panel Color, Sound, Help (context 2005), Exit.
     void sideToolbar()
     {
-        open();
+        QVERIFY(open());
         env->host.answers.enqueue(vbCancel);
         w->SideToolbarButtonClick(1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));

@@ -15,6 +15,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,12 +51,6 @@ QByteArray wordFile(const QStringList &levelOne)
     return bytes;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestForm6 : public QObject
@@ -66,15 +61,10 @@ private:
     TestEnvironment *env = nullptr;
     Form6 *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = Form6::instance();
-        w->Show();
-        settle();
+        return openOverMain(w);
     }
 
     // Types on whichever control has the focus, as the keyboard does.
@@ -140,7 +130,7 @@ private slots:
     {
         // The sound settings window is there, as in the program: its button is offered.
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Word Scrambler"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(w->isVisible());
@@ -194,7 +184,7 @@ private slots:
     // a second attempt: " 8" and 80%.
     void wordTypedCheckedAndScored()
     {
-        open();
+        QVERIFY(open());
         start();
         const QString word = w->game.PickedWord;
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
@@ -251,7 +241,7 @@ private slots:
     // word's help text appears after the first wrong attempt.
     void bothAttemptsWrongShowTheWord()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QCheckBox>(w, "Check3D1"), Qt::LeftButton);
         QVERIFY(control<QAction>(w, "mOHD")->isChecked());
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
@@ -284,7 +274,7 @@ private slots:
     // a solved word, and a missed word passes it.
     void twoPlayersWithTheTimer()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
         QCOMPARE(w->game.PlayerCount, qint16(2));
         QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
@@ -356,7 +346,7 @@ private slots:
     void secondsRefusedLeaveTheTimerOff()
     {
         QFETCH(QString, answer);
-        open();
+        QVERIFY(open());
         w->mOT_Click();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         env->host.inputAnswers.enqueue(answer);
@@ -375,7 +365,7 @@ private slots:
     void sideToolbarButtons()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("has no menu command")));
-        open();
+        QVERIFY(open());
         env->host.answers.enqueue(vbCancel);
         w->Toolbar2->button(1)->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
@@ -399,7 +389,7 @@ private slots:
     // the menu item switches it off again.
     void timerOptionAndMenuItem()
     {
-        open();
+        QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
         QVERIFY(control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
@@ -420,7 +410,7 @@ private slots:
     // own click only clears the guard.
     void menuItemsMirrorTheOptionButtons()
     {
-        open();
+        QVERIFY(open());
         w->mOPlN[2]->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
         QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
@@ -458,7 +448,7 @@ private slots:
     void levelsMoveOnByThemselves()
     {
         env->writeFile(QStringLiteral("WscOtxt.Fil"), wordFile({ QStringLiteral("CAT") }));
-        open();
+        QVERIFY(open());
         QList<int> levels;
         for (int i = 0; i < 7; ++i) {
             start();
@@ -480,7 +470,7 @@ private slots:
     // View Panels off hides the side panels and the picture; on again shows the side panels.
     void viewPanels()
     {
-        open();
+        QVERIFY(open());
         start();
         type(w->game.PickedWord);
         press(Qt::Key_Return);
@@ -506,7 +496,7 @@ private slots:
     void missingWordFileClosesTheWindow()
     {
         QFile::remove(QDir(env->folder()).filePath(QStringLiteral("WscOtxt.Fil")));
-        open();
+        showOverMain(w = Form6::instance());
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
         QCOMPARE(env->host.lastText(), LoadingErrorText);
@@ -547,7 +537,7 @@ private slots:
     void wordFileWithoutWordsClosesTheWindow()
     {
         env->writeFile(QStringLiteral("WscOtxt.Fil"), QByteArray("\"A\",\"one letter\"\r\n"));
-        open();
+        showOverMain(w = Form6::instance());
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
         QVERIFY(!w->isVisible());
     }
@@ -557,7 +547,7 @@ private slots:
     // is cleared, so the next opening starts afresh.
     void escapeClosesAndSavesTheColour()
     {
-        open();
+        QVERIFY(open());
         QVERIFY(QTest::qWaitForWindowActive(w));
         start();
         env->host.answers.enqueue(vbNo); // the system colour
@@ -599,7 +589,7 @@ private slots:
         QImage picture(8, 6, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(QDir(env->folder()).filePath(loaded), "BMP"));
-        open();
+        QVERIFY(open());
         WorkString = left;
         w->LoadPanelPicture();
         QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
@@ -611,7 +601,7 @@ private slots:
     // one player the first two stand one above the other, 15 twips apart.
     void scorePanelArrangement()
     {
-        open();
+        QVERIFY(open());
         const int step = twipsToPixels(960 - 15);
         w->mOPlN[3]->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x()

@@ -16,6 +16,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowSteps.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,15 +48,10 @@ private:
     TestEnvironment *env = nullptr;
     Bday *w = nullptr;
 
-    void open()
+    [[nodiscard]] bool open()
     {
-        Startfrm *main = Startfrm::instance();
-        main->setGeometry(40, 30, 900, 680);
-        main->show();
-        QCoreApplication::processEvents();
         w = Bday::instance();
-        w->Show();
-        QCoreApplication::processEvents();
+        return openOverMain(w);
     }
     // Types a year into the year box and presses Enter.
     void typeYear(const QString &year)
@@ -131,7 +127,7 @@ private slots:
     // and the copy and selector items disabled.
     void opensEmpty()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Birthyear Information"));
         QCOMPARE(w->Combo1->count(), 126);
         QCOMPARE(w->Combo1->itemText(0), QStringLiteral("1900"));
@@ -153,7 +149,7 @@ private slots:
     // and the copy is enabled all the same.
     void showsYears()
     {
-        open();
+        QVERIFY(open());
         pickYear(QStringLiteral("1900"));
         QCOMPARE(w->Panel3D5->caption(), QStringLiteral("On The More Serious Side Of 1900"));
         QCOMPARE(w->Panel3D6->caption(), QStringLiteral("On The Lighter Side Of 1900"));
@@ -183,7 +179,7 @@ private slots:
     void refusesTypedYears()
     {
         QFETCH(QString, typed);
-        open();
+        QVERIFY(open());
         pickYear(QStringLiteral("1969"));
         typeYear(typed);
         QCOMPARE(w->ShownYear, 1969);
@@ -196,7 +192,7 @@ private slots:
     // The counter is blue at 480 characters and red at 481; at 500 the box takes no more.
     void counterAndLimit()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1950"));
         typeOnSide(w->Command2, QString(480, QLatin1Char('a')));
         QCOMPARE(w->Label2->text(), QStringLiteral("480"));
@@ -217,7 +213,7 @@ private slots:
     // Typing before a side is chosen is refused with a message.
     void sideFirst()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         click(w->Command6);
         QCOMPARE(w->Label3->text(), QStringLiteral("1969"));
@@ -236,7 +232,7 @@ private slots:
     // Input/Edit without a year in the box asks for one first.
     void inputNeedsAYear()
     {
-        open();
+        QVERIFY(open());
         click(w->Command6);
         QCOMPARE(env->host.lastText(), QStringLiteral("First Select Year for Input or Editing!"));
         QVERIFY(!w->Panel3D8->isVisible());
@@ -245,7 +241,7 @@ private slots:
     // Both sides edited in one visit are stored by one save, as the record layout says.
     void oneSaveStoresBothSides()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command2, QStringLiteral(" Apollo 11."));
         click(w->Command3);
@@ -268,7 +264,7 @@ private slots:
     // Closing the panel with unsaved input asks: Cancel keeps it open, Yes saves, No drops.
     void closeAsks()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command2, QStringLiteral("!"));
         env->host.answers << vbCancel << vbYes;
@@ -285,7 +281,7 @@ private slots:
     // and the new year shows.
     void yearChangeAsks()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command3, QStringLiteral("?"));
         env->host.answers << vbNo;
@@ -309,7 +305,7 @@ private slots:
     void everyWayOutAsks()
     {
         QFETCH(int, route);
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command2, QStringLiteral("."));
         auto leave = [&] {
@@ -335,7 +331,7 @@ private slots:
     // A save that fails is reported, the input stays unsaved, and the window stays open.
     void failedSave()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command2, QStringLiteral("!"));
         const QByteArray before = env->readFile(QStringLiteral("Bhday1.FIL"));
@@ -360,7 +356,7 @@ private slots:
     // year the panel names.
     void inputLoadsTypedYear()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         w->Combo1->lineEdit()->selectAll();
         QTest::keyClicks(w->Combo1, QStringLiteral("1900"));
@@ -374,7 +370,7 @@ private slots:
     // enables the selector and blocks the colour side buttons with a beep.
     void costChart()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(w->Grid1->textMatrix(0, 0), QStringLiteral("Year"));
         QCOMPARE(w->Grid1->textMatrix(0, 2), QStringLiteral("Gallon of Milk"));
         QCOMPARE(w->Grid1->textMatrix(2, 0), QStringLiteral("1905"));
@@ -406,7 +402,7 @@ private slots:
     // Opening the chart with unsaved input runs the panel's close, which asks first.
     void chartClosesInput()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(w->Command2, QStringLiteral("!"));
         env->host.answers << vbNo;
@@ -419,7 +415,7 @@ private slots:
     // The copy puts the shown year's texts on the clipboard and says so.
     void copy()
     {
-        open();
+        QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         w->mUCopy->trigger();
         QCOMPARE(env->host.clipboard,
@@ -439,7 +435,7 @@ private slots:
             SettingsFiles::BirthyearPanelColor, QStringLiteral("Default")));
         QVERIFY(SettingsFiles::writeText(
             SettingsFiles::BirthyearGridBackground, QStringLiteral("Default")));
-        open();
+        QVERIFY(open());
         QCOMPARE(backColor(w->Panel3D1), backColor(w->Label9));
         QCOMPARE(w->selector()->GridBackgroundSetting, QStringLiteral("Default"));
         env->host.colorAnswers.enqueue(colorFromNumber(255));
@@ -458,7 +454,7 @@ private slots:
     // the dialog equal to the text colour is taken, as the panel only frames the texts.
     void designedColors()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(backColor(w->Panel3D1), colorFromNumber(0xC0C0C0));
         QCOMPARE(w->Label5->palette().color(QPalette::WindowText), QColor(Qt::black));
         env->host.answers << vbYes;
