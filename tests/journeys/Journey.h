@@ -73,6 +73,16 @@ private:
     FolderSnapshot m_start;
 };
 
+// A fault under a window manager: the window manager's late activation of the main window,
+// arriving while the next window runs its activation step, is taken as the program's last
+// active window; the next top-toolbar hand-over then closes the window and leaves the main
+// window with the choice pending instead of opening the chosen window.
+inline constexpr const char *HandOverLost
+    = "Under a window manager a late activation of the hidden main window is taken as the "
+      "last active window, and the next top-toolbar hand-over then stops at the main window";
+// Whether a hand-over to a code stopped at the main window with the choice still pending.
+bool handOverLost(const Program &p, int code);
+
 // The index of the main window's top-toolbar button (or menu code) that opens a chrome window
 // of the window table: its own button (the first of the two for the matching game and the
 // thoughts window).
@@ -89,6 +99,13 @@ QWidget *helpWindow();
 // Waits (briefly, on the event loop) until a window is the active window; false when it does
 // not become active.
 [[nodiscard]] bool activeSoon(QWidget *window);
+// Whether the journeys run headless (the offscreen platform), where windows change at once;
+// under a window manager they change when its events arrive.
+bool headless();
+// Fails the test function on any warning the program prints, but for the platform's notes.
+void failOnWarnings();
+// Waits (under a window manager, briefly) until the windows are as a step left them.
+[[nodiscard]] bool shownSoon(const std::function<bool()> &state);
 // Whether a window is in front again after a window above it closed: the window manager made it
 // the active window again (without one, as on the headless platform, no other window took the
 // focus).

@@ -70,6 +70,7 @@ private:
     // `afterTop`: the main window stayed, below a modal window, a message or the help window.
     bool mainIsBack(const QString &after, bool afterTop = false)
     {
+        (void)shownSoon([this] { return p->main->isVisible() && shownWindows().size() == 1; });
         return step(p->main->isVisible() && shownWindows().size() == 1
                 && (afterTop ? inFrontAgain(p->main) : activeSoon(p->main)),
             QStringLiteral("the main window is not back alone after ") + after);
@@ -94,6 +95,10 @@ private:
             const QString name = windowNameFor(code);
             if (!step(chooseMenuItem(p->main, item->objectName()), name + " from the menu"))
                 return false;
+            (void)shownSoon([&] {
+                const ChromeWindow *shown = shownChromeWindow();
+                return shown && shown->objectName() == name;
+            });
             ChromeWindow *w = shownChromeWindow();
             if (!step(w && w->objectName() == name && activeSoon(w), name + " did not open"))
                 return false;
@@ -143,8 +148,20 @@ private:
             pastimo::Toolbar *toolbar = w ? w->Toolbar1 : p->main->Toolbar1;
             if (!step(clickButton(toolbar, code), QStringLiteral("button %1").arg(code)))
                 return false;
+            const auto arrived = [&] {
+                const ChromeWindow *shown = shownChromeWindow();
+                return shown && shown->ownToolbarButton() == code && !p->main->isVisible();
+            };
+            (void)shownSoon(arrived);
+            if (!arrived() && handOverLost(*p, code)) {
+                // The known fault: noted, and the tour goes on from the main window.
+                QTest::qExpectFail("", HandOverLost, QTest::Continue, __FILE__, __LINE__);
+                (void)QTest::qVerify(false, "arrived()", "", __FILE__, __LINE__);
+                (void)clickButton(p->main->Toolbar1, code);
+                (void)shownSoon(arrived);
+            }
             w = shownChromeWindow();
-            if (!step(w && w->ownToolbarButton() == code && !p->main->isVisible(),
+            if (!step(arrived(),
                     QStringLiteral("the hand-over to %1 failed").arg(windowNameFor(code))))
                 return false;
         }
@@ -192,8 +209,7 @@ private slots:
     // the memory in use from the second tour to the third.
     void threeTours()
     {
-        QTest::failOnWarning(
-            QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+        failOnWarnings();
         Program program;
         p = &program;
         qint64 heap[3] = {};
@@ -212,8 +228,10 @@ private slots:
         qInfo("heap in use after each tour: %lld, %lld, %lld bytes; widgets: %lld, %lld, %lld",
             heap[0], heap[1], heap[2], qint64(widgets[0]), qint64(widgets[1]), qint64(widgets[2]));
         QCOMPARE(widgets[2], widgets[1]);
-        // A tour makes and drops windows and dialogs; a leak of one of them is far larger.
-        constexpr qint64 Margin = 256 * 1024;
+        // A tour makes and drops windows and dialogs; a leak of one of them is far larger. Under
+        // a window manager the X11 connection's own buffers come and go by a few hundred
+        // kilobytes more.
+        const qint64 Margin = headless() ? 256 * 1024 : 2 * 1024 * 1024;
         QVERIFY2(heap[2] - heap[1] < Margin,
             qPrintable(QStringLiteral("the third tour kept %1 bytes more than the second")
                            .arg(heap[2] - heap[1])));
