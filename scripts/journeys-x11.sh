@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the journey tests of a build folder (default build/) once more under a real X server with
+# a window manager, where the window manager's own events arrive (activation order, resizes in
+# steps, minimizing): starts Xvfb on a free display and openbox on it, runs the tests labelled
+# "journeys" on the X11 platform, and stops both again.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-${BUILD_DIR:-$root/build}}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    BUILD_DIR="$build" "$root/scripts/build.sh"
+fi
+targets=(pastimo_content)
+for f in "$root"/tests/journeys/tst_*.cpp; do
+    targets+=("$(basename "$f" .cpp)")
+done
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+
+work="$(mktemp -d)"
+xvfb="" wm=""
+stop() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap stop EXIT
+
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; exit 1; }
+    sleep 0.1
+done
+display=":$(head -1 "$work/display")"
+DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+# openbox takes a moment to manage the screen.
+sleep 1
+kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; exit 1; }
+echo "journeys under X11 on display $display with openbox"
+
+DISPLAY="$display" PASTIMO_JOURNEYS_PLATFORM=xcb \
+    ctest --test-dir "$build" -L journeys --output-on-failure --timeout 300
