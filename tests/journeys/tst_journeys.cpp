@@ -137,9 +137,6 @@ ChromeWindow *openFromMain(Program &p, int code)
 }
 
 // Faults the journeys find in windows, to be mended there; each marks the cases it fails.
-const char *const ModalHelpBlocked = "The help window of a modal window (family names, sound "
-                                     "settings, About) does not belong to it, so the modal "
-                                     "window blocks it";
 const char *const NoHelpKey = "F1 opens no help in this window, though its help context id is "
                               "the window's F1 topic";
 
@@ -717,9 +714,6 @@ private slots:
             QCOMPARE(helpProblem, QStringLiteral("Backup1 shows no help"));
             return;
         }
-        if (modal == QLatin1String("Form12") || modal == QLatin1String("Form2")
-            || modal == QLatin1String("About1"))
-            QEXPECT_FAIL("", ModalHelpBlocked, Continue);
         QVERIFY2(helpProblem.isEmpty(), qPrintable(helpProblem));
     }
 
