@@ -330,7 +330,7 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ { QStringLiteral("Buy milk") }, { QStringLiteral("Call Bob") },
                 { QStringLiteral("Paint fence"), QStringLiteral("12/20/2026") } }));
-        open();
+        QVERIFY(open());
         clickCell(3, 1);
         env->host.answers << vbYes;
         if (popup) {

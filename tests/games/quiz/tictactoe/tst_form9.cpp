@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, route);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Exit command")));
         installFixture(3);
-        open();
+        QVERIFY(open());
         QVERIFY(w->isVisible());
         if (route == QLatin1String("menu"))
             w->mOExit->trigger();

@@ -237,7 +237,7 @@ private slots:
     // while the guess that wins the word runs does nothing.
     void keysTypedDuringWaits()
     {
-        open();
+        QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
         // At the first wait of each guess (seen by the letter the window shows) the user types
         // the next letter; the window takes it when it next looks at its input.
