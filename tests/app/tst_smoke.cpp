@@ -72,7 +72,10 @@ private slots:
                 }
             }
             // Exactly the window of the button opened.
-            QCOMPARE(modal.isEmpty() ? shown : QStringList { modal }, QStringList { want });
+            const QStringList opened = modal.isEmpty() ? shown : QStringList { modal };
+            QVERIFY2(opened == QStringList { want },
+                qPrintable(QStringLiteral("%1: %2 expected, opened: %3")
+                               .arg(ToolbarButtons::toolTip(index), want, opened.join(u' '))));
             QVERIFY2(main->isVisible(), qPrintable(ToolbarButtons::toolTip(index)));
         }
         QVERIFY(opened >= 2);
