@@ -258,13 +258,21 @@ void closeBox(QWidget *window)
     settle();
 }
 
-void pressEscape(QWidget *window)
+void pressKey(QWidget *window, Qt::Key key)
 {
+    // Under a window manager the keyboard comes to the window once it has the focus.
+    if (!headless())
+        (void)activeSoon(window);
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
-    QTest::keyClick(target, Qt::Key_Escape);
+    QTest::keyClick(target, key);
     settle();
+}
+
+void pressEscape(QWidget *window)
+{
+    pressKey(window, Qt::Key_Escape);
 }
 
 bool chooseMenuItem(QWidget *window, const QString &name)

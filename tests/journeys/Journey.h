@@ -116,6 +116,8 @@ void failOnWarnings();
 [[nodiscard]] bool clickButton(pastimo::Toolbar *toolbar, int key);
 // The close box of a window: the window manager's request to close it.
 void closeBox(QWidget *window);
+// A key, typed on whatever has the focus in the window.
+void pressKey(QWidget *window, Qt::Key key);
 // The Esc key, typed on whatever has the focus in the window.
 void pressEscape(QWidget *window);
 // A window's menu command by its objectName ("mOExit"), as the menu runs it; false when the

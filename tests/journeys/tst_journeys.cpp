@@ -686,8 +686,7 @@ private slots:
                 // Its help: the Help menu where it has one, else F1.
                 const int asked = int(p.host.helpTopics.size());
                 if (!chooseMenuItem(window, QStringLiteral("mH"))) {
-                    QTest::keyClick(window, Qt::Key_F1);
-                    settle();
+                    pressKey(window, Qt::Key_F1);
                 }
                 if (p.host.helpTopics.size() == asked) {
                     helpProblem = QStringLiteral("%1 shows no help").arg(window->objectName());
@@ -759,9 +758,7 @@ private slots:
             const SideToolbarButton *help = sideButton(w->params(), SidePicture::Help);
             QVERIFY(help && clickButton(w->Toolbar2, help->index));
         } else {
-            QTest::keyClick(
-                QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F1);
-            settle();
+            pressKey(w, Qt::Key_F1);
             if (helpKeyMissing(w->objectName()))
                 QEXPECT_FAIL("", NoHelpKey, Abort);
         }
