@@ -272,7 +272,7 @@ private slots:
             empty += record(HallOfFame::EmptyRecord);
         }
         env->writeFile(QLatin1String(HallOfFame::FileName), before);
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt2"))->trigger();
         settle();
         click(control<QPushButton>(w, "Command1"));
@@ -340,7 +340,7 @@ private slots:
     // and brings the keys back.
     void wordEntryStartButtonSteps()
     {
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt3All"))->trigger();
         settle();
         click(control<QPushButton>(w, "Command1"));
@@ -389,7 +389,7 @@ private slots:
     {
         ThoughtMode = 1;
         WorkString = QStringLiteral("2");
-        open();
+        QVERIFY(open());
         action(QStringLiteral("mOOpt3A4"))->trigger();
         settle();
         QCOMPARE(PrintFontColor, QStringLiteral("4 Letters or Less"));
@@ -405,7 +405,7 @@ private slots:
     // Exit again.
     void escapeOnStartHidesTheDragPanel()
     {
-        open();
+        QVERIFY(open());
         Panel3D *dragPanel = control<Panel3D>(w, "Panel3D27");
         dragPanel->show();
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
@@ -443,7 +443,7 @@ private slots:
     // was, before, during and after the question.
     void boardColorQuestion()
     {
-        open();
+        QVERIFY(open());
         const QString before = w->statusText();
         QString during;
         env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };

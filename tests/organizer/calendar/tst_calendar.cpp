@@ -293,7 +293,7 @@ private slots:
             env->writeFile(June, before);
         {
             FailingReads guard(June, 100);
-            open();
+            QVERIFY(open());
             clickDay(16);
         }
         const QString told = QStringLiteral(

@@ -259,7 +259,7 @@ private slots:
             env->writeFile(name, before);
         {
             FailingReads guard(name, 40);
-            open();
+            QVERIFY(open());
         }
         const QString told = QStringLiteral(
             "The file \"TODOActv.FIL\" could not be read. Your changes will not be saved over it.");
@@ -514,7 +514,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
-        open();
+        QVERIFY(open());
         clickCell(2, 1);
         QCOMPARE(w->GridPickState, qint16(1));
         QTest::keyClick(w->VSGd1, Qt::Key_Tab);

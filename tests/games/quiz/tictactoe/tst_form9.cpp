@@ -537,7 +537,7 @@ private slots:
             pair("2Question 1-2?", "") + pair("", "*a*b*c*d*") + pair("2Question 1-4?", "*a*b*c*"));
         bible.replace(pair("2Question 1-3?", "*Right*Wrong one*Wrong two*Wrong three*"), "");
         env->writeFile(QStringLiteral("NTSCTXT.Fil"), bible);
-        open();
+        QVERIFY(open());
         QVERIFY(env->host.boxes.isEmpty());
         QVERIFY(w->isVisible());
         start();
