@@ -136,19 +136,6 @@ ChromeWindow *openFromMain(Program &p, int code)
     return w && w->objectName() == windowNameFor(code) ? w : nullptr;
 }
 
-// Faults the journeys find in windows, to be mended there; each marks the cases it fails.
-const char *const NoHelpKey = "F1 opens no help in this window, though its help context id is "
-                              "the window's F1 topic";
-
-// The windows whose F1 opens no help yet.
-bool helpKeyMissing(const QString &window)
-{
-    static const QStringList missing { QStringLiteral("Form25"), QStringLiteral("Form6"),
-        QStringLiteral("Hangman"), QStringLiteral("Form44"), QStringLiteral("Form9"),
-        QStringLiteral("Form3"), QStringLiteral("DateF"), QStringLiteral("Bday") };
-    return missing.contains(window);
-}
-
 // Data to back up, so the organizer windows offer their backup command: a saved day of the
 // planner and an item of the to-do list.
 void giveBackupData(const Program &p)
@@ -759,8 +746,6 @@ private slots:
             QVERIFY(help && clickButton(w->Toolbar2, help->index));
         } else {
             pressKey(w, Qt::Key_F1);
-            if (helpKeyMissing(w->objectName()))
-                QEXPECT_FAIL("", NoHelpKey, Abort);
         }
         const QString problem = checkHelp(p, w, w->params().helpContextId);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -103,7 +103,7 @@ private slots:
     // green board included, in One Panel and in Two Panels, and after a panel colour is chosen.
     void textsReadOnTheirPanels()
     {
-        open();
+        QVERIFY(open());
         QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
             qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
         action(QStringLiteral("mOOpt2"))->trigger();

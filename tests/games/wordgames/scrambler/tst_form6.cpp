@@ -517,7 +517,7 @@ private slots:
     // the options are disabled: enabled text at 4.5 to 1 at least, disabled text at 3 to 1.
     void textsReadOnTheirPanels()
     {
-        open();
+        QVERIFY(open());
         QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
             qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
         start();
