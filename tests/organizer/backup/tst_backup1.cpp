@@ -65,6 +65,16 @@ struct OpenWindow
         QVERIFY(w->Drive1->choose(root));
         w->Drive1_Change();
     }
+    // Opens the window again to restore a planner year, on the medium's drive.
+    void reopenForPlannerRestore(int year)
+    {
+        BackupCategory = 33;
+        BackupMode = 99;
+        WorkValue = year;
+        w->Form_Load();
+        w->show();
+        chooseDrive(media.mountPath);
+    }
 };
 
 // The next answers of the message boxes.
@@ -351,12 +361,7 @@ private slots:
 
         open.media.current().failing = false;
         open.media.current().failAfter = -1;
-        BackupCategory = 33;
-        BackupMode = 99;
-        WorkValue = 2007;
-        open.w->Form_Load();
-        open.w->show();
-        open.chooseDrive(open.media.mountPath);
+        open.reopenForPlannerRestore(2007);
         answer(open, { pastimo::vbYes });
         open.w->StartBackupOrRestore();
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
@@ -377,12 +382,7 @@ private slots:
         open.w->mOE_Click();
         open.env.writeFile(" 2007.Cal", "changed");
 
-        BackupCategory = 33;
-        BackupMode = 99;
-        WorkValue = 2007;
-        open.w->Form_Load();
-        open.w->show();
-        open.chooseDrive(open.media.mountPath);
+        open.reopenForPlannerRestore(2007);
         QVERIFY(open.w->mOR->isEnabled());
         answer(open, { pastimo::vbYes });
         open.w->mOR->trigger();

@@ -51,6 +51,15 @@ private:
     TestEnvironment *env = nullptr;
     Form10 *w = nullptr;
 
+    // Display Font: the user picks a 12-point font whose name is longer than its record holds.
+    void chooseLongFontName()
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setFamily(QStringLiteral("A Very Long Font Family Name"));
+        font.setPointSizeF(12);
+        env->host.fontAnswers << FontChoice { font, Qt::black };
+        w->mODD_Click();
+    }
     void open(int mode)
     {
         Startfrm *main = Startfrm::instance();
@@ -385,11 +394,7 @@ private slots:
     void longFontNameIsTold()
     {
         open(0);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setFamily(QStringLiteral("A Very Long Font Family Name"));
-        font.setPointSizeF(12);
-        env->host.fontAnswers << FontChoice { font, Qt::black };
-        w->mODD_Click();
+        chooseLongFontName();
         w->mOE_Click();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Display Font"));
         QVERIFY(env->host.lastText().contains(QStringLiteral("A Very Long Font Family Name")));
@@ -405,11 +410,7 @@ private slots:
         const QByteArray before(40, '\0');
         env->writeFile(QStringLiteral("GColor2.Fil"), before);
         open(0);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setFamily(QStringLiteral("A Very Long Font Family Name"));
-        font.setPointSizeF(12);
-        env->host.fontAnswers << FontChoice { font, Qt::black };
-        w->mODD_Click();
+        chooseLongFontName();
         env->host.boxes.clear();
         FailingWrites guard(FailingWrites::AtOpen);
         env->host.answers << vbYes;
