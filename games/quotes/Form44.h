@@ -1,6 +1,7 @@
 #pragma once
 
-#include "QuotesShell.h"
+#include "QuotesGame.h"
+#include "QuotesWindow.h"
 #include "SingleInstance.h"
 #include "WindowChrome.h"
 
@@ -43,7 +44,9 @@ protected:
 };
 
 // The famous quotes window: a quotation rebuilt from word boxes by clicking, dragging or typing.
-class Form44 : public ChromeWindow, public QuotesShellGame, public pastimo::SingleInstance<Form44>
+// Its rules are the member m_logic; the window shows the game's state and answers what the game
+// asks of it (QuotesWindow).
+class Form44 : public ChromeWindow, public QuotesWindow, public pastimo::SingleInstance<Form44>
 {
     Q_OBJECT
 public:
@@ -81,8 +84,8 @@ public:
     pastimo::Panel3D *Panel3D25 = nullptr; // Display Option
     pastimo::Panel3D *Panel3D26 = nullptr;
     pastimo::Panel3D *Panel3D27 = nullptr;
-    std::array<WordLabel *, LabelCount> Label1Boxes {};
-    std::array<WordLabel *, LabelCount> Label2Words {};
+    std::array<WordLabel *, QuotesGame::LabelCount> Label1Boxes {};
+    std::array<WordLabel *, QuotesGame::LabelCount> Label2Words {};
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;
@@ -143,12 +146,16 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
+    // The game as it stands; tests read it.
+    const QuotesGame &game() const { return m_logic; }
     // Runs a step of the game, then shows the boards and controls as they stand.
     void run(const std::function<void()> &step);
     // Shows the game's state in the controls.
     void refresh();
     // The Start/Next/End button, as the button, its menu items and the clock run it.
     void startButtonClick();
+    // One tick of the activity clock.
+    void Timer1_Timer();
 
 public slots:
     void mODOpt_Click();
@@ -157,28 +164,50 @@ public slots:
     void mOSO_Click();
     void mOExit_Click();
 
-protected:
-    void processEvents() override;
-    void windowHourglass(bool on) override;
-
 private:
     friend class pastimo::SingleInstance<Form44>;
     Form44();
+    // What the game asks of the window.
+    int tell(QuotesMessage message) override;
+    QString ask(QuotesQuestion question, const QString &offered) override;
+    void beep() override;
+    void play(QuotesSound sound) override;
+    void showBusy(bool on) override;
+    void pumpEvents() override;
+    void quoteStateReset() override;
+    // The game's commands that the window shows with menu marks and captions of its own.
+    void mOOpt1_Click();
+    void mOOpt2_Click();
+    void chooseWordLength(int row);
+    void choosePlaceMode(int mode);
+    void markPanelMode(QAction *item, int lengthRow = -1);
+    void markPlaceMode(int mode);
+    void displayOptionStep(const std::function<void()> &step);
+    void reportStep(const std::function<void()> &step);
     void createControls();
     void createBoards(QWidget *parent);
     void createControlStrip(QWidget *parent);
+    void createTimerOptions(QWidget *parent);
     void createKeyboard(QWidget *parent);
     void createOverlays(QWidget *parent);
     void createMenus();
     void connectControls();
+    void connectEscape();
+    void connectWords();
     void applyDesignState();
     void renderBoards();
+    void renderAttribution();
     void colorDirections();
     void renderControls();
+    void renderButtons();
+    void renderOptions();
+    void renderPanels();
     void renderMenus();
     void renderGrids();
     void applyFocus();
     QRect scaledRect(int left, int top, int width, int height) const;
+    // A colour of the classic 16-colour palette the boards use.
+    static QColor paletteColor(int index);
     static constexpr int DesignInfoPanelWidth = 10035;
     void choosePanelColor(int slot);
     void UpdateShowErrorsTooltip();
@@ -202,6 +231,7 @@ private:
     QPointer<QLabel> m_dragSourceLabel;
     QPointer<QLabel> m_pressed;
     bool m_dragging = false;
+    QuotesGame m_logic;
     // Set while the controls show the game's state: option buttons selected then run nothing.
     bool m_rendering = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuotesWindow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,13 +46,23 @@ struct WordBox
 // Which control the last step wants to hold the focus.
 enum class QuoteFocus { None, StartButton, CheckButton, FirstKey, DisplayOptionOk, ReportClose };
 
-// What the famous quotes window shows besides the boards: captions, enabled and visible states
-// and check marks, named after the controls and menu items that show them.
+// The step the Start button takes next: start a quote, end the one being played, or go on to the
+// next one. With the Check button's step it is the game state (ready, playing, continue, over).
+enum class StartStep { Start, End, Next };
+// The step the Check button takes: check the boards, continue after a check that found them
+// incomplete, or open the performance report once the quote is over.
+enum class CheckStep { Check, Continue, Report };
+// What the report panel lists.
+enum class ReportView { PerformanceReport, HallOfFame };
+
+// What the famous quotes window shows besides the boards: the two buttons' steps, enabled and
+// visible states, and panel texts, named after the controls and menu items that show them. The
+// window gives the buttons their captions and the menu items their check marks.
 struct QuotesControls
 {
-    QString Command1 = QStringLiteral("&Start");
+    StartStep Command1 = StartStep::Start;
     bool Command1Enabled = true;
-    QString Command3 = QStringLiteral("&Check");
+    CheckStep Command3 = CheckStep::Check;
     bool Command3Enabled = false;
     bool Command5Enabled = true;
     bool Frame3D1Enabled = true; // timer options
@@ -62,32 +74,22 @@ struct QuotesControls
     int PlaceOption = 1; // the selected Mode option: 0 Click, 1 Drag, -1 none
 
     bool mOOptEnabled = true; // Game Options
-    int PanelModeChecked = 1; // mOOpt1 (1), mOOpt2 (2) or mOOpt3 (3) checked; 0 none
-    int WordLengthChecked = -1; // row of the checked length option, -1 none
     bool mOWEnabled = true;
     bool mOTEnabled = true;
     bool mODOptEnabled = true;
-    bool mODOptChecked = false;
     bool mOMEnabled = true;
     bool mOMClickEnabled = true;
-    bool mOMClickChecked = false;
-    bool mOMDragChecked = true;
     bool mOPLowEnabled = true;
-    bool mOChkVisible = true;
     bool mOChkEnabled = false;
-    bool mOConVisible = false;
     bool mORepEnabled = false;
-    bool mORepChecked = false;
     bool mOErVisible = false;
-    bool mOErChecked = true;
     bool SideDisplayOptionEnabled = true; // side button 1
     bool SideCheckEnabled = true; // side button 2
     bool SideShowErrorsEnabled = true; // side button 3
 
     bool DisplayOptionVisible = false; // Panel3D25
     bool ReportPanelVisible = false; // Panel3D12
-    QString ReportPanelCaption = QStringLiteral("Performance Report");
-    QString Command9 = QStringLiteral("&View Hall of Fame");
+    ReportView Report = ReportView::PerformanceReport;
     bool Command9Visible = false;
     bool Command10Visible = false;
     bool ErrorsPanelVisible = false; // Panel3D7
@@ -109,27 +111,28 @@ struct QuotesControls
     QString ScoreText = QStringLiteral("0"); // Panel3D15
     bool ScoreFloodShown = false; // Panel3D15 shows a flood bar
     int ScoreFlood = 0;
-    QString PreviousWordKey; // Command16
-    QString NextWordKey; // Command17
     QString Attribution; // Label4, Label5
     bool AttributionVisible = false;
     int UpperAttributionTop = 0;
     int LowerAttributionTop = 0;
-    QString Caption = QStringLiteral("Famous Quotes");
-    QString ShowErrorsToolTip;
+    int CaptionQuote = 0; // the quote the window's caption names; 0 none
 };
 
 // The rules and state of the famous quotes activity without any widget: the quote order, the
 // boards a quote is built into, placing by click and drag, typing in Word Entry, checking,
 // the clock, the performance report and the offer to the hall of fame. The window holds one,
-// turns its events into these calls and shows the boards and controls as they stand.
+// turns its events into these calls and shows the boards and controls as they stand; what the
+// game needs of the window it asks through QuotesWindow.
+//
+// The rules are defined in five files: QuotesGame.cpp (loading, the quote order, Start, Next and
+// End), QuotesModes.cpp (the panel modes), QuotesBoard.cpp (the boards and placing words on
+// them), QuotesEntry.cpp (Word Entry typing) and QuotesEvaluation.cpp (checking, the clock, the
+// report and the hall of fame).
 class QuotesGame
 {
 public:
-    // The panel mode lives in a mode word the window shares with the rest of the program; a
-    // game made on its own keeps one of its own.
-    QuotesGame();
-    explicit QuotesGame(qint16 &modeWord);
+    // The panel mode lives in a mode word the window shares with the rest of the program.
+    QuotesGame(QuotesWindow &window, qint16 &modeWord);
     QuotesGame(const QuotesGame &) = delete;
     QuotesGame &operator=(const QuotesGame &) = delete;
 
@@ -144,23 +147,17 @@ public:
     static constexpr int DesignLowerFrameHeight = 3062;
     static constexpr int DesignInfoPanelHeight = 7335;
 
-    virtual ~QuotesGame() = default;
-
     // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
     qint16 &ActivityMode;
     // The caption of the chosen Word Entry length option ("All Words").
     QString OptionCaption;
 
-    // What the game tells or asks the user; the window shows it.
-    enum class Message {
-        ResumeContinue, // "Please Click Continue to Resume Activity"
-        ResumeNext, // "Please Click Next to Resume Activity"
-        CloseViewErrors, // "Please Close View Errors to Resume Activity"
-        AllQuotesShown, // a new random cycle of the quotes begins
-        ConfirmDeleteAll, // delete all hall of fame entries? (Yes 6, No 7)
-        HallOfFameUnreadable,
-        HallOfFameUnwritable
-    };
+    // --- The window's load and unload --------------------------------------------------------
+    // The start options of every opening: One Panel, three words a box, quotes in order, the
+    // timer off, Show Errors on, the quote table loaded.
+    void Load();
+    // Closing: the quote state reset, the table released, the boards measured again next time.
+    void Unload();
 
     // --- Quote order -----------------------------------------------------------------------
     qint16 QuoteNumber = 0;
@@ -266,8 +263,9 @@ public:
     void SetControlsForState(bool on);
     void EnableOptionMenus(bool on);
     // The window's reset of the quote state (also run when it closes).
-    virtual void ResetQuoteState();
-    // The placing mode's option or menu: 0 Click, 1 Drag.
+    void ResetQuoteState();
+    // The placing mode's option or menu item: 0 Click, 1 Drag, selected and set.
+    void ChoosePlaceMode(int mode);
     void SetPlaceMode(int mode);
 
     // --- Placing ---------------------------------------------------------------------------
@@ -292,6 +290,8 @@ public:
     // A drop outside the boxes: on the upper board, on the lower board (or its picture).
     void DropOnUpperBoard();
     void DropOnLowerBoard();
+    // A drag that leaves for a place where nothing can be dropped: nothing is held any more.
+    void CancelDrag();
     void ResetUpperHighlight();
     void ResetLowerHighlight();
     void EndAllDrags();
@@ -312,6 +312,12 @@ public:
     void HighlightNextEntryBox();
     void SelectFirstEntryBox();
     void ChooseEntryBox(int index);
+    // The Start button takes the focus: the report closes, and after an End with entry errors
+    // the keys come back.
+    void Command1_GotFocus();
+    // Typing on the Start button while a check that found errors has hidden the keys: the user
+    // is to continue first (Alt, shift 4, opens menus instead).
+    bool typingWaitsForContinue(int shift) const;
 
     // --- Checking, clock and report ----------------------------------------------------------
     qint16 WrongCount = 0;
@@ -357,41 +363,50 @@ public:
     // --- What the window shows ---------------------------------------------------------------
     QuotesControls ui;
     QuoteFocus focusRequest = QuoteFocus::None;
-    // The status text the window's status bar shows; empty: the window's caption.
     bool quoteOver() const;
 
-protected:
-    // What only the window can do; the defaults do nothing (a game on its own is silent).
-    virtual void processEvents() { }
-    virtual void windowHourglass(bool) { }
-    // Shows a message; returns the answer (6 Yes, 7 No, 1 OK).
-    virtual int tell(Message) { return 1; }
-    // The timer question and the hall of fame name: an input box; empty when cancelled.
-    virtual QString askTimerAnswer(const QString &offered) { return offered; }
-    virtual QString askHallOfFameName() { return {}; }
-    virtual void playCorrectSound() { }
-    virtual void playIncorrectSound() { }
-    virtual void beep() { }
-
 private:
+    // Start, in its steps.
     void startQuote();
+    void prepareStart();
+    bool startClock();
+    void abandonStart();
+    void buildQuote();
+    void placeBoxes();
+    void enterPlay();
+    void showAttribution();
     void endQuote();
     void HideBoards();
     void ResetForNewQuote();
     void ResetCheckButton();
     void ShowScorePanels(bool on);
     void showCorrectBoxes();
+    void arrangeSinglePanel(int mode);
+    // Placing.
     void closingColor(WordBox &box);
     void placeSelection(WordBox &box);
     void restoreSavedSelection();
-    void markWrongPlacement(int index);
+    void dropBoxOnBox(WordBox &source, WordBox &target, int index);
+    void dropWordOnBox(WordBox &source, WordBox &target);
+    void handBackSelection();
     bool continueState() const;
     bool countdownOver() const;
+    // Typing.
+    void typeKey(int index);
+    static int keyIndex(int keyCode, int shift);
+    // Checking.
+    void continueAfterCheck();
+    void openReport();
+    void markBoxes(qint16 &correctCount, bool entry);
+    int completedAccuracy(int errors, bool entry) const;
+    void checkIncomplete(qint16 correctCount, bool entry);
     void evaluationComplete();
+    QString reportTime();
+    void clockRunOut();
     void CheckHallOfFame();
     void fillHallOfFameRows();
-    void typeKey(int index);
-    qint16 m_ownMode = 1;
+
+    QuotesWindow &m_window;
     QList<QStringList> m_hofRows;
     QList<QStringList> m_errorRows;
 };

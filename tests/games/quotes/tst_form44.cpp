@@ -58,6 +58,7 @@ private:
     QLabel *box(int i) { return w->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i)); }
     QLabel *word(int i) { return w->findChild<QLabel *>(QStringLiteral("Label2_%1").arg(i)); }
     QAction *action(const QString &name) { return w->findChild<QAction *>(name); }
+    QAction *action(const char *name) { return action(QString::fromLatin1(name)); }
     // The visible label of a board showing a text.
     QLabel *showing(bool upper, const QString &text)
     {
@@ -158,18 +159,18 @@ private slots:
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
-        for (int i = 0; i < w->BoxCount; ++i) {
-            if (box(i)->text() == w->BoxText[i])
+        for (int i = 0; i < w->game().BoxCount; ++i) {
+            if (box(i)->text() == w->game().BoxText[i])
                 continue;
             QLabel *from = nullptr;
-            for (int j = i + 1; j < w->BoxCount && !from; ++j)
-                if (box(j)->text() == w->BoxText[i])
+            for (int j = i + 1; j < w->game().BoxCount && !from; ++j)
+                if (box(j)->text() == w->game().BoxText[i])
                     from = box(j);
             drag(from, box(i));
-            QCOMPARE(box(i)->text(), w->BoxText[i]);
+            QCOMPARE(box(i)->text(), w->game().BoxText[i]);
         }
-        QVERIFY(w->MoveCount > 0);
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->MoveCount));
+        QVERIFY(w->game().MoveCount > 0);
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().MoveCount));
         click(control<QPushButton>(w, "Command3"));
         QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
@@ -212,10 +213,10 @@ private slots:
             w->Timer1_Timer();
         w->refresh();
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
-        for (int i = 0; i < w->BoxCount; ++i) {
-            click(showing(false, w->BoxText[i]));
+        for (int i = 0; i < w->game().BoxCount; ++i) {
+            click(showing(false, w->game().BoxText[i]));
             click(box(i));
-            QCOMPARE(box(i)->text(), w->BoxText[i]);
+            QCOMPARE(box(i)->text(), w->game().BoxText[i]);
         }
         QCOMPARE(control<Panel3D>(w, "Panel3D15")->floodPercent(), 100);
         click(control<QPushButton>(w, "Command3"));
@@ -311,10 +312,10 @@ private slots:
         QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, arrayName("Command13", 0)));
         QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->BoxCount));
-        for (int i = 0; i < w->BoxCount; ++i) {
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().BoxCount));
+        for (int i = 0; i < w->game().BoxCount; ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
-            const QString text = w->BoxText[i].toUpper();
+            const QString text = w->game().BoxText[i].toUpper();
             for (const QChar c : text) {
                 QWidget *focused = QApplication::focusWidget();
                 QVERIFY(focused);
@@ -332,7 +333,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D11")->caption(), QStringLiteral("# Entries"));
         // Typing once the quote is over changes nothing.
         QTest::mouseClick(control<QPushButton>(w, arrayName("Command13", 0)), Qt::LeftButton);
-        QCOMPARE(box(0)->text(), w->BoxText[0].toUpper());
+        QCOMPARE(box(0)->text(), w->game().BoxText[0].toUpper());
     }
 
     // Word Entry's Start button: typing on it after a Check that found errors asks for
@@ -345,7 +346,7 @@ private slots:
         settle();
         click(control<QPushButton>(w, "Command1"));
         // A wrong word in the first box.
-        const QString correct = w->BoxText[0].toUpper();
+        const QString correct = w->game().BoxText[0].toUpper();
         for (const QChar c : correct)
             QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('X') ? 'y' : 'x');
         settle();
@@ -437,6 +438,53 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
+    }
+
+    // The menu marks: the Mode menu marks the placing mode chosen last, Show Errors loses its mark
+    // when switched off, Perf&Rp opens the report with its item marked and Close takes the mark
+    // off; D. Opt. marks its item and a Start that hides the panel leaves the mark; Word Entry
+    // marks its length option alone and leaves the Mode menu as it was.
+    void menuMarks()
+    {
+        const auto marked = [this](const char *name) { return action(name)->isChecked(); };
+        QVERIFY(open());
+        QVERIFY(marked("mOOpt1") && marked("mOMDrag") && !marked("mOMClick") && marked("mOEr"));
+        click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
+        QVERIFY(marked("mOMClick") && !marked("mOMDrag"));
+        action(QStringLiteral("mOEr"))->trigger();
+        settle();
+        QVERIFY(!marked("mOEr"));
+
+        click(control<QPushButton>(w, "Command5"));
+        QVERIFY(marked("mODOpt"));
+        click(control<QPushButton>(w, "Command1")); // Start hides the panel
+        QVERIFY(!control<Panel3D>(w, "Panel3D25")->isVisible());
+        QVERIFY(marked("mODOpt"));
+        click(control<QPushButton>(w, "Command1")); // End
+        click(control<QPushButton>(w, "Command3"));
+        QVERIFY(control<Panel3D>(w, "Panel3D12")->isVisible());
+        QVERIFY(marked("mORep"));
+        click(control<QPushButton>(w, "Command4"));
+        QVERIFY(!marked("mORep"));
+        click(control<QPushButton>(w, "Command5"));
+        QVERIFY(control<Panel3D>(w, "Panel3D25")->isVisible());
+        QVERIFY(!marked("mODOpt"));
+        click(control<QPushButton>(w, "Command6"));
+        QVERIFY(marked("mODOpt"));
+
+        action(QStringLiteral("mOOpt3A35"))->trigger();
+        settle();
+        QVERIFY(marked("mOOpt3") && marked("mOOpt3A35") && !marked("mOOpt1"));
+        const QList<QAction *> lengths
+            = w->findChild<QMenu *>(QStringLiteral("mOOpt3Menu"))->actions();
+        QCOMPARE(std::count_if(
+                     lengths.begin(), lengths.end(), [](QAction *a) { return a->isChecked(); }),
+            1);
+        QVERIFY(marked("mOMClick") && !marked("mOMDrag"));
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        QVERIFY(marked("mOOpt2") && !marked("mOOpt3") && !marked("mOOpt3A35"));
+        QVERIFY(marked("mOMDrag") && !marked("mOMClick"));
     }
 
     // A board's colour question carries the question icon and leaves the status bar as it

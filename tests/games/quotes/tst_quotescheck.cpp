@@ -3,7 +3,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "HallOfFame.h"
-#include "QuotesShell.h"
+#include "QuotesTestWindow.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -14,9 +14,10 @@ namespace {
 
 const QChar M = QuotesGame::WordBoxMarker;
 
-struct Game : QuotesShellGame
+struct Game : QuotesTestWindowHolder, QuotesGame
 {
     Game()
+        : QuotesGame(window, Cordane1::ActivityMode)
     {
         LoadQuoteTable();
         SetWordsPerBox(2);
@@ -182,8 +183,8 @@ private slots:
         g.MoveScore = qint16(accuracy);
         g.Command3_Click();
         QCOMPARE(g.ui.SelectionText, result);
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Next"));
-        QCOMPARE(g.ui.Command3, QStringLiteral("Perf&Rp"));
+        QCOMPARE(g.ui.Command1, StartStep::Next);
+        QCOMPARE(g.ui.Command3, CheckStep::Report);
         QCOMPARE(g.ReportTable[1][4], QuotesGame::accuracyText(accuracy));
         QCOMPARE(g.ReportTable[1][5], QStringLiteral("Timer Not Used"));
         QVERIFY(!env.host.sounds.isEmpty());
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(g.EntryBoxCount, qint16(5));
         g.type(QStringLiteral("ONETWOSIXTENRAD"));
         g.Command3_Click();
-        QCOMPARE(g.ui.Command3, QStringLiteral("&Cont."));
+        QCOMPARE(g.ui.Command3, CheckStep::Continue);
         QCOMPARE(g.WrongCount, qint16(1));
         QCOMPARE(g.Label1[4].fore, LightRed);
         QCOMPARE(g.Label1[0].fore, Blue);
@@ -268,10 +269,10 @@ private slots:
         g.Command1_Click();
         QCOMPARE(
             env.host.lastText(), QStringLiteral("Please Close View Errors to Resume Activity"));
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Next"));
+        QCOMPARE(g.ui.Command1, StartStep::Next);
         g.Command18_Click();
         g.Command1_Click();
-        QCOMPARE(g.ui.Command1, QStringLiteral("&End"));
+        QCOMPARE(g.ui.Command1, StartStep::End);
         QVERIFY(!g.ui.Command19Visible);
     }
 
@@ -302,7 +303,7 @@ private slots:
         env.host.sounds.clear();
         for (int i = 0; i < 11; ++i)
             g.Timer1_Timer();
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Next"));
+        QCOMPARE(g.ui.Command1, StartStep::Next);
         QVERIFY(!g.TimerRunning);
         QCOMPARE(g.ReportTable[2][5], QStringLiteral("Timed Out"));
         QVERIFY(env.host.sounds.contains(QStringLiteral("<beep>")));
@@ -315,7 +316,7 @@ private slots:
         Game g;
         for (int i = 0; i < 101; ++i) {
             g.QuoteNumber = qint16(i % 42 + 1);
-            g.ui.Command1 = QStringLiteral("&Next");
+            g.ui.Command1 = StartStep::Next;
             g.AddReportLine();
         }
         QCOMPARE(g.ReportCount, qint16(100));
@@ -422,7 +423,6 @@ private slots:
                                                  : HallOfFame::EmptyRecord);
         env.writeFile(QStringLiteral("QuotHof.Fil"), file);
         Game g;
-        g.ui.ReportPanelCaption.clear();
         g.Command9_Click();
         auto rows = g.gridRows();
         QCOMPARE(rows.size(), 21);

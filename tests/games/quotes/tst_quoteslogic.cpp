@@ -5,7 +5,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "QuoteTable.h"
-#include "QuotesShell.h"
+#include "QuotesTestWindow.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -15,9 +15,10 @@ using namespace QuotePalette;
 namespace {
 
 // A game in One Panel as the window opens it, with the quote table loaded.
-struct Game : QuotesShellGame
+struct Game : QuotesTestWindowHolder, QuotesGame
 {
     Game()
+        : QuotesGame(window, Cordane1::ActivityMode)
     {
         LoadQuoteTable();
         SetWordsPerBox(2);
@@ -235,8 +236,8 @@ private slots:
         QStringList expected = g.boxes();
         expected.sort();
         QCOMPARE(sorted, expected);
-        QCOMPARE(g.ui.Command1, QStringLiteral("&End"));
-        QCOMPARE(g.ui.Caption, QStringLiteral("Famous Quotes - Quote 1"));
+        QCOMPARE(g.ui.Command1, StartStep::End);
+        QCOMPARE(g.ui.CaptionQuote, 1);
     }
 
     // Quote 42 lays out 5 boxes a line at 0.192 of the board with one word a box and 3 a line at
@@ -329,7 +330,7 @@ private slots:
         g.Command1_Click();
         QCOMPARE(env.host.inputPrompts.size(), 2);
         QCOMPARE(g.TimerOption, qint16(1));
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Next"));
+        QCOMPARE(g.ui.Command1, StartStep::Next);
         QVERIFY(!g.TimerRunning);
         QVERIFY(!g.Label1[0].visible);
     }
@@ -355,7 +356,7 @@ private slots:
         g.mOOpt2_Click();
         QCOMPARE(Cordane1::ActivityMode, qint16(0));
         QCOMPARE(g.WordsPerBox, qint16(3));
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Start"));
+        QCOMPARE(g.ui.Command1, StartStep::Start);
         QVERIFY(!g.ui.Command3Enabled);
         QCOMPARE(g.ui.ScoreHeading, QStringLiteral("Accuracy"));
         QVERIFY(g.ui.ScoreFloodShown);
@@ -364,10 +365,10 @@ private slots:
         g.startQuote(2);
         const QString first = g.Label2[0].caption;
         g.mOOpt2_Click();
-        QCOMPARE(g.ui.Command1, QStringLiteral("&End"));
+        QCOMPARE(g.ui.Command1, StartStep::End);
         QCOMPARE(g.Label2[0].caption, first);
         g.mOOpt1_Click();
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Start"));
+        QCOMPARE(g.ui.Command1, StartStep::Start);
         QCOMPARE(g.ui.ScoreHeading, QStringLiteral("# Errors"));
         QVERIFY(g.ui.mOErVisible);
         QVERIFY(g.Label1[QuotesGame::DirectionsIndex].visible);
@@ -544,8 +545,8 @@ private slots:
         g.SetPlaceMode(0);
         g.startQuote(5);
         g.Command1_Click(); // End
-        QCOMPARE(g.ui.Command1, QStringLiteral("&Next"));
-        QCOMPARE(g.ui.Command3, QStringLiteral("Perf&Rp"));
+        QCOMPARE(g.ui.Command1, StartStep::Next);
+        QCOMPARE(g.ui.Command3, CheckStep::Report);
         // The correct words are shown below, blue on white.
         QCOMPARE(g.Label2[0].caption, g.BoxText[0]);
         QCOMPARE(g.Label2[0].fore, Blue);

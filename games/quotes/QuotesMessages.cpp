@@ -1,4 +1,4 @@
-#include "QuotesShell.h"
+#include "QuotesMessages.h"
 
 #include "Cordane1.h"
 #include "FileAccess.h"
@@ -20,51 +20,33 @@ const QString HallOfFameTitle = QStringLiteral("Hall of Fame");
 
 } // namespace
 
-QuotesShellGame::QuotesShellGame()
-    : QuotesGame(Cordane1::ActivityMode)
-{
-}
+namespace QuotesMessages {
 
-void QuotesShellGame::ResetQuoteState()
-{
-    QuotesGame::ResetQuoteState();
-    Cordane1::PrintFontColor.clear();
-    Cordane1::WorkString.clear();
-    Cordane1::ThoughtMode = 0;
-    Cordane1::WorkValue = 0;
-}
-
-void QuotesShellGame::chooseWordLength(int row)
-{
-    ChooseWordLengthOption(row);
-    Cordane1::PrintFontColor = OptionCaption;
-}
-
-int QuotesShellGame::tell(Message message)
+int tell(QuotesMessage message)
 {
     switch (message) {
-    case Message::ResumeContinue:
+    case QuotesMessage::ResumeContinue:
         return box(MsgIcon::Exclamation, MsgButtons::OKOnly, 1, Directions,
             QStringLiteral("Please Click Continue to Resume Activity"));
-    case Message::ResumeNext:
+    case QuotesMessage::ResumeNext:
         return box(MsgIcon::Exclamation, MsgButtons::OKOnly, 1, Directions,
             QStringLiteral("Please Click Next to Resume Activity"));
-    case Message::CloseViewErrors:
+    case QuotesMessage::CloseViewErrors:
         return box(MsgIcon::Exclamation, MsgButtons::OKOnly, 1, Directions,
             QStringLiteral("Please Close View Errors to Resume Activity"));
-    case Message::AllQuotesShown:
+    case QuotesMessage::AllQuotesShown:
         Cordane1::ShowAllDisplayedNotice(QStringLiteral("Quotes"));
         return vbOK;
-    case Message::ConfirmDeleteAll:
+    case QuotesMessage::ConfirmDeleteAll:
         // The answer is parked in the shared WorkValue, as every question's is.
         Cordane1::WorkValue
             = box(MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Hall of Fame Entries"),
                 QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"));
         return Cordane1::WorkValue;
-    case Message::HallOfFameUnreadable:
+    case QuotesMessage::HallOfFameUnreadable:
         return box(MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameTitle,
             unreadableFileText(QLatin1String(HallOfFame::FileName)));
-    case Message::HallOfFameUnwritable:
+    case QuotesMessage::HallOfFameUnwritable:
         return box(MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameTitle,
             notSavedText(QLatin1String(HallOfFame::FileName),
                 QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written.")));
@@ -72,35 +54,33 @@ int QuotesShellGame::tell(Message message)
     return vbOK;
 }
 
-QString QuotesShellGame::askTimerAnswer(const QString &offered)
+QString ask(QuotesQuestion question, const QString &offered)
 {
-    return host().inputBox(
-        QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
-                       "enter total number of Seconds (From 10 to 300) and click OK or press "
-                       "Enter. To just keep tract of time enter 0 and click OK or press Enter."),
-        QStringLiteral("Timer Options"), offered);
-}
-
-QString QuotesShellGame::askHallOfFameName()
-{
+    if (question == QuotesQuestion::TimerAnswer)
+        return host().inputBox(
+            QStringLiteral("There are 2 choices: To count down to 0 and then check your "
+                           "selections, enter total number of Seconds (From 10 to 300) and click "
+                           "OK or press Enter. To just keep tract of time enter 0 and click OK or "
+                           "press Enter."),
+            QStringLiteral("Timer Options"), offered);
     return host().inputBox(
         QStringLiteral("CONGRATULATIONS!\rYou have established yourself as a Hall of Fame "
                        "Inductee for this Quote and   Word Grouping.\r\rPlease enter your name "
                        "below (Up to 8 letters)."),
-        QStringLiteral("Hall of Fame Input Box"), QString());
+        QStringLiteral("Hall of Fame Input Box"), offered);
 }
 
-void QuotesShellGame::playCorrectSound()
+void play(QuotesSound sound)
 {
-    Cordane1::PlayCorrectSound();
+    if (sound == QuotesSound::Correct)
+        Cordane1::PlayCorrectSound();
+    else
+        Cordane1::PlayIncorrectSound();
 }
 
-void QuotesShellGame::playIncorrectSound()
-{
-    Cordane1::PlayIncorrectSound();
-}
-
-void QuotesShellGame::beep()
+void beep()
 {
     host().beep();
 }
+
+} // namespace QuotesMessages
