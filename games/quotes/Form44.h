@@ -184,6 +184,7 @@ private:
     void markPlaceMode(int mode);
     void displayOptionStep(const std::function<void()> &step);
     void reportStep(const std::function<void()> &step);
+
     void createControls();
     void createBoards(QWidget *parent);
     void createControlStrip(QWidget *parent);
@@ -231,6 +232,7 @@ private:
     QPointer<QLabel> m_dragSourceLabel;
     QPointer<QLabel> m_pressed;
     bool m_dragging = false;
+    // The game's rules and state; the window turns its events into calls on it.
     QuotesGame m_logic;
     // Set while the controls show the game's state: option buttons selected then run nothing.
     bool m_rendering = false;
