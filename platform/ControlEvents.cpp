@@ -351,6 +351,13 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     m_event = event;
     m_key = key->key();
     m_receiver = receiver;
+    // A handler may open a message box, whose own event loop brings further keys through here.
+    // When the handler returns, this key is still the one being previewed: its control's
+    // containers may yet be handed it, and they must not preview it again (each would open the
+    // box once more).
+    const QScopedValueRollback keepEvent(m_event);
+    const QScopedValueRollback keepKey(m_key);
+    const QScopedValueRollback keepReceiver(m_receiver);
     Binder &binder = Binder::instance();
     WindowState *s = binder.findState(receiver->window());
     if (!s || (!s->keyDown && !s->keyPress))

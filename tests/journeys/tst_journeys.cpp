@@ -750,6 +750,49 @@ private slots:
         const QString problem = checkHelp(p, w, w->params().helpContextId);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
+
+    // A message box that a typed key opens answers Enter typed into it, and opens once: the key
+    // that opened it is not handed on to open it again.
+    void keyOpenedBoxes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("control"); // the control typed on; empty for the focused one
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Hangman: a letter before Start")
+            << int(ToolbarButtons::Hangman) << QString() << QStringLiteral("a")
+            << QStringLiteral("Activity Start");
+        QTest::newRow("Tic-tac-toe: an answer key before a question")
+            << int(ToolbarButtons::KnowledgeTicTacToe) << QStringLiteral("Command1")
+            << QStringLiteral("A") << QStringLiteral("Activity Directions");
+        QTest::newRow("Calendar maker: a double quote in an entry line")
+            << int(ToolbarButtons::CalendarMaker) << QStringLiteral("Text1_0")
+            << QStringLiteral("\"") << QStringLiteral("Calendar Maker");
+    }
+    void keyOpenedBoxes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, control);
+        QFETCH(QString, keys);
+        QFETCH(QString, title);
+        Program &p = program();
+        ChromeWindow *w = openFromMain(p, code);
+        QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        QWidget *target
+            = control.isEmpty() ? QApplication::focusWidget() : w->findChild<QWidget *>(control);
+        QVERIFY2(target && target->isEnabled(), qPrintable(control));
+        target->setFocus();
+        settle();
+        const int leftOpen = p.host.boxesLeftOpen;
+        p.host.answerKey = Qt::Key_Return;
+        QTest::keyClicks(target, keys);
+        settle();
+        p.host.answerKey.reset();
+        QCOMPARE(p.host.boxes.size(), 1);
+        QCOMPARE(p.host.lastTitle(), title);
+        QCOMPARE(p.host.boxesLeftOpen, leftOpen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
 QTEST_MAIN(TestJourneys)

@@ -4,11 +4,15 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Panel3D.h"
+#include "QtHost.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -297,6 +301,50 @@ private slots:
         QTest::keyClicks(text, QStringLiteral("ax"));
         QCOMPARE(w.log, QStringList({ "form 97", "text 97", "form 120" }));
         QCOMPARE(text->text(), QStringLiteral("a"));
+    }
+
+    void boxOpenedByAKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    // A message box that the window's key handling opens for a typed key answers Enter, Space
+    // and Escape typed into it, and opens once: the containers the key is handed on to after
+    // the box closed do not preview it again.
+    void boxOpenedByAKey()
+    {
+        QFETCH(int, key);
+        Window w;
+        auto *panel = makePanel(QStringLiteral("Panel1"), w.top.get(), { 0, 1200, 3000, 1200 });
+        auto *button = makeButton(QStringLiteral("CommandC"), panel, { 60, 60, 1200, 450 }, "C");
+        QtHost host;
+        QList<int> answers;
+        int leftOpen = 0;
+        onWindowKeyPress(w.top.get(), [&](int &ascii) {
+            if (ascii != 'a')
+                return;
+            // Types the key into the box once its event loop runs.
+            QTimer::singleShot(0, qApp, [&] {
+                QPointer<QWidget> box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key(key));
+                if (box && box->isVisible()) {
+                    ++leftOpen;
+                    box->close();
+                }
+            });
+            answers << host.messageBox(
+                { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Activity Start"),
+                    QStringLiteral("Please click Start to begin activity.") });
+        });
+        QVERIFY(w.showActive());
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_A);
+        QCOMPARE(answers, QList<int>({ vbOK }));
+        QCOMPARE(leftOpen, 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -4,14 +4,19 @@
 #include "FileAccess.h"
 #include "PrintDocument.h"
 #include "ProgramFolder.h"
+#include "QtHost.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 using namespace pastimo;
 
@@ -26,11 +31,25 @@ FakeHost::~FakeHost()
     setHost(nullptr);
 }
 
-int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *)
+int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
 {
     boxes.append({ box });
     if (onMessageBox)
         onMessageBox(box);
+    if (answerKey) {
+        const Qt::Key key = *answerKey;
+        QTimer::singleShot(0, qApp, [this, key] {
+            QPointer<QWidget> shown = QApplication::activeModalWidget();
+            if (!shown)
+                return;
+            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
+            if (shown && shown->isVisible()) {
+                ++boxesLeftOpen;
+                shown->close();
+            }
+        });
+        return QtHost().messageBox(box, parent);
+    }
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (box.buttons) {

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <optional>
+
 // A host for tests: answers dialogs from a script, records every box shown and every sound
 // played, and runs a clock that moves only when told (or when a wait pauses on it).
 class FakeHost : public pastimo::Host
@@ -25,6 +27,12 @@ public:
     QQueue<int> answers;
     // Called while a message box is "shown" (to inspect windows at that moment).
     std::function<void(const pastimo::MessageBoxSpec &)> onMessageBox;
+    // With a key set, each message box is also shown as the program shows it, a real modal box
+    // with its own event loop, and answered by that key typed into the box once the loop runs;
+    // the answer is then the box's, not the script's. A box the key leaves open is closed and
+    // counted in boxesLeftOpen.
+    std::optional<Qt::Key> answerKey;
+    int boxesLeftOpen = 0;
 
     QStringList inputPrompts;
     QQueue<QString> inputAnswers;

@@ -180,6 +180,27 @@ private slots:
         QCOMPARE(w->game.WrongGuessCount, qint16(0));
     }
 
+    void keyOpenedBoxAnswersKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    // The "Activity Start" box that a typed letter opens closes with Enter, Space or Escape
+    // typed into it, once: the letter does not open it again.
+    void keyOpenedBoxAnswersKeys()
+    {
+        QFETCH(int, key);
+        QVERIFY(open());
+        env->host.answerKey = Qt::Key(key);
+        typeKey('a');
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
+        QCOMPARE(env->host.boxesLeftOpen, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // Start shows one empty slot per letter and disables Next, the options and their menus.
     void startShowsSlots()
     {
