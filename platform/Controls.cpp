@@ -167,6 +167,15 @@ QLabel *makePicture(
         makeControl(ControlKind::Picture, name, parent, twips, description, defaultControlFont()));
 }
 
+void describeShownText(QWidget *control, const QString &purpose)
+{
+    if (auto *panel = qobject_cast<Panel3D *>(control))
+        panel->setCaption(panel->caption()); // the name is the caption again
+    else
+        control->setAccessibleName(QString());
+    control->setAccessibleDescription(purpose);
+}
+
 void setTabStop(QWidget *control, bool on)
 {
     control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);

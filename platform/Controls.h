@@ -55,8 +55,9 @@ QString plainCaption(const QString &caption);
 // height in twips). The caption is the button's, label's, panel's, frame's, option's or check
 // box's text, a text box's first text, and for a list or picture a short description. The
 // accessible name is what a user reads: a captioned control is read by its caption without
-// its "&" (also after the caption changes), a list or picture by its description; give other
-// caption-less controls a description with setAccessibleName ("Letter slot 3").
+// its "&" (also after the caption changes), a label by the text it shows, a list or picture by
+// its description; give other caption-less controls a description with setAccessibleName, and
+// a label or panel that shows a text or a number its purpose with describeShownText.
 //
 // Buttons are not pressed by Enter unless made the default; lists select one item and carry
 // the runtime's list-box habits (the arrows move the selection from the selected item, the
@@ -82,6 +83,13 @@ QGroupBox *makeFrame(const QString &name, QWidget *parent, const QRect &twips,
     const QString &caption = {}, const QFont &font = defaultControlFont());
 QLabel *makePicture(
     const QString &name, QWidget *parent, const QRect &twips, const QString &description = {});
+
+// A label, or a panel's caption, that shows a text or a number is read as what it shows, kept
+// current as it changes: a label made here has no accessible name of its own, so a screen
+// reader reads its text, and a panel's name follows its caption. What the control is for
+// ("Weekday", "Words Correct") is its accessible description, read after what it shows. A
+// control that shows nothing (an empty slot, a face-down card) therefore tells nothing either.
+void describeShownText(QWidget *control, const QString &purpose);
 
 // A tool window's own menu bar (inside the window on every desktop), placed at its top.
 QMenuBar *makeMenuBar(QWidget *window);

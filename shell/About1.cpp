@@ -227,7 +227,7 @@ void About1::Form_Load()
 
     const QString address = AppSettings::webSiteAddress();
     Label5->setText(shownAddress(address));
-    Label5->setAccessibleName(address);
+    describeShownText(Label5, address);
     Label5->setToolTip(address);
     applyLayout();
     Command1->setFocus();

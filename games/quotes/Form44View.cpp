@@ -89,9 +89,8 @@ void Form44::renderBoards()
             } else {
                 l->setGeometry(scaledRect(b.left, b.top, b.width, b.height));
                 setBackColor(l, paletteColor(b.back));
-                l->setAccessibleName(b.caption.isEmpty()
-                        ? QStringLiteral("%1 %2").arg(board == 0 ? "Word box" : "Word").arg(i + 1)
-                        : b.caption);
+                describeShownText(
+                    l, QStringLiteral("%1 %2").arg(board == 0 ? "Word box" : "Word").arg(i + 1));
             }
             if (i != QuotesGame::DirectionsIndex)
                 setForeColor(l, paletteColor(b.fore));

@@ -182,7 +182,7 @@ void Backup1::createControls()
     Label4 = makeLabel(
         QStringLiteral("Label4"), SSPanel1, { 1305, 1547, 405, 233 }, QStringLiteral("Path:"));
     Label5 = makeLabel(QStringLiteral("Label5"), SSPanel1, { 1740, 1547, 4600, 233 });
-    Label5->setAccessibleName(QStringLiteral("Chosen folder"));
+    describeShownText(Label5, QStringLiteral("Chosen folder"));
     Label2[0] = makeLabel(arrayName(QStringLiteral("Label2"), 0), SSPanel1,
         { 330, 1931, 1455, 216 }, QStringLiteral("Drives:"));
     Label2[1] = makeLabel(arrayName(QStringLiteral("Label2"), 1), SSPanel1,
@@ -206,7 +206,7 @@ void Backup1::createControls()
     });
 
     SSPanel2 = makePanel(QStringLiteral("SSPanel2"), SSPanel1, { 90, 3694, 6300, 450 });
-    SSPanel2->setAccessibleName(QStringLiteral("Status"));
+    describeShownText(SSPanel2, QStringLiteral("Status"));
     SSPanel2->hide();
     ProgressBar1 = new QProgressBar(SSPanel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -86,7 +86,7 @@ void Calendar::createControls()
     Panel3D1->setAccessibleName(QStringLiteral("Calendar Maker"));
     Label2 = makeLabel(
         QStringLiteral("Label2"), Panel3D1, { 60, 60, PanelWidth - 120, PanelHeight - 120 });
-    Label2->setAccessibleName(QStringLiteral("Panel background"));
+    describeShownText(Label2, QStringLiteral("Panel background"));
 
     vp = new PrintPreview(QStringLiteral("vp"), Panel3D1);
     vp->setGeometry(
@@ -130,7 +130,7 @@ void Calendar::createControls()
     Label3->setAutoFillBackground(true);
     Label3->setFrameShape(QFrame::Panel);
     Label3->setFrameShadow(QFrame::Sunken);
-    Label3->setAccessibleName(QStringLiteral("Shown date"));
+    describeShownText(Label3, QStringLiteral("Shown date"));
 
     for (int i = 0; i < CalendarMonth::LinesPerDay; ++i) {
         Text1[i] = makeTextBox(

@@ -113,7 +113,7 @@ void Zcalandar1::createControls()
     system.setColor(QPalette::Window, palette().color(QPalette::Button));
     Label2->setPalette(system);
     Label2->setAutoFillBackground(false);
-    Label2->setAccessibleName(QStringLiteral("Panel background"));
+    describeShownText(Label2, QStringLiteral("Panel background"));
     Label2->lower();
 
     SSPanel1 = makePanel(
@@ -137,7 +137,7 @@ void Zcalandar1::createControls()
     SSPanel5 = makePanel(QStringLiteral("SSPanel5"), Panel3D1, { 7830, 90, 2280, 480 }, {},
         controlFont(QStringLiteral("Arial"), 12, true));
     SSPanel5->setBevelOuter(Panel3D::Bevel::Inset);
-    SSPanel5->setAccessibleName(QStringLiteral("Clock"));
+    describeShownText(SSPanel5, QStringLiteral("Clock"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -145,7 +145,7 @@ void Zcalandar1::createControls()
     SSPanel4 = makePanel(QStringLiteral("SSPanel4"), Panel3D1, { RowsLeft, 90, 4200, 480 }, {},
         controlFont(QStringLiteral("Arial"), 12, true));
     SSPanel4->setBevelOuter(Panel3D::Bevel::Inset);
-    SSPanel4->setAccessibleName(QStringLiteral("Selected date"));
+    describeShownText(SSPanel4, QStringLiteral("Selected date"));
     createRows(Panel3D1);
     createMonthView();
     createCalendarOptions();

@@ -136,6 +136,34 @@ private slots:
         QCOMPARE(controlFont(QStringLiteral("Arial"), 12, true).family(), QStringLiteral("Arial"));
     }
 
+    // A label or panel that shows a text or a number is read as what it shows, also after the
+    // text changes and after a name was given to it; its purpose is its description.
+    void shownTextIsTheName()
+    {
+        QWidget parent;
+        QLabel *weekday = makeLabel("Label3", &parent, {});
+        weekday->setAccessibleName(QStringLiteral("Weekday"));
+        describeShownText(weekday, QStringLiteral("Weekday"));
+        Panel3D *count = makePanel("SSPanel12", &parent, {}, "0");
+        count->setAccessibleName(QStringLiteral("Words Correct"));
+        describeShownText(count, QStringLiteral("Words Correct"));
+        const auto name = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(weekday), QString());
+        QCOMPARE(name(count), QStringLiteral("0"));
+        weekday->setText(QStringLiteral("Monday"));
+        count->setCaption(QStringLiteral("12"));
+        QCOMPARE(name(weekday), QStringLiteral("Monday"));
+        QCOMPARE(name(count), QStringLiteral("12"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(weekday)->text(QAccessible::Description),
+            QStringLiteral("Weekday"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Description),
+            QStringLiteral("Words Correct"));
+        weekday->setText(QStringLiteral("Salt & pepper"));
+        QCOMPARE(name(weekday), QStringLiteral("Salt & pepper"));
+    }
+
     // A disabled frame on a coloured panel keeps a caption that reads (and still looks
     // disabled): on the panel colours a user may choose, light or dark, with the panel's text
     // colour or one of its own.

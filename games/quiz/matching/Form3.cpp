@@ -213,7 +213,7 @@ void Form3::createControlPanel()
         180, 274, 1005, 241);
     Panel3D11->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
-    Panel3D11->setAccessibleName(QStringLiteral("Accuracy"));
+    describeShownText(Panel3D11, QStringLiteral("Accuracy"));
 
     Panel3D5 = placed(makePanel(QStringLiteral("Panel3D5"), Panel3D10, {}), 90, 2496, 2895, 790);
     Frame1 = makeFrame(QStringLiteral("Frame1"), Panel3D5, {});

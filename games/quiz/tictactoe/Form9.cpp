@@ -106,7 +106,7 @@ void Form9::createBoard(QWidget *parent)
         Label3[i]->setGeometry(twipsRect(150 + i * 1280, 3870, 600, 360));
         Label1[i]
             = makeLabel(arrayName(QStringLiteral("Label1"), i), parent, {}, QStringLiteral("0"));
-        Label1[i]->setAccessibleName(QStringLiteral("Wins of %1").arg(marks[i]));
+        describeShownText(Label1[i], QStringLiteral("Wins of %1").arg(marks[i]));
         Label1[i]->setFont(boldFont(9.75));
         Label1[i]->setFrameShape(QFrame::Panel);
         Label1[i]->setFrameShadow(QFrame::Sunken);
@@ -534,11 +534,7 @@ void Form9::showSquares()
     for (int i = 0; i < 9; ++i) {
         const QString &caption = Board.caption(i);
         SSPanel1[i]->setCaption(caption);
-        SSPanel1[i]->setAccessibleName(caption.isEmpty()
-                ? QStringLiteral("Square %1").arg(i + 1)
-                : QStringLiteral("Square %1: %2")
-                      .arg(i + 1)
-                      .arg(QString(caption).replace(CR, QLatin1Char(' '))));
+        describeShownText(SSPanel1[i], QStringLiteral("Square %1").arg(i + 1));
         // A mark fills its square; topics are written small enough for two lines.
         SSPanel1[i]->setFont(boldFont(Board.isTaken(i) ? 24 : 9.75));
         SSPanel1[i]->setForeColor(

@@ -186,7 +186,7 @@ void Hangman::createControls()
         slot->setBevelOuter(Panel3D::Bevel::Inset);
         slot->setFont(boldFont(18));
         slot->setWordWrap(false);
-        slot->setAccessibleName(QStringLiteral("Letter slot %1").arg(i + 1));
+        describeShownText(slot, QStringLiteral("Letter slot %1").arg(i + 1));
         SSPanel3[i] = slot;
     }
     SSPanel15 = makePanel(QStringLiteral("SSPanel15"), Panel3D1, { 300, 6338, 5970, 669 });
@@ -214,8 +214,8 @@ void Hangman::createControls()
         p->setFont(boldFont(12));
         p->setWordWrap(false);
     }
-    SSPanel12->setAccessibleName(QStringLiteral("Words Correct"));
-    SSPanel14->setAccessibleName(QStringLiteral("Words Wrong"));
+    describeShownText(SSPanel12, QStringLiteral("Words Correct"));
+    describeShownText(SSPanel14, QStringLiteral("Words Wrong"));
 
     SSPanel8 = makePanel(QStringLiteral("SSPanel8"), Panel3D1, { 300, 2800, 4545, 2167 });
     SSPanel8->setFont(boldFont(13.5));

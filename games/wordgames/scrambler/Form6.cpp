@@ -206,10 +206,10 @@ void Form6::createPlayArea(QWidget *parent)
     const QFont lineFont = controlFont(QStringLiteral("MS Sans Serif"), 12, true);
     Panel3D2
         = makePanel(QStringLiteral("Panel3D2"), parent, { 765, 2860, 8010, 969 }, {}, lineFont);
-    Panel3D2->setAccessibleName(QStringLiteral("Help line"));
+    describeShownText(Panel3D2, QStringLiteral("Help line"));
     Panel3D3
         = makePanel(QStringLiteral("Panel3D3"), parent, { 765, 3860, 8010, 969 }, {}, lineFont);
-    Panel3D3->setAccessibleName(QStringLiteral("Information line"));
+    describeShownText(Panel3D3, QStringLiteral("Information line"));
     for (Panel3D *line : { Panel3D2, Panel3D3 }) {
         line->setBackColor(color(DesignLineColor));
         line->setBevelOuter(Panel3D::Bevel::Inset);
@@ -257,7 +257,7 @@ void Form6::createOptionsArea(QWidget *parent)
     Option3D2[1] = makeOption(arrayName(QStringLiteral("Option3D2"), 1), Frame3D1[1],
         { 90, 587, 555, 259 }, QStringLiteral("On"));
     Panel3D13 = makePanel(QStringLiteral("Panel3D13"), Frame3D1[1], { 930, 195, 1245, 652 });
-    Panel3D13->setAccessibleName(QStringLiteral("Time left"));
+    describeShownText(Panel3D13, QStringLiteral("Time left"));
     Panel3D13->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D13->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D13->setFloodShowPercent(false);
@@ -317,7 +317,7 @@ void Form6::createScoreBoard(QWidget *parent)
 {
     Panel3D6[4] = makePanel(arrayName(QStringLiteral("Panel3D6"), 4), parent,
         { 5830, 81, 2085, 2012 }, {}, controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Panel3D6[4]->setAccessibleName(QStringLiteral("Turn"));
+    describeShownText(Panel3D6[4], QStringLiteral("Turn"));
     Panel3D6[4]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D6[4]->setWordWrap(false);
     const QPoint places[4] = { { 90, 493 }, { 1035, 493 }, { 90, 1198 }, { 1035, 1198 } };
@@ -330,12 +330,12 @@ void Form6::createScoreBoard(QWidget *parent)
         Panel3D10[i]->setWordWrap(false);
         Panel3D8[i] = makePanel(
             arrayName(QStringLiteral("Panel3D8"), i), Panel3D10[i], { 210, 370, 495, 229 });
-        Panel3D8[i]->setAccessibleName(QStringLiteral("Score of player %1").arg(i + 1));
+        describeShownText(Panel3D8[i], QStringLiteral("Score of player %1").arg(i + 1));
         Panel3D8[i]->setBevelOuter(Panel3D::Bevel::Inset);
         Panel3D8[i]->setWordWrap(false);
     }
     Panel3D18 = makePanel(QStringLiteral("Panel3D18"), Panel3D10[1], { 105, 352, 750, 264 });
-    Panel3D18->setAccessibleName(QStringLiteral("Accuracy"));
+    describeShownText(Panel3D18, QStringLiteral("Accuracy"));
     Panel3D18->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D18->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D18->setFloodColor(paletteColor(Blue));

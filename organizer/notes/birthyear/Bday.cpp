@@ -120,7 +120,7 @@ void Bday::createControls()
               label->setTextFormat(Qt::PlainText);
               label->setWordWrap(true);
               label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-              label->setAccessibleName(description);
+              describeShownText(label, description);
               return panel;
           };
     Panel3D5 = heading(QStringLiteral("Panel3D5"), { 160, 145, 8445, 2755 }, Label5,
@@ -163,12 +163,12 @@ void Bday::createInputPanel()
         Label7[i] = makeLabel(arrayName(QStringLiteral("Label7"), i), Panel3D8, places[i],
             QString::fromLatin1(captions[i]));
     Label3 = makeLabel(QStringLiteral("Label3"), Panel3D8, { 1530, 224, 525, 253 });
-    Label3->setAccessibleName(QStringLiteral("Input/Edit Year"));
+    describeShownText(Label3, QStringLiteral("Input/Edit Year"));
     Label4 = makeLabel(QStringLiteral("Label4"), Panel3D8, { 3500, 228, 2360, 253 });
-    Label4->setAccessibleName(QStringLiteral("Input/Edit Side"));
+    describeShownText(Label4, QStringLiteral("Input/Edit Side"));
     setForeColor(Label4, colorFromNumber(0xFF0000));
     Label2 = makeLabel(QStringLiteral("Label2"), Panel3D8, { 7745, 228, 545, 253 });
-    Label2->setAccessibleName(QStringLiteral("Length"));
+    describeShownText(Label2, QStringLiteral("Length"));
 
     Text1 = new QPlainTextEdit(Panel3D8);
     Text1->setObjectName(QStringLiteral("Text1"));

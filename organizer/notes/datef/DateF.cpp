@@ -63,7 +63,7 @@ void DateF::createControls()
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), face(), { 1320, 840, 9825, 7200 });
     Label2 = makeLabel(QStringLiteral("Label2"), Panel3D1, { 60, 60, 9705, 7080 });
     Label2->setAutoFillBackground(true);
-    Label2->setAccessibleName(QStringLiteral("Panel background"));
+    describeShownText(Label2, QStringLiteral("Panel background"));
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), Panel3D1, { 3060, 756, 3750, 3250 });
     MonthView1 = new QCalendarWidget(SSPanel1);
@@ -111,7 +111,7 @@ void DateF::createControls()
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAutoFillBackground(true);
     setBackColor(Label3, palette().color(QPalette::Button));
-    Label3->setAccessibleName(QStringLiteral("Weekday"));
+    describeShownText(Label3, QStringLiteral("Weekday"));
 
     Command2 = makeButton(
         QStringLiteral("Command2"), Panel3D1, { 2945, 6147, 1575, 402 }, QStringLiteral("&Print"));

@@ -147,18 +147,18 @@ void Form10::createControls()
     Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, { 120, 120, 7920, 3360 }, {},
         controlFont(QStringLiteral("MS Sans Serif"), 12, true));
     Panel3D2->setBevelOuter(Panel3D::Bevel::Inset);
-    Panel3D2->setAccessibleName(QStringLiteral("Display area"));
+    describeShownText(Panel3D2, QStringLiteral("Display area"));
     Label1 = makeLabel(QStringLiteral("Label1"), Panel3D2, { 0, 0, 1200, 300 }, {}, m_designFont);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setAccessibleName(QStringLiteral("Thought"));
+    describeShownText(Label1, QStringLiteral("Thought"));
 
     Panel3D5 = makePanel(QStringLiteral("Panel3D5"), SSPanel1, { 1020, 3630, 8160, 1900 });
     Panel3D5->setAccessibleName(QStringLiteral("Rest of the story frame"));
     Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D5, { 120, 120, 7920, 1660 }, {},
         controlFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     Panel3D4->setBevelOuter(Panel3D::Bevel::Inset);
-    Panel3D4->setAccessibleName(QStringLiteral("The rest of the story"));
+    describeShownText(Panel3D4, QStringLiteral("The rest of the story"));
 
     Command1 = makeButton(
         QStringLiteral("Command1"), SSPanel1, { 1265, 4760, 1500, 450 }, QStringLiteral("&Start"));
