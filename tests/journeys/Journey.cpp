@@ -3,6 +3,7 @@
 #include "ActivityRegistry.h"
 #include "BackupMenu.h"
 #include "Cordane1.h"
+#include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
 #include "SingleInstance.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QWindow>
@@ -170,6 +172,31 @@ QStringList shownWindowNames()
         names << w->objectName();
     names.sort();
     return names;
+}
+
+QStringList misreadTexts(QWidget *window)
+{
+    QStringList misread;
+    const auto check = [&](QWidget *w, const QString &shown) {
+        const QString name = w->accessibleName();
+        if (w->isVisible() && !name.isEmpty() && name != shown)
+            misread << QStringLiteral("%1 reads \"%2\" and shows \"%3\"")
+                           .arg(w->objectName(), name, shown);
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        // A picture is read by its description.
+        if (label->text().isEmpty() && !label->pixmap().isNull())
+            continue;
+        check(label, label->text());
+    }
+    for (pastimo::Panel3D *panel : window->findChildren<pastimo::Panel3D *>()) {
+        // A panel that shows no text may name what it holds.
+        QString shown = panel->shownText();
+        shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        if (!shown.simplified().isEmpty())
+            check(panel, shown.simplified());
+    }
+    return misread;
 }
 
 ChromeWindow *shownChromeWindow()

@@ -93,6 +93,10 @@ QList<QWidget *> shownWindows();
 QStringList shownWindowNames();
 // The one chrome window shown, or nullptr when none or more than one is shown.
 ChromeWindow *shownChromeWindow();
+// The labels and captioned panels shown in a window that a screen reader does not read as what
+// they show: each is named with what it reads and what it shows; empty when every one reads its
+// text (a label or panel read by a name of its own reads it only while it shows that name).
+QStringList misreadTexts(QWidget *window);
 // The help window, when it has been made.
 QWidget *helpWindow();
 

@@ -86,6 +86,8 @@ QString checkChromeWindow(const Program &p, int code)
         return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
     if (!activeSoon(w))
         return QStringLiteral("%1 is not the active window").arg(want);
+    if (const QStringList misread = misreadTexts(w); !misread.isEmpty())
+        return misread.join(QLatin1String("; "));
     return {};
 }
 
@@ -657,6 +659,7 @@ private slots:
             QVERIFY2(place, qPrintable(shownWindowNames().join(u' ')));
         }
         bool acted = false;
+        QStringList misread;
         QString helpProblem = QStringLiteral("no help was asked for");
         const auto seen = runOpeningModal(
             [&] {
@@ -670,6 +673,7 @@ private slots:
                     acted = clickButton(static_cast<ChromeWindow *>(place)->Toolbar2, -button);
             },
             [&](QWidget *window) {
+                misread = misreadTexts(window);
                 // Its help: the Help menu where it has one, else F1.
                 const int asked = int(p.host.helpTopics.size());
                 if (!chooseMenuItem(window, QStringLiteral("mH"))) {
@@ -691,6 +695,7 @@ private slots:
         QVERIFY2(seen, "no modal window opened");
         QCOMPARE(seen->name, modal);
         QVERIFY(seen->active);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String("; "))));
         QCOMPARE(seen->windowsBehind, QStringList { place->objectName() });
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(place->isVisible());
