@@ -783,8 +783,11 @@ private slots:
         Program &p = program();
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        QWidget *target
-            = control.isEmpty() ? QApplication::focusWidget() : w->findChild<QWidget *>(control);
+        // Under a window manager the window has the focus once the window manager gave it.
+        QVERIFY(activeSoon(w));
+        QWidget *target = control.isEmpty()
+            ? (w->focusWidget() ? w->focusWidget() : static_cast<QWidget *>(w))
+            : w->findChild<QWidget *>(control);
         QVERIFY2(target && target->isEnabled(), qPrintable(control));
         target->setFocus();
         settle();
