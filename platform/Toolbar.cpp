@@ -3,6 +3,7 @@
 #include "ToolbarCustomizeDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QSet>
 #include <QSettings>
 
@@ -20,27 +21,95 @@ Toolbar::Toolbar(const QString &objectName, QWidget *parent)
 
 void Toolbar::setButtons(const QList<ButtonDef> &buttons)
 {
+    for (const QMetaObject::Connection &follow : std::as_const(m_follows))
+        disconnect(follow);
     m_defs = buttons;
     qDeleteAll(m_buttons);
     m_buttons.clear();
+    m_defaultActions = QList<QPointer<QAction>>(buttons.size());
+    m_follows = QList<QMetaObject::Connection>(buttons.size());
     for (const ButtonDef &def : buttons) {
-        auto *action = new QAction(def.icon, def.toolTip, this);
+        const QString text = def.toolTip.isEmpty() ? def.accessibleName : def.toolTip;
+        auto *action = new QAction(def.icon, text, this);
         action->setObjectName(objectName() + QStringLiteral("_Button%1").arg(def.key));
         action->setToolTip(def.toolTip);
         const int key = def.key;
-        connect(action, &QAction::triggered, this, [this, key] { emit buttonClicked(key); });
+        connect(action, &QAction::triggered, this, [this, key] {
+            const QPointer<Toolbar> self(this);
+            emit buttonClicked(key);
+            // A checkable button marked itself when clicked; it shows its action's mark again,
+            // whatever the click did.
+            if (self)
+                followDefaultAction(key);
+        });
         m_buttons.append(action);
     }
     m_layout = designedLayout();
     rebuild();
 }
 
-QAction *Toolbar::button(int key) const
+int Toolbar::position(int key) const
 {
     for (int i = 0; i < m_defs.size(); ++i)
         if (m_defs[i].key == key)
-            return m_buttons[i];
-    return nullptr;
+            return i;
+    return -1;
+}
+
+QAction *Toolbar::button(int key) const
+{
+    const int i = position(key);
+    return i < 0 ? nullptr : m_buttons[i];
+}
+
+void Toolbar::setDefaultAction(int key, QAction *action)
+{
+    const int i = position(key);
+    if (i < 0)
+        return;
+    disconnect(m_follows[i]);
+    m_defaultActions[i] = action;
+    if (!action)
+        return;
+    m_follows[i]
+        = connect(action, &QAction::changed, this, [this, key] { followDefaultAction(key); });
+    followDefaultAction(key);
+}
+
+QAction *Toolbar::defaultAction(int key) const
+{
+    const int i = position(key);
+    return i < 0 ? nullptr : m_defaultActions[i].data();
+}
+
+void Toolbar::followDefaultAction(int key)
+{
+    QAction *action = defaultAction(key);
+    QAction *b = button(key);
+    if (!action || !b)
+        return;
+    b->setCheckable(action->isCheckable());
+    b->setChecked(action->isChecked());
+    b->setVisible(action->isVisible());
+    b->setEnabled(action->isEnabled());
+}
+
+void Toolbar::setButtonHeld(int key, bool held)
+{
+    QAction *b = button(key);
+    if (!b)
+        return;
+    // A disabled action group disables its actions and gives each its own state back when it
+    // is enabled again; the button's own state goes on changing underneath meanwhile.
+    QActionGroup *hold = b->actionGroup();
+    if (!hold) {
+        if (!held)
+            return;
+        hold = new QActionGroup(b);
+        hold->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        hold->addAction(b);
+    }
+    hold->setEnabled(!held);
 }
 
 QList<int> Toolbar::designedLayout() const
@@ -93,7 +162,7 @@ void Toolbar::rebuild()
             if (QAction *a = button(k))
                 if (QWidget *w = widgetForAction(a)) {
                     w->setObjectName(a->objectName());
-                    w->setAccessibleName(a->toolTip());
+                    w->setAccessibleName(a->text());
                 }
 }
 

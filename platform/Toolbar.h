@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QToolBar>
 
 class QAction;
@@ -20,6 +21,8 @@ public:
         int key;
         QString toolTip;
         QIcon icon;
+        // The button's name for screen readers when it has no tool-tip.
+        QString accessibleName = {};
     };
 
     explicit Toolbar(const QString &objectName, QWidget *parent = nullptr);
@@ -29,6 +32,17 @@ public:
     // The button of a key, or nullptr.
     QAction *button(int key) const;
     int buttonCount() const { return int(m_buttons.size()); }
+
+    // The button of `key` stands for `action`, as a tool button with a default action does: it
+    // shows the action's enabled, checked and visible state from now on, and keeps its own
+    // picture and tool-tip. A click still raises buttonClicked(key) and nothing else: the owner
+    // triggers the action, after rules of its own (a button that only beeps for a while).
+    void setDefaultAction(int key, QAction *action);
+    // The action the button of `key` stands for, or nullptr.
+    QAction *defaultAction(int key) const;
+    // Holds the button of `key` disabled whatever its own or its action's state, until it is
+    // released; it then shows the state it would have had meanwhile.
+    void setButtonHeld(int key, bool held);
 
     // The current layout: keys in shown order, a hidden button as its negative key.
     QList<int> layout() const;
@@ -56,8 +70,13 @@ signals:
 
 private:
     void rebuild();
+    int position(int key) const;
+    // Gives the button the state of its default action.
+    void followDefaultAction(int key);
     QList<ButtonDef> m_defs;
     QList<QAction *> m_buttons; // in the order of m_defs
+    QList<QPointer<QAction>> m_defaultActions; // in the order of m_defs
+    QList<QMetaObject::Connection> m_follows; // in the order of m_defs
     QList<int> m_layout;
 };
 
