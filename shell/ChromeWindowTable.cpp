@@ -33,13 +33,11 @@ QList<ChromeWindowParams> buildTable()
     p.gameWindow = true;
     p.infoPanel = QStringLiteral("SSPanel1");
     p.backgroundImage = QStringLiteral("Image1");
-    p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Check"), QStringLiteral("mOChk_Click"),
-                          SidePicture::Check },
-        { 2, QStringLiteral("Word Help"), QStringLiteral("mOWH_Click"), SidePicture::Bulb },
-        { 3, QStringLiteral("View Puzzle Words"), QStringLiteral("mOEnd_Click"), SidePicture::Eye },
-        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Check"), SidePicture::Check },
+        { 2, QStringLiteral("Word Help"), SidePicture::Bulb },
+        { 3, QStringLiteral("View Puzzle Words"), SidePicture::Eye },
+        { 4, QStringLiteral("Help"), SidePicture::Help },
+        { 5, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -57,15 +55,13 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { WordScramblerPanelColor, QStringLiteral("Panel3D4"),
                           { QStringLiteral("SSPanel1") }, darkCyan, true } },
         PanelColorQuestion } };
-    p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"),
-                          SidePicture::Palette },
-        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click"), SidePicture::Check },
-        { 3, QStringLiteral("Help Display"), QStringLiteral("mOHD_Click"), SidePicture::Bulb },
-        { 4, QStringLiteral("View Panels"), QStringLiteral("mOV_Click"), SidePicture::Eye },
-        { 5, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
-        { 6, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 7, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 2, QStringLiteral("Check"), SidePicture::Check },
+        { 3, QStringLiteral("Help Display"), SidePicture::Bulb },
+        { 4, QStringLiteral("View Panels"), SidePicture::Eye },
+        { 5, QStringLiteral("Sound"), SidePicture::Sound },
+        { 6, QStringLiteral("Help"), SidePicture::Help },
+        { 7, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -82,12 +78,10 @@ QList<ChromeWindowParams> buildTable()
     p.systemColorLabel = QStringLiteral("Label1");
     p.colorSets = { { { { HangmanPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelColorQuestion } };
-    p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
-              { 2, QStringLiteral("Sound"), QStringLiteral("mOSND_Click"), SidePicture::Sound },
-              { 3, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-              { 4, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 2, QStringLiteral("Sound"), SidePicture::Sound },
+        { 3, QStringLiteral("Help"), SidePicture::Help },
+        { 4, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -107,15 +101,12 @@ QList<ChromeWindowParams> buildTable()
         PanelColorsQuestion } };
     p.colorQuestionIcon = true;
     p.colorShowsStatus = false;
-    p.exitCommand = QStringLiteral("mOExit_Click");
     // Button 3's tool-tip is set by the window.
-    p.sideButtons = { { 1, QStringLiteral("Display Option"), QStringLiteral("mODOpt_Click"),
-                          SidePicture::Eye },
-        { 2, QStringLiteral("Check"), QStringLiteral("mOChk_Click"), SidePicture::Check },
-        { 3, QString(), QStringLiteral("mOEr_Click"), SidePicture::Dot },
-        { 4, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
-        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 6, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Display Option"), SidePicture::Eye },
+        { 2, QStringLiteral("Check"), SidePicture::Check }, { 3, QString(), SidePicture::Dot },
+        { 4, QStringLiteral("Sound"), SidePicture::Sound },
+        { 5, QStringLiteral("Help"), SidePicture::Help },
+        { 6, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -132,13 +123,11 @@ QList<ChromeWindowParams> buildTable()
     p.colorSets = { { { { TicTacToePanelColor, QStringLiteral("Panel3D1"),
                           { QStringLiteral("SSPanel5") }, 0x808000 } },
         PanelTextColorQuestion } };
-    p.exitCommand = QStringLiteral("mOExit_Click");
     p.soundShowsStatus = false;
-    p.sideButtons
-        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
-              { 2, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
-              { 3, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-              { 4, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 2, QStringLiteral("Sound"), SidePicture::Sound },
+        { 3, QStringLiteral("Help"), SidePicture::Help },
+        { 4, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -161,19 +150,17 @@ QList<ChromeWindowParams> buildTable()
                           darkCyan } },
         PanelColorQuestion } };
     p.colorQuestionIcon = true;
-    p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
-              { 2, QStringLiteral("Family Names Entry"), QStringLiteral("mONames_Click"),
-                  SidePicture::FamilyNames },
-              { 3, QStringLiteral("Sound"), QStringLiteral("mOSO_Click"), SidePicture::Sound },
-              { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-              { 5, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 2, QStringLiteral("Family Names Entry"), SidePicture::FamilyNames },
+        { 3, QStringLiteral("Sound"), SidePicture::Sound },
+        { 4, QStringLiteral("Help"), SidePicture::Help },
+        { 5, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
     p.id = ChromeWindowId::Zcalandar1;
     p.windowName = QStringLiteral("Zcalandar1");
+    p.optionsPopup = false;
     p.ownButton = DailyPlanner;
     p.helpContextId = 2003;
     p.printPreviewHelpContextId = 1014;
@@ -183,24 +170,22 @@ QList<ChromeWindowParams> buildTable()
     p.systemColorLabel = QStringLiteral("Label2");
     p.colorSets = { { { { PlannerPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelTextColorQuestion } };
-    p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"),
-                          QStringLiteral("mOGrid_Click"), SidePicture::Grid },
-        { 2, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
-        { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click"), SidePicture::TextColor },
-        { 4, QStringLiteral("View Entire Month"), QStringLiteral("mOV_Click"), SidePicture::Eye },
-        { 5, QStringLiteral("Clear Entries"), QStringLiteral("mOClr_Click"), SidePicture::Eraser },
-        { 6, QStringLiteral("Copy"), QStringLiteral("mECopy_Click"), SidePicture::Copy },
-        { 7, QStringLiteral("Print"), QStringLiteral("mOP_Click"), SidePicture::Printer },
-        { 8, QStringLiteral("Calendar Display Options"), QStringLiteral("mOCal_Click"),
-            SidePicture::Calendar },
-        { 9, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 10, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), SidePicture::Grid },
+        { 2, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 3, QStringLiteral("Text Color"), SidePicture::TextColor },
+        { 4, QStringLiteral("View Entire Month"), SidePicture::Eye },
+        { 5, QStringLiteral("Clear Entries"), SidePicture::Eraser },
+        { 6, QStringLiteral("Copy"), SidePicture::Copy },
+        { 7, QStringLiteral("Print"), SidePicture::Printer },
+        { 8, QStringLiteral("Calendar Display Options"), SidePicture::Calendar },
+        { 9, QStringLiteral("Help"), SidePicture::Help },
+        { 10, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
     p.id = ChromeWindowId::Calendar;
     p.windowName = QStringLiteral("Calendar");
+    p.optionsPopup = false;
     p.ownButton = CalendarMaker;
     p.helpContextId = 3080;
     p.restoreLayoutOnActivation = true;
@@ -210,18 +195,18 @@ QList<ChromeWindowParams> buildTable()
     p.backgroundImage = QStringLiteral("Image1");
     p.leftOffset = 60;
     p.panelClickOffset = -15;
-    p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons = { { 1, QStringLiteral("Delete this Month's Entries and File"),
-                          QStringLiteral("mODel_Click"), SidePicture::Eraser },
-        { 2, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click"), SidePicture::Copy },
-        { 3, QStringLiteral("Print"), QStringLiteral("cmdPrint_Click"), SidePicture::Printer },
-        { 4, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 5, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
+    p.sideButtons
+        = { { 1, QStringLiteral("Delete this Month's Entries and File"), SidePicture::Eraser },
+              { 2, QStringLiteral("Copy"), SidePicture::Copy },
+              { 3, QStringLiteral("Print"), SidePicture::Printer },
+              { 4, QStringLiteral("Help"), SidePicture::Help },
+              { 5, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
     p.id = ChromeWindowId::ToDo1;
     p.windowName = QStringLiteral("ToDo1");
+    p.optionsPopup = false;
     p.ownButton = ToDoList;
     p.helpContextId = 2009;
     p.printPreviewHelpContextId = 1014;
@@ -231,25 +216,21 @@ QList<ChromeWindowParams> buildTable()
     p.systemColorLabel = QStringLiteral("Label2");
     p.colorSets = { { { { ToDoPanelColor, QStringLiteral("Panel3D1"), {}, darkCyan } },
         PanelTextColorQuestion } };
-    p.exitCommand = QStringLiteral("mOEx_Click");
-    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click"),
-                          SidePicture::Grid },
-        { 2, QStringLiteral("Grid Text Color"), QStringLiteral("mOTC_Click"),
-            SidePicture::TextColor },
-        { 3, QStringLiteral("Panel Color"), QStringLiteral("mOC_Click"), SidePicture::Palette },
-        { 4, QStringLiteral("Insert New Row"), QStringLiteral("mOIN_Click"),
-            SidePicture::InsertRow },
-        { 5, QStringLiteral("Copy"), QStringLiteral("mECopy_Click"), SidePicture::Copy },
-        { 6, QStringLiteral("Print To Do Worksheet"), QStringLiteral("mOW_Click"),
-            SidePicture::Worksheet },
-        { 7, QStringLiteral("Print"), QStringLiteral("mOPrt_Click"), SidePicture::Printer },
-        { 8, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 9, QStringLiteral("Exit"), QStringLiteral("mOEx_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), SidePicture::Grid },
+        { 2, QStringLiteral("Grid Text Color"), SidePicture::TextColor },
+        { 3, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 4, QStringLiteral("Insert New Row"), SidePicture::InsertRow },
+        { 5, QStringLiteral("Copy"), SidePicture::Copy },
+        { 6, QStringLiteral("Print To Do Worksheet"), SidePicture::Worksheet },
+        { 7, QStringLiteral("Print"), SidePicture::Printer },
+        { 8, QStringLiteral("Help"), SidePicture::Help },
+        { 9, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
     p.id = ChromeWindowId::Form10;
     p.windowName = QStringLiteral("Form10");
+    p.optionsPopup = false;
     p.ownButtonRule = OwnButtonRule::ByThoughtMode;
     p.helpContextId = 2007;
     p.printPreviewHelpContextId = 1014;
@@ -267,16 +248,13 @@ QList<ChromeWindowParams> buildTable()
               { HumorousThoughtsLowerPanelColor, QStringLiteral("Panel3D4"), {}, brightWhite } },
             PanelColorsQuestion }
     };
-    p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons
-        = { { 1, QStringLiteral("Display Font"), QStringLiteral("mODD_Click"), SidePicture::Font },
-              { 2, QStringLiteral("Display Area Color"), QStringLiteral("mOC_Click"),
-                  SidePicture::Palette },
-              { 3, QStringLiteral("Search"), QStringLiteral("mOSr_Click"), SidePicture::Magnifier },
-              { 4, QStringLiteral("Copy"), QStringLiteral("mOCopy_Click"), SidePicture::Copy },
-              { 5, QStringLiteral("Print"), QStringLiteral("mOP_Click"), SidePicture::Printer },
-              { 6, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-              { 7, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Display Font"), SidePicture::Font },
+        { 2, QStringLiteral("Display Area Color"), SidePicture::Palette },
+        { 3, QStringLiteral("Search"), SidePicture::Magnifier },
+        { 4, QStringLiteral("Copy"), SidePicture::Copy },
+        { 5, QStringLiteral("Print"), SidePicture::Printer },
+        { 6, QStringLiteral("Help"), SidePicture::Help },
+        { 7, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     p = {};
@@ -291,10 +269,8 @@ QList<ChromeWindowParams> buildTable()
     p.systemColorLabel = QStringLiteral("Label3");
     p.colorSets = { { { { DateFunctionPanelColor, QStringLiteral("Label2"), {}, lightCyan } },
         PanelTextColorQuestion } };
-    p.exitCommand = QStringLiteral("mOExit_Click");
     // A single button without a tool-tip; screen readers still need a name for it.
-    p.sideButtons = { { 1, QString(), QStringLiteral("mOColor_Click"), SidePicture::Palette,
-        QStringLiteral("Panel Color") } };
+    p.sideButtons = { { 1, QString(), SidePicture::Palette, QStringLiteral("Panel Color") } };
     table << p;
 
     p = {};
@@ -310,14 +286,12 @@ QList<ChromeWindowParams> buildTable()
     p.systemColorLabel = QStringLiteral("Label9");
     p.colorSets = { { { { BirthyearPanelColor, QStringLiteral("Panel3D1"), {}, silver } },
         PanelTextColorQuestion } };
-    p.exitCommand = QStringLiteral("mOE_Click");
-    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), QStringLiteral("mOBC_Click"),
-                          SidePicture::Grid },
-        { 2, QStringLiteral("Panel Color"), QStringLiteral("mOCol_Click"), SidePicture::Palette },
-        { 3, QStringLiteral("Text Color"), QStringLiteral("mOTC_Click"), SidePicture::TextColor },
-        { 4, QStringLiteral("Copy"), QStringLiteral("mUCopy_Click"), SidePicture::Copy },
-        { 5, QStringLiteral("Help"), QStringLiteral("mH_Click"), SidePicture::Help },
-        { 6, QStringLiteral("Exit"), QStringLiteral("mOE_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Grid Background Selector"), SidePicture::Grid },
+        { 2, QStringLiteral("Panel Color"), SidePicture::Palette },
+        { 3, QStringLiteral("Text Color"), SidePicture::TextColor },
+        { 4, QStringLiteral("Copy"), SidePicture::Copy },
+        { 5, QStringLiteral("Help"), SidePicture::Help },
+        { 6, QStringLiteral("Exit"), SidePicture::Exit } };
     table << p;
 
     return table;

@@ -21,7 +21,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
@@ -91,17 +90,8 @@ void ChromeWindow::createFrame()
     Toolbar2 = new Toolbar(QStringLiteral("Toolbar2"), this);
     QList<Toolbar::ButtonDef> side;
     for (const SideToolbarButton &b : m_params.sideButtons)
-        side.append({ b.index, b.toolTip, sideToolbarIcon(b.picture) });
+        side.append({ b.index, b.toolTip, sideToolbarIcon(b.picture), b.accessibleName });
     Toolbar2->setButtons(side);
-    for (const SideToolbarButton &b : m_params.sideButtons) {
-        QAction *action = Toolbar2->button(b.index);
-        if (b.toolTip.isEmpty() && action) {
-            action->setText(b.accessibleName);
-            action->setToolTip(QString());
-            if (QWidget *w = Toolbar2->widgetForAction(action))
-                w->setAccessibleName(b.accessibleName);
-        }
-    }
     addToolBar(Qt::LeftToolBarArea, Toolbar2);
     connect(Toolbar2, &Toolbar::buttonClicked, this, &ChromeWindow::SideToolbarButtonClick);
 
@@ -164,18 +154,6 @@ QWidget *ChromeWindow::systemColorLabel() const
 QStringList ChromeWindow::checkNames() const
 {
     QStringList problems;
-    QStringList commands;
-    if (!m_params.exitCommand.isEmpty())
-        commands << m_params.exitCommand;
-    for (const SideToolbarButton &b : m_params.sideButtons)
-        commands << b.command;
-    const QMetaObject *meta = metaObject();
-    for (const QString &command : std::as_const(commands)) {
-        const int method = meta->indexOfMethod(
-            QMetaObject::normalizedSignature(qPrintable(command + QStringLiteral("()"))));
-        if (method < 0 || meta->method(method).methodType() != QMetaMethod::Slot)
-            problems << QStringLiteral("the menu command %1 is no slot of the window").arg(command);
-    }
     QStringList controls { m_params.infoPanel, m_params.backgroundImage,
         m_params.systemColorLabel };
     for (const PanelColorSet &set : m_params.colorSets)
@@ -185,6 +163,9 @@ QStringList ChromeWindow::checkNames() const
         if (!name.isEmpty() && name != objectName() && !findChild<QWidget *>(name))
             problems << QStringLiteral("no control is named %1").arg(name);
     }
+    for (const SideToolbarButton &b : m_params.sideButtons)
+        if (!Toolbar2->defaultAction(b.index) && !m_sideSteps.contains(b.index))
+            problems << QStringLiteral("the side-toolbar button %1 runs no command").arg(b.index);
     problems.removeDuplicates();
     return problems;
 }
@@ -207,6 +188,7 @@ void ChromeWindow::Show()
         Form_Load();
         if (!m_loaded) // the load step gave up (a loading error closes the activity)
             return;
+        attachOptionsPopup();
     }
     show();
     activateWindow();
@@ -526,22 +508,26 @@ void ChromeWindow::reactivateAfterModal()
     }
 }
 
+void ChromeWindow::bindSideButton(int index, QAction *menuItem)
+{
+    Toolbar2->setDefaultAction(index, menuItem);
+    m_sideSteps.remove(index);
+}
+
+void ChromeWindow::bindSideButton(int index, std::function<void()> step)
+{
+    Toolbar2->setDefaultAction(index, nullptr);
+    m_sideSteps.insert(index, std::move(step));
+}
+
 void ChromeWindow::SideToolbarButtonClick(int index)
 {
     if (sideToolbarBlocked())
         return;
-    for (const SideToolbarButton &b : m_params.sideButtons)
-        if (b.index == index) {
-            runCommand(b.command);
-            return;
-        }
-}
-
-void ChromeWindow::runCommand(const QString &command)
-{
-    const QByteArray name = command.toLatin1();
-    if (!QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection))
-        qWarning("%s has no menu command %s", qPrintable(objectName()), name.constData());
+    if (QAction *menuItem = Toolbar2->defaultAction(index))
+        menuItem->trigger();
+    else if (const std::function<void()> step = m_sideSteps.value(index))
+        step();
 }
 
 void ChromeWindow::mH_Click()
@@ -569,15 +555,15 @@ void ChromeWindow::ExitActivity()
 {
     // A window's Exit command that leads back here would run itself without end; the second
     // entry unloads the window instead and says which command loops, so a test catches it.
-    if (m_params.exitCommand.isEmpty() || m_inExitCommand) {
+    if (!m_exitCommand || m_inExitCommand) {
         if (m_inExitCommand)
-            qWarning("%s: the Exit command %s runs the frame's exit step again",
-                qPrintable(objectName()), qPrintable(m_params.exitCommand));
+            qWarning(
+                "%s: the Exit command runs the frame's exit step again", qPrintable(objectName()));
         Unload();
         return;
     }
     m_inExitCommand = true;
-    runCommand(m_params.exitCommand);
+    m_exitCommand();
     m_inExitCommand = false;
 }
 
@@ -639,23 +625,40 @@ void ChromeWindow::PopupOptionsMenu(Qt::MouseButton button, const QPoint &global
         mO->popup(globalPos);
 }
 
-void ChromeWindow::attachOptionsPopup(QWidget *control)
+void ChromeWindow::keepOptionsPopupOff(QWidget *control)
 {
-    if (!control)
-        return;
-    control->setProperty("pastimoOptionsPopup", true);
-    control->installEventFilter(this);
-    // Lists and grids receive the mouse on their viewport.
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(control)) {
-        area->viewport()->setProperty("pastimoOptionsPopup", true);
-        area->viewport()->installEventFilter(this);
-    }
+    if (control)
+        control->setProperty("pastimoNoOptionsPopup", true);
 }
 
-void ChromeWindow::attachOptionsPopup(const QList<QWidget *> &controls)
+void ChromeWindow::keepOptionsPopupOff(const QList<QWidget *> &controls)
 {
     for (QWidget *c : controls)
-        attachOptionsPopup(c);
+        keepOptionsPopupOff(c);
+}
+
+void ChromeWindow::attachOptionsPopup()
+{
+    if (!m_params.optionsPopup)
+        return;
+    const auto attach = [this](QWidget *target) {
+        target->setProperty("pastimoOptionsPopup", true);
+        target->installEventFilter(this);
+    };
+    QList<QWidget *> controls { m_face };
+    controls << m_face->findChildren<QWidget *>();
+    for (QWidget *control : std::as_const(controls)) {
+        // The parts Qt's own widgets are made of (scroll bars, headers, a calendar's inside)
+        // are unnamed or named "qt_..."; a click on them belongs to their control.
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || control->property("pastimoNoOptionsPopup").toBool())
+            continue;
+        attach(control);
+        // Lists, grids and text boxes receive the mouse on their viewport.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+            attach(area->viewport());
+    }
 }
 
 bool ChromeWindow::eventFilter(QObject *watched, QEvent *event)

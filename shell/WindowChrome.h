@@ -33,11 +33,15 @@
 #include "SettingsFiles.h"
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <type_traits>
 
 class QAction;
 class QLabel;
@@ -115,14 +119,35 @@ enum class SidePicture {
     FamilyNames
 };
 
-// A button of the side toolbar Toolbar2, the window's menu command it runs and its picture.
+// A button of the side toolbar Toolbar2 and its picture. The command it runs is bound by the
+// window (ChromeWindow::bindCommands).
 struct SideToolbarButton
 {
     int index;
     QString toolTip; // empty: no tool-tip (the accessible name is then `accessibleName`)
-    QString command; // slot name, e.g. "mOChk_Click"
     SidePicture picture = SidePicture::None;
     QString accessibleName = {};
+};
+
+// What a side-toolbar button runs, as a window binds it: the menu item the button stands for
+// (the button then shows the item's enabled, checked and visible state and triggers it), or a
+// step of the window's own, for a button whose state differs from every menu item's (the window
+// then sets the button's state itself).
+template <class Window> struct SideCommand
+{
+    SideCommand(int index, QAction *menuItem)
+        : index(index)
+        , menuItem(menuItem)
+    {
+    }
+    SideCommand(int index, void (Window::*step)())
+        : index(index)
+        , step(step)
+    {
+    }
+    int index;
+    QAction *menuItem = nullptr;
+    void (Window::*step)() = nullptr;
 };
 
 // Everything that differs between the windows of the family; the table of all twelve is
@@ -156,9 +181,11 @@ struct ChromeWindowParams
     // colour command writes "Panel Color" to panel 1 and the caption after it.
     bool colorQuestionIcon = false;
     bool colorShowsStatus = true;
-    // Menu commands.
-    QString exitCommand; // the window's Exit menu command, e.g. "mOExit_Click"
+    // The side toolbar; the window binds each button's command and its Exit command.
     QList<SideToolbarButton> sideButtons;
+    // The frame attaches the right-click options menu to the window's controls (the calendar
+    // maker has none; the planner, the to-do list and the thoughts pop theirs up themselves).
+    bool optionsPopup = true;
     int sideStripButtons = 1; // blank buttons of Toolbar3
     bool soundShowsStatus = true; // the Sound command writes "Sound Information" to panel 1
 };
@@ -204,9 +231,10 @@ public:
     void Unload();
     bool isLoaded() const { return m_loaded; }
 
-    // The names this window hands the chrome that do not resolve: menu commands without a slot
-    // (the Exit command, the side-toolbar commands), and the InfoPanel, the SystemColorLabel
-    // and the colour panels when no control has that objectName. Empty when all is well.
+    // The names this window hands the chrome that do not resolve: the InfoPanel, the
+    // SystemColorLabel and the colour panels when no control has that objectName; and a
+    // side-toolbar button of the table that the window bound no command to. Empty when all is
+    // well.
     QStringList checkNames() const;
     // Counts the loadings of this window (a new loading can begin inside Unload when the main
     // window reopens the same window).
@@ -239,15 +267,18 @@ public:
     virtual void SideToolbarButtonClick(int index);
     void OpenHelp();
     void OpenWebSite();
-    // The window's Exit menu command (params().exitCommand); without one, Unload().
+    // The window's Exit command (bindCommands); without one, Unload().
     void ExitActivity();
     void ReturnToMainWindow();
     void RestoreToolbarsPanelClick(int panel);
     // Right button: the options menu mO pops up at the global position.
     void PopupOptionsMenu(Qt::MouseButton button, const QPoint &globalPos);
-    // Attaches PopupOptionsMenu to the mouse-up of a control (and of the window surface).
-    void attachOptionsPopup(QWidget *control);
-    void attachOptionsPopup(const QList<QWidget *> &controls);
+    // Marks a control that must not pop up the options menu: where the table offers it, the
+    // frame attaches PopupOptionsMenu to the mouse-up of the window surface and of every other
+    // control when the window loads (not to the inner parts of Qt's own widgets, whose clicks
+    // reach their control).
+    static void keepOptionsPopupOff(QWidget *control);
+    static void keepOptionsPopupOff(const QList<QWidget *> &controls);
 
     // --- Panel colours ------------------------------------------------------------------------
     // The colour command: asks, then takes the system colour or a colour from the dialog, for
@@ -319,6 +350,26 @@ public slots:
     virtual void mH_Click();
 
 protected:
+    // Binds the window's commands, once, in its set-up: each side-toolbar button of its table
+    // to the menu item it stands for (or to a step of its own), and its Exit command, which
+    // ExitActivity runs (top-toolbar buttons 1 to 15 and 20) whatever the state of its menu
+    // item. A misspelled or missing command does not compile.
+    //   bindCommands<Form25>({ { 1, mOChk }, { 2, &Form25::mOWH_Click }, { 3, mOEnd },
+    //       { 4, mH }, { 5, mOExit } }, &Form25::mOExit_Click);
+    template <class Window>
+    void bindCommands(const QList<SideCommand<Window>> &sideButtons, void (Window::*exit)())
+    {
+        static_assert(std::is_base_of_v<ChromeWindow, Window>, "a command of a chrome window");
+        auto *window = static_cast<Window *>(this);
+        for (const SideCommand<Window> &command : sideButtons) {
+            if (command.menuItem)
+                bindSideButton(command.index, command.menuItem);
+            else
+                bindSideButton(command.index, [window, step = command.step] { (window->*step)(); });
+        }
+        m_exitCommand = [window, exit] { (window->*exit)(); };
+    }
+
     // Runs the window's activation again once a modal window it opened has closed.
     void reactivateAfterModal();
     // The toolbars cannot be switched off by a right click on them.
@@ -331,7 +382,9 @@ protected:
 
 private:
     void createFrame();
-    void runCommand(const QString &command);
+    void bindSideButton(int index, QAction *menuItem);
+    void bindSideButton(int index, std::function<void()> step);
+    void attachOptionsPopup();
     void disableButtonsAtLoad();
     QList<QWidget *> slotPanels(const PanelColorSlot &slot, bool includeOthers) const;
 
@@ -343,6 +396,9 @@ private:
     bool m_inExitCommand = false; // ExitActivity is running the window's Exit command
     bool m_namesChecked = false;
     int m_loadCount = 0;
+    // The side-toolbar buttons bound to a step of the window (the others to a menu item).
+    QHash<int, std::function<void()>> m_sideSteps;
+    std::function<void()> m_exitCommand;
     // Per slot: the last colour choice was the system colour ("Default" is saved for it).
     QList<bool> m_slotIsDefault;
 };

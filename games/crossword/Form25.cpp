@@ -87,10 +87,6 @@ void Form25::applyDesignState()
     mOPL1->setChecked(true);
     mOPL2->setChecked(false);
     mOW->setChecked(false);
-    // Check and View Puzzle Words wait for a puzzle in use, as their menu items do.
-    Toolbar2->button(1)->setEnabled(false);
-    Toolbar2->button(2)->setEnabled(true);
-    Toolbar2->button(3)->setEnabled(false);
 }
 
 void Form25::Form_Load()
@@ -423,7 +419,6 @@ void Form25::Command1_Click()
     releaseFocus(Command3);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
-    Toolbar2->button(1)->setEnabled(false);
     Frame3D1->setEnabled(false);
     Frame1->setEnabled(false);
     Panel3D12->setCaption(InformationPanel);
@@ -440,7 +435,6 @@ void Form25::Command6_Click()
 void Form25::Command5_Click()
 {
     mOEnd->setEnabled(true);
-    Toolbar2->button(3)->setEnabled(true);
     mONew->setEnabled(false);
     mOUse->setEnabled(false);
     mON->setEnabled(false);
@@ -455,7 +449,6 @@ void Form25::Command5_Click()
     Panel3D16->hide();
     Command3->setEnabled(true);
     mOChk->setEnabled(true);
-    Toolbar2->button(1)->setEnabled(true);
     Panel3D12->setCaption(QStringLiteral("Start"));
     m_game.startPlaying();
     Label9->show();
@@ -893,7 +886,6 @@ void Form25::ResetAfterPuzzle()
 {
     Command1->setEnabled(true);
     mOEnd->setEnabled(false);
-    Toolbar2->button(3)->setEnabled(false);
     mOW->setVisible(true);
     mOWH->setVisible(false);
     mON->setEnabled(true);
@@ -914,7 +906,6 @@ void Form25::ResetAfterPuzzle()
     releaseFocus(Command3);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
-    Toolbar2->button(1)->setEnabled(false);
     mONew->setEnabled(false);
     mOUse->setEnabled(false);
 }
@@ -934,7 +925,6 @@ void Form25::Command10_Click()
         a->setEnabled(false);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
-    Toolbar2->button(1)->setEnabled(false);
     Panel3D23->show();
     for (QPushButton *b : { Command7, Command8, Command9 })
         setTabStop(b, true);
@@ -952,7 +942,6 @@ void Form25::Command4_Click()
             setTabStop(b, true);
         Command3->setEnabled(false);
         mOChk->setEnabled(false);
-        Toolbar2->button(1)->setEnabled(false);
         Panel3D23->show();
         giveFocus(Command7);
         showCaptionInStatus();

@@ -311,6 +311,10 @@ void Form25::createMenus()
         { mOEnd, &Form25::mOEnd_Click }, { mOExit, &Form25::mOExit_Click } };
     for (const auto &[item, step] : commands)
         onClick(item, [this, step = step] { (this->*step)(); });
+    // Word Help stays on the side toolbar whatever its menu item shows (hidden between puzzles).
+    bindCommands<Form25>(
+        { { 1, mOChk }, { 2, &Form25::mOWH_Click }, { 3, mOEnd }, { 4, mH }, { 5, mOExit } },
+        &Form25::mOExit_Click);
 }
 
 void Form25::applyTabOrder()
@@ -385,21 +389,4 @@ void Form25::connectControls()
         Command3D1_KeyPress(key);
         key = 0;
     });
-
-    // A right click anywhere offers the Options menu.
-    QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
-        Command7, Command8, Command9, Command10, Command11, Command3D1, Frame1, Frame3D1,
-        backgroundImage(), Label5, Label9, List1, List2, Option3D1[0], Option3D1[1], Option3D2[0],
-        Option3D2[1], Panel3D1, Panel3D2, Panel3D4, Panel3D7[0], Panel3D7[1], Panel3D8, Panel3D11,
-        Panel3D12, Panel3D16, Panel3D19, Panel3D20, Panel3D21, Panel3D23, Panel3D24, Panel3D27,
-        SSPanel1 };
-    for (QLabel *l : Label1)
-        popup << l;
-    for (Panel3D *p : Panel3D3)
-        popup << p;
-    for (Panel3D *p : Panel3D14)
-        popup << p;
-    for (Panel3D *p : Panel3D15)
-        popup << p;
-    attachOptionsPopup(popup);
 }

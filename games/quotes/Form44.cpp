@@ -129,6 +129,10 @@ void Form44::createMenus()
         onClick(a, [this] { startButtonClick(); });
     onClick(mOSO, [this] { mOSO_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
+    // Check and Show Errors keep states of their own on the side toolbar (refresh).
+    bindCommands<Form44>({ { 1, mODOpt }, { 2, &Form44::mOChk_Click }, { 3, &Form44::mOEr_Click },
+                             { 4, mOSO }, { 5, mH }, { 6, mOExit } },
+        &Form44::mOExit_Click);
 }
 
 void Form44::connectControls()
@@ -179,29 +183,6 @@ void Form44::connectControls()
 
     connectEscape();
     connectWords();
-
-    QList<QWidget *> popup { face(), Command1, Command2, Command3, Command4, Command5, Command6,
-        Command7, Command8, Command9, Command10, Command14, Command15, Command16, Command17,
-        Command18, Command19, Frame1, Frame3D1, Frame3D2, Frame3D3, Grid1, Grid2, Image3,
-        backgroundImage(), Label7, Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D6,
-        Panel3D7, Panel3D8, Panel3D9, Panel3D10, Panel3D11, Panel3D12, Panel3D13, Panel3D14,
-        Panel3D15, Panel3D16, Panel3D17, Panel3D18, Panel3D19, Panel3D20, Panel3D22, Panel3D23,
-        Panel3D25, Panel3D26, Panel3D27, Panel3D28, SSPanel1 };
-    for (QPushButton *b : Command13)
-        popup << b;
-    for (QLabel *l : Label1Boxes)
-        popup << l;
-    for (QLabel *l : Label2Words)
-        popup << l;
-    for (QRadioButton *o : Option3D1)
-        popup << o;
-    for (QRadioButton *o : Option3D2)
-        popup << o;
-    for (QRadioButton *o : Option3D3)
-        popup << o;
-    for (QRadioButton *o : Option3D4)
-        popup << o;
-    attachOptionsPopup(popup);
 }
 
 void Form44::connectEscape()

@@ -148,7 +148,6 @@ void Form44::renderControls()
     renderButtons();
     renderOptions();
     renderPanels();
-    Toolbar2->button(1)->setEnabled(ui.SideDisplayOptionEnabled);
     Toolbar2->button(2)->setEnabled(ui.SideCheckEnabled);
     Toolbar2->button(3)->setEnabled(ui.SideShowErrorsEnabled);
     if (m_logic.ActivityMode == PanelMode::OnePanel)

@@ -180,6 +180,9 @@ void Calendar::connectControls()
     onClick(mOprint, [this] { mOprint_Click(); });
     onClick(mOPrtSet, [this] { mOPrtSet_Click(); });
     onClick(mOE, [this] { mOE_Click(); });
+    // Side button 3 prints as the Print button and menu item do.
+    bindCommands<Calendar>({ { 1, mODel }, { 2, mOCopy }, { 3, mOprint }, { 4, mH }, { 5, mOE } },
+        &Calendar::mOE_Click);
 
     onClick(SSCommand1, [this] { TogglePreviewSize(); });
     onClick(SSCommand2, [this] { AutoSizePrintFont(); });

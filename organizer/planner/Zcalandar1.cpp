@@ -44,9 +44,10 @@ constexpr int AnswerCancel = 2;
 constexpr int PanelDesignWidth = 3390;
 constexpr int PanelDesignHeight = 5250;
 
-// Side-toolbar buttons the planner switches.
-constexpr int SideGridButton = 1;
+// The side-toolbar button of the Clear commands, which keeps a state of its own.
 constexpr int SideClearButton = 5;
+// The side-toolbar buttons the calendar options hold off while they are open.
+constexpr int SideButtonsHeldByOptions = 7;
 
 // The highlight of the box that has the focus: palette colour 14.
 const QColor FocusHighlight(255, 255, 0);
@@ -445,6 +446,13 @@ void Zcalandar1::connectControls()
     onClick(mOE, [this] { mOE_Click(); });
     onClick(mECopy, [this] { mECopy_Click(); });
     onClick(mECopyDay, [this] { CopyDayEntries(); });
+    // View Month, Clear and Copy keep states of their own on the side toolbar (the day's
+    // actions switch Clear without its menu item, and leave View Month and Copy on).
+    bindCommands<Zcalandar1>(
+        { { 1, mOGrid }, { 2, mOC }, { 3, mOTC }, { 4, &Zcalandar1::mOV_Click },
+            { 5, &Zcalandar1::mOClr_Click }, { 6, &Zcalandar1::mECopy_Click }, { 7, mOP },
+            { 8, mOCal }, { 9, mH }, { 10, mOE } },
+        &Zcalandar1::mOE_Click);
     onClick(mEPaste, [this] { PasteDayEntries(); });
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
@@ -537,7 +545,9 @@ void Zcalandar1::Form_Load()
     SSPanel6->hide();
     mOV->setChecked(false);
     mOGrid->setEnabled(false);
-    Toolbar2->button(SideGridButton)->setEnabled(false);
+    // Calendar options that were open when the window closed hold no side button any more.
+    for (int b = 1; b <= SideButtonsHeldByOptions; ++b)
+        Toolbar2->setButtonHeld(b, false);
     mEPaste->setEnabled(false);
     for (QMenu *menu : { mO, mE1 }) {
         menu->setEnabled(true);
@@ -976,7 +986,6 @@ void Zcalandar1::ShowMonthView()
     // The header's first cell is current: no entry row is marked.
     VSGd1->setCurrentCell(-1, -1);
 
-    Toolbar2->button(SideGridButton)->setEnabled(true);
     mOGrid->setEnabled(true);
     SSPanel3->raise();
     SSPanel3->show();
@@ -996,7 +1005,6 @@ void Zcalandar1::CloseMonthView()
     releaseFocus(SSPanel3);
     LoadDay();
     SSPanel3->hide();
-    Toolbar2->button(SideGridButton)->setEnabled(false);
     mOGrid->setEnabled(false);
     showCaptionInStatus();
 }
@@ -1238,11 +1246,8 @@ void Zcalandar1::ApplyCalendarOptions()
 
 void Zcalandar1::OpenCalendarOptions()
 {
-    m_sideButtonsBeforeOptions.clear();
-    for (int b = 1; b <= 7; ++b) {
-        m_sideButtonsBeforeOptions << Toolbar2->button(b)->isEnabled();
-        Toolbar2->button(b)->setEnabled(false);
-    }
+    for (int b = 1; b <= SideButtonsHeldByOptions; ++b)
+        Toolbar2->setButtonHeld(b, true);
     setStatusText(QStringLiteral("Calendar Display Options"));
     CalendarOptions = CalendarDisplayOptions::read();
     SelectCalendarOptionButtons();
@@ -1260,9 +1265,10 @@ void Zcalandar1::CloseCalendarOptions()
     mECopy->setEnabled(true);
     releaseFocus(SSPanel6);
     SSPanel6->hide();
-    // The side buttons come back as they were (the grid button only while the month shows).
-    for (int b = 1; b <= 7; ++b)
-        Toolbar2->button(b)->setEnabled(m_sideButtonsBeforeOptions.value(b - 1, true));
+    // The side buttons come back as the window stands now (the grid button only while the month
+    // shows, Clear as the day picked meanwhile gives it).
+    for (int b = 1; b <= SideButtonsHeldByOptions; ++b)
+        Toolbar2->setButtonHeld(b, false);
     runPendingEvents();
     showCaptionInStatus();
 }

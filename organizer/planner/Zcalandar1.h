@@ -218,6 +218,4 @@ private:
     bool m_settingCalendar = false;
     bool m_exiting = false;
     bool m_settingOption = false;
-    // The side-toolbar buttons 1 to 7 as they were when the calendar options opened.
-    QList<bool> m_sideButtonsBeforeOptions;
 };

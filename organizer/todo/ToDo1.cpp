@@ -263,6 +263,11 @@ void ToDo1::connectControls()
     onClick(mOSpell, [this] { mOSpell_Click(); });
     onClick(mOEx, [this] { mOEx_Click(); });
     onClick(mECopy, [this] { mECopy_Click(); });
+    // Copy stays on the side toolbar while its Edit menu item is off (row 1 without an item).
+    bindCommands<ToDo1>(
+        { { 1, mOBC }, { 2, mOTC }, { 3, mOC }, { 4, mOIN }, { 5, &ToDo1::mECopy_Click },
+            { 6, mOW }, { 7, mOPrt }, { 8, mH }, { 9, mOEx } },
+        &ToDo1::mOEx_Click);
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
         if (keyCode == 46 && PickedCol >= 1 && GridPickState == 1 && !VSGd1->isEditing()) {
@@ -427,10 +432,7 @@ QDate ToDo1::today() const
 void ToDo1::mO_Click()
 {
     HideMonthView();
-    const bool picked = GridPickState != 0;
-    mOIN->setEnabled(picked);
-    if (QAction *insert = Toolbar2->button(4))
-        insert->setEnabled(picked);
+    mOIN->setEnabled(GridPickState != 0);
 }
 
 // The menus look at the grid without moving its current cell: the picked row stays the one
@@ -1070,8 +1072,8 @@ void ToDo1::mOIN_Click()
     }
     SelectedRow = NoRow;
     GridPickState = 0;
-    if (QAction *insert = Toolbar2->button(4))
-        insert->setEnabled(false);
+    // Insert New Row and its side button stay off until the Options menu opens on a picked row.
+    mOIN->setEnabled(false);
     giveFocus(Command1[ExitButton]);
 }
 

@@ -318,6 +318,14 @@ bool chooseMenuItem(QWidget *window, const QString &name)
     return true;
 }
 
+QString exitMenuItem(const ChromeWindow *window)
+{
+    for (const QAction *item : window->mO->actions())
+        if (QString(item->text()).remove(u'&') == QLatin1String("Exit"))
+            return item->objectName();
+    return {};
+}
+
 std::optional<ModalSeen> runOpeningModal(
     const std::function<void()> &action, const std::function<void(QWidget *)> &whileOpen)
 {

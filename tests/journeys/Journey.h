@@ -127,6 +127,9 @@ void pressEscape(QWidget *window);
 // A window's menu command by its objectName ("mOExit"), as the menu runs it; false when the
 // window has no such item or it is disabled or hidden.
 [[nodiscard]] bool chooseMenuItem(QWidget *window, const QString &name);
+// The name of a chrome window's Exit item in its Options menu ("E&xit" or "&Exit"), empty when
+// it has none.
+QString exitMenuItem(const ChromeWindow *window);
 
 // What a modal window that an action opens looked like while it was open.
 struct ModalSeen

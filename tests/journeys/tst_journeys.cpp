@@ -215,13 +215,6 @@ const SideToolbarButton *sideButton(const ChromeWindowParams &params, SidePictur
     return nullptr;
 }
 
-QString menuItemOf(const QString &command)
-{
-    QString item = command;
-    item.chop(int(qstrlen("_Click")));
-    return item;
-}
-
 // The answer a message box gives for a button it shows.
 bool offers(const MessageBoxSpec &box, int answer)
 {
@@ -280,7 +273,7 @@ bool leave(ChromeWindow *w, Route route, int handOverTo)
     const ChromeWindowParams &params = w->params();
     switch (route) {
     case Route::ExitMenu:
-        return chooseMenuItem(w, menuItemOf(params.exitCommand));
+        return chooseMenuItem(w, exitMenuItem(w));
     case Route::SideExit: {
         const SideToolbarButton *exit = sideButton(params, SidePicture::Exit);
         return exit && clickButton(w->Toolbar2, exit->index);
@@ -631,7 +624,7 @@ private slots:
                     continue;
                 QTest::addRow("%s > side %s", qPrintable(from), qPrintable(b.toolTip))
                     << code << QString() << -b.index << windowNameFor(key);
-                if (auto *item = w->findChild<QAction *>(menuItemOf(b.command)))
+                if (QAction *item = w->Toolbar2->defaultAction(b.index))
                     QTest::addRow(
                         "%s > menu %s", qPrintable(from), qPrintable(item->text().remove(u'&')))
                         << code << item->objectName() << 0 << windowNameFor(key);
@@ -800,6 +793,62 @@ private slots:
         QCOMPARE(p.host.lastTitle(), title);
         QCOMPARE(p.host.boxesLeftOpen, leftOpen);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A right-button release over a control of a window whose Options menu is its popup brings
+    // the menu up there, on every control but the ones listed (the parts of Qt's own widgets
+    // aside: their clicks belong to their control).
+    void optionsMenuOnRightClick_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("without");
+        QStringList bday { QStringLiteral("Face"), QStringLiteral("Image1"),
+            QStringLiteral("Text2"), QStringLiteral("Combo1"), QStringLiteral("SSPanel4"),
+            QStringLiteral("Shape2") };
+        for (int i = 0; i < 16; ++i)
+            bday << QStringLiteral("Image3_%1").arg(i);
+        for (int i = 0; i < 4; ++i)
+            bday << QStringLiteral("Command16_%1").arg(i);
+        const QMap<QString, QStringList> without {
+            { QStringLiteral("Hangman"),
+                { QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Text1"),
+                    QStringLiteral("SSPanel18"), QStringLiteral("Line1") } },
+            { QStringLiteral("DateF"),
+                { QStringLiteral("Face"), QStringLiteral("Image1"), QStringLiteral("Combo1"),
+                    QStringLiteral("Combo2"), QStringLiteral("Combo3") } },
+            { QStringLiteral("Bday"), bday },
+        };
+        for (const ChromeWindowParams &params : allChromeWindowParams())
+            if (params.optionsPopup)
+                QTest::addRow("%s", qPrintable(params.windowName))
+                    << openerIndex(params) << without.value(params.windowName);
+    }
+    void optionsMenuOnRightClick()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, without);
+        ChromeWindow *w = openFromMain(program(), code);
+        QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        QStringList silent;
+        int offering = 0;
+        QList<QWidget *> controls { w->face() };
+        controls << w->face()->findChildren<QWidget *>();
+        for (QWidget *control : std::as_const(controls)) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1));
+            if (w->mO->isVisible())
+                ++offering;
+            else
+                silent << name;
+            w->mO->hide();
+        }
+        silent.sort();
+        without.sort();
+        QCOMPARE(silent, without);
+        QVERIFY(offering > 0);
+        closeBox(w);
     }
 };
 

@@ -119,9 +119,7 @@ private:
                 closeBox(w);
                 break;
             case 1: {
-                QString exit = w->params().exitCommand;
-                exit.chop(6);
-                step(chooseMenuItem(w, exit), name + " has no Exit menu item");
+                step(chooseMenuItem(w, exitMenuItem(w)), name + " has no Exit menu item");
                 break;
             }
             case 2:

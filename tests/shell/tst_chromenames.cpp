@@ -1,5 +1,7 @@
-// The names a window hands the chrome are checked when it is first shown: a menu command
-// without a slot or a panel that does not exist is reported at once, not when it is used.
+// The names a window hands the chrome are checked when it is first shown: a panel that does not
+// exist, or a side-toolbar button the window bound no command to, is reported at once, not when
+// it is used. (A misspelled command does not compile: the window binds its commands by type.)
+#include "Controls.h"
 #include "FakeHost.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
@@ -9,22 +11,26 @@
 
 using namespace pastimo;
 
-// A window built like the crossword window's row of the table, with the slots and panels named.
+// A window built like the crossword window's row of the table, with its panel and commands;
+// `sideButtons` of the table's five get a command.
 class NamedWindow : public ChromeWindow
 {
-    Q_OBJECT
 public:
-    explicit NamedWindow(const ChromeWindowParams &params)
+    explicit NamedWindow(const ChromeWindowParams &params, int sideButtons = 5)
         : ChromeWindow(params)
     {
         new Panel3D(QStringLiteral("SSPanel1"), face());
+        QAction *mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
+        QAction *mOEnd
+            = makeMenuItem(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
+        QAction *mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+        const QList<SideCommand<NamedWindow>> commands { { 1, mOChk },
+            { 2, &NamedWindow::mOWH_Click }, { 3, mOEnd }, { 4, mH }, { 5, mOExit } };
+        bindCommands(commands.first(sideButtons), &NamedWindow::mOExit_Click);
     }
 
-public slots:
-    void mOChk_Click() { }
     void mOWH_Click() { }
-    void mOEnd_Click() { }
-    void mOExit_Click() { }
+    void mOExit_Click() { Unload(); }
 };
 
 class TestChromeNames : public QObject
@@ -38,38 +44,33 @@ private slots:
         delete env;
     }
 
-    // A window with every name in place passes the check.
+    // A window with every name in place and every side button bound passes the check.
     void correctNamesPass()
     {
         NamedWindow window(chromeWindowParams(ChromeWindowId::Form25));
         QCOMPARE(window.checkNames(), QStringList());
     }
 
-    // A misspelled menu command fails the check, and showing the window reports it.
-    void misspelledCommandFails()
+    // A side-toolbar button left without a command fails the check, and showing the window
+    // reports it.
+    void unboundSideButtonFails()
     {
-        ChromeWindowParams params = chromeWindowParams(ChromeWindowId::Form25);
-        params.sideButtons[0].command = QStringLiteral("mOChek_Click");
-        NamedWindow window(params);
+        NamedWindow window(chromeWindowParams(ChromeWindowId::Form25), 4);
         QCOMPARE(window.checkNames(),
-            QStringList {
-                QStringLiteral("the menu command mOChek_Click is no slot of the window") });
-        QTest::ignoreMessage(
-            QtWarningMsg, "Form25: the menu command mOChek_Click is no slot of the window");
+            QStringList { QStringLiteral("the side-toolbar button 5 runs no command") });
+        QTest::ignoreMessage(QtWarningMsg, "Form25: the side-toolbar button 5 runs no command");
         window.Show();
         window.Unload();
     }
 
-    // A misspelled panel or exit command is found as well.
-    void misspelledPanelAndExitFail()
+    // A misspelled panel is found as well.
+    void misspelledPanelFails()
     {
         ChromeWindowParams params = chromeWindowParams(ChromeWindowId::Form25);
         params.infoPanel = QStringLiteral("SSPanel11");
-        params.exitCommand = QStringLiteral("mOExit");
         NamedWindow window(params);
-        QCOMPARE(window.checkNames(),
-            QStringList({ QStringLiteral("the menu command mOExit is no slot of the window"),
-                QStringLiteral("no control is named SSPanel11") }));
+        QCOMPARE(
+            window.checkNames(), QStringList { QStringLiteral("no control is named SSPanel11") });
     }
 
 private:

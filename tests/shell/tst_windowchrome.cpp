@@ -58,6 +58,28 @@ public:
                     }
             }
         resize(700, 500);
+        // The side buttons run the commands of their pictures; the others only count.
+        QList<SideCommand<TestWindow>> side;
+        for (const SideToolbarButton &b : params().sideButtons) {
+            switch (b.picture) {
+            case SidePicture::Palette:
+                side.append({ b.index, &TestWindow::mOC_Click });
+                break;
+            case SidePicture::Sound:
+                side.append({ b.index, &TestWindow::mOSO_Click });
+                break;
+            case SidePicture::Help:
+                side.append({ b.index, mH });
+                break;
+            case SidePicture::Exit:
+                side.append({ b.index, &TestWindow::mOExit_Click });
+                break;
+            default:
+                side.append({ b.index, &TestWindow::otherCommand });
+                break;
+            }
+        }
+        bindCommands(side, &TestWindow::mOExit_Click);
     }
 
     static inline const QColor designed = QColor(1, 2, 3);
@@ -88,7 +110,6 @@ public:
 
     QColor colorOf(const QString &name) const { return backColor(findChild<QWidget *>(name)); }
 
-public slots:
     void mOExit_Click()
     {
         commands << QStringLiteral("exit");
@@ -96,8 +117,7 @@ public slots:
         if (!cancelExit)
             Unload();
     }
-    void mOE_Click() { mOExit_Click(); }
-    void mOEx_Click() { mOExit_Click(); }
+    void otherCommand() { commands << QStringLiteral("other"); }
     void mOC_Click()
     {
         commands << QStringLiteral("color");
@@ -477,7 +497,7 @@ private slots:
             QCOMPARE(w->objectName(), p.windowName);
             for (const SideToolbarButton &b : p.sideButtons) {
                 QAction *action = w->Toolbar2->button(b.index);
-                QVERIFY2(!action->icon().isNull(), qPrintable(p.windowName + b.command));
+                QVERIFY2(!action->icon().isNull(), qPrintable(p.windowName + b.toolTip));
                 const QWidget *button = w->Toolbar2->widgetForAction(action);
                 QCOMPARE(
                     button->accessibleName(), b.toolTip.isEmpty() ? b.accessibleName : b.toolTip);
@@ -687,7 +707,7 @@ private slots:
         else if (route == 1)
             w->TopToolbarButtonClick(ToolbarButtons::MainMenu);
         else
-            w->mOE_Click();
+            w->mOExit_Click();
         QVERIFY(!w->isLoaded());
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
@@ -711,28 +731,44 @@ private slots:
         QCOMPARE(record(SettingsFiles::QuotesLowerPanelColor), QStringLiteral("Default"));
     }
 
-    // A right-button release over an attached control pops up the Options menu; a left one
-    // does not.
+    // A right-button release over any control of the window pops up the Options menu (over a
+    // list, on its inside), but not over a control kept off it; a left one does not. A window
+    // whose table row has no popup offers none.
     void rightClickPopsUpOptions()
     {
         shownMainWindow();
         TestWindow *w = window(ChromeWindowId::Form25);
         w->mO->addAction(QStringLiteral("&Check"));
-        // A list of its own, on a panel without the popup.
-        auto *plain = new QWidget(w->infoPanel());
-        plain->setGeometry(300, 0, 200, 200);
-        auto *list = new QListWidget(plain);
+        auto *list = new QListWidget(w->infoPanel());
+        list->setObjectName(QStringLiteral("List1"));
         list->addItems({ QStringLiteral("1 - Across") });
-        w->attachOptionsPopup({ w->face(), w->infoPanel(), list });
+        // Two strips that keep their clicks from their panel, one of them kept off the menu.
+        QWidget *strips[2];
+        for (int i = 0; i < 2; ++i) {
+            strips[i] = new QWidget(w->infoPanel());
+            strips[i]->setObjectName(QStringLiteral("Strip%1").arg(i));
+            strips[i]->setAttribute(Qt::WA_NoMousePropagation);
+        }
+        ChromeWindow::keepOptionsPopupOff(strips[1]);
         w->Show();
-        QTest::mouseClick(w->infoPanel(), Qt::LeftButton);
-        QVERIFY(!w->mO->isVisible());
-        QTest::mouseClick(w->infoPanel(), Qt::RightButton);
-        QVERIFY(w->mO->isVisible());
-        w->mO->hide();
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-        QVERIFY(w->mO->isVisible());
-        w->mO->hide();
+        const auto popsUp = [](QWidget *control, Qt::MouseButton button) {
+            QMenu *options = static_cast<ChromeWindow *>(control->window())->mO;
+            QTest::mouseClick(control, button, {}, QPoint(5, 5));
+            const bool shown = options->isVisible();
+            options->hide();
+            return shown;
+        };
+        QVERIFY(!popsUp(w->infoPanel(), Qt::LeftButton));
+        QVERIFY(popsUp(w->infoPanel(), Qt::RightButton));
+        QVERIFY(popsUp(w->face(), Qt::RightButton));
+        QVERIFY(popsUp(list->viewport(), Qt::RightButton));
+        QVERIFY(popsUp(strips[0], Qt::RightButton));
+        QVERIFY(!popsUp(strips[1], Qt::RightButton));
+        w->Unload();
+
+        TestWindow *todo = window(ChromeWindowId::ToDo1);
+        todo->Show();
+        QVERIFY(!popsUp(todo->infoPanel(), Qt::RightButton));
     }
 
     // A "WP" background setting shows that picture over the whole window; a colour number

@@ -132,22 +132,6 @@ void Form3::createControls()
     createBoard();
     createControlPanel();
     createReport();
-
-    QList<QWidget *> popup { face(), SSPanel1, Panel3D1, Panel3D10, Panel3D2, Panel3D4, Panel3D11,
-        Panel3D5, Frame1, SSFrame1, Panel3D7, Panel3D8, Panel3D19, Image1, Panel3D18, Grid1,
-        Command1, Command2, Command4, Command5, backgroundImage() };
-    for (int i = 0; i < CardCount; ++i)
-        popup << Panel3D6[i] << Image2[i] << Label2[i] << cmdCommand[i];
-    for (QWidget *w : Panel3D3)
-        popup << w;
-    for (QWidget *w : Panel3D9)
-        popup << w;
-    for (QWidget *w : Option3D1)
-        popup << w;
-    for (int i = 0; i < 3; ++i)
-        popup << Option3D2[i] << Option3D3[i];
-    popup << Frame3D1[1] << Frame3D1[2];
-    attachOptionsPopup(popup);
 }
 
 void Form3::createBoard()
@@ -354,6 +338,8 @@ void Form3::connectControls()
     onClick(mONames, [this] { mONames_Click(); });
     onClick(mOSO, [this] { mOSO_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
+    bindCommands<Form3>({ { 1, mOC }, { 2, mONames }, { 3, mOSO }, { 4, mH }, { 5, mOExit } },
+        &Form3::mOExit_Click);
     onClick(mOS, [this] { Command2_Click(); });
     // The report item's check mark follows the report's state, which its own steps invert.
     onClick(mOPR, [this] {
@@ -796,9 +782,6 @@ void Form3::setGameToolsEnabled(bool enabled)
 {
     for (int button : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
         if (QAction *a = Toolbar1->button(button))
-            a->setEnabled(enabled);
-    for (int button = 1; button <= 3; ++button)
-        if (QAction *a = Toolbar2->button(button))
             a->setEnabled(enabled);
     mOC->setEnabled(enabled);
     mOSO->setEnabled(enabled);

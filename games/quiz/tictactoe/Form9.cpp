@@ -241,6 +241,8 @@ void Form9::createMenus()
     onClick(mONo, [this] { Command4_Click(1); });
     onClick(mOSO, [this] { mOSO_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
+    bindCommands<Form9>(
+        { { 1, mOC }, { 2, mOSO }, { 3, mH }, { 4, mOExit } }, &Form9::mOExit_Click);
 }
 
 void Form9::connectControls()
@@ -268,25 +270,6 @@ void Form9::connectControls()
     // Esc is the Exit button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Form9::Command1_Click);
-
-    QList<QWidget *> popup { face(), Frame1, Frame3D1, Frame3D3, SSFrame1, backgroundImage(),
-        Image2, Label2, Panel3D1, Panel3D3, Panel3D5, Panel3D7, Panel3D12, Panel3D13, SSPanel2,
-        SSPanel3, SSPanel4, SSPanel5, Command1, Command2, Command4[0], Command4[1] };
-    for (QWidget *w : Label1)
-        popup << w;
-    for (QWidget *w : Label3)
-        popup << w;
-    for (QWidget *w : Option3D1)
-        popup << w;
-    for (QWidget *w : Option3D2)
-        popup << w;
-    for (QWidget *w : Option3D3)
-        popup << w;
-    for (QWidget *w : Panel3D4)
-        popup << w;
-    for (QWidget *w : SSPanel1)
-        popup << w;
-    attachOptionsPopup(popup);
 }
 
 // ---------------------------------------------------------------------------------------------

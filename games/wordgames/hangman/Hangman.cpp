@@ -383,6 +383,7 @@ void Hangman::createMenus()
     onClick(mON, [this] { mON_Click(); });
     onClick(mOSND, [this] { mOSND_Click(); });
     onClick(mOE, [this] { mOE_Click(); });
+    bindCommands<Hangman>({ { 1, mOC }, { 2, mOSND }, { 3, mH }, { 4, mOE } }, &Hangman::mOE_Click);
 }
 
 void Hangman::connectControls()
@@ -404,20 +405,9 @@ void Hangman::connectControls()
             Form_KeyPress(keyAscii);
     });
 
-    // The right-click Options menu.
-    QList<QWidget *> popup { face(), Frame1, Frame3D1, backgroundImage(), Label1, Panel3D1,
-        Panel3D6, Panel3D13, SSPanel1, SSPanel4, SSPanel5, SSPanel6, SSPanel7, SSPanel8, SSPanel9,
-        SSPanel10, SSPanel11, SSPanel12, SSPanel13, SSPanel14, SSPanel15, SSPanel16, SSPanel19,
-        SSPanel2_1 };
-    for (QWidget *w : Option3D1)
-        popup << w;
-    for (QWidget *w : SSCommand1)
-        popup << w;
-    for (QWidget *w : SSOption1)
-        popup << w;
-    for (QWidget *w : SSPanel3)
-        popup << w;
-    attachOptionsPopup(popup);
+    // The right-click Options menu is offered everywhere but on the Exit and Start buttons, the
+    // typing box and the rope.
+    keepOptionsPopupOff({ Command1, Command2, Text1, SSPanel18, Line1 });
 }
 
 // ---------------------------------------------------------------------------------------------

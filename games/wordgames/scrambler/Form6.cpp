@@ -404,6 +404,9 @@ void Form6::createMenus()
     onClick(mON, [this] { mON_Click(); });
     onClick(mOSO, [this] { mOSO_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
+    bindCommands<Form6>({ { 1, mOC }, { 2, mOChk }, { 3, mOHD }, { 4, mOV }, { 5, mOSO }, { 6, mH },
+                            { 7, mOExit } },
+        &Form6::mOExit_Click);
 }
 
 void Form6::connectControls()
@@ -442,28 +445,6 @@ void Form6::connectControls()
             Command3->click();
         }
     });
-
-    QList<QWidget *> popup { face(), Frame1, Gauge1, Label3, Image1, Image2, Image3,
-        backgroundImage(), Command1, Command2, Command3, Command3D1, Command3D2, Check3D1, Check3D2,
-        SSPanel1, Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D7, Panel3D13, Panel3D15,
-        Panel3D16, Panel3D17, Panel3D18, Panel3D19, Panel3D20 };
-    for (QWidget *w : Frame3D1)
-        popup << w;
-    for (QWidget *w : Option3D1)
-        popup << w;
-    for (QWidget *w : Option3D2)
-        popup << w;
-    for (QWidget *w : Option3D3)
-        popup << w;
-    for (QWidget *w : Option3D4)
-        popup << w;
-    for (QWidget *w : Panel3D6)
-        popup << w;
-    for (QWidget *w : Panel3D8)
-        popup << w;
-    for (QWidget *w : Panel3D10)
-        popup << w;
-    attachOptionsPopup(popup);
 }
 
 void Form6::applyTabOrder()
@@ -604,7 +585,6 @@ void Form6::ResetToStart()
     mOS->setVisible(true);
     Command2->setText(StartCaption);
     mOChk->setEnabled(false);
-    Toolbar2->button(2)->setEnabled(false);
     Panel3D7->hide();
 }
 
@@ -971,7 +951,6 @@ void Form6::Command2_Click()
         Panel3D7->hide();
     placeTop(Panel3D20, 0.11 * pixelsToTwips(Panel3D19->height()));
     Frame1->setEnabled(false);
-    Toolbar2->button(2)->setEnabled(true);
     if (game.PlayerCount > 1)
         setTurnLine(QStringLiteral("Player %1").arg(game.CurrentPlayer));
     enableOptions(false);
@@ -1012,7 +991,6 @@ void Form6::PickAndShowWord()
     mON->setEnabled(false);
     Command1->setEnabled(true);
     mOChk->setEnabled(true);
-    Toolbar2->button(2)->setEnabled(true);
     Command3D1->setText(QString());
     if (outcome.askSeconds)
         askTimerSeconds();
@@ -1132,7 +1110,6 @@ void Form6::CheckWord(int player)
         Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));
         Panel3D20->hide();
         mOChk->setEnabled(false);
-        Toolbar2->button(2)->setEnabled(false);
         if (game.PlayerCount > 1 && game.PlayerOption == 0)
             setTurnLine(QStringLiteral("Player %1 Again").arg(player));
         Command1->setEnabled(false);
@@ -1194,7 +1171,6 @@ void Form6::CheckWord(int player)
     stopTimer();
     Command1->setEnabled(false);
     mOChk->setEnabled(false);
-    Toolbar2->button(2)->setEnabled(false);
     enableOptions(true);
     Command2->setEnabled(true);
     mON->setEnabled(true);

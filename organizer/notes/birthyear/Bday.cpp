@@ -35,10 +35,6 @@ const QString FiveCaption = QStringLiteral("&Five Year Cost Chart");
 const QString CloseChartCaption = QStringLiteral("&Close Cost Chart");
 constexpr qint64 LightGrey = 0xC0C0C0;
 
-// Side toolbar buttons that follow their menu items.
-constexpr int SelectorButton = 1;
-constexpr int CopyButton = 4;
-
 QString saveQuestion(int year)
 {
     return QStringLiteral("Save Input or Changes made to %1?").arg(year);
@@ -287,6 +283,10 @@ void Bday::connectControls()
     onClick(mOC, [this] { Command1_Click(); });
     onClick(mOE, [this] { mOE_Click(); });
     onClick(mUCopy, [this] { mUCopy_Click(); });
+    // The side Exit button still closes the window while its menu item is off (Input/Edit).
+    bindCommands<Bday>({ { 1, mOBC }, { 2, mOCol }, { 3, mOTC }, { 4, mUCopy }, { 5, mH },
+                           { 6, &Bday::mOE_Click } },
+        &Bday::mOE_Click);
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
         if (keyCode != 27)
@@ -303,10 +303,12 @@ void Bday::connectControls()
             mOE_Click();
     });
 
-    QList<QWidget *> popups { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
-        Grid1, Label1, Label2, Label3, Label4, Label5, Label6, Label7[0], Label7[1], Label7[2],
-        Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D5, Panel3D6, Panel3D7, Panel3D8 };
-    attachOptionsPopup(popups);
+    // The Options menu comes up on a right click anywhere but on the window's surface and
+    // picture, the text boxes (they have menus of their own), the year list and the grid
+    // background selector.
+    QList<QWidget *> noPopup { face(), backgroundImage(), Text1, Text2, Combo1, SSPanel4 };
+    noPopup << SSPanel4->findChildren<QWidget *>();
+    keepOptionsPopupOff(noPopup);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,15 +437,11 @@ void Bday::SideToolbarButtonClick(int index)
 void Bday::enableSelectorItem(bool on)
 {
     mOBC->setEnabled(on);
-    if (QAction *b = Toolbar2->button(SelectorButton))
-        b->setEnabled(on);
 }
 
 void Bday::enableCopyItem(bool on)
 {
     mUCopy->setEnabled(on);
-    if (QAction *b = Toolbar2->button(CopyButton))
-        b->setEnabled(on);
 }
 
 bool Bday::textShown() const

@@ -132,7 +132,7 @@ private:
     void createMenus();
     void connectControls();
     void createColors();
-    // The grid background selector's menu item and side button together; the copy's too.
+    // The grid background selector's menu item and the copy's (their side buttons follow).
     void enableSelectorItem(bool on);
     void enableCopyItem(bool on);
     // Whether either text shows something.

@@ -166,8 +166,9 @@ void DateF::connectControls()
     onClick(mOColor, [this] { mOColor_Click(); });
     onClick(mOPrint, [this] { mOprint_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
-    attachOptionsPopup({ Command1, Command2, Label2, Label3, Label4, MonthView1, Panel3D1, SSPanel1,
-        SSPanel2, SSPanel3, Text1, Text2, Text3 });
+    bindCommands<DateF>({ { 1, mOColor } }, &DateF::mOExit_Click);
+    // The window's surface, its picture and the three lists offer no Options menu.
+    keepOptionsPopupOff({ face(), backgroundImage(), Combo1, Combo2, Combo3 });
 }
 
 void DateF::Form_Load()

@@ -252,6 +252,9 @@ void Form10::connectControls()
     onClick(mOS, [this] { mOS_Click(); });
     onClick(mON, [this] { mON_Click(); });
     onClick(mOE, [this] { mOE_Click(); });
+    bindCommands<Form10>({ { 1, mODD }, { 2, mOC }, { 3, mOSr }, { 4, &Form10::mOCopy_Click },
+                             { 5, mOP }, { 6, mH }, { 7, mOE } },
+        &Form10::mOE_Click);
     onClick(mOCop, [this] { mOCop_Click(); });
     // After the popup closes its Copy item is hidden again (it belongs to the popup only).
     connect(mO, &QMenu::aboutToHide, this, [this] {
@@ -358,12 +361,7 @@ void Form10::applyDesignState()
     mOCop->setEnabled(false);
     mO->menuAction()->setEnabled(true);
     mEdit->menuAction()->setEnabled(true);
-    for (int i = 1; i <= 7; ++i) {
-        if (QAction *b = Toolbar2->button(i)) {
-            b->setVisible(true);
-            b->setEnabled(true);
-        }
-    }
+    Toolbar2->button(CopySideButton)->setVisible(true);
     setCopyPrintEnabled(false);
     if (SSPanel80->isVisible())
         SSPanel80->ClosePrintPreview();
@@ -388,9 +386,8 @@ void Form10::Form_Load()
         if (ProgramFolder::exists(QStringLiteral("2.ico")))
             setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("2.ico"))));
         LoadHumorousThoughts();
-        for (int i = 1; i <= 5; ++i)
-            if (QAction *b = Toolbar2->button(i))
-                b->setVisible(false);
+        // Only Help and Exit remain on the side toolbar (the others follow their hidden items).
+        Toolbar2->button(CopySideButton)->setVisible(false);
     }
     // A file that could not be loaded closes the window again.
     if (ActivityMode == ThoughtsViewer::LoadErrorFlag) {
@@ -698,9 +695,7 @@ void Form10::setCopyPrintEnabled(bool on)
     Command2->setEnabled(on);
     mOCop->setEnabled(on);
     mOP->setEnabled(on);
-    for (int i : { CopySideButton, PrintSideButton })
-        if (QAction *b = Toolbar2->button(i))
-            b->setEnabled(on);
+    Toolbar2->button(CopySideButton)->setEnabled(on);
 }
 
 void Form10::mOCop_Click()
@@ -722,8 +717,7 @@ void Form10::mOCopy_Click()
 void Form10::ShowPopupMenu()
 {
     mOCopy->setVisible(mOCop->isEnabled() && !humorous());
-    if (QAction *b = Toolbar2->button(CopySideButton))
-        b->setEnabled(false);
+    Toolbar2->button(CopySideButton)->setEnabled(false);
     mO->popup(QCursor::pos());
 }
 

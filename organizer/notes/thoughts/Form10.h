@@ -106,7 +106,8 @@ public:
     // 9 once the Exit command has closed the window.
     qint16 ClosedFromPopup = 0;
 
-    // The Search command's check mark is its menu item's.
+    // Side-toolbar buttons: Search shows its menu item's check mark, Print follows its menu
+    // item, Copy keeps a state of its own (the popup menu turns it off).
     static constexpr int SearchSideButton = 3;
     static constexpr int CopySideButton = 4;
     static constexpr int PrintSideButton = 5;

@@ -612,6 +612,39 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
     }
 
+    // A day picked on the calendar while its options are open gives side button 5 the state of
+    // the other Clear commands once the options close: a day without entries offers no Clear.
+    void dayPickedDuringCalendarOptions()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        open();
+        QVERIFY(w->Toolbar2->button(5)->isEnabled());
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QVERIFY(w->SSPanel6->isVisible());
+        clickDay(19);
+        QVERIFY(!w->Toolbar2->button(5)->isEnabled());
+        QTest::mouseClick(w->Command14, Qt::LeftButton);
+        QVERIFY(!w->SSPanel6->isVisible());
+        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+        QVERIFY(!w->Toolbar2->button(5)->isEnabled());
+    }
+
+    // Leaving the planner while its calendar options are open takes nothing away from the next
+    // opening: side buttons 2 to 7 are offered again (Clear for a day with entries).
+    void exitDuringCalendarOptions()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        open();
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QVERIFY(w->SSPanel6->isVisible());
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(10)), Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        w->Show();
+        QVERIFY(!w->SSPanel6->isVisible());
+        for (int b = 2; b <= 7; ++b)
+            QVERIFY2(w->Toolbar2->button(b)->isEnabled(), qPrintable(QString::number(b)));
+    }
+
     // The print preview lies over the planner: while it shows, the Options and Edit menus and
     // the controls under it are out of reach (no shortcut and no Tab gets there), and Calendar
     // Display Options cannot open behind it; closing it gives everything back.

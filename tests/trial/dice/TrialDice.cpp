@@ -19,9 +19,8 @@ ChromeWindowParams TrialDice::chromeParams()
     p.gameWindow = true;
     p.infoPanel = QStringLiteral("SSPanel1");
     p.backgroundImage = QStringLiteral("Image1");
-    p.exitCommand = QStringLiteral("mOExit_Click");
-    p.sideButtons = { { 1, QStringLiteral("Roll"), QStringLiteral("mOR_Click"), SidePicture::Dot },
-        { 2, QStringLiteral("Exit"), QStringLiteral("mOExit_Click"), SidePicture::Exit } };
+    p.sideButtons = { { 1, QStringLiteral("Roll"), SidePicture::Dot },
+        { 2, QStringLiteral("Exit"), SidePicture::Exit } };
     return p;
 }
 
@@ -49,7 +48,8 @@ TrialDice::TrialDice()
     onClick(Command2, [this] { mOExit_Click(); });
     onClick(mOR, [this] { mOR_Click(); });
     onClick(mOExit, [this] { mOExit_Click(); });
-    attachOptionsPopup(SSPanel1);
+    // The side buttons stand for their menu items; the Exit command is the window's.
+    bindCommands<TrialDice>({ { 1, mOR }, { 2, mOExit } }, &TrialDice::mOExit_Click);
 }
 
 void TrialDice::Form_Load()

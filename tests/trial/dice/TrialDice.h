@@ -29,7 +29,7 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-public slots: // every menu command the window's row names is a slot
+    // The menu commands.
     void mOR_Click();
     void mOExit_Click();
 
