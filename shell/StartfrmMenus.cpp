@@ -66,12 +66,12 @@ void Startfrm::createMenus()
     mOPS = addItem(mOP, QStringLiteral("&Smaller Screen Display"), QStringLiteral("mOPS"));
     mOPF->setCheckable(true);
     mOPS->setCheckable(true);
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
     mORC = addItem(mO, QStringLiteral("&Customize Toolbar"), QStringLiteral("mORC"));
     mORB = addItem(mO, QStringLiteral("&Remove Toolbar"), QStringLiteral("mORB"));
     mORD = addItem(mO, QStringLiteral("&Restore Toolbar"), QStringLiteral("mORD"));
     mORD->setVisible(false);
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
     mOE = addItem(mO, QStringLiteral("E&xit"), QStringLiteral("mOE"));
 
     connect(mO, &QMenu::aboutToShow, this, &Startfrm::mO_Click);
@@ -123,20 +123,20 @@ void Startfrm::createActivityMenus()
     mT = addMenu(menuBar(), QStringLiteral("&Veskel"), QStringLiteral("mT"));
     mTB = activityItem(mT, QStringLiteral("&Birthyear Information"), QStringLiteral("mTB"),
         BirthyearInformation, &Startfrm::mTB_Click);
-    mT->addSeparator();
+    makeMenuSeparator(mT, QStringLiteral("mTSeparator1"));
     mTG = activityItem(mT, QStringLiteral("&General Thoughts"), QStringLiteral("mTG"),
         GeneralThoughts, &Startfrm::mTG_Click);
     mTH = activityItem(mT, QStringLiteral("&Humorous Thoughts"), QStringLiteral("mTH"),
         HumorousThoughts, &Startfrm::mTH_Click);
-    mT->addSeparator();
+    makeMenuSeparator(mT, QStringLiteral("mTSeparator2"));
     mTP = activityItem(mT, QStringLiteral("&The Daily Planner"), QStringLiteral("mTP"),
         DailyPlanner, &Startfrm::mTP_Click);
     mTMaker = activityItem(mT, QStringLiteral("To &Do List"), QStringLiteral("mTMaker"), ToDoList,
         &Startfrm::mTMaker_Click);
-    mT->addSeparator();
+    makeMenuSeparator(mT, QStringLiteral("mTSeparator3"));
     mTDate = activityItem(mT, QStringLiteral("Date F&unction"), QStringLiteral("mTDate"),
         DateFunction, &Startfrm::mTDate_Click);
-    mT->addSeparator();
+    makeMenuSeparator(mT, QStringLiteral("mTSeparator4"));
     mTCal = activityItem(mT, QStringLiteral("&Calendar Maker"), QStringLiteral("mTCal"),
         CalendarMaker, &Startfrm::mTCal_Click);
 
@@ -157,12 +157,12 @@ void Startfrm::createHelpMenu()
 {
     mH = addMenu(menuBar(), QStringLiteral("&Help"), QStringLiteral("mH"));
     mHI = addItem(mH, QStringLiteral("&Program Overview"), QStringLiteral("mHI"));
-    mH->addSeparator();
+    makeMenuSeparator(mH, QStringLiteral("mHSeparator1"));
     mHA = activityItem(mH, QStringLiteral("&About Pastimo"), QStringLiteral("mHA"),
         ToolbarButtons::AboutWindow, &Startfrm::mHA_Click);
-    mH->addSeparator();
+    makeMenuSeparator(mH, QStringLiteral("mHSeparator2"));
     mHWeb = addItem(mH, AppSettings::webItemCaption(), QStringLiteral("mHWeb"));
-    mH->addSeparator();
+    makeMenuSeparator(mH, QStringLiteral("mHSeparator3"));
     mHVISTA = addItem(mH, QStringLiteral("&VISTA Compatibility Issues"), QStringLiteral("mHVISTA"));
     connect(mHI, &QAction::triggered, this, [this] { mHI_Click(); });
     // F1 opens the program overview, the main window's help topic.

@@ -283,24 +283,24 @@ void Form25::createWordHelpPanel(QWidget *column)
 void Form25::createMenus()
 {
     mOBP = makeMenuItem(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"), true);
-    mOBPSeparator = mO->addSeparator();
+    mOBPSeparator = makeMenuSeparator(mO, QStringLiteral("mOBPSeparator"));
     mOPLMenu = makeMenu(mO, QStringLiteral("mOPLMenu"), QStringLiteral("Puzzle &Level"));
     mOPL = mOPLMenu->menuAction();
     mOPL->setObjectName(QStringLiteral("mOPL"));
     mOPL1 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL1"), QStringLiteral("Level &1"), true);
     mOPL2 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL2"), QStringLiteral("Level &2"), true);
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
     mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
     mOW = makeMenuItem(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"), true);
     mOWH = makeMenuItem(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
     mOUse = makeMenuItem(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
     mONew = makeMenuItem(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
     mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
     mOEnd = makeMenuItem(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
     mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // A check mark changes only through the steps that set it, never by the choice itself.

@@ -69,12 +69,12 @@ void Form44::createMenus()
     for (int i = 0; i < 6; ++i)
         mOOpt3Items[i] = makeMenuItem(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
             QString::fromLatin1(lengthCaptions[i]));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
+    makeMenuSeparator(mO, QStringLiteral("mO6"));
     mODOpt = makeMenuItem(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"));
     mOPMenu = submenu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
     mOPUp = makeMenuItem(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"));
     mOPLow = makeMenuItem(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
+    makeMenuSeparator(mO, QStringLiteral("mO5"));
     mOMMenu = submenu(mO, QStringLiteral("mOM"), QStringLiteral("&Mode"));
     mOMClick = makeMenuItem(mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"));
     mOMDrag = makeMenuItem(mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"));
@@ -82,19 +82,19 @@ void Form44::createMenus()
     for (int i = 0; i < 4; ++i)
         mOWItems[i] = makeMenuItem(
             mOWMenu, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
     mOCon = makeMenuItem(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
     mORep = makeMenuItem(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"));
     mOEr = makeMenuItem(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"));
     mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
+    makeMenuSeparator(mO, QStringLiteral("mO4"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
     mON = makeMenuItem(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
     mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&End"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO7"));
+    makeMenuSeparator(mO, QStringLiteral("mO7"));
     mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // Check marks follow the game's state, never the choice itself.

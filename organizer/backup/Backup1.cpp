@@ -143,8 +143,7 @@ void Backup1::createMenus()
     mOM->setObjectName(QStringLiteral("mOM"));
     mOR = mO->addAction(QStringLiteral("&Restore Files from Disk"));
     mOR->setObjectName(QStringLiteral("mOR"));
-    mO1 = mO->addSeparator();
-    mO1->setObjectName(QStringLiteral("mO1"));
+    mO1 = makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOE = mO->addAction(QStringLiteral("E&xit"));
     mOE->setObjectName(QStringLiteral("mOE"));
     onClick(mOM, [this] {

@@ -164,12 +164,12 @@ void Calendar::createMenus()
 {
     mODel = makeMenuItem(
         mO, QStringLiteral("mODel"), QStringLiteral("&Delete this Month's Entries and File"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOprint = makeMenuItem(mO, QStringLiteral("mOprint"), QStringLiteral("&Print"));
     mOPrtSet = makeMenuItem(mO, QStringLiteral("mOPrtSet"), QStringLiteral("Printer &Setup"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 }
 

@@ -291,24 +291,24 @@ void Zcalandar1::createMenus()
     mOGrid = item(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
     mOC = item(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
     mOTC = item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
     mOV = item(mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"));
     mOV->setCheckable(true);
     mOClr = item(mO, QStringLiteral("mOClr"), QStringLiteral("Clear &Entries"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
     mOCopy = item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
     mOCopy->setVisible(false);
     mOP = item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
     mOS = item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
     mOSpell = item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
     mOCal = item(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
     mOE = item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
     mECopy = item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
-    mE1->addSeparator();
+    makeMenuSeparator(mE1, QStringLiteral("mE1Separator1"));
     mECopyDay = item(mE1, QStringLiteral("mECopyDay"),
         QStringLiteral("C&opy all entries for pasteing to another day"));
     mEPaste = item(

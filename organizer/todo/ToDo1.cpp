@@ -176,19 +176,19 @@ void ToDo1::createMenus()
     mOBC = item(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"));
     mOTC = item(mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"));
     mOC = item(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
     mODel = item(mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"));
     mOCl = item(mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"));
     mOIN = item(mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
     mOW = item(mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
     mOCopy = item(mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"));
     mOCopy->setVisible(false);
     mOPrt = item(mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"));
     mOS = item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
     mOSpell = item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
     mOEx = item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"));
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));

@@ -90,7 +90,7 @@ void Form12::createMenus()
     MenuBar = makeMenuBar(this);
     mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
     mH = makeMenuItem(MenuBar, QStringLiteral("mH"), QStringLiteral("&Help"));
     onClick(mOS, [this] { mOS_Click(); });

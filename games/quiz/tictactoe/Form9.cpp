@@ -198,11 +198,11 @@ void Form9::createMenus()
     mOBP->setVisible(false);
     mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
     mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("Panel P&icture"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOQ1Menu = submenu(QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"), &mOQ1);
     mOQ1M = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1M"), QStringLiteral("&Multiple Choice"));
     mOQ1N = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOQ2Menu = submenu(QStringLiteral("mOQ2"), QStringLiteral("Question &Level"), &mOQ2);
     const QStringList levelNames { QStringLiteral("mOQ210"), QStringLiteral("mOQ220"),
         QStringLiteral("mOQ230"), QStringLiteral("mOQ240"), QStringLiteral("mOQ2Com") };
@@ -210,17 +210,17 @@ void Form9::createMenus()
         QStringLiteral("&3"), QStringLiteral("&4"), QStringLiteral("&Computer Selects") };
     for (int i = 0; i < 5; ++i)
         mOQ2Items[i] = makeMenuItem(mOQ2Menu, levelNames[i], levelCaptions[i]);
-    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOTMenu = submenu(QStringLiteral("mOT"), QStringLiteral("Question &Topics"), &mOT);
     mOTO = makeMenuItem(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"));
     mOTB = makeMenuItem(mOTMenu, QStringLiteral("mOTB"), QStringLiteral("&Between Players"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
+    makeMenuSeparator(mO, QStringLiteral("mO4"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
     mOY = makeMenuItem(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"));
     mONo = makeMenuItem(mO, QStringLiteral("mONo"), QStringLiteral("&No"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO5"));
+    makeMenuSeparator(mO, QStringLiteral("mO5"));
     mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO6"));
+    makeMenuSeparator(mO, QStringLiteral("mO6"));
     mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     // Check marks follow the option buttons; a menu choice selects the button.

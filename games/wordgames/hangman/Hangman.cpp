@@ -347,7 +347,7 @@ void Hangman::createGrave(QWidget *area)
 void Hangman::createMenus()
 {
     mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOWMenu = mO->addMenu(QStringLiteral("&Word Level"));
     mOWMenu->setObjectName(QStringLiteral("mOWMenu"));
     mOW = mOWMenu->menuAction();
@@ -366,12 +366,12 @@ void Hangman::createMenus()
     mOHR = makeMenuItem(mOHMenu, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"));
     mOHO->setCheckable(true);
     mOHR->setCheckable(true);
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
     mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
-    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOSND = makeMenuItem(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO4"));
+    makeMenuSeparator(mO, QStringLiteral("mO4"));
     mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"));
 
     for (int i = 0; i < 6; ++i)

@@ -351,7 +351,7 @@ void Form6::createMenus()
         return menu;
     };
     mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO5"));
     QMenu *players = submenu(QStringLiteral("mOPl"), QStringLiteral("&Players"));
     mOPl = players->menuAction();
     for (int i = 0; i < 4; ++i)
@@ -368,18 +368,18 @@ void Form6::createMenus()
     for (int i = 0; i < 6; ++i)
         mOLN[i] = makeMenuItem(
             levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
     mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO4"));
     mOHD = makeMenuItem(mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"));
     mOV = makeMenuItem(mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
     mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
-    mO->addSeparator();
+    makeMenuSeparator(mO, QStringLiteral("mO7"));
     mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 
     QList<QAction *> checked { mOPOUntil, mOPONext, mOT, mOHD, mOV };

@@ -198,16 +198,16 @@ void Bday::createMenus()
     mOBC = makeMenuItem(mO, QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"));
     mOCol = makeMenuItem(mO, QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"));
     mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO3"));
+    makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"));
     mOSide = makeMenuItem(mO, QStringLiteral("mOSide"), QStringLiteral("&Serious Side"));
     mOL = makeMenuItem(mO, QStringLiteral("mOL"), QStringLiteral("&Ligher Side"));
     mOSave = makeMenuItem(mO, QStringLiteral("mOSave"), QStringLiteral("&Save"));
     mOCl = makeMenuItem(mO, QStringLiteral("mOCl"), QStringLiteral("&Close"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOF = makeMenuItem(mO, QStringLiteral("mOF"), FiveCaption);
     mOC = makeMenuItem(mO, QStringLiteral("mOC"), CloseChartCaption);
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     mU = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mU"));

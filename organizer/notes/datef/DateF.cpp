@@ -132,9 +132,9 @@ void DateF::createControls()
 void DateF::createMenus()
 {
     mOColor = makeMenuItem(mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO1"));
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOPrint = makeMenuItem(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"));
-    mO->addSeparator()->setObjectName(QStringLiteral("mO2"));
+    makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
 }
 
