@@ -22,11 +22,20 @@
 // state the window changes while it runs their designed state again (captions, enabled and
 // visible states, check marks). The chrome does so for its own controls at every load.
 //
-// Menu commands that the table names (side-toolbar buttons, the Exit command, mH_Click) are run
-// by name, so a window declares them as slots: `public slots: void mOChk_Click();`. At its
-// first showing the window checks every name it hands the chrome (checkNames): a command
-// without a slot, or a panel or control that does not exist, is reported as a warning, which
-// fails the smoke test.
+// Commands are bound by type. The table row gives each side-toolbar button its index, tool-tip
+// and picture; the window hands the frame its commands in one call in its set-up,
+// bindCommands<Form25>({ { 1, mOChk }, { 2, &Form25::mOWH_Click }, ... }, &Form25::mOExit_Click):
+// a button given its menu item's QAction shows that item's enabled, checked and visible state
+// and triggers it; a button given a member function keeps a state of its own, which the window
+// sets (a button whose state differs from every menu item's). The Exit command runs
+// from ExitActivity whatever its menu item's state. A misspelled or missing command does not
+// compile; a table button left without one is reported by checkNames, as are panels and
+// controls the table names that do not exist: at first showing, as a warning, which fails the
+// smoke test.
+//
+// The right-click options menu mO comes up over every control of a window whose table row
+// offers it (attached at each load, walking the window's controls); a control that must not
+// offer it is marked with keepOptionsPopupOff in the window's set-up.
 
 #include "ActivationTracker.h"
 #include "ElasticLayout.h"
