@@ -53,9 +53,26 @@ void ActivationTracker::windowActivated(QWidget *window)
     // A window reported active after it was hidden (a late platform event) is not activated.
     if (!isOwn(window) || m_last == window || !window->isVisible())
         return;
+    m_previous = m_last;
     m_last = window;
     if (auto *activatable = dynamic_cast<ActivatableWindow *>(window))
         activatable->Form_Activate();
+}
+
+bool ActivationTracker::isLate(const QWidget *window) const
+{
+    return window == m_previous && m_last && m_last != window && m_last->isVisible();
+}
+
+void ActivationTracker::platformActivated(QWidget *window)
+{
+    // A window manager answers an activation request when it gets to it: the main window's,
+    // asked for as an activity window closes, can arrive while the next window, opened by the
+    // main window's activation step, runs its own step and the main window is not hidden yet.
+    // That answer is out of date; taken as an activation it would make the main window the
+    // last active one again, and its next activation would not run.
+    if (!isLate(window))
+        windowActivated(window);
 }
 
 bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)
@@ -66,7 +83,7 @@ bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)
     if (!w->isWindow())
         return false;
     if (event->type() == QEvent::WindowActivate) {
-        windowActivated(w);
+        platformActivated(w);
     } else if (event->type() == QEvent::Show && isOwn(w)) {
         // A window that is shown becomes the active one; where no window manager hands out the
         // activation (a bare X server), the shown window takes it once events have been handled,
@@ -77,7 +94,7 @@ bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)
                 return;
             QWidget *active = QApplication::activeWindow();
             if (!active || active == shown || !isOwn(active))
-                windowActivated(shown);
+                platformActivated(shown);
         });
     }
     return false;

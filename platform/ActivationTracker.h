@@ -43,7 +43,13 @@ protected:
 
 private:
     ActivationTracker();
+    // Whether an activation the platform reports for a window is a late one: the program has
+    // made another of its windows active since, and that window is still shown.
+    bool isLate(const QWidget *window) const;
+    void platformActivated(QWidget *window);
     QPointer<QWidget> m_last;
+    // The window that was the last active one before m_last.
+    QPointer<QWidget> m_previous;
 };
 
 } // namespace pastimo

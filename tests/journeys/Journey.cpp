@@ -135,11 +135,6 @@ Program::~Program()
     settle();
 }
 
-bool handOverLost(const Program &p, int code)
-{
-    return p.main->isVisible() && Cordane1::NextActivity == code && !shownChromeWindow();
-}
-
 int openerIndex(const ChromeWindowParams &params)
 {
     switch (params.ownButtonRule) {

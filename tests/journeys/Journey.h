@@ -73,16 +73,6 @@ private:
     FolderSnapshot m_start;
 };
 
-// A fault under a window manager: the window manager's late activation of the main window,
-// arriving while the next window runs its activation step, is taken as the program's last
-// active window; the next top-toolbar hand-over then closes the window and leaves the main
-// window with the choice pending instead of opening the chosen window.
-inline constexpr const char *HandOverLost
-    = "Under a window manager a late activation of the hidden main window is taken as the "
-      "last active window, and the next top-toolbar hand-over then stops at the main window";
-// Whether a hand-over to a code stopped at the main window with the choice still pending.
-bool handOverLost(const Program &p, int code);
-
 // The index of the main window's top-toolbar button (or menu code) that opens a chrome window
 // of the window table: its own button (the first of the two for the matching game and the
 // thoughts window).

@@ -3,6 +3,7 @@
 // window with and without unsaved changes, and every modal window and the help window from each
 // place that opens them. The rows come from the program's own window table and registrations,
 // so a window added to them is covered here without new test code.
+#include "ActivationTracker.h"
 #include "Cordane1.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
@@ -302,6 +303,39 @@ int handOverTarget(int code)
         : ToolbarButtons::CrosswordPuzzles;
 }
 
+// The order in which a window manager can answer a hand-over's activations: the main window's
+// activation arrives late, while the next window runs its activation step and the main window
+// is still shown (it is posted when that window is shown), and the next window's own activation
+// comes only after the user's next click (it is held back while this object lives).
+class LateMainActivation : public QObject
+{
+public:
+    LateMainActivation(const QString &next, QWidget *main)
+        : m_next(next)
+        , m_main(main)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool posted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched->objectName() != m_next || !watched->isWidgetType()
+            || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        if (event->type() == QEvent::Show && !posted) {
+            posted = true;
+            QCoreApplication::postEvent(m_main, new QEvent(QEvent::WindowActivate));
+        }
+        return event->type() == QEvent::WindowActivate;
+    }
+
+private:
+    QString m_next;
+    QWidget *m_main;
+};
+
 } // namespace
 
 class TestJourneys : public QObject
@@ -490,11 +524,40 @@ private slots:
             QVERIFY(acted);
             QVERIFY2(!modal, qPrintable(modal ? modal->name : QString()));
             problem = checkChromeWindow(p, button);
-            if (!problem.isEmpty() && handOverLost(p, button))
-                QEXPECT_FAIL("", HandOverLost, Continue);
         }
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(p.endRequests, 0);
+    }
+
+    // A late activation of the main window, arriving while the next window of a hand-over runs
+    // its activation step, changes nothing: that window stays the program's active window, and
+    // its own top-toolbar hand-over reaches the chosen window.
+    void lateMainActivation_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : chromeCodes())
+            QTest::addRow("%s", qPrintable(windowLabel(code))) << code;
+    }
+    void lateMainActivation()
+    {
+        QFETCH(int, code);
+        Program &p = program();
+        const int other = handOverTarget(code);
+        ChromeWindow *from = openFromMain(p, other);
+        QVERIFY2(from, qPrintable(shownWindowNames().join(u' ')));
+
+        LateMainActivation late(windowNameFor(code), p.main);
+        QVERIFY(clickButton(from->Toolbar1, code));
+        QVERIFY(late.posted);
+        QString problem = checkChromeWindow(p, code);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        ChromeWindow *w = shownChromeWindow();
+        QCOMPARE(ActivationTracker::instance().lastOwnWindow(), w);
+
+        QVERIFY(clickButton(w->Toolbar1, other));
+        problem = checkChromeWindow(p, other);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(Cordane1::NextActivity, qint16(0));
     }
 
     // Every way out of every window: the Exit menu item, the side-toolbar Exit, the close box,
@@ -581,8 +644,6 @@ private slots:
             QVERIFY(activeSoon(w));
         } else if (Route(route) == Route::HandOver) {
             problem = checkChromeWindow(p, target);
-            if (!problem.isEmpty() && handOverLost(p, target))
-                QEXPECT_FAIL("", HandOverLost, Continue);
         } else {
             problem = checkMainWindow(p);
         }

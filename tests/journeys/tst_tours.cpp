@@ -153,13 +153,6 @@ private:
                 return shown && shown->ownToolbarButton() == code && !p->main->isVisible();
             };
             (void)shownSoon(arrived);
-            if (!arrived() && handOverLost(*p, code)) {
-                // The known fault: noted, and the tour goes on from the main window.
-                QTest::qExpectFail("", HandOverLost, QTest::Continue, __FILE__, __LINE__);
-                (void)QTest::qVerify(false, "arrived()", "", __FILE__, __LINE__);
-                (void)clickButton(p->main->Toolbar1, code);
-                (void)shownSoon(arrived);
-            }
             w = shownChromeWindow();
             if (!step(arrived(),
                     QStringLiteral("the hand-over to %1 failed").arg(windowNameFor(code))))
