@@ -7,45 +7,60 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <memory>
+
 namespace pastimo {
 
 namespace {
 
 QStringList testFolders;
 
-// Hunspell on the dictionary files, in the dictionary's own code page.
+// Hunspell on the dictionary files, in the dictionary's own code page. The dictionary is read
+// when the first word is checked: reading it takes long and holds megabytes, and a window with
+// a spelling check is often opened without checking a word.
 class HunspellEngine : public SpellingEngine
 {
 public:
     HunspellEngine(const QString &aff, const QString &dic)
-        : m_hunspell(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData())
+        : m_aff(QFile::encodeName(aff))
+        , m_dic(QFile::encodeName(dic))
     {
-        const QByteArray encoding = QByteArray::fromStdString(m_hunspell.get_dict_encoding());
-        m_encoder = QStringEncoder(encoding.isEmpty() ? "UTF-8" : encoding.constData());
-        m_decoder = QStringDecoder(encoding.isEmpty() ? "UTF-8" : encoding.constData());
-        if (!m_encoder.isValid())
-            m_encoder = QStringEncoder(QStringEncoder::Latin1);
-        if (!m_decoder.isValid())
-            m_decoder = QStringDecoder(QStringDecoder::Latin1);
     }
     bool isAvailable() const override { return true; }
-    bool isCorrect(const QString &word) override { return m_hunspell.spell(encode(word)); }
+    bool isCorrect(const QString &word) override { return hunspell().spell(encode(word)); }
     QStringList suggestions(const QString &word) override
     {
         QStringList list;
-        for (const std::string &s : m_hunspell.suggest(encode(word)))
+        for (const std::string &s : hunspell().suggest(encode(word)))
             list << m_decoder.decode(QByteArray::fromStdString(s));
         return list;
     }
-    void addWord(const QString &word) override { m_hunspell.add(encode(word)); }
+    void addWord(const QString &word) override { hunspell().add(encode(word)); }
 
 private:
+    Hunspell &hunspell()
+    {
+        if (!m_hunspell) {
+            m_hunspell = std::make_unique<Hunspell>(m_aff.constData(), m_dic.constData());
+            const QByteArray encoding = QByteArray::fromStdString(m_hunspell->get_dict_encoding());
+            m_encoder = QStringEncoder(encoding.isEmpty() ? "UTF-8" : encoding.constData());
+            m_decoder = QStringDecoder(encoding.isEmpty() ? "UTF-8" : encoding.constData());
+            if (!m_encoder.isValid())
+                m_encoder = QStringEncoder(QStringEncoder::Latin1);
+            if (!m_decoder.isValid())
+                m_decoder = QStringDecoder(QStringDecoder::Latin1);
+        }
+        return *m_hunspell;
+    }
     std::string encode(const QString &word)
     {
+        hunspell(); // the encoder is the dictionary's
         const QByteArray bytes = m_encoder.encode(word);
         return std::string(bytes.constData(), size_t(bytes.size()));
     }
-    Hunspell m_hunspell;
+    QByteArray m_aff;
+    QByteArray m_dic;
+    std::unique_ptr<Hunspell> m_hunspell;
     QStringEncoder m_encoder;
     QStringDecoder m_decoder;
 };
