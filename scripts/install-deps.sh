@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Pastimo builds, runs and is checked with, where they are
-# missing: clang 14 with its sanitizer and libFuzzer runtimes builds the fuzz targets, and
-# clang-format 14 checks the formatting, and Xvfb with openbox gives the journey tests a real X
-# server with a window manager.
+# missing: clang 14 with its sanitizer and libFuzzer runtimes builds the sanitizer tree (the
+# tests under the sanitizers and the fuzz targets), lld links, clang-format 14 checks the
+# formatting, and Xvfb with openbox gives the journey tests a real X server with a window manager.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev
           libhunspell-dev hunspell-en-us libsndfile1-dev libasound2-dev
           fonts-liberation fonts-dejavu-core
-          clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format-14
+          clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format-14 lld
           xvfb openbox)
 missing=()
 for p in "${packages[@]}"; do

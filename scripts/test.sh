@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks what CI checks: every C++ file against .clang-format,
-# a build with warnings as errors and every test headless, the whole test suite again under
-# the address and undefined-behaviour sanitizers (build-sanitize/), and the fuzz targets
-# (build-fuzz/), and the journey tests once more under a real X server with a window manager
-# (Xvfb and openbox), where the window manager's own events arrive. PASTIMO_CHECKS chooses stages
-# (default all: "format tests journeys-x11 sanitize fuzz"), e.g. PASTIMO_CHECKS="format tests"
-# for a quick run.
+# a build with warnings as errors and every test headless, the journey tests once more under a
+# real X server with a window manager (Xvfb and openbox), where the window manager's own events
+# arrive, the whole test suite again under the address and undefined-behaviour sanitizers, and
+# the fuzz targets. The sanitized tests and the fuzz targets come from one clang tree
+# (build-sanitize/), which builds at a low priority from the start, on the cores the other
+# stages leave idle. PASTIMO_CHECKS chooses stages (default all: "format tests journeys-x11
+# sanitize fuzz"), e.g. PASTIMO_CHECKS="format tests" for a quick run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -14,6 +15,9 @@ want() { [[ "$stages" == *" $1 "* ]]; }
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 start=$SECONDS
 summary=()
+build="${BUILD_DIR:-$root/build}"
+sanitize_build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+user_args="${CMAKE_ARGS:-}"
 
 # Runs the tests of a build folder; keeps ctest's closing line for the summary.
 run_tests() {
@@ -23,28 +27,72 @@ run_tests() {
     summary+=("$2: $(grep -E 'tests passed, [0-9]+ tests failed' "$log" | tail -1)")
     rm -f "$log"
 }
+# A stage's time in the summary.
+stage_start=$SECONDS
+timed() {
+    summary+=("  $1 took $((SECONDS - stage_start)) s")
+    stage_start=$SECONDS
+}
+
+# The sanitizer tree: clang 14 with the sanitizers and libFuzzer's coverage counters (as
+# scripts/fuzz.sh configures it). It builds in the background at the lowest priority, so the
+# stages before it run as fast as alone, and waits for the first stage that needs it.
+background=""
+background_log="$(mktemp)"
+stop_background() {
+    [ -n "$background" ] && kill -- -"$background" 2>/dev/null
+    rm -f "$background_log"
+}
+trap stop_background EXIT
+if want sanitize || want fuzz; then
+    targets="fuzzers"
+    want sanitize && targets="all"
+    # In a process group of its own, so that it can be stopped as a whole.
+    BUILD_DIR="$sanitize_build" PASTIMO_CXX=clang++-14 BUILD_TARGETS="$targets" \
+        CMAKE_ARGS="-DPASTIMO_SANITIZE=ON -DPASTIMO_FUZZ=ON $user_args" \
+        setsid nice -n 19 "$root/scripts/build.sh" >"$background_log" 2>&1 &
+    background=$!
+fi
+wait_for_sanitizer_tree() {
+    [ -z "$background" ] && return 0
+    local status=0
+    wait "$background" || status=$?
+    background=""
+    if [ "$status" -ne 0 ]; then
+        echo "the sanitizer tree ($sanitize_build) did not build; the end of its log:"
+        tail -n 60 "$background_log"
+        exit 1
+    fi
+    echo "the sanitizer tree ($sanitize_build) is built: $(grep -c '^\[' "$background_log") steps"
+    timed "waiting for the sanitizer tree"
+}
 
 if want format; then
     "$root/scripts/check-format.sh"
+    timed "format"
 fi
 if want tests; then
-    CMAKE_ARGS="-DPASTIMO_WERROR=ON ${CMAKE_ARGS:-}" "$root/scripts/build.sh"
-    run_tests "${BUILD_DIR:-$root/build}" "tests"
+    BUILD_DIR="$build" CMAKE_ARGS="-DPASTIMO_WERROR=ON $user_args" "$root/scripts/build.sh"
+    run_tests "$build" "tests"
+    timed "tests (build and run)"
 fi
 if want journeys-x11; then
     log="$(mktemp)"
-    "$root/scripts/journeys-x11.sh" "${BUILD_DIR:-$root/build}" | tee "$log"
+    "$root/scripts/journeys-x11.sh" "$build" | tee "$log"
     summary+=("journeys under X11: $(grep -E 'tests passed, [0-9]+ tests failed' "$log" | tail -1)")
     rm -f "$log"
+    timed "journeys-x11"
 fi
 if want sanitize; then
-    BUILD_DIR="${SANITIZE_BUILD_DIR:-$root/build-sanitize}" \
-        CMAKE_ARGS="-DPASTIMO_SANITIZE=ON ${CMAKE_ARGS:-}" "$root/scripts/build.sh"
+    wait_for_sanitizer_tree
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        run_tests "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" "tests under the sanitizers"
+        run_tests "$sanitize_build" "tests under the sanitizers"
+    timed "sanitize"
 fi
 if want fuzz; then
-    "$root/scripts/fuzz.sh"
+    wait_for_sanitizer_tree
+    FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 "$root/scripts/fuzz.sh"
+    timed "fuzz"
 fi
 printf '%s\n' "${summary[@]}"
 echo "checks ($(echo $stages)) passed in $((SECONDS - start)) s"

@@ -17,7 +17,15 @@
 #include <QtTest>
 
 #include <malloc.h>
+// GCC names the address sanitizer with a macro, clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define PASTIMO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PASTIMO_ASAN 1
+#endif
+#endif
+#if defined(PASTIMO_ASAN)
 // The address sanitizer's runtime counts the bytes it holds for the program (GCC ships no header
 // that declares it).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -31,7 +39,7 @@ namespace {
 // The bytes the program holds on the heap now.
 qint64 heapInUse()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(PASTIMO_ASAN)
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();
