@@ -38,13 +38,13 @@ timed() {
 # scripts/fuzz.sh configures it). It builds in the background at the lowest priority, so the
 # stages before it run as fast as alone, and waits for the first stage that needs it.
 background=""
-background_log="$(mktemp)"
+background_log="$sanitize_build/build.log"
 stop_background() {
-    [ -n "$background" ] && kill -- -"$background" 2>/dev/null
-    rm -f "$background_log"
+    if [ -n "$background" ]; then kill -- -"$background" 2>/dev/null || true; fi
 }
 trap stop_background EXIT
 if want sanitize || want fuzz; then
+    mkdir -p "$sanitize_build"
     targets="fuzzers"
     want sanitize && targets="all"
     # In a process group of its own, so that it can be stopped as a whole.
@@ -59,11 +59,11 @@ wait_for_sanitizer_tree() {
     wait "$background" || status=$?
     background=""
     if [ "$status" -ne 0 ]; then
-        echo "the sanitizer tree ($sanitize_build) did not build; the end of its log:"
+        echo "the sanitizer tree did not build; the end of its log ($background_log):"
         tail -n 60 "$background_log"
         exit 1
     fi
-    echo "the sanitizer tree ($sanitize_build) is built: $(grep -c '^\[' "$background_log") steps"
+    echo "the sanitizer tree is built ($(grep -c '^\[' "$background_log") steps; log: $background_log)"
     timed "waiting for the sanitizer tree"
 }
 
