@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Cordane1.h"
 #include "RecordFile.h"
+#include "TextRecord.h"
 
 #include <QtEndian>
 
@@ -36,41 +37,23 @@ QByteArray readRecord(Record record)
     return got.bytes;
 }
 
-QString decodeText(const QByteArray &bytes)
-{
-    if (bytes.size() < 2)
-        return {};
-    const quint16 n = qFromLittleEndian<quint16>(bytes.constData());
-    if (n > bytes.size() - 2)
-        return {};
-    return fromAnsi(bytes.mid(2, n));
-}
-
-QByteArray encodeText(const QString &text)
-{
-    const QByteArray chars = toAnsi(text);
-    QByteArray bytes(2, '\0');
-    qToLittleEndian<quint16>(quint16(chars.size()), bytes.data());
-    return bytes + chars;
-}
-
 QString readText(Record record)
 {
-    return decodeText(readRecord(record));
+    return TextRecord::decode(readRecord(record));
 }
 
 bool writeText(Record record, const QString &text)
 {
     if (text.size() > MaxSettingsText)
         return false;
-    return fileOf(record.file).write(record.number, encodeText(text));
+    return fileOf(record.file).write(record.number, TextRecord::encode(text, SettingsRecordLength));
 }
 
 QStringList readTexts(const char *file, std::initializer_list<int> numbers)
 {
     QStringList texts;
     for (int n : numbers)
-        texts << decodeText(readRecord({ file, n }));
+        texts << TextRecord::decode(readRecord({ file, n }));
     return texts;
 }
 
@@ -79,7 +62,7 @@ bool writeTexts(const char *file, const QList<std::pair<int, QString>> &values)
     QMap<int, QByteArray> records;
     for (const auto &[number, text] : values)
         if (text.size() <= MaxSettingsText)
-            records.insert(number, encodeText(text));
+            records.insert(number, TextRecord::encode(text, SettingsRecordLength));
     return fileOf(file).writeRecords(records);
 }
 

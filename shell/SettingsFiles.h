@@ -108,9 +108,8 @@ QVariant readTyped(Record record);
 // empty records and is told once).
 QByteArray readRecord(Record record);
 
-// Decoding and encoding of the record kinds, for those who hold the bytes themselves.
-QString decodeText(const QByteArray &bytes);
-QByteArray encodeText(const QString &text);
+// Decoding and encoding of the typed record, for those who hold the bytes themselves (a text
+// record is TextRecord's, TextRecord.h).
 QVariant decodeTyped(const QByteArray &bytes);
 QByteArray encodeTyped(const QVariant &value);
 

@@ -1,5 +1,6 @@
-// The readers of settings records: text, integer and typed records decoded from any bytes,
-// as records of their own length and from settings files of any content and length.
+// The readers of settings records: typed records decoded from any bytes, and text, integer and
+// typed records read from settings files of any content and length (the text record itself is
+// fuzzed by text_record).
 #include "FuzzSupport.h"
 #include "SettingsFiles.h"
 
@@ -8,18 +9,11 @@ using namespace SettingsFiles;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    // A text record as the settings files hold it: what decodes writes back as the same bytes.
-    const QByteArray record = bytes.left(SettingsRecordLength);
-    const QString text = decodeText(record);
-    fuzz::check(text.size() <= SettingsRecordLength - 2, "a text fits its record");
-    if (!text.isEmpty())
-        fuzz::check(encodeText(text) == record.left(2 + text.size()), "a text record round-trips");
     // A typed record of "Tamsel3.Fil": a colour number or a text of up to 6 characters.
     const QVariant typed = decodeTyped(bytes.left(ShortRecordLength));
     if (typed.isValid())
         fuzz::check(decodeTyped(encodeTyped(typed)) == typed, "a typed record round-trips");
     // Decoding never reads past what it is given, whatever length that is.
-    decodeText(bytes);
     decodeTyped(bytes);
 
     // The same bytes as whole settings files, read record by record as the program does.

@@ -1,9 +1,7 @@
 #include "HallOfFame.h"
 
-#include "Ansi.h"
 #include "RecordFile.h"
-
-#include <QtEndian>
+#include "TextRecord.h"
 
 using namespace pastimo;
 
@@ -46,18 +44,12 @@ Entry parse(const QString &text)
 
 QByteArray encode(const QString &text)
 {
-    const QByteArray ansi = toAnsi(text).left(RecordLength - 2);
-    QByteArray bytes(2, '\0');
-    qToLittleEndian<quint16>(quint16(ansi.size()), bytes.data());
-    return bytes + ansi;
+    return TextRecord::encode(text, RecordLength);
 }
 
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.size() < 2)
-        return {};
-    const int n = qFromLittleEndian<quint16>(bytes.constData());
-    return fromAnsi(bytes.mid(2, qMin(n, RecordLength - 2)));
+    return TextRecord::decode(bytes);
 }
 
 QString playerName(const QString &typed)

@@ -1,12 +1,10 @@
 #include "BackupCopier.h"
 
-#include "Ansi.h"
 #include "CompatCore.h"
 #include "Drives.h"
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
-
-#include <QtEndian>
+#include "TextRecord.h"
 
 using namespace pastimo;
 
@@ -71,10 +69,8 @@ QByteArray BackupMarker::bytes() const
     for (int i = 0; i < RecordCount; ++i) {
         if (m_records[i].isEmpty())
             continue;
-        const QByteArray text = toAnsi(m_records[i]).left(RecordLength - 2);
-        char *at = bytes.data() + i * RecordLength;
-        qToLittleEndian<quint16>(quint16(text.size()), at);
-        memcpy(at + 2, text.constData(), size_t(text.size()));
+        const QByteArray record = TextRecord::encode(m_records[i], RecordLength);
+        bytes.replace(i * RecordLength, record.size(), record);
     }
     return bytes;
 }
@@ -82,14 +78,9 @@ QByteArray BackupMarker::bytes() const
 BackupMarker BackupMarker::fromBytes(const QByteArray &bytes)
 {
     BackupMarker marker;
-    for (int i = 0; i < RecordCount; ++i) {
-        const qsizetype at = qsizetype(i) * RecordLength;
-        if (bytes.size() < at + 2)
-            break;
-        const int length
-            = qMin<int>(qFromLittleEndian<quint16>(bytes.constData() + at), RecordLength - 2);
-        marker.m_records[i] = fromAnsi(bytes.mid(at + 2, length));
-    }
+    for (int i = 0; i < RecordCount; ++i)
+        marker.m_records[i]
+            = TextRecord::decode(bytes.mid(qsizetype(i) * RecordLength, RecordLength));
     return marker;
 }
 

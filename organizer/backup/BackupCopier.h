@@ -16,10 +16,10 @@ inline constexpr int BackupMode = 0;
 inline constexpr int RestoreMode = 99;
 } // namespace BackupCategories
 
-// The marker file on a backup medium: six records of 30 bytes, each holding one text as a
-// 16-bit little-endian length and that many Windows-1252 characters. Record 1 is the tag
-// ("ToDo" or "DPlan"), 2 the disk's number, 3 the next disk's number (the disk's own on the
-// last disk), 4 the first planner record not on the disk, 5 the year, 6 "T1".
+// The marker file on a backup medium: six records of 30 bytes, each holding one text record
+// (TextRecord.h): a 16-bit little-endian length and that many Windows-1252 characters. Record
+// 1 is the tag ("ToDo" or "DPlan"), 2 the disk's number, 3 the next disk's number (the disk's
+// own on the last disk), 4 the first planner record not on the disk, 5 the year, 6 "T1".
 class BackupMarker
 {
 public:

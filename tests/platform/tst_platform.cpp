@@ -5,6 +5,7 @@
 #include "FakeHost.h"
 #include "ProgramFolder.h"
 #include "RecordFile.h"
+#include "TextRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,64 @@ private slots:
         QCOMPARE(text, QString::fromUtf8("café € “quoted” …"));
         QCOMPARE(toAnsi(text), bytes);
         QCOMPARE(toAnsi(QString::fromUtf8("日")), QByteArray("?"));
+    }
+
+    // A text record is read from its length and characters, filler never looked at; a length
+    // past the record's end takes what the record holds and never reads beyond it.
+    void textRecordDecode_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text and filler")
+            << QByteArray("\x03\x00OFFxxxxx", 10) << QStringLiteral("OFF");
+        QTest::newRow("never written") << QByteArray(20, '\0') << QString();
+        QTest::newRow("length 0, filler") << QByteArray("\x00\x00OFF", 5) << QString();
+        QTest::newRow("Windows-1252") << QByteArray("\x05\x00"
+                                                    "caf\xe9\x80",
+            7) << QString::fromUtf8("café€");
+        QTest::newRow("fills the record")
+            << QByteArray("\x04\x00WP12", 6) << QStringLiteral("WP12");
+        QTest::newRow("one past the end")
+            << QByteArray("\x05\x00WP12", 6) << QStringLiteral("WP12");
+        QTest::newRow("65535") << QByteArray("\xff\xffWP12", 6) << QStringLiteral("WP12");
+        QTest::newRow("length only") << QByteArray("\x03\x00", 2) << QString();
+        QTest::newRow("one byte") << QByteArray("\x03", 1) << QString();
+        QTest::newRow("nothing") << QByteArray() << QString();
+    }
+    void textRecordDecode()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, text);
+        QCOMPARE(TextRecord::decode(record), text);
+    }
+
+    // A text is stored as its length and characters, cut to the record's room; what is
+    // stored reads back as stored.
+    void textRecordEncode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("recordLength");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QString() << 20 << QByteArray("\x00\x00", 2);
+        QTest::newRow("text") << QStringLiteral("Yes") << 20 << QByteArray("\x03\x00Yes", 5);
+        QTest::newRow("Windows-1252")
+            << QString::fromUtf8("é€日") << 20 << QByteArray("\x03\x00\xe9\x80?", 5);
+        QTest::newRow("fills the record") << QStringLiteral("ABCDEFGH") << 10
+                                          << QByteArray("\x08\x00"
+                                                        "ABCDEFGH",
+                                                 10);
+        QTest::newRow("cut to the record") << QStringLiteral("ABCDEFGHIJ") << 10
+                                           << QByteArray("\x08\x00"
+                                                         "ABCDEFGH",
+                                                  10);
+    }
+    void textRecordEncode()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, recordLength);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextRecord::encode(text, recordLength), bytes);
+        QCOMPARE(TextRecord::decode(bytes), fromAnsi(bytes.mid(2)));
     }
 
     // Str() puts a blank for the sign of positive numbers; RTrim strips trailing blanks only.

@@ -37,6 +37,20 @@ private slots:
         QCOMPARE(readText({ GColor1, 90 }), QString());
     }
 
+    // A damaged record whose length runs past its end reads the 18 characters it holds, as
+    // every other text record of the program does, and nothing of the record after it.
+    void overlongLengthReadsTheRecord()
+    {
+        TestEnvironment env;
+        QByteArray damaged = textRecord("Chime.wav.........");
+        damaged[0] = char(0xff);
+        env.writeFile(QStringLiteral("SWR2.fil"),
+            textRecord("10") + textRecord("99") + damaged + textRecord("Yes"));
+        QCOMPARE(readText(CorrectSoundRecord), QStringLiteral("Chime.wav........."));
+        QCOMPARE(readTexts(SWR2, { 1, 2, 4 }),
+            (QStringList { QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("Yes") }));
+    }
+
     // Writing a record of a new file leaves every record before it empty.
     void writeCreatesGapOfEmptyRecords()
     {

@@ -1,9 +1,7 @@
 #include "FamilyNamesFile.h"
 
-#include "Ansi.h"
 #include "RecordFile.h"
-
-#include <QtEndian>
+#include "TextRecord.h"
 
 using namespace pastimo;
 
@@ -18,25 +16,9 @@ RecordFile file()
 
 } // namespace
 
-QString decodeName(const QByteArray &record)
-{
-    if (record.size() < 2)
-        return {};
-    const int count = qFromLittleEndian<quint16>(record.constData());
-    return fromAnsi(record.mid(2, qMin(count, int(record.size()) - 2)));
-}
-
-QByteArray encodeName(const QString &name)
-{
-    const QByteArray text = toAnsi(name).left(MaxStoredLength);
-    QByteArray record(2, '\0');
-    qToLittleEndian<quint16>(quint16(text.size()), record.data());
-    return record + text;
-}
-
 QString readName(int record)
 {
-    return decodeName(file().read(record));
+    return TextRecord::decode(file().read(record));
 }
 
 QStringList readNames(int count, ReadOutcome *found)
@@ -48,7 +30,7 @@ QStringList readNames(int count, ReadOutcome *found)
         const FileContent got = file().readRecord(n);
         if (got.unreadable() && found)
             *found = ReadOutcome::Unreadable;
-        names << decodeName(got.bytes);
+        names << TextRecord::decode(got.bytes);
     }
     return names;
 }
@@ -57,7 +39,7 @@ bool writeNames(const QStringList &names)
 {
     QList<QByteArray> records;
     for (const QString &name : names)
-        records << encodeName(name);
+        records << TextRecord::encode(name, RecordLength);
     return file().writeRecords(1, records);
 }
 

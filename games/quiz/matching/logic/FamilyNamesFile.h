@@ -2,14 +2,14 @@
 
 #include "FileAccess.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // "FNames.Fil": the eighteen family names, one 128-byte record each (records 1 to 18). A record
-// holds a 2-byte little-endian character count, then the name in the ANSI code page; the rest
-// is filler. A record past the end of the file or with a count of 0 is the empty name. Every
-// access opens the file, which creates it empty when it is missing, and closes it again.
+// holds the name as a text record (TextRecord.h): a 2-byte little-endian character count, then
+// the name in the ANSI code page; the rest is filler. A record past the end of the file or with a
+// count of 0 is the empty name. Every access opens the file, which creates it empty when it is
+// missing, and closes it again.
 namespace FamilyNamesFile {
 
 inline constexpr const char *FileName = "FNames.Fil";
@@ -17,11 +17,6 @@ inline constexpr int RecordLength = 128;
 inline constexpr int NameCount = 18;
 // What the entry fields accept; a record could hold up to 126 characters.
 inline constexpr int MaxNameLength = 8;
-inline constexpr int MaxStoredLength = RecordLength - 2;
-
-// One record's name; a count beyond the record's room takes what the record holds.
-QString decodeName(const QByteArray &record);
-QByteArray encodeName(const QString &name);
 
 // Name n (1 to 18) as stored, without trimming.
 QString readName(int record);
