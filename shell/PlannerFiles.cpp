@@ -1,7 +1,6 @@
 #include "PlannerFiles.h"
 
 #include "Ansi.h"
-#include "CompatCore.h"
 #include "ProgramFolder.h"
 #include "RecordFile.h"
 
@@ -13,9 +12,6 @@ using namespace pastimo;
 namespace PlannerFiles {
 
 namespace {
-constexpr int TextOffset = Slots * SlotTimeWidth;
-constexpr int MarkerOffset = TextOffset + Slots * SlotTextWidth;
-
 // A field without its trailing blanks; zero bytes of a never-written record count as blanks.
 QString field(const QByteArray &bytes, int offset, int width)
 {
@@ -38,14 +34,14 @@ PlannerDayRecord PlannerDayRecord::decode(const QByteArray &bytes)
     PlannerDayRecord day;
     for (int i = 0; i < Slots; ++i) {
         day.SlotTime[i] = field(bytes, i * SlotTimeWidth, SlotTimeWidth);
-        day.SlotText[i] = field(bytes, TextOffset + i * SlotTextWidth, SlotTextWidth);
+        day.SlotText[i] = field(bytes, SlotTextOffset + i * SlotTextWidth, SlotTextWidth);
     }
     // Only blanks follow a saved day's "Full"; zero bytes after it do not make it one.
-    QByteArray marker = bytes.mid(MarkerOffset, SavedMarkerWidth);
+    QByteArray marker = bytes.mid(SavedMarkerOffset, SavedMarkerWidth);
     while (marker.endsWith(' '))
         marker.chop(1);
     day.SavedMarker = fromAnsi(marker);
-    day.Tail = bytes.mid(TailOffset, TailWidth);
+    day.Tail = bytes.mid(DayDataLength, TailWidth);
     return day;
 }
 
@@ -54,10 +50,10 @@ QByteArray PlannerDayRecord::encode() const
     QByteArray bytes(DayRecordLength, '\0');
     for (int i = 0; i < Slots; ++i) {
         putField(bytes, i * SlotTimeWidth, SlotTimeWidth, SlotTime[i]);
-        putField(bytes, TextOffset + i * SlotTextWidth, SlotTextWidth, SlotText[i]);
+        putField(bytes, SlotTextOffset + i * SlotTextWidth, SlotTextWidth, SlotText[i]);
     }
-    putField(bytes, MarkerOffset, SavedMarkerWidth, SavedMarker);
-    bytes.replace(TailOffset, std::min<qsizetype>(Tail.size(), TailWidth), Tail.left(TailWidth));
+    putField(bytes, SavedMarkerOffset, SavedMarkerWidth, SavedMarker);
+    bytes.replace(DayDataLength, std::min<qsizetype>(Tail.size(), TailWidth), Tail.left(TailWidth));
     return bytes;
 }
 
@@ -74,26 +70,6 @@ bool PlannerDayRecord::hasEntries() const
         if (!text.isEmpty())
             return true;
     return false;
-}
-
-QString PlannerYearFile(int year)
-{
-    return Str(year) + QStringLiteral(".Cal");
-}
-
-int DayRecordNumber(const QDate &date)
-{
-    const int d = date.day();
-    switch (date.month()) {
-    case 10:
-        return 320 + d;
-    case 11:
-        return 360 + d;
-    case 12:
-        return 400 + d;
-    default:
-        return 10 * d + date.month();
-    }
 }
 
 PlannerDayRecord readDay(const QDate &date)

@@ -1,23 +1,16 @@
 #pragma once
 
+#include "PlannerFileLayout.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <array>
 #include <optional>
 
-// The daily planner's year files: one 900-byte record per day.
+// The daily planner's year files, read and written: one 900-byte record per day, laid out as
+// PlannerFileLayout.h says.
 namespace PlannerFiles {
-
-inline constexpr int DayRecordLength = 900;
-inline constexpr int Slots = 14;
-inline constexpr int SlotTimeWidth = 10;
-inline constexpr int SlotTextWidth = 50;
-inline constexpr int SavedMarkerWidth = 10;
-inline constexpr int TailOffset = 850;
-inline constexpr int TailWidth = DayRecordLength - TailOffset;
-// The marker of a day that has been saved.
-inline constexpr const char *SavedMarkerText = "Full";
 
 // One day of the planner: 14 times and texts and the saved marker, blanks stripped.
 struct PlannerDayRecord
@@ -38,11 +31,6 @@ struct PlannerDayRecord
     bool hasEntries() const;
 };
 
-// The bare name of a year's file: the year with a leading blank, then ".Cal" (" 2007.Cal").
-QString PlannerYearFile(int year);
-// The record number of a day: 10 * day + month for January to September, 320 + day for
-// October, 360 + day for November, 400 + day for December.
-int DayRecordNumber(const QDate &date);
 // Reads a day from its year file; the file is created, empty, when missing.
 PlannerDayRecord readDay(const QDate &date);
 

@@ -10,6 +10,7 @@
 // and Cancel when asked for the next disk.
 #include "BackupCopier.h"
 #include "FuzzSupport.h"
+#include "PlannerFileLayout.h"
 
 #include "ProgramFolder.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int Year = 2007;
 constexpr qint64 YearFileSize
-    = qint64(BackupCopier::PlannerRecords) * BackupCopier::PlannerRecordLength;
+    = qint64(PlannerFiles::DayRecordCount) * PlannerFiles::DayRecordLength;
 
 struct User : BackupUser
 {
@@ -142,7 +143,7 @@ void restorePlanner(const std::optional<QByteArray> &marker, const std::optional
 {
     putOnMedium(BackupCopier::plannerMarkerFile(Year), marker);
     putOnMedium(BackupCopier::plannerCopyFile(Year), copy);
-    const QString name = BackupCopier::plannerYearFile(Year);
+    const QString name = PlannerFiles::PlannerYearFile(Year);
     putLiveFile(name, live);
 
     User user;
@@ -159,17 +160,15 @@ void restorePlanner(const std::optional<QByteArray> &marker, const std::optional
         return;
     }
     const std::optional<QByteArray> year = liveFile(name);
-    fuzz::check(year && year->size() % BackupCopier::PlannerRecordLength == 0
-            && year->size() <= YearFileSize,
+    fuzz::check(
+        year && year->size() % PlannerFiles::DayRecordLength == 0 && year->size() <= YearFileSize,
         "a restored year file is whole records of one year");
     // Every day of the year as the copy holds it (the part of a record that is copied), up to
     // the last day that holds anything.
     QByteArray expected(YearFileSize, '\0');
-    for (int k = 0; k < BackupCopier::PlannerRecords; ++k)
-        expected.replace(qsizetype(k) * BackupCopier::PlannerRecordLength,
-            BackupCopier::PlannerDayLength,
-            copy->mid(
-                qsizetype(k) * BackupCopier::PlannerRecordLength, BackupCopier::PlannerDayLength));
+    for (int k = 0; k < PlannerFiles::DayRecordCount; ++k)
+        expected.replace(qsizetype(k) * PlannerFiles::DayRecordLength, PlannerFiles::DayDataLength,
+            copy->mid(qsizetype(k) * PlannerFiles::DayRecordLength, PlannerFiles::DayDataLength));
     fuzz::check(expected.startsWith(*year)
             && expected.mid(year->size()).count('\0') == expected.size() - year->size(),
         "a restored year file holds the days of the copy");

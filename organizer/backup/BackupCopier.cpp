@@ -2,11 +2,13 @@
 
 #include "CompatCore.h"
 #include "Drives.h"
+#include "PlannerFileLayout.h"
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
 #include "TextRecord.h"
 
 using namespace pastimo;
+using namespace PlannerFiles;
 
 namespace {
 
@@ -85,11 +87,6 @@ BackupMarker BackupMarker::fromBytes(const QByteArray &bytes)
 }
 
 // --- Texts ---------------------------------------------------------------------------------
-
-QString BackupCopier::plannerYearFile(int year)
-{
-    return Str(year) + QStringLiteral(".Cal");
-}
 
 QString BackupCopier::plannerMarkerFile(int year)
 {
@@ -330,7 +327,7 @@ BackupCopier::Outcome BackupCopier::MakeToDoBackup()
 
 BackupCopier::Outcome BackupCopier::MakePlannerBackup()
 {
-    const QString yearFile = ProgramFolder::resolve(plannerYearFile(PlannerYear));
+    const QString yearFile = ProgramFolder::resolve(PlannerYearFile(PlannerYear));
     const auto bytes = drives().readFile(yearFile);
     if (!bytes) {
         m_user.ask(readError(fileDescription(BackupCategories::PlannerBackup, PlannerYear)));
@@ -341,9 +338,9 @@ BackupCopier::Outcome BackupCopier::MakePlannerBackup()
     job.tag = PlannerTag;
     job.markerName = plannerMarkerFile(PlannerYear);
     job.copyName = plannerCopyFile(PlannerYear);
-    for (int r = 1; r <= PlannerRecords; ++r) {
-        QByteArray record = bytes->mid(qsizetype(r - 1) * PlannerRecordLength, PlannerDayLength);
-        record.append(PlannerRecordLength - record.size(), '\0');
+    for (int r = 1; r <= DayRecordCount; ++r) {
+        QByteArray record = bytes->mid(qsizetype(r - 1) * DayRecordLength, DayDataLength);
+        record.append(DayRecordLength - record.size(), '\0');
         job.units.append(record);
     }
     return makeBackup(job);
@@ -353,7 +350,7 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
 {
     DiskNumber = 1;
     if (job.planner)
-        m_user.showProgress(0, PlannerRecords);
+        m_user.showProgress(0, DayRecordCount);
     Outcome outcome = startBackup(job);
     if (outcome != Complete)
         return outcome;
@@ -372,7 +369,7 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
     marker.setRecord(2, QString::number(DiskNumber));
     marker.setRecord(3, QString::number(DiskNumber));
     if (job.planner) {
-        marker.setRecord(4, Str(PlannerRecords + 1));
+        marker.setRecord(4, Str(DayRecordCount + 1));
         marker.setRecord(5, Str(PlannerYear));
     }
     marker.setRecord(6, EndTag);
@@ -472,7 +469,7 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
             return Failed;
         }
         if (job.planner)
-            m_user.showProgress(job.next, PlannerRecords);
+            m_user.showProgress(job.next, DayRecordCount);
         m_user.processEvents();
     }
     return Complete;
@@ -611,9 +608,9 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
     m_user.showBusy(true);
     m_user.showStatus(QStringLiteral("Restoring Daily Planner Files"));
     m_user.processEvents();
-    m_user.showProgress(0, PlannerRecords);
+    m_user.showProgress(0, DayRecordCount);
 
-    QByteArray year(qsizetype(PlannerRecords) * PlannerRecordLength, '\0');
+    QByteArray year(qsizetype(DayRecordCount) * DayRecordLength, '\0');
     int r = 1;
     int disk = 1;
     for (;;) {
@@ -621,20 +618,20 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
         const int resume = number(marker.record(4));
         const auto copy = drives().readFile(onMedium(plannerCopyFile(PlannerYear)));
         const int count = resume - r;
-        if (resume <= r || resume > PlannerRecords + 1 || !copy
-            || copy->size() < qsizetype(count - 1) * PlannerRecordLength + PlannerDayLength) {
+        if (resume <= r || resume > DayRecordCount + 1 || !copy
+            || copy->size() < qsizetype(count - 1) * DayRecordLength + DayDataLength) {
             m_user.showBusy(false);
             m_user.showProgress(0, 0);
             m_user.ask(damagedBackup());
             return Failed;
         }
         for (int k = 0; k < count; ++k)
-            year.replace(qsizetype(r - 1 + k) * PlannerRecordLength, PlannerDayLength,
-                copy->mid(qsizetype(k) * PlannerRecordLength, PlannerDayLength));
+            year.replace(qsizetype(r - 1 + k) * DayRecordLength, DayDataLength,
+                copy->mid(qsizetype(k) * DayRecordLength, DayDataLength));
         r = resume;
-        m_user.showProgress(r - 1, PlannerRecords);
+        m_user.showProgress(r - 1, DayRecordCount);
         m_user.processEvents();
-        if (r > PlannerRecords)
+        if (r > DayRecordCount)
             break;
         const int next = number(marker.record(3));
         if (next <= disk) {
@@ -658,12 +655,12 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
     }
     // Records never written read as empty; the file ends with the last day that holds data,
     // as the planner leaves it.
-    while (year.size() >= PlannerRecordLength
-        && year.last(PlannerRecordLength).count('\0') == PlannerRecordLength)
-        year.chop(PlannerRecordLength);
+    const QByteArray emptyDay(DayRecordLength, '\0');
+    while (year.endsWith(emptyDay))
+        year.chop(DayRecordLength);
     // The user agreed to replace the year file, also one that could not be read.
-    releaseUnreadable(ProgramFolder::resolve(plannerYearFile(PlannerYear)));
-    if (!replaceFile(ProgramFolder::resolve(plannerYearFile(PlannerYear)), year)) {
+    releaseUnreadable(ProgramFolder::resolve(PlannerYearFile(PlannerYear)));
+    if (!replaceFile(ProgramFolder::resolve(PlannerYearFile(PlannerYear)), year)) {
         m_user.showBusy(false);
         m_user.showProgress(0, 0);
         m_user.ask(

@@ -94,10 +94,6 @@ public:
         Restored, // the program's file replaced by the backup
     };
 
-    static constexpr int PlannerRecords = 431; // records 1 to 431 of a year file
-    static constexpr int PlannerRecordLength = 900;
-    static constexpr int PlannerDayLength = 850; // the part of a record that is copied
-
     explicit BackupCopier(BackupUser &user);
 
     QString BackupPath; // the chosen folder, ending in "/"
@@ -113,7 +109,6 @@ public:
     Outcome RestorePlannerBackup();
 
     // File names in the program folder and on the media.
-    static QString plannerYearFile(int year); // " 2007.Cal"
     static QString plannerMarkerFile(int year); // "Disk2007.Bbk"
     static QString plannerCopyFile(int year); // " 2007.Bb1"
     static constexpr const char *ToDoFile = "TODOActv.FIL";

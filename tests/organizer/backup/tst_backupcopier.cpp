@@ -5,6 +5,7 @@
 #include "FailingWrites.h"
 #include "FakeDrives.h"
 #include "FakeHost.h"
+#include "PlannerFileLayout.h"
 
 #include <QDir>
 #include <QQueue>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int Year = 2007;
 constexpr int MarkerSize = BackupMarker::RecordLength * BackupMarker::RecordCount;
-constexpr int RecordLength = BackupCopier::PlannerRecordLength;
+constexpr int RecordLength = PlannerFiles::DayRecordLength;
 
 // Answers the operations' messages from a script (Yes to questions, OK otherwise) and records
 // what they show.
@@ -164,14 +165,14 @@ QByteArray toDoFile(int rows)
 
 // A planner year file: days with data up to `lastRecord`, the other records empty, the last 50
 // bytes of each record zero as the planner writes them.
-QByteArray yearFile(int lastRecord = BackupCopier::PlannerRecords)
+QByteArray yearFile(int lastRecord = PlannerFiles::DayRecordCount)
 {
     QByteArray bytes;
     for (int r = 1; r <= lastRecord; ++r) {
         QByteArray record(RecordLength, '\0');
         if (r % 5 != 0 || r == lastRecord) {
             QByteArray text = "9:00 AM   Record " + QByteArray::number(r);
-            text.append(BackupCopier::PlannerDayLength - text.size(), ' ');
+            text.append(PlannerFiles::DayDataLength - text.size(), ' ');
             text.replace(840, 10, "Full      ");
             record.replace(0, text.size(), text);
         }
@@ -274,7 +275,7 @@ private slots:
     // The file names keep the blank of the year's sign position.
     void fileNames()
     {
-        QCOMPARE(BackupCopier::plannerYearFile(2007), QStringLiteral(" 2007.Cal"));
+        QCOMPARE(PlannerFiles::PlannerYearFile(2007), QStringLiteral(" 2007.Cal"));
         QCOMPARE(BackupCopier::plannerCopyFile(2007), QStringLiteral(" 2007.Bb1"));
         QCOMPARE(BackupCopier::plannerMarkerFile(2007), QStringLiteral("Disk2007.Bbk"));
     }
