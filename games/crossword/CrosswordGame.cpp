@@ -1,7 +1,6 @@
 #include "CrosswordGame.h"
 
-#include "Compat.h"
-#include "Host.h"
+#include "CompatCore.h"
 #include "PuzzleLoaders.h"
 
 using namespace CrosswordColors;
@@ -306,38 +305,38 @@ CrosswordGame::CellChoice CrosswordGame::chooseWordAtNumber(int n)
     return choice;
 }
 
-bool CrosswordGame::EnterWordKey(int key, int selectedListPosition)
+CrosswordGame::EntryKey CrosswordGame::EnterWordKey(int key, int selectedListPosition)
 {
     EntryListPosition = qint16(selectedListPosition);
     // Digits, the blank and punctuation typed on the entry itself are ignored.
     if (key >= 14 && key <= 64)
-        return false;
+        return EntryKey::Unchanged;
     clearCheckShown();
     if (PendingKey > 0)
         key = PendingKey;
     if (PendingKey == 13) {
         // Enter in a clue list only brings the focus here.
         PendingKey = 0;
-        return false;
+        return EntryKey::Unchanged;
     }
 
-    bool changed = false;
+    EntryKey result = EntryKey::Unchanged;
     if (key == 8) {
         if (!EntryWord.isEmpty()) {
             EntryWord.chop(1);
-            changed = true;
+            result = EntryKey::Changed;
         }
     } else if (EntryLength >= SelectedAnswer.size()) {
         if (key != 32)
-            pastimo::host().beep();
+            result = EntryKey::Refused;
     } else {
         EntryWord += QChar(key).toUpper();
-        changed = true;
+        result = EntryKey::Changed;
     }
-    if (changed)
+    if (result == EntryKey::Changed)
         EntryLength = qint16(EntryWord.size());
     PendingKey = 0;
-    return changed;
+    return result;
 }
 
 bool CrosswordGame::clearCheckShown()

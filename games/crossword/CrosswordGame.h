@@ -215,8 +215,11 @@ public:
     };
     CellChoice chooseWordAtNumber(int n);
 
-    // One key for the word entry. Returns true when the entry's caption must show EntryWord.
-    bool EnterWordKey(int key, int selectedListPosition);
+    // What a key for the word entry did: nothing the entry shows, a changed word (the entry's
+    // caption must show EntryWord), or a letter refused because the word is full (the window
+    // beeps).
+    enum class EntryKey { Unchanged, Changed, Refused };
+    EntryKey EnterWordKey(int key, int selectedListPosition);
 
     // Writes a word into the selected clue's cells in blue; cells beyond a short word are
     // emptied. While the words are shown (ActiveList 3) the cells also turn white.

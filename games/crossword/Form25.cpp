@@ -673,8 +673,16 @@ void Form25::EnterWordKey(int key)
 {
     const int position = selectedRow(m_game.SelectedDirection == Across ? List1 : List2);
     const bool resultsShown = m_game.CheckShown == CrosswordGame::CheckResultsShown;
-    if (m_game.EnterWordKey(key, position))
+    switch (m_game.EnterWordKey(key, position)) {
+    case CrosswordGame::EntryKey::Changed:
         Command3D1->setText(m_game.EntryWord);
+        break;
+    case CrosswordGame::EntryKey::Refused:
+        host().beep();
+        break;
+    case CrosswordGame::EntryKey::Unchanged:
+        break;
+    }
     // A typed letter takes the check results off the window.
     if (resultsShown && m_game.CheckShown != CrosswordGame::CheckResultsShown)
         hideCheckResults();

@@ -306,42 +306,43 @@ private slots:
         QCOMPARE(g.HighlightEnd, qint16(28));
     }
 
-    // Typing fills the entry in capitals up to the answer's length; a further letter beeps
-    // (not the blank); Backspace removes; digits on the entry itself are ignored, but a digit
-    // passed on from a clue list is appended; Enter from a list adds nothing.
+    // Typing fills the entry in capitals up to the answer's length; a further letter is refused
+    // (the window beeps; not for the blank); Backspace removes; digits on the entry itself are
+    // ignored, but a digit passed on from a clue list is appended; Enter from a list adds nothing.
     void wordEntryKeys()
     {
-        FakeHost host;
+        using Key = CrosswordGame::EntryKey;
         CrosswordGame g;
         g.SelectedAnswer = QStringLiteral("HABIT");
         for (char c : QByteArray("habit"))
-            QVERIFY(g.EnterWordKey(c, 0));
+            QCOMPARE(g.EnterWordKey(c, 0), Key::Changed);
         QCOMPARE(g.EntryWord, QStringLiteral("HABIT"));
-        QVERIFY(!g.EnterWordKey('s', 0));
-        QCOMPARE(host.sounds, QStringList { QStringLiteral("<beep>") });
-        QVERIFY(!g.EnterWordKey(' ', 0));
+        QCOMPARE(g.EnterWordKey('s', 0), Key::Refused);
+        QCOMPARE(g.EnterWordKey(' ', 0), Key::Unchanged);
         g.PendingKey = 32;
-        QVERIFY(!g.EnterWordKey(0, 0));
-        QCOMPARE(host.sounds.size(), 1);
-        QVERIFY(g.EnterWordKey(8, 0));
+        QCOMPARE(g.EnterWordKey(0, 0), Key::Unchanged);
+        g.PendingKey = 's';
+        QCOMPARE(g.EnterWordKey(0, 0), Key::Refused);
+        QCOMPARE(g.EntryWord, QStringLiteral("HABIT"));
+        QCOMPARE(g.EnterWordKey(8, 0), Key::Changed);
         QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
         QCOMPARE(g.EntryLength, qint16(4));
-        QVERIFY(!g.EnterWordKey('7', 0));
+        QCOMPARE(g.EnterWordKey('7', 0), Key::Unchanged);
         QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
         g.PendingKey = '7';
-        QVERIFY(g.EnterWordKey(3, 2));
+        QCOMPARE(g.EnterWordKey(3, 2), Key::Changed);
         QCOMPARE(g.EntryWord, QStringLiteral("HABI7"));
         QCOMPARE(g.PendingKey, qint16(0));
         QCOMPARE(g.EntryListPosition, qint16(2));
         for (int i = 0; i < 6; ++i)
             g.EnterWordKey(8, 0);
         QCOMPARE(g.EntryWord, QString());
-        QCOMPARE(host.sounds.size(), 1);
+        QCOMPARE(g.EnterWordKey(8, 0), Key::Unchanged);
         g.PendingKey = 13;
-        QVERIFY(!g.EnterWordKey(0, 0));
+        QCOMPARE(g.EnterWordKey(0, 0), Key::Unchanged);
         QCOMPARE(g.EntryWord, QString());
         QCOMPARE(g.PendingKey, qint16(0));
-        QVERIFY(g.EnterWordKey('[', 0));
+        QCOMPARE(g.EnterWordKey('[', 0), Key::Changed);
         QCOMPARE(g.EntryWord, QStringLiteral("["));
     }
 
