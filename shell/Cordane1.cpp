@@ -12,8 +12,8 @@ using namespace pastimo;
 namespace Cordane1 {
 
 qint16 DisplayMode = 0;
-qint16 TopToolbarRemoved = 0;
-qint16 SideToolbarsRemoved = 0;
+qint16 TopToolbarRemoved = ToolbarsShown;
+qint16 SideToolbarsRemoved = ToolbarsShown;
 QVariant BackgroundSetting;
 QString CorrectSound;
 QString IncorrectSound;
@@ -52,8 +52,8 @@ QString backgroundPictureFile(const QVariant &setting, Qt::CaseSensitivity cs)
 void ResetGlobals()
 {
     DisplayMode = 0;
-    TopToolbarRemoved = 0;
-    SideToolbarsRemoved = 0;
+    TopToolbarRemoved = ToolbarsShown;
+    SideToolbarsRemoved = ToolbarsShown;
     BackgroundSetting = QVariant();
     CorrectSound.clear();
     IncorrectSound.clear();

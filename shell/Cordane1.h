@@ -14,7 +14,12 @@ inline constexpr int SmallerDisplay = 9;
 inline constexpr int FullScreenDisplay = 0;
 
 extern qint16 DisplayMode;
-extern qint16 TopToolbarRemoved; // 99 while the user has removed the top toolbar, else 0
+// TopToolbarRemoved and SideToolbarsRemoved: 0 while the toolbars are shown, the mark below
+// while the user has removed them.
+inline constexpr qint16 ToolbarsShown = 0;
+inline constexpr qint16 TopToolbarRemovedMark = 99;
+inline constexpr qint16 SideToolbarsRemovedMark = 88;
+extern qint16 TopToolbarRemoved;
 extern qint16 SideToolbarsRemoved;
 extern QVariant BackgroundSetting; // a colour number (qint64), "Def", or "WP" and a number
 extern QString CorrectSound;

@@ -206,11 +206,11 @@ void Startfrm::LoadStartupSettings()
         Toolbar1->hide();
         mORB->setVisible(false);
         mORD->setVisible(true);
-        TopToolbarRemoved = 99;
+        TopToolbarRemoved = TopToolbarRemovedMark;
     } else {
         mORB->setVisible(true);
         mORD->setVisible(false);
-        TopToolbarRemoved = 0;
+        TopToolbarRemoved = ToolbarsShown;
     }
     placeReminderPanel();
 }
@@ -316,22 +316,22 @@ void Startfrm::focusInEvent(QFocusEvent *event)
 
 void Startfrm::Form_GotFocus()
 {
-    if (TopToolbarRemoved == 0) {
+    if (TopToolbarRemoved == ToolbarsShown) {
         ToolbarButtons::restoreLayout(*Toolbar1);
         QCoreApplication::processEvents();
         mORC->setVisible(true);
         QCoreApplication::processEvents();
         Toolbar1->show();
         QCoreApplication::processEvents();
-    } else if (TopToolbarRemoved == 99) {
+    } else if (TopToolbarRemoved == TopToolbarRemovedMark) {
         Toolbar1->hide();
         mORC->setVisible(false);
     }
     // An activity window's status bar may have restored the toolbar meanwhile: the Remove and
     // Restore items follow the toolbar's state.
-    if (TopToolbarRemoved == 0 || TopToolbarRemoved == 99) {
-        mORB->setVisible(TopToolbarRemoved == 0);
-        mORD->setVisible(TopToolbarRemoved == 99);
+    if (TopToolbarRemoved == ToolbarsShown || TopToolbarRemoved == TopToolbarRemovedMark) {
+        mORB->setVisible(TopToolbarRemoved == ToolbarsShown);
+        mORD->setVisible(TopToolbarRemoved == TopToolbarRemovedMark);
     }
     placeReminderPanel();
 }

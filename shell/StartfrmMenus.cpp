@@ -274,12 +274,12 @@ void Startfrm::mORB_Click()
     placeReminderPanel();
     if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")))
         ShowSettingsNotSaved(SettingsFiles::GColor1, this);
-    TopToolbarRemoved = 99;
+    TopToolbarRemoved = TopToolbarRemovedMark;
 }
 
 void Startfrm::mORD_Click()
 {
-    TopToolbarRemoved = 0;
+    TopToolbarRemoved = ToolbarsShown;
     mORD->setVisible(false);
     mORB->setVisible(true);
     ToolbarButtons::restoreLayout(*Toolbar1);
@@ -291,7 +291,7 @@ void Startfrm::mORD_Click()
     placeReminderPanel();
     if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString()))
         ShowSettingsNotSaved(SettingsFiles::GColor1, this);
-    TopToolbarRemoved = 0;
+    TopToolbarRemoved = ToolbarsShown;
 }
 
 void Startfrm::Toolbar1_Change()

@@ -298,9 +298,10 @@ void ChromeWindow::SetUpWindowChrome()
     QCoreApplication::processEvents();
 
     // The toolbars the user removed, and their restore panels.
-    Toolbar1->setVisible(TopToolbarRemoved != 99);
-    StatusBar1->setPanelVisible(RestoreTopToolbarPanel, TopToolbarRemoved == 99);
-    StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, SideToolbarsRemoved == 88);
+    Toolbar1->setVisible(TopToolbarRemoved != TopToolbarRemovedMark);
+    StatusBar1->setPanelVisible(RestoreTopToolbarPanel, TopToolbarRemoved == TopToolbarRemovedMark);
+    StatusBar1->setPanelVisible(
+        RestoreSideToolbarsPanel, SideToolbarsRemoved == SideToolbarsRemovedMark);
 
     disableButtonsAtLoad();
 
@@ -318,8 +319,8 @@ void ChromeWindow::SetUpWindowChrome()
         addToolBar(Qt::RightToolBarArea, Toolbar3);
         QCoreApplication::processEvents();
     }
-    Toolbar2->setVisible(SideToolbarsRemoved != 88);
-    Toolbar3->setVisible(SideToolbarsRemoved != 88);
+    Toolbar2->setVisible(SideToolbarsRemoved != SideToolbarsRemovedMark);
+    Toolbar3->setVisible(SideToolbarsRemoved != SideToolbarsRemovedMark);
 }
 
 int ChromeWindow::ownToolbarButton() const
@@ -603,14 +604,14 @@ void ChromeWindow::showCaptionInStatus()
 void ChromeWindow::RestoreToolbarsPanelClick(int panel)
 {
     if (StatusBar1->panelText(panel) == QLatin1String(ChromeTexts::RestoreTopToolbar)) {
-        TopToolbarRemoved = 0;
+        TopToolbarRemoved = ToolbarsShown;
         Toolbar1->show();
         RestoreTopToolbarLayout();
         if (!SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QString()))
             ShowSettingsNotSaved(SettingsFiles::GColor1, this);
         StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
     } else if (StatusBar1->panelText(panel) == QLatin1String(ChromeTexts::RestoreSideToolbars)) {
-        SideToolbarsRemoved = 0;
+        SideToolbarsRemoved = ToolbarsShown;
         Toolbar2->show();
         Toolbar3->show();
         StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, false);

@@ -4,6 +4,7 @@
 #include "QuotesGame.h"
 
 #include "HallOfFame.h"
+#include "HostTypes.h"
 
 #include <cmath>
 
@@ -499,7 +500,7 @@ void QuotesGame::fillHallOfFameRows()
 void QuotesGame::Command10_Click()
 {
     m_window.beep();
-    if (m_window.tell(QuotesMessage::ConfirmDeleteAll) == 6) {
+    if (m_window.tell(QuotesMessage::ConfirmDeleteAll) == pastimo::vbYes) {
         if (!HallOfFame::deleteAll())
             m_window.tell(QuotesMessage::HallOfFameUnwritable);
         fillHallOfFameRows();

@@ -2,6 +2,7 @@
 
 #include "CompatCore.h"
 #include "Drives.h"
+#include "HostTypes.h"
 #include "PlannerFileLayout.h"
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
@@ -429,7 +430,7 @@ BackupCopier::Outcome BackupCopier::startBackup(Job &job)
         if (startDisk(job))
             return Complete;
         m_user.showBusy(false);
-        if (m_user.ask(askBlankDisk()) == 2)
+        if (m_user.ask(askBlankDisk()) == vbCancel)
             return Terminated;
     }
 }
@@ -503,7 +504,7 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         m_user.showBusy(false);
         m_user.waitTwoSeconds();
         m_user.processEvents();
-        if (m_user.ask(prompt) == 2) {
+        if (m_user.ask(prompt) == vbCancel) {
             // The full disk is still in the drive: its marker goes back to that of an
             // unfinished backup, so no restore takes it for a whole one.
             if (readMarker(job.markerName).bytes() == full.bytes())
@@ -546,7 +547,7 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
         m_user.ask(backupNotFound());
         return NotFound;
     }
-    if (m_user.ask(restoreQuestion(false)) != 6) {
+    if (m_user.ask(restoreQuestion(false)) != vbYes) {
         finishRestore(true, false);
         return Declined;
     }
@@ -601,7 +602,7 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
         m_user.ask(backupNotFound());
         return NotFound;
     }
-    if (m_user.ask(restoreQuestion(true)) != 6) {
+    if (m_user.ask(restoreQuestion(true)) != vbYes) {
         finishRestore(false, false);
         return Declined;
     }
@@ -677,7 +678,7 @@ bool BackupCopier::askForRestoreDisk(const QString &tag, const QString &markerNa
     for (;;) {
         m_user.processEvents();
         m_user.showBusy(false);
-        if (m_user.ask(restoreNextDisk(NextDisk)) == 2)
+        if (m_user.ask(restoreNextDisk(NextDisk)) == vbCancel)
             return false;
         const BackupMarker marker = readMarker(markerName);
         if (marker.record(1).trimmed() == tag && number(marker.record(2)) == wanted) {

@@ -56,7 +56,7 @@ class BackupUser
 {
 public:
     virtual ~BackupUser() = default;
-    // Shows a message; the answer as the message boxes give it (1 OK, 2 Cancel, 6 Yes, 7 No).
+    // Shows a message; the answer as the message boxes give it (vbOK, vbCancel, vbYes, vbNo).
     virtual int ask(const BackupMessage &message) = 0;
     // The status panel's text (the panel is shown).
     virtual void showStatus(const QString &text) = 0;

@@ -35,11 +35,6 @@ using namespace Cordane1;
 
 namespace {
 
-// The answers of a message box.
-constexpr int AnswerYes = 6;
-constexpr int AnswerNo = 7;
-constexpr int AnswerCancel = 2;
-
 // The designed size of the month calendar's panel, twips.
 constexpr int PanelDesignWidth = 3390;
 constexpr int PanelDesignHeight = 5250;
@@ -601,7 +596,7 @@ bool Zcalandar1::Form_QueryUnload()
     WorkValue = 0;
     if (planner.EntriesDirty == 1 && !AskSaveBeforeExit())
         return true;
-    const bool cancelled = WorkValue == AnswerCancel;
+    const bool cancelled = WorkValue == vbCancel;
     WorkValue = 0;
     return cancelled;
 }
@@ -847,14 +842,14 @@ void Zcalandar1::SaveDayClick()
     if (!planner.dayLoaded())
         return;
     ScanRows();
-    int answer = AnswerYes;
+    int answer = vbYes;
     if (RowsHaveData == 0)
         answer = host().messageBox(
             { MsgIcon::Information, MsgButtons::YesNo, 2, QStringLiteral("Save"),
                 QStringLiteral("There are currently No Entries to Save!\r"
                                "Save anyway?") },
             this);
-    if (answer != AnswerNo) {
+    if (answer != vbNo) {
         if (planner.SaveLoadedDay(currentRows()) == DailyPlanner::SaveResult::Saved)
             setClearCommandsEnabled(true);
         else
@@ -879,7 +874,7 @@ void Zcalandar1::ClearEntriesClick()
         { MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Clear Entries"),
             QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QLatin1Char('?') },
         this);
-    if (answer == AnswerYes) {
+    if (answer == vbYes) {
         ClearDayRows();
         planner.MarkDirty();
     }
@@ -892,7 +887,7 @@ void Zcalandar1::ExitPlanner()
     WorkValue = 0;
     if (planner.EntriesDirty == 1 && !AskSaveBeforeExit())
         return;
-    if (WorkValue == AnswerCancel)
+    if (WorkValue == vbCancel)
         return;
     WorkValue = 0;
     colors->AskSavePanelColorsIfChanged();
@@ -909,13 +904,13 @@ bool Zcalandar1::AskSaveBeforeExit()
         { MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Daily Planner"),
             QStringLiteral("Save changes/entries before exiting?") },
         this);
-    if (WorkValue == AnswerYes) {
+    if (WorkValue == vbYes) {
         if (planner.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
-            WorkValue = AnswerCancel;
+            WorkValue = vbCancel;
             return false;
         }
-    } else if (WorkValue == AnswerNo) {
+    } else if (WorkValue == vbNo) {
         planner.MarkClean();
     }
     return true;
@@ -927,7 +922,7 @@ bool Zcalandar1::AskSaveBeforeNextAction()
         { MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Daily Planner"),
             QStringLiteral("Save changes/entries before next action?") },
         this);
-    if (WorkValue == AnswerYes) {
+    if (WorkValue == vbYes) {
         if (planner.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
             WorkValue = 0;

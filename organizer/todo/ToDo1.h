@@ -166,7 +166,10 @@ public:
     QAction *mUR = nullptr;
 
     // --- Printouts (the preview panel) ----------------------------------------------------------
-    qint16 WorksheetMode = 0; // 99 while the worksheet is the printout
+    // WorksheetMode: the list is the printout, or the worksheet is.
+    static constexpr qint16 ListPrintout = 0;
+    static constexpr qint16 WorksheetPrintout = 99;
+    qint16 WorksheetMode = ListPrintout;
     qint16 NoPrintGridLines = 0;
     // 0 prints the "As of" date line on every page of the list, 1 an empty line instead.
     qint16 PrintAsOfEachPage = 0;

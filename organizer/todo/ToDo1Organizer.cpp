@@ -203,7 +203,7 @@ void ToDo1::mOPrt_Click()
     bool any = false;
     for (int r = 1; r <= ItemRows && !any; ++r)
         any = !cell(r, 1).isEmpty();
-    WorksheetMode = 0;
+    WorksheetMode = ListPrintout;
     if (!SSPanel80->OpenPrintPreview(entryDesignFont(), 14, any))
         return;
     SSCommandsEnabled();
@@ -212,7 +212,7 @@ void ToDo1::mOPrt_Click()
 void ToDo1::mOW_Click()
 {
     SSPanel80->printRangeOption()->setText(QStringLiteral("Print To Do Item Worksheet"));
-    WorksheetMode = 99;
+    WorksheetMode = WorksheetPrintout;
     SSCheck81->setEnabled(false);
     // The status text chooses the worksheet for every later rendering of the panel.
     setStatusText(WorksheetStatus);
@@ -229,7 +229,7 @@ void ToDo1::SSCommandsEnabled()
 
 void ToDo1::renderCurrentPrintout()
 {
-    if (WorksheetMode == 99)
+    if (WorksheetMode == WorksheetPrintout)
         RenderWorksheetPrintout();
     else
         RenderGridPrintout();
@@ -247,7 +247,7 @@ QString ToDo1::dateLine() const
 
 void ToDo1::RenderGridPrintout()
 {
-    WorksheetMode = 0;
+    WorksheetMode = ListPrintout;
     PrintDocument &doc = SSPanel80->document();
     PrintFont::BeginPrintout(doc);
     TablePrintout::Layout layout;

@@ -37,6 +37,9 @@ namespace {
 const QString LevelOneCaption = QStringLiteral("Matching Game - Level 1");
 const QString LevelTwoCaption = QStringLiteral("Matching Game - Level 2");
 const QString OptionGuard = QStringLiteral("2");
+// WorkValue while the option menus are enabled at the end of a game of several players: the
+// Performance Report item keeps its state.
+constexpr int KeepReportMenu = 999;
 
 // Twips to pixels and back; places keep their fractions until they are put on the screen.
 int px(double twips)
@@ -748,7 +751,7 @@ void Form3::EnableOptionMenus(bool enabled)
     mOEx->menuAction()->setEnabled(enabled);
     mON->menuAction()->setEnabled(enabled);
     mOP->menuAction()->setEnabled(enabled);
-    if (WorkValue != 999)
+    if (WorkValue != KeepReportMenu)
         mOPR->setEnabled(enabled);
     WorkValue = 0;
 }
@@ -1104,7 +1107,7 @@ void Form3::endGame()
 
     if (Game.MatchPlayerCount > 1) {
         Panel3D4->setCaption(Game.resultText());
-        WorkValue = 999;
+        WorkValue = KeepReportMenu;
         EnableOptionMenus(true);
         WorkValue = 0;
         return;
