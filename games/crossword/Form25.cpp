@@ -94,7 +94,7 @@ void Form25::Form_Load()
     applyDesignState();
     Option3D1[1]->setChecked(true);
     ResetPuzzleState();
-    m_game.startSession();
+    m_logic.startSession();
     WorkValue = 0;
     SetResultPanelsVisible();
     for (Panel3D *bar : Panel3D15)
@@ -144,7 +144,7 @@ void Form25::ResetPuzzleState()
 {
     ActivityMode = 0;
     WorkValue = 0;
-    m_game.ResetPuzzleState();
+    m_logic.ResetPuzzleState();
 }
 
 void Form25::Command2_Click()
@@ -165,9 +165,9 @@ void Form25::mOExit_Click()
 
 void Form25::Command2_GotFocus()
 {
-    if (m_game.ActiveList == Down && m_game.DownListIndex >= 0 && m_game.DownListIndex <= 49) {
-        deselectListItem(List2, m_game.DownListIndex);
-        m_game.dropDownSelection();
+    if (m_logic.ActiveList == Down && m_logic.DownListIndex >= 0 && m_logic.DownListIndex <= 49) {
+        deselectListItem(List2, m_logic.DownListIndex);
+        m_logic.dropDownSelection();
         showCells();
         releaseFocus(Command4);
         Command4->setEnabled(false);
@@ -258,7 +258,7 @@ void Form25::DisableAllTabStops()
     for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
              Command8, Command9, Command10, Command11 })
         setTabStop(b, false);
-    if (m_game.PlayState != CrosswordGame::WordsGivenUp) {
+    if (m_logic.PlayState != CrosswordGame::WordsGivenUp) {
         releaseFocus(Frame3D1);
         releaseFocus(Frame1);
         Frame3D1->setEnabled(false);
@@ -289,7 +289,7 @@ void Form25::SetResultPanelsVisible()
 
 void Form25::ClearCheckDisplay()
 {
-    if (m_game.clearCheckShown())
+    if (m_logic.clearCheckShown())
         hideCheckResults();
 }
 
@@ -309,7 +309,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     const int frameHeight = pixelsToTwips(Panel3D7[1]->height());
     Panel3D7[0]->resize(twipsToPixels(frameWidth - 300), twipsToPixels(frameHeight - 400));
     const int chosen = level.toInt() == 1 ? 1 : 0;
-    m_game.applyLevel(chosen);
+    m_logic.applyLevel(chosen);
     clearList(List1);
     clearList(List2);
     Panel3D7[0]->hide();
@@ -318,7 +318,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     const CrosswordGrid::Layout layout = CrosswordGrid::layOut(chosen, frameWidth, frameHeight);
     mOPL2->setChecked(chosen == 1);
     mOPL1->setChecked(chosen != 1);
-    m_game.clearCellsForLevel();
+    m_logic.clearCellsForLevel();
     for (int i = 0; i < CellCount; ++i) {
         if (i > 103)
             Panel3D14[i]->setEnabled(chosen == 1);
@@ -333,7 +333,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     // Only the level's columns and eight rows lie inside the container.
     place(Panel3D7[0], layout.container.left, layout.container.top, layout.container.width,
         layout.container.height);
-    m_game.clearSelection();
+    m_logic.clearSelection();
     Panel3D7[1]->show();
     Panel3D7[0]->show();
     RestorePointer();
@@ -342,7 +342,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
 void Form25::showCells()
 {
     for (int i = 0; i < CellCount; ++i) {
-        const CrosswordCell &cell = m_game.Cells[i];
+        const CrosswordCell &cell = m_logic.Cells[i];
         CrosswordCell &was = m_shownCells[i];
         const bool first = !m_cellShownOnce[i];
         if (first || cell.number != was.number)
@@ -371,18 +371,18 @@ void Form25::LoadRandomPuzzle()
     clearList(List1);
     clearList(List2);
     Randomize();
-    m_game.clearForNewPuzzle();
+    m_logic.clearForNewPuzzle();
     showCells();
-    if (m_game.restartCycleIfComplete())
+    if (m_logic.restartCycleIfComplete())
         ShowAllDisplayedNotice(NoticeKind);
-    m_game.drawPuzzleNumber();
-    m_game.loadPuzzleTables();
-    List2->addItems(m_game.listItems(Down));
-    List1->addItems(m_game.listItems(Across));
-    m_game.numberAndShade();
+    m_logic.drawPuzzleNumber();
+    m_logic.loadPuzzleTables();
+    List2->addItems(m_logic.listItems(Down));
+    List1->addItems(m_logic.listItems(Across));
+    m_logic.numberAndShade();
     showCells();
     // A new puzzle starts with an empty entry.
-    m_game.clearEntry();
+    m_logic.clearEntry();
     RestorePointer();
 }
 
@@ -407,9 +407,9 @@ void Form25::Command1_Click()
     mOWH->setEnabled(false);
     Label9->hide();
     FocusUsePuzzle();
-    m_game.clearSelection();
+    m_logic.clearSelection();
     LoadRandomPuzzle();
-    m_game.offerPuzzle();
+    m_logic.offerPuzzle();
     Command1->setText(NextCaption);
     mOS->setVisible(false);
     mON->setVisible(true);
@@ -441,7 +441,7 @@ void Form25::Command5_Click()
     mOW->setVisible(false);
     mOWH->setVisible(true);
     Command4->setText(WordHelpCaption);
-    if (m_game.giveWordHelps()) {
+    if (m_logic.giveWordHelps()) {
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
     }
@@ -450,20 +450,20 @@ void Form25::Command5_Click()
     Command3->setEnabled(true);
     mOChk->setEnabled(true);
     Panel3D12->setCaption(QStringLiteral("Start"));
-    m_game.startPlaying();
+    m_logic.startPlaying();
     Label9->show();
     for (QWidget *w : { static_cast<QWidget *>(Command2), static_cast<QWidget *>(Command3),
              static_cast<QWidget *>(List1), static_cast<QWidget *>(List2) })
         setTabStop(w, true);
     giveFocus(List1);
-    m_game.forgetDownClue();
+    m_logic.forgetDownClue();
 }
 
 void Form25::Command1_GotFocus()
 {
     Panel3D12->setCaption(
         Command1->text() == StartCaption ? InformationPanel : QStringLiteral("Next Puzzle Button"));
-    m_game.leaveWordsGivenUp();
+    m_logic.leaveWordsGivenUp();
 }
 
 void Form25::Command1_LostFocus()
@@ -511,7 +511,7 @@ void Form25::ListClick(int direction)
         return;
     }
     Panel3D12->setCaption(CrosswordGame::clueTitle(item, direction));
-    m_game.clearEntry();
+    m_logic.clearEntry();
     const QString caption = CrosswordGame::clueCaption(item);
     Label9->setText(caption);
     // The hidden copy sizes itself to the caption; the entry then stands just after the colon.
@@ -521,13 +521,13 @@ void Form25::ListClick(int direction)
     Label5->resize(Label5->fontMetrics().horizontalAdvance(caption), Label5->height());
     const int textEnd
         = Label9->x() + Label9->fontMetrics().horizontalAdvance(RTrim(caption)) + EntryGap;
-    const QString answer = m_game.clueAnswer(direction, row + 1);
+    const QString answer = m_logic.clueAnswer(direction, row + 1);
     const int width = CrosswordGame::entryButtonWidth(answer, direction, DisplayMode);
     Command3D1->setGeometry(textEnd, Command3D1->y(), twipsToPixels(width), Command3D1->height());
     Command3D1->show();
-    m_game.selectClue(direction, row, answer);
+    m_logic.selectClue(direction, row, answer);
     HighlightSelectedWord();
-    m_game.setActiveList(direction);
+    m_logic.setActiveList(direction);
 }
 
 void Form25::List1_GotFocus()
@@ -543,31 +543,31 @@ void Form25::List2_GotFocus()
 void Form25::ListGotFocus(int direction)
 {
     QListWidget *list = listOf(direction);
-    m_game.setActiveList(direction);
+    m_logic.setActiveList(direction);
     if (direction == Across)
-        deselectListItem(List2, m_game.DownListIndex);
+        deselectListItem(List2, m_logic.DownListIndex);
     else
-        deselectListItem(List1, m_game.AcrossListIndex);
-    if (m_game.PlayState == CrosswordGame::NotStarted) {
+        deselectListItem(List1, m_logic.AcrossListIndex);
+    if (m_logic.PlayState == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
     ListClick(direction);
     if (direction == Across) {
-        if (m_game.DownListIndex == CrosswordGame::NoDownClue) {
+        if (m_logic.DownListIndex == CrosswordGame::NoDownClue) {
             selectRow(List1, 0);
-            m_game.startAtFirstClues();
+            m_logic.startAtFirstClues();
             SendKeys(QStringLiteral("{Enter}"));
         }
-    } else if (m_game.takeMoveToDownList()) {
+    } else if (m_logic.takeMoveToDownList()) {
         selectRow(List2, 0);
     }
-    m_game.setSelectedDirection(direction);
+    m_logic.setSelectedDirection(direction);
     if (direction == Across)
         DisableAllTabStops();
     else
         SetListTabStops();
-    if (m_game.WordHelpsLeft > 0) {
+    if (m_logic.WordHelpsLeft > 0) {
         Command4->setEnabled(true);
         mOWH->setEnabled(true);
     }
@@ -578,17 +578,17 @@ void Form25::List1_KeyPress(int keyAscii)
 {
     if (keyAscii == 9) {
         SetListTabStops();
-        m_game.requestMoveToDownList();
+        m_logic.requestMoveToDownList();
         giveFocus(List2);
         return;
     }
-    m_game.setPendingKey(keyAscii);
+    m_logic.setPendingKey(keyAscii);
     FocusWordEntry();
 }
 
 void Form25::List2_KeyPress(int keyAscii)
 {
-    m_game.setPendingKey(keyAscii);
+    m_logic.setPendingKey(keyAscii);
     FocusWordEntry();
 }
 
@@ -600,7 +600,7 @@ void Form25::FocusWordEntry()
 
 void Form25::Panel3D14_Click(int index)
 {
-    if (m_game.PlayState == CrosswordGame::NotStarted) {
+    if (m_logic.PlayState == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
@@ -612,28 +612,28 @@ void Form25::Panel3D14_Click(int index)
 void Form25::SelectWordAtCell(int index)
 {
     ClearCheckDisplay();
-    m_game.setSelectedDirection(0);
+    m_logic.setSelectedDirection(0);
     Command3D1->show();
     Command3D1->setText(QString());
-    m_game.clearEntry();
+    m_logic.clearEntry();
     const int n = CrosswordGame::leadingNumber(Panel3D14[index]->caption());
-    const CrosswordGame::CellChoice choice = m_game.chooseWordAtNumber(n);
+    const CrosswordGame::CellChoice choice = m_logic.chooseWordAtNumber(n);
     if (choice.direction == 0)
         return; // a number that starts no clue selects nothing
     QListWidget *list = listOf(choice.direction);
-    m_game.setSelectedAnswer(m_game.clueAnswer(choice.direction, choice.slot));
+    m_logic.setSelectedAnswer(m_logic.clueAnswer(choice.direction, choice.slot));
     if (selectedRow(list) == choice.slot - 1)
         ListClick(choice.direction); // the clue was selected already: show it again
     else
         selectRow(list, choice.slot - 1);
     HighlightSelectedWord();
     giveFocus(list);
-    m_game.setPendingKey(0);
+    m_logic.setPendingKey(0);
 }
 
 void Form25::HighlightSelectedWord()
 {
-    m_game.HighlightSelectedWord();
+    m_logic.HighlightSelectedWord();
     showCells();
 }
 
@@ -644,7 +644,7 @@ void Form25::WarnNotStarted()
         { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Cross Word Activity"),
             QStringLiteral("Please click appropriate\rButton to begin the Activity.") },
         this);
-    m_game.markNotStarted();
+    m_logic.markNotStarted();
     if (shown(Command7)) {
         giveFocus(Command7);
         DeselectClueLists();
@@ -671,11 +671,11 @@ void Form25::DeselectClueLists()
 
 void Form25::EnterWordKey(int key)
 {
-    const int position = selectedRow(m_game.SelectedDirection == Across ? List1 : List2);
-    const bool resultsShown = m_game.CheckShown == CrosswordGame::CheckResultsShown;
-    switch (m_game.EnterWordKey(key, position)) {
+    const int position = selectedRow(m_logic.SelectedDirection == Across ? List1 : List2);
+    const bool resultsShown = m_logic.CheckShown == CrosswordGame::CheckResultsShown;
+    switch (m_logic.EnterWordKey(key, position)) {
     case CrosswordGame::EntryKey::Changed:
-        Command3D1->setText(m_game.EntryWord);
+        Command3D1->setText(m_logic.EntryWord);
         break;
     case CrosswordGame::EntryKey::Refused:
         host().beep();
@@ -684,18 +684,18 @@ void Form25::EnterWordKey(int key)
         break;
     }
     // A typed letter takes the check results off the window.
-    if (resultsShown && m_game.CheckShown != CrosswordGame::CheckResultsShown)
+    if (resultsShown && m_logic.CheckShown != CrosswordGame::CheckResultsShown)
         hideCheckResults();
 }
 
 void Form25::Command3D1_GotFocus()
 {
     // A key typed in a clue list is handled now; without one the entry stays as it is.
-    if (m_game.PendingKey > 0)
+    if (m_logic.PendingKey > 0)
         EnterWordKey(0);
     else
-        m_game.setEntryListPosition(
-            selectedRow(m_game.SelectedDirection == Across ? List1 : List2));
+        m_logic.setEntryListPosition(
+            selectedRow(m_logic.SelectedDirection == Across ? List1 : List2));
 }
 
 void Form25::Command3D1_KeyPress(int keyAscii)
@@ -707,9 +707,10 @@ void Form25::Command3D1_KeyDown(int keyCode, int shift)
 {
     if (shift != 1 || (keyCode != 40 && keyCode != 38))
         return;
-    QListWidget *list = m_game.SelectedDirection == Across ? List1 : List2;
+    QListWidget *list = m_logic.SelectedDirection == Across ? List1 : List2;
     giveFocus(list);
-    const int target = keyCode == 40 ? m_game.EntryListPosition + 1 : m_game.EntryListPosition - 1;
+    const int target
+        = keyCode == 40 ? m_logic.EntryListPosition + 1 : m_logic.EntryListPosition - 1;
     if (target < list->count() && target >= 0)
         selectRow(list, target);
 }
@@ -720,23 +721,23 @@ void Form25::Command3D1_Click()
         PlaceWordInGrid();
         return;
     }
-    giveFocus(m_game.SelectedDirection == Across ? List1 : List2);
-    m_game.clearEntry();
+    giveFocus(m_logic.SelectedDirection == Across ? List1 : List2);
+    m_logic.clearEntry();
 }
 
 void Form25::PlaceWordInGrid()
 {
     const QString word = Command3D1->text();
-    m_game.placeWordCells(word);
+    m_logic.placeWordCells(word);
     showCells();
-    if (m_game.GiveUpMarker != CrosswordGame::GivingUp) {
-        if (m_game.SelectedDirection == Across) {
+    if (m_logic.GiveUpMarker != CrosswordGame::GivingUp) {
+        if (m_logic.SelectedDirection == Across) {
             const int row = selectedRow(List1);
             if (row + 1 < List1->count()) {
                 selectRow(List1, row + 1);
                 giveFocus(List1);
             } else {
-                m_game.requestMoveToDownList();
+                m_logic.requestMoveToDownList();
                 giveFocus(List2);
             }
         } else {
@@ -750,9 +751,9 @@ void Form25::PlaceWordInGrid()
             }
         }
     }
-    m_game.clearEntry();
+    m_logic.clearEntry();
     Command3D1->setText(QString());
-    m_game.setPendingKey(0);
+    m_logic.setPendingKey(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -766,8 +767,8 @@ void Form25::Command3_Click()
         return;
     m_checkRunning = true;
     const auto checkDone = qScopeGuard([this] { m_checkRunning = false; });
-    m_game.rememberTitleFontSize(float(Panel3D12->font().pointSizeF()));
-    if (m_game.CheckShown != 0) {
+    m_logic.rememberTitleFontSize(float(Panel3D12->font().pointSizeF()));
+    if (m_logic.CheckShown != 0) {
         setStatusText(QStringLiteral("Checking Puzzle"));
         ShowHourglass();
         WorkValue = 0;
@@ -782,7 +783,7 @@ void Form25::Command3_Click()
             bar->show();
             bar->setFloodPercent(0);
         }
-        showCheckResults(m_game.checkGrid());
+        showCheckResults(m_logic.checkGrid());
     }
     showCaptionInStatus();
 }
@@ -798,9 +799,9 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     // The bars stand on screen during the sound and the pause, which process no events.
     Panel3D12->repaint();
 
-    if (m_game.WrongCount > 0)
+    if (m_logic.WrongCount > 0)
         PlayIncorrectSound();
-    if (m_game.WrongCount == 0 && m_game.BlankCount == 0)
+    if (m_logic.WrongCount == 0 && m_logic.BlankCount == 0)
         WaitOneSecond();
     else
         WaitTwoSeconds();
@@ -808,7 +809,7 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
         bar->hide();
     if (DisplayMode == SmallerDisplay) {
         QFont title = Panel3D12->font();
-        title.setPointSizeF(m_game.SavedTitleFontSize);
+        title.setPointSizeF(m_logic.SavedTitleFontSize);
         Panel3D12->setFont(title);
     }
     Panel3D12->setForeColor(color(Blue));
@@ -817,7 +818,7 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     QCoreApplication::processEvents();
     Panel3D19->setCaption(QString());
     Panel3D19->show();
-    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(m_game.CorrectCount));
+    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(m_logic.CorrectCount));
 
     if (checkSolvedPath())
         return;
@@ -826,36 +827,36 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     Panel3D21->setForeColor(color(LightMagenta));
     Panel3D20->setCaption(QString());
     Panel3D20->show();
-    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(m_game.WrongCount));
+    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(m_logic.WrongCount));
     Panel3D21->setCaption(QString());
     Panel3D21->show();
-    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_game.BlankCount));
+    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_logic.BlankCount));
     SSPanel1->repaint();
     WaitTwoSeconds();
     RestorePointer();
     WorkValue = -1;
     SetResultPanelsVisible();
-    m_game.markCheckResultsShown();
-    m_game.finishEntry();
-    if (m_game.SelectedDirection == 0)
+    m_logic.markCheckResultsShown();
+    m_logic.finishEntry();
+    if (m_logic.SelectedDirection == 0)
         return;
     HighlightSelectedWord();
-    if (m_game.SelectedDirection == Down) {
+    if (m_logic.SelectedDirection == Down) {
         // The Down clue stays selected, as an Across clue does: the check moves nothing on.
         giveFocus(List2);
-        if (m_game.DownListIndex >= 0 && m_game.DownListIndex <= 49)
-            selectRow(List2, m_game.DownListIndex);
-    } else if (m_game.SelectedDirection == Across) {
+        if (m_logic.DownListIndex >= 0 && m_logic.DownListIndex <= 49)
+            selectRow(List2, m_logic.DownListIndex);
+    } else if (m_logic.SelectedDirection == Across) {
         giveFocus(List1);
-        if (m_game.AcrossListIndex >= 0)
-            selectRow(List1, m_game.AcrossListIndex);
+        if (m_logic.AcrossListIndex >= 0)
+            selectRow(List1, m_logic.AcrossListIndex);
     }
     RestorePointer();
 }
 
 bool Form25::checkSolvedPath()
 {
-    if (m_game.WrongCount != 0 || m_game.BlankCount != 0)
+    if (m_logic.WrongCount != 0 || m_logic.BlankCount != 0)
         return false;
     Label9->setText(QString());
     Panel3D20->setForeColor(color(BrightBlue));
@@ -879,14 +880,14 @@ bool Form25::checkSolvedPath()
     QCoreApplication::processEvents();
     Panel3D7[0]->show();
     ResetAfterPuzzle();
-    m_game.markNotStarted();
+    m_logic.markNotStarted();
     for (QWidget *w : { static_cast<QWidget *>(Panel3D19), static_cast<QWidget *>(Panel3D20),
              static_cast<QWidget *>(Panel3D21), static_cast<QWidget *>(Panel3D27) })
         w->hide();
     QCoreApplication::processEvents();
     RestorePointer();
     giveFocus(Command1);
-    m_game.finishEntry();
+    m_logic.finishEntry();
     return true;
 }
 
@@ -907,7 +908,7 @@ void Form25::ResetAfterPuzzle()
     mOW->setEnabled(true);
     WorkValue = -1;
     SetResultPanelsVisible();
-    m_game.setActiveList(0);
+    m_logic.setActiveList(0);
     SetCommandTabStops();
     setTabStop(List1, false);
     setTabStop(List2, false);
@@ -956,13 +957,13 @@ void Form25::Command4_Click()
         return;
     }
 
-    m_game.noteWordHelpAsked();
-    if (m_game.WordHelpsLeft < 1) {
+    m_logic.noteWordHelpAsked();
+    if (m_logic.WordHelpsLeft < 1) {
         host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Word Help"),
                               QStringLiteral("Sorry!  All of your Word Helps\r"
                                              "have been used for this puzzle!") },
             this);
-        giveFocus(m_game.ActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.ActiveList == Across ? List1 : List2);
         releaseFocus(Command4);
         Command4->setEnabled(false);
         mOWH->setEnabled(false);
@@ -970,20 +971,20 @@ void Form25::Command4_Click()
     }
     setStatusText(QStringLiteral("Word Help"));
     const QString text = QStringLiteral("Are you sure you really\rwant to see this word?\r")
-        + CrosswordGame::helpsLeftLine(m_game.WordHelpsLeft);
+        + CrosswordGame::helpsLeftLine(m_logic.WordHelpsLeft);
     const int answer = host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
     if (answer != vbYes) {
         // No leaves the selection where it was, in either list.
-        giveFocus(m_game.ActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.ActiveList == Across ? List1 : List2);
         showCaptionInStatus();
         return;
     }
-    m_game.useWordHelp();
+    m_logic.useWordHelp();
     Command3D1->setText(QString());
-    const QString word = m_game
-                             .clueAnswer(m_game.SelectedDirection == Across ? Across : Down,
-                                 m_game.SelectedClueIndex)
+    const QString word = m_logic
+                             .clueAnswer(m_logic.SelectedDirection == Across ? Across : Down,
+                                 m_logic.SelectedClueIndex)
                              .toUpper();
     Command3D1->setText(word);
     // Placing the word moves on to the next clue, once, in either direction.
@@ -1021,14 +1022,14 @@ void Form25::Command7_GotFocus()
 
 void Form25::Command8_Click()
 {
-    m_game.increaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(m_game.WordHelpLimit));
+    m_logic.increaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(m_logic.WordHelpLimit));
 }
 
 void Form25::Command9_Click()
 {
-    m_game.decreaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(m_game.WordHelpLimit));
+    m_logic.decreaseWordHelpLimit();
+    Panel3D24->setCaption(QString::number(m_logic.WordHelpLimit));
 }
 
 void Form25::mOEnd_Click()
@@ -1038,8 +1039,8 @@ void Form25::mOEnd_Click()
     Command3_Click();
     // The check is a step of its own: the focus it gave back is handled before the question.
     runPendingFocusSteps(this);
-    m_game.beginShowingAllWords();
-    if (m_game.WrongCount == 0 && m_game.BlankCount == 0)
+    m_logic.beginShowingAllWords();
+    if (m_logic.WrongCount == 0 && m_logic.BlankCount == 0)
         return;
     PlayIncorrectSound();
     WorkValue = host().messageBox(
@@ -1048,20 +1049,20 @@ void Form25::mOEnd_Click()
                            "see\rall of the puzzle words?") },
         this);
     if (WorkValue != vbYes) {
-        giveFocus(m_game.SavedActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.SavedActiveList == Across ? List1 : List2);
         return;
     }
     ShowHourglass();
     PrintFontColor.clear();
-    m_game.beginGivingUp();
+    m_logic.beginGivingUp();
     releaseFocus(Command3D1);
     Command3D1->hide();
     Label9->hide();
     for (int direction : { Across, Down }) {
         const int last = direction == Across ? AcrossSlots - 1 : DownSlots - 1;
-        for (int slot = 1; slot <= last && !m_game.clueAnswer(direction, slot).isEmpty(); ++slot) {
-            m_game.selectClueSlot(direction, slot);
-            Command3D1->setText(m_game.clueAnswer(direction, slot).toUpper());
+        for (int slot = 1; slot <= last && !m_logic.clueAnswer(direction, slot).isEmpty(); ++slot) {
+            m_logic.selectClueSlot(direction, slot);
+            Command3D1->setText(m_logic.clueAnswer(direction, slot).toUpper());
             PlaceWordInGrid();
         }
     }
@@ -1072,7 +1073,7 @@ void Form25::mOEnd_Click()
     ResetAfterPuzzle();
     for (Panel3D *p : { Panel3D19, Panel3D20, Panel3D21 })
         p->hide();
-    m_game.endGivingUp();
+    m_logic.endGivingUp();
     RestorePointer();
 }
 

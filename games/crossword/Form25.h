@@ -44,9 +44,9 @@ class Form25 : public ChromeWindow, public pastimo::SingleInstance<Form25>
     Q_OBJECT
 public:
     // The game as it stands (for reading: the window changes it only through its steps).
-    const CrosswordGame &game() const { return m_game; }
+    const CrosswordGame &game() const { return m_logic; }
     // Tests set up a position here before driving the window.
-    CrosswordGame &gameForTests() { return m_game; }
+    CrosswordGame &gameForTests() { return m_logic; }
 
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
@@ -215,7 +215,7 @@ private:
     void hideCheckResults();
     bool checkSolvedPath();
 
-    CrosswordGame m_game;
+    CrosswordGame m_logic;
     bool m_checkRunning = false;
     std::array<CrosswordCell, CrosswordGame::CellCount> m_shownCells;
     std::array<bool, CrosswordGame::CellCount> m_cellShownOnce {};

@@ -123,7 +123,7 @@ void Backup1::showModal()
 
 Backup1::Backup1()
     : QDialog(nullptr, DialogWindowFlags)
-    , m_copier(*this)
+    , m_logic(*this)
 {
     setObjectName(QStringLiteral("Backup1"));
     setModal(true);
@@ -467,11 +467,11 @@ void Backup1::mOM_Click()
         showStatus(QStringLiteral("Deleting Old Files"));
         processEvents();
         setWorking(true);
-        m_copier.BackupPath = BackupPath;
-        m_copier.PlannerYear = PlannerYear;
+        m_logic.BackupPath = BackupPath;
+        m_logic.PlannerYear = PlannerYear;
         const BackupCopier::Outcome outcome = BackupCategory == BackupCategories::PlannerBackup
-            ? m_copier.MakePlannerBackup()
-            : m_copier.MakeToDoBackup();
+            ? m_logic.MakePlannerBackup()
+            : m_logic.MakeToDoBackup();
         setWorking(false);
         WorkValue = 0;
         switch (outcome) {
@@ -493,11 +493,11 @@ void Backup1::mOM_Click()
 void Backup1::mOR_Click()
 {
     setWorking(true);
-    m_copier.BackupPath = BackupPath;
-    m_copier.PlannerYear = PlannerYear;
+    m_logic.BackupPath = BackupPath;
+    m_logic.PlannerYear = PlannerYear;
     const BackupCopier::Outcome outcome = BackupCategory == BackupCategories::PlannerRestore
-        ? m_copier.RestorePlannerBackup()
-        : m_copier.RestoreToDoBackup();
+        ? m_logic.RestorePlannerBackup()
+        : m_logic.RestoreToDoBackup();
     setWorking(false);
     switch (outcome) {
     case BackupCopier::Restored:

@@ -120,7 +120,7 @@ private:
     void waitTwoSeconds() override;
     void closingAnimation() override;
 
-    BackupCopier m_copier;
+    BackupCopier m_logic;
     QWidget *m_client = nullptr;
     pastimo::ElasticLayout *m_elastic = nullptr;
     QString m_dirPath;

@@ -249,11 +249,11 @@ void Calendar::Form_Load()
     PrintFontSize = 9;
     PrintFontColor = QString::number(numberFromColor(Text1[0]->palette().color(QPalette::Text)));
 
-    m_month.MonthLoaded = CalendarMonth::NotLoaded;
-    m_month.clearEntries();
+    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.clearEntries();
     for (QLineEdit *line : Text1)
         line->setText(QString());
-    m_month.EntriesChanged = false;
+    m_logic.EntriesChanged = false;
     DrawCalendar();
     setBackColor(Label3, CalendarPage::shownDayColor());
     runPendingEvents();
@@ -280,7 +280,7 @@ void Calendar::Form_Activate()
 bool Calendar::Form_QueryUnload()
 {
     // However the window is left, typed entries are offered for saving first.
-    if (!m_month.savePending())
+    if (!m_logic.savePending())
         return false;
     if (AskSaveMonth())
         return false;
@@ -341,11 +341,11 @@ void Calendar::DrawCalendar()
     doc.startDoc();
     WeekRows = qint16(CalendarPage::DrawMonthTable(doc, m_layout, NumberAlignment));
     runPendingEvents();
-    if (m_month.MonthLoaded != CalendarMonth::NotLoaded)
+    if (m_logic.MonthLoaded != CalendarMonth::NotLoaded)
         FillCalendarCells();
     else
         LoadMonthFile();
-    m_month.MonthLoaded = CalendarMonth::Drawn;
+    m_logic.MonthLoaded = CalendarMonth::Drawn;
     doc.endDoc();
     vp->refresh();
 }
@@ -353,11 +353,11 @@ void Calendar::DrawCalendar()
 void Calendar::FillCalendarCells()
 {
     runPendingEvents();
-    CalendarPage::PrintEntries(vp->document(), m_layout, m_month);
-    if (m_month.MonthLoaded != CalendarMonth::NotLoaded)
+    CalendarPage::PrintEntries(vp->document(), m_layout, m_logic);
+    if (m_logic.MonthLoaded != CalendarMonth::NotLoaded)
         return;
     for (int k = 0; k < CalendarMonth::LinesPerDay; ++k)
-        Text1[k]->setText(m_month.entry(ShownDay, k + 1));
+        Text1[k]->setText(m_logic.entry(ShownDay, k + 1));
 }
 
 bool Calendar::isEnlarged() const
@@ -464,8 +464,8 @@ void Calendar::mOPrtSet_Click()
 void Calendar::LoadMonthFile()
 {
     ReadOutcome found = ReadOutcome::Missing;
-    if (!m_month.LoadMonthFile(CalendarMonth::monthKey(ShownDate), &found)) {
-        const QString name = CalendarMonth::monthFileName(m_month.MonthKey);
+    if (!m_logic.LoadMonthFile(CalendarMonth::monthKey(ShownDate), &found)) {
+        const QString name = CalendarMonth::monthFileName(m_logic.MonthKey);
         if (found == ReadOutcome::Unreadable && name != m_toldUnreadable) {
             m_toldUnreadable = name;
             ShowUnreadableFile(name, this);
@@ -479,14 +479,14 @@ void Calendar::LoadMonthFile()
 bool Calendar::SaveMonthFile()
 {
     ShowHourglass();
-    const bool saved = m_month.SaveMonthFile();
+    const bool saved = m_logic.SaveMonthFile();
     RestorePointer();
     if (!saved) {
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, MessageTitle,
-                notSavedText(CalendarMonth::monthFileName(m_month.MonthKey),
+                notSavedText(CalendarMonth::monthFileName(m_logic.MonthKey),
                     QStringLiteral("The calendar entries could not be saved in the file %1.")
-                            .arg(CalendarMonth::monthFileName(m_month.MonthKey))
+                            .arg(CalendarMonth::monthFileName(m_logic.MonthKey))
                         + QLatin1Char('\r')
                         + QStringLiteral("They are still on the calendar; please try again.")) },
             this);
@@ -502,8 +502,8 @@ bool Calendar::AskSaveMonth()
         this);
     switch (WorkValue) {
     case vbNo:
-        m_month.MonthSavePending = 0;
-        m_month.EntriesChanged = false;
+        m_logic.MonthSavePending = 0;
+        m_logic.EntriesChanged = false;
         return true;
     case vbYes:
         return SaveMonthFile();
@@ -514,7 +514,7 @@ bool Calendar::AskSaveMonth()
 
 void Calendar::Command4_Click()
 {
-    m_month.MonthSavePending = 1;
+    m_logic.MonthSavePending = 1;
     DrawCalendar();
     SaveMonthFile();
 }
@@ -522,7 +522,7 @@ void Calendar::Command4_Click()
 void Calendar::Command2_Click()
 {
     // The entries in memory are those of the month on the page.
-    m_month.MonthKey = CalendarMonth::monthKey(ShownDate);
+    m_logic.MonthKey = CalendarMonth::monthKey(ShownDate);
     SaveMonthFile();
 }
 
@@ -531,7 +531,7 @@ void Calendar::MonthDateClicked(const QDate &date)
     // Only a completed switch of months changes whose entries are in memory: the selection
     // handling has done so before the click is reported, or has kept the month on Cancel.
     if (CalendarMonth::monthKey(date) == CalendarMonth::monthKey(ShownDate))
-        m_month.MonthKey = CalendarMonth::monthKey(date);
+        m_logic.MonthKey = CalendarMonth::monthKey(date);
 }
 
 void Calendar::setMonthViewDate(const QDate &date)
@@ -545,19 +545,19 @@ void Calendar::MonthSelectionChanged(const QDate &, const QDate &last)
 {
     if (m_settingMonthView || !last.isValid())
         return;
-    m_month.NewMonthKey = CalendarMonth::monthKey(last);
+    m_logic.NewMonthKey = CalendarMonth::monthKey(last);
     // Typed entries are offered for saving before another day is read, in this month or
     // another; Cancel keeps the page, the entries and the month control as they were.
-    if (m_month.savePending() && !AskSaveMonth()) {
+    if (m_logic.savePending() && !AskSaveMonth()) {
         WorkValue = 0;
         setMonthViewDate(ShownDate);
-        m_month.MonthKey = CalendarMonth::monthKey(ShownDate);
+        m_logic.MonthKey = CalendarMonth::monthKey(ShownDate);
         return;
     }
     vp->document().clear();
-    m_month.clearEntries();
-    m_month.MonthLoaded = CalendarMonth::NotLoaded;
-    m_month.EntriesChanged = false;
+    m_logic.clearEntries();
+    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.EntriesChanged = false;
     for (QLineEdit *line : Text1)
         line->setText(QString());
     ShownDate = last;
@@ -584,15 +584,15 @@ void Calendar::mODel_Click()
             this);
         return;
     }
-    m_month.clearEntries();
-    m_month.EntriesChanged = false;
-    m_month.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.clearEntries();
+    m_logic.EntriesChanged = false;
+    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
     DrawCalendar();
     runPendingEvents();
-    m_month.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
     for (QLineEdit *line : Text1)
         line->setText(QString());
-    m_month.MonthLoaded = CalendarMonth::AfterDelete;
+    m_logic.MonthLoaded = CalendarMonth::AfterDelete;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -622,13 +622,13 @@ void Calendar::Text1_Change(int index)
         refuseQuote();
         return;
     }
-    if (m_month.MonthLoaded == CalendarMonth::NotLoaded)
+    if (m_logic.MonthLoaded == CalendarMonth::NotLoaded)
         return;
     const int lineNumber = index + 1;
-    if (m_month.entry(ShownDay, lineNumber) == line->text())
+    if (m_logic.entry(ShownDay, lineNumber) == line->text())
         return;
-    m_month.setEntry(ShownDay, lineNumber, line->text());
-    m_month.EntriesChanged = true;
+    m_logic.setEntry(ShownDay, lineNumber, line->text());
+    m_logic.EntriesChanged = true;
 }
 
 void Calendar::Text1_GotFocus(int index)

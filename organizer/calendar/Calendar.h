@@ -65,7 +65,7 @@ public:
     void Form_KeyDown(int &keyCode);
     void Form_KeyPress(int &keyAscii);
 
-    const CalendarMonth &month() const { return m_month; }
+    const CalendarMonth &month() const { return m_logic; }
     const CalendarMonth::Layout &layout() const { return m_layout; }
 
     // --- Fields ------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ private:
     // Tells the user a typed double quote was refused.
     void refuseQuote();
 
-    CalendarMonth m_month;
+    CalendarMonth m_logic;
     CalendarMonth::Layout m_layout;
     bool m_settingMonthView = false;
     // The month file last told to be unreadable since the window opened: every day clicked

@@ -343,7 +343,7 @@ void Zcalandar1::createOrganizerParts()
     sc.entries = QList<QLineEdit *>(Text2.begin(), Text2.end());
     sc.lengthLimit = DailyPlanner::TextLength;
     sc.markDirty = [this] {
-        planner.MarkDirty();
+        m_logic.MarkDirty();
         EnableDayActions();
     };
     sc.setStatusText = [this](const QString &t) { setStatusText(t); };
@@ -352,11 +352,11 @@ void Zcalandar1::createOrganizerParts()
     spelling = new SpellingCheck(new SpellChecker(systemSpellingEngine(), this), sc, this);
 
     BackupMenu::Config b;
-    b.dataPresent = [this] { return DailyPlanner::YearFileHasData(planner.LoadedYear); };
-    b.askSave = [this] { return planner.EntriesDirty == 0 || AskSaveBeforeNextAction(); };
+    b.dataPresent = [this] { return DailyPlanner::YearFileHasData(m_logic.LoadedYear); };
+    b.askSave = [this] { return m_logic.EntriesDirty == 0 || AskSaveBeforeNextAction(); };
     b.backupCategory = 32;
     b.restoreCategory = 33;
-    b.workValue = [this] { return qint32(planner.SelectedYear); };
+    b.workValue = [this] { return qint32(m_logic.SelectedYear); };
     // The rows a save question blanked show the day again.
     b.afterBackup = [this] { LoadDay(); };
     b.reloadAfterRestore = [this] {
@@ -488,7 +488,7 @@ void Zcalandar1::connectRows()
             });
             // Every change the user makes (typing, deleting, pasting) marks the rows changed.
             connect(box, &QLineEdit::textEdited, this, [this] {
-                planner.MarkDirty();
+                m_logic.MarkDirty();
                 EnableDayActions();
             });
             // Enter moves on; as a character it is dropped, so it neither beeps nor types.
@@ -550,7 +550,7 @@ void Zcalandar1::Form_Load()
     }
     Panel3D1->setEnabled(true);
 
-    planner.MarkClean();
+    m_logic.MarkClean();
     // The design colours first: a record that holds no colour leaves them, whatever the last
     // opening showed. Text3 is never recoloured.
     applyPanelColorToPanels(backColor(Label2));
@@ -559,7 +559,7 @@ void Zcalandar1::Form_Load()
     SSPanel5->setCaption(DailyPlanner::ClockText(host().now().time()));
     setCalendarDate(host().now().date());
     LoadDay();
-    planner.MarkClean();
+    m_logic.MarkClean();
     spelling->LoadAutoCorrectList();
     SSPanel80->LoadGuideLinesSetting();
     MonthView1->setBackColor(backColor(Label2));
@@ -594,7 +594,7 @@ bool Zcalandar1::Form_QueryUnload()
         return false;
     Combo1->hide();
     WorkValue = 0;
-    if (planner.EntriesDirty == 1 && !AskSaveBeforeExit())
+    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
         return true;
     const bool cancelled = WorkValue == vbCancel;
     WorkValue = 0;
@@ -638,14 +638,14 @@ DailyPlanner::DayRows Zcalandar1::currentRows() const
 void Zcalandar1::LoadDay()
 {
     Combo1->hide();
-    if (!planner.LoadDay(MonthView1->selectedDate())) {
+    if (!m_logic.LoadDay(MonthView1->selectedDate())) {
         ClearDayRows();
         DisableDayActions();
         return;
     }
-    setRows(planner.rowsToShow());
+    setRows(m_logic.rowsToShow());
     EnableEntryRows();
-    setClearCommandsEnabled(planner.loadedDaySaved());
+    setClearCommandsEnabled(m_logic.loadedDaySaved());
     setSaveCommandsEnabled(true);
     runPendingEvents();
     ShowSelectedDate();
@@ -654,11 +654,11 @@ void Zcalandar1::LoadDay()
 void Zcalandar1::SelectCalendarDay()
 {
     const QDate clicked = MonthView1->selectedDate();
-    if (clicked == planner.LoadedDate)
+    if (clicked == m_logic.LoadedDate)
         return;
-    if (planner.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
+    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
         // The rows could not be saved: the day they belong to stays shown.
-        setCalendarDate(planner.LoadedDate);
+        setCalendarDate(m_logic.LoadedDate);
         return;
     }
     LoadDay();
@@ -686,7 +686,7 @@ void Zcalandar1::setClearCommandsEnabled(bool enabled)
 void Zcalandar1::setSaveCommandsEnabled(bool enabled)
 {
     // Rows that are not a day read from its file are never saved over that day.
-    const bool canSave = enabled && planner.dayLoaded();
+    const bool canSave = enabled && m_logic.dayLoaded();
     Command1->setEnabled(canSave);
     mOS->setEnabled(canSave && !mOV->isChecked());
 }
@@ -767,7 +767,7 @@ void Zcalandar1::PasteDayEntries()
         if (!CopiedTexts[r].trimmed().isEmpty())
             Text2[r]->setText(CopiedTexts[r]);
     }
-    planner.MarkDirty();
+    m_logic.MarkDirty();
     EnableDayActions();
 }
 
@@ -815,7 +815,7 @@ void Zcalandar1::TimePickerClick(int index)
         return;
     Text1[PickerRow]->setText(Combo1->itemText(index));
     giveFocus(Text2[PickerRow]);
-    planner.MarkDirty();
+    m_logic.MarkDirty();
     EnableDayActions();
 }
 
@@ -831,15 +831,15 @@ void Zcalandar1::ShowSaveFailed()
             QStringLiteral("The entries for %1 could not be saved in the file \"%2\".\r"
                            "Please check that the program folder can be written to, then try "
                            "again.")
-                .arg(DailyPlanner::DateCaption(planner.LoadedDate),
-                    PlannerFiles::PlannerYearFile(planner.LoadedYear)) },
+                .arg(DailyPlanner::DateCaption(m_logic.LoadedDate),
+                    PlannerFiles::PlannerYearFile(m_logic.LoadedYear)) },
         this);
 }
 
 void Zcalandar1::SaveDayClick()
 {
     Combo1->hide();
-    if (!planner.dayLoaded())
+    if (!m_logic.dayLoaded())
         return;
     ScanRows();
     int answer = vbYes;
@@ -850,7 +850,7 @@ void Zcalandar1::SaveDayClick()
                                "Save anyway?") },
             this);
     if (answer != vbNo) {
-        if (planner.SaveLoadedDay(currentRows()) == DailyPlanner::SaveResult::Saved)
+        if (m_logic.SaveLoadedDay(currentRows()) == DailyPlanner::SaveResult::Saved)
             setClearCommandsEnabled(true);
         else
             ShowSaveFailed();
@@ -876,7 +876,7 @@ void Zcalandar1::ClearEntriesClick()
         this);
     if (answer == vbYes) {
         ClearDayRows();
-        planner.MarkDirty();
+        m_logic.MarkDirty();
     }
     showCaptionInStatus();
 }
@@ -885,7 +885,7 @@ void Zcalandar1::ExitPlanner()
 {
     Combo1->hide();
     WorkValue = 0;
-    if (planner.EntriesDirty == 1 && !AskSaveBeforeExit())
+    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
         return;
     if (WorkValue == vbCancel)
         return;
@@ -905,13 +905,13 @@ bool Zcalandar1::AskSaveBeforeExit()
             QStringLiteral("Save changes/entries before exiting?") },
         this);
     if (WorkValue == vbYes) {
-        if (planner.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
+        if (m_logic.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
             WorkValue = vbCancel;
             return false;
         }
     } else if (WorkValue == vbNo) {
-        planner.MarkClean();
+        m_logic.MarkClean();
     }
     return true;
 }
@@ -923,13 +923,13 @@ bool Zcalandar1::AskSaveBeforeNextAction()
             QStringLiteral("Save changes/entries before next action?") },
         this);
     if (WorkValue == vbYes) {
-        if (planner.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
+        if (m_logic.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
             WorkValue = 0;
             return false;
         }
     } else {
-        planner.MarkClean();
+        m_logic.MarkClean();
     }
     WorkValue = 0;
     ClearDayRows();
@@ -943,7 +943,7 @@ bool Zcalandar1::AskSaveBeforeNextAction()
 void Zcalandar1::ShowMonthView()
 {
     setStatusText(QStringLiteral("View Month"));
-    if (planner.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
+    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
         showCaptionInStatus();
         return;
     }

@@ -47,7 +47,7 @@ public:
     bool Form_QueryUnload() override;
     void Form_Unload() override;
 
-    // --- Days (the year file routines work through planner) -----------------------------------
+    // --- Days (the year file routines work through m_logic) -----------------------------------
     void LoadDay();
     void SelectCalendarDay();
     void ShowSelectedDate();
@@ -101,7 +101,7 @@ public:
     bool sideToolbarBlocked() const override;
 
     // The planner's days, the year file and the change flag.
-    DailyPlanner planner;
+    DailyPlanner m_logic;
 
     // --- Window state -------------------------------------------------------------------------
     std::array<QString, Rows + 1> CopiedTimes;

@@ -482,13 +482,13 @@ void Form3::Form_Load()
     applyDesignState();
     WorkString.clear();
 
-    Game.ResetMatchState();
-    Game.Level = MatchLevel;
-    Game.MatchPlayerCount = 1;
-    Game.MatchCurrentPlayer = 1;
-    Game.ExchangeMode = MatchingGame::ExchangeNone;
-    Game.PairsFound = 0;
-    Game.CardSource = MatchingGame::ComputerSource;
+    m_logic.ResetMatchState();
+    m_logic.Level = MatchLevel;
+    m_logic.MatchPlayerCount = 1;
+    m_logic.MatchCurrentPlayer = 1;
+    m_logic.ExchangeMode = MatchingGame::ExchangeNone;
+    m_logic.PairsFound = 0;
+    m_logic.CardSource = MatchingGame::ComputerSource;
     LoadPanelColors();
 
     const QColor system = backColor(Label1);
@@ -587,10 +587,10 @@ void Form3::layoutActivation()
     const double h = tw(SSPanel1->height());
     place(Panel3D1, tw(Panel3D1->x()), tw(Panel3D1->y()), 0.953 * w, tw(Panel3D1->height()));
     placePlayerPanels();
-    if (Game.MatchPlayerCount > 1) {
+    if (m_logic.MatchPlayerCount > 1) {
         Command4->setEnabled(false);
         mOPR->setEnabled(false);
-    } else if (!Game.GameInProgress) {
+    } else if (!m_logic.GameInProgress) {
         // During a game the options stay as Start left them.
         Command4->setEnabled(true);
         EnableOptionMenus(true);
@@ -598,7 +598,7 @@ void Form3::layoutActivation()
     }
     QCoreApplication::processEvents();
 
-    if (Game.Level == 1) {
+    if (m_logic.Level == 1) {
         MatchingLayout::Design design;
         design.boardLeft = tw(Panel3D1->x());
         design.turnMessage = twipsGeometry(Panel3D4).size();
@@ -657,7 +657,7 @@ void Form3::placePlayerPanels()
 {
     const double w = tw(Panel3D4->width());
     const double h = tw(Panel3D4->height());
-    if (Game.MatchPlayerCount > 1) {
+    if (m_logic.MatchPlayerCount > 1) {
         Panel3D3[0]->move(px(0.03 * w), px(0.25 * h));
         Panel3D3[1]->move(Panel3D3[1]->x(), Panel3D3[0]->y());
         Panel3D3[2]->move(Panel3D3[0]->x(), Panel3D3[0]->y() + Panel3D3[0]->height() - 1);
@@ -672,7 +672,7 @@ void Form3::placePlayerPanels()
 
 void Form3::Form_Unload()
 {
-    Game.ResetMatchState();
+    m_logic.ResetMatchState();
     WorkString.clear();
     WorkValue = 0;
     MatchLevel = 0;
@@ -702,35 +702,36 @@ void Form3::Option3D3_Click(int index)
 
 void Form3::SetPlayers(int index)
 {
-    Game.setPlayerCount(index);
+    m_logic.setPlayerCount(index);
     Panel3D11->setFloodPercent(0);
     for (int i = 1; i <= 3; ++i) {
         Panel3D3[i]->hide();
         Panel3D9[i]->hide();
     }
     placePlayerPanels();
-    if (Game.MatchPlayerCount == 1) {
+    if (m_logic.MatchPlayerCount == 1) {
         Command4->setEnabled(true);
         EnableOptionMenus(true);
     } else {
         Command4->setEnabled(false);
         mOPR->setEnabled(false);
     }
-    Panel3D3[0]->setCaption(
-        Game.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
+    Panel3D3[0]->setCaption(m_logic.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries")
+                                                          : QStringLiteral("Player 1"));
     Panel3D9[0]->hide();
     CheckPlayersMenu();
-    mOPn[Game.MatchPlayerCount - 1]->setChecked(true);
-    for (int i = 1; i < Game.MatchPlayerCount; ++i)
+    mOPn[m_logic.MatchPlayerCount - 1]->setChecked(true);
+    for (int i = 1; i < m_logic.MatchPlayerCount; ++i)
         Panel3D3[i]->show();
-    Panel3D4->setCaption(Game.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    Panel3D4->setCaption(
+        m_logic.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
     for (int i = 1; i <= 3; ++i)
         Panel3D3[i]->setEnabled(false);
 }
 
 void Form3::SetExchangeMode(int index)
 {
-    Game.setExchangeMode(index);
+    m_logic.setExchangeMode(index);
     CheckExchangeMenu();
     const std::array<QAction *, 3> items { mOExNone, mOExSome, mOExAll };
     items[index]->setChecked(true);
@@ -738,7 +739,7 @@ void Form3::SetExchangeMode(int index)
 
 void Form3::SetWordSource(int index)
 {
-    Game.setWordSource(index);
+    m_logic.setWordSource(index);
     mONFam->setChecked(false);
     mONCom->setChecked(false);
     mONPic->setChecked(false);
@@ -796,25 +797,26 @@ void Form3::setGameToolsEnabled(bool enabled)
 
 void Form3::Command2_Click()
 {
-    if (Game.GameInProgress)
+    if (m_logic.GameInProgress)
         return;
     showCaptionInStatus();
     ShowHourglass();
     setGameToolsEnabled(false);
     setForeColor(Panel3D4, colorFromNumber(QBColor(0)));
-    Panel3D4->setCaption(Game.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    Panel3D4->setCaption(
+        m_logic.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
     QFont plain = Panel3D2->font();
     plain.setBold(false);
     Panel3D2->setFont(plain);
     ResetScoreboard();
 
-    const QStringList names = Game.CardSource == MatchingGame::FamilySource
-        ? FamilyNamesFile::readNames(Game.pairCount())
+    const QStringList names = m_logic.CardSource == MatchingGame::FamilySource
+        ? FamilyNamesFile::readNames(m_logic.pairCount())
         : QStringList();
-    Game.start(names);
-    for (int i = 0; i < Game.cardCount(); ++i) {
-        if (Game.PicturesDealt == 1) {
-            showPicture(i, Game.CardFaces[i].toInt());
+    m_logic.start(names);
+    for (int i = 0; i < m_logic.cardCount(); ++i) {
+        if (m_logic.PicturesDealt == 1) {
+            showPicture(i, m_logic.CardFaces[i].toInt());
             Image2[i]->show();
         } else {
             Image2[i]->hide();
@@ -832,13 +834,13 @@ void Form3::ResetScoreboard()
         Command5_Click();
     Command4->setEnabled(false);
     EnableOptionMenus(false);
-    Panel3D3[0]->setCaption(
-        Game.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1"));
+    Panel3D3[0]->setCaption(m_logic.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries")
+                                                          : QStringLiteral("Player 1"));
     Panel3D9[0]->setCaption(QString());
-    Game.StatusColorCode = 1;
+    m_logic.StatusColorCode = 1;
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("Start"));
-    for (int i = 0; i < Game.cardCount(); ++i) {
+    for (int i = 0; i < m_logic.cardCount(); ++i) {
         setCardBack(i, MatchingGame::cardBackCaption(i));
         cmdCommand[i]->setEnabled(true);
         cmdCommand[i]->show();
@@ -905,7 +907,7 @@ bool Form3::pressCardByAccessKey(int keyCode)
 
 void Form3::SetStatusColor()
 {
-    Panel3D2->setForeColor(colorFromNumber(QBColor(Game.StatusColorCode)));
+    Panel3D2->setForeColor(colorFromNumber(QBColor(m_logic.StatusColorCode)));
 }
 
 void Form3::ShowCardFace(int i)
@@ -913,27 +915,28 @@ void Form3::ShowCardFace(int i)
     cmdCommand[i]->hide();
     Panel3D6[i]->setCaption(QStringLiteral("   "));
     Panel3D6[i]->show();
-    Panel3D6[i]->setCaption(
-        Game.CardSource != MatchingGame::PictureSource ? Game.CardFaces[i] : QStringLiteral(" "));
-    if (Game.PicturesDealt == 1)
-        Image2[i]->setAccessibleName(QStringLiteral("Picture %1").arg(Game.CardFaces[i]));
+    Panel3D6[i]->setCaption(m_logic.CardSource != MatchingGame::PictureSource
+            ? m_logic.CardFaces[i]
+            : QStringLiteral(" "));
+    if (m_logic.PicturesDealt == 1)
+        Image2[i]->setAccessibleName(QStringLiteral("Picture %1").arg(m_logic.CardFaces[i]));
 }
 
 void Form3::ShowTries()
 {
     // The game's own count moved on in recordMiss(); this shows it.
-    if (Game.MatchPlayerCount == 1) {
+    if (m_logic.MatchPlayerCount == 1) {
         Panel3D9[0]->show();
-        Panel3D9[0]->setCaption(QString::number(Game.MatchScores[0]));
+        Panel3D9[0]->setCaption(QString::number(m_logic.MatchScores[0]));
     }
 }
 
 void Form3::ShowAccuracy()
 {
-    const int accuracy = Game.liveAccuracy();
+    const int accuracy = m_logic.liveAccuracy();
     if (accuracy < 0)
         return;
-    Game.AccuracyPercent = qint16(accuracy);
+    m_logic.AccuracyPercent = qint16(accuracy);
     Panel3D11->setFloodPercent(accuracy);
 }
 
@@ -941,7 +944,7 @@ void Form3::cmdCommand_Click(int c)
 {
     if (Panel3D19->isVisible())
         Panel3D19->hide();
-    const MatchingGame::Click outcome = Game.cardClick(c);
+    const MatchingGame::Click outcome = m_logic.cardClick(c);
     switch (outcome) {
     case MatchingGame::Click::NoGame:
         host().beep();
@@ -987,24 +990,24 @@ void Form3::showMatchNotice()
 
 void Form3::showMatch()
 {
-    Game.StatusColorCode = 1;
+    m_logic.StatusColorCode = 1;
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("A Match"));
     showMatchNotice();
-    for (qint16 c : Game.TurnCards) {
+    for (qint16 c : m_logic.TurnCards) {
         cmdCommand[c]->hide();
-        if (Game.CardSource != MatchingGame::PictureSource) {
-            Label2[c]->setText(Game.TurnedFaces[c]);
+        if (m_logic.CardSource != MatchingGame::PictureSource) {
+            Label2[c]->setText(m_logic.TurnedFaces[c]);
             Panel3D6[c]->setForeColor(colorFromNumber(QBColor(9)));
-            if (Game.PicturesDealt == 0)
-                Panel3D6[c]->setCaption(Game.TurnedFaces[c]);
+            if (m_logic.PicturesDealt == 0)
+                Panel3D6[c]->setCaption(m_logic.TurnedFaces[c]);
         }
     }
-    const int player = Game.MatchCurrentPlayer - 1;
-    const bool over = Game.recordMatch();
+    const int player = m_logic.MatchCurrentPlayer - 1;
+    const bool over = m_logic.recordMatch();
     Panel3D9[player]->setCaption(QStringLiteral(" "));
     Panel3D9[player]->show();
-    Panel3D9[player]->setCaption(Str(Game.MatchScores[player]));
+    Panel3D9[player]->setCaption(Str(m_logic.MatchScores[player]));
     ShowAccuracy();
     paintNow();
     PlayCorrectSound();
@@ -1012,8 +1015,9 @@ void Form3::showMatch()
         endGame();
         return;
     }
-    if (Game.MatchPlayerCount > 1)
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(Game.MatchCurrentPlayer));
+    if (m_logic.MatchPlayerCount > 1)
+        Panel3D4->setCaption(
+            QStringLiteral("Player %1 Select Again").arg(m_logic.MatchCurrentPlayer));
     passTurn();
 }
 
@@ -1021,7 +1025,7 @@ void Form3::showMiss()
 {
     Panel3D2->show();
     ShowNoDropPointer();
-    Game.recordMiss();
+    m_logic.recordMiss();
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("No Match"));
     ShowTries();
@@ -1035,33 +1039,33 @@ void Form3::showMiss()
         WaitTwoSeconds();
     RestorePointer();
 
-    const bool exchange = Game.decideExchange();
+    const bool exchange = m_logic.decideExchange();
     if (exchange) {
-        Game.exchangeFaces();
-        if (Game.PicturesDealt == 1) {
-            showPicture(Game.TurnCards[0], Game.TurnPictures[1]);
-            showPicture(Game.TurnCards[1], Game.TurnPictures[0]);
+        m_logic.exchangeFaces();
+        if (m_logic.PicturesDealt == 1) {
+            showPicture(m_logic.TurnCards[0], m_logic.TurnPictures[1]);
+            showPicture(m_logic.TurnCards[1], m_logic.TurnPictures[0]);
         }
-        Game.StatusColorCode = 0;
+        m_logic.StatusColorCode = 0;
         SetStatusColor();
     }
-    for (qint16 c : Game.TurnCards) {
-        setCardBack(c, Game.PairWords[c]);
+    for (qint16 c : m_logic.TurnCards) {
+        setCardBack(c, m_logic.PairWords[c]);
         cmdCommand[c]->show();
         hideCardFace(c);
     }
-    Game.turnBackCards();
+    m_logic.turnBackCards();
     if (exchange) {
-        if (Game.ExchangeMode == MatchingGame::ExchangeSometimes)
+        if (m_logic.ExchangeMode == MatchingGame::ExchangeSometimes)
             host().beep();
         ShowHourglass();
-        Game.StatusColorCode = 0;
+        m_logic.StatusColorCode = 0;
         SetStatusColor();
         Panel3D2->setCaption(QStringLiteral("Exchanging"));
         paintNow();
         WaitOneSecond();
     }
-    Game.StatusColorCode = 1;
+    m_logic.StatusColorCode = 1;
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("Select"));
     RestorePointer();
@@ -1070,12 +1074,13 @@ void Form3::showMiss()
 
 void Form3::passTurn()
 {
-    Game.passTurn();
-    if (Game.MatchPlayerCount > 1) {
+    m_logic.passTurn();
+    if (m_logic.MatchPlayerCount > 1) {
         for (int i = 0; i < 4; ++i)
-            Panel3D3[i]->setEnabled(i == Game.MatchCurrentPlayer - 1);
-        if (Game.SamePlayerAgain == 0)
-            Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(Game.MatchCurrentPlayer));
+            Panel3D3[i]->setEnabled(i == m_logic.MatchCurrentPlayer - 1);
+        if (m_logic.SamePlayerAgain == 0)
+            Panel3D4->setCaption(
+                QStringLiteral("Player %1 Select").arg(m_logic.MatchCurrentPlayer));
     }
     ShowAccuracy();
     RestorePointer();
@@ -1105,14 +1110,14 @@ void Form3::endGame()
         Panel3D3[i]->setEnabled(true);
     }
 
-    if (Game.MatchPlayerCount > 1) {
-        Panel3D4->setCaption(Game.resultText());
+    if (m_logic.MatchPlayerCount > 1) {
+        Panel3D4->setCaption(m_logic.resultText());
         WorkValue = KeepReportMenu;
         EnableOptionMenus(true);
         WorkValue = 0;
         return;
     }
-    Panel3D11->setFloodPercent(Game.finishSinglePlayerGame());
+    Panel3D11->setFloodPercent(m_logic.finishSinglePlayerGame());
     Command4->setEnabled(true);
     EnableOptionMenus(true);
 }
@@ -1128,7 +1133,7 @@ void Form3::Command4_Click()
     }
     ToggleReportMenu();
     m_cancel = Command5;
-    const double offset = Game.Level == 1 ? 45 : 430;
+    const double offset = m_logic.Level == 1 ? 45 : 430;
     Panel3D18->move(px(0.235 * tw(Panel3D1->width())), Panel3D1->y() + px(offset));
 
     const int width = int(0.34 * tw(Grid1->width()));
@@ -1143,11 +1148,11 @@ void Form3::Command4_Click()
     Grid1->setTextMatrix(0, 1, QStringLiteral("No. of Tries"));
     Grid1->setTextMatrix(0, 2, QStringLiteral("Accuracy"));
     Grid1->setRows(9);
-    for (int r = 1; r < MatchingGame::ArraySize && !Game.ReportRows[r][1].isEmpty(); ++r) {
+    for (int r = 1; r < MatchingGame::ArraySize && !m_logic.ReportRows[r][1].isEmpty(); ++r) {
         if (r > 8)
             Grid1->setRows(r + 1);
         for (int c = 0; c < 3; ++c)
-            Grid1->setTextMatrix(r, c, Game.ReportRows[r][c + 1]);
+            Grid1->setTextMatrix(r, c, m_logic.ReportRows[r][c + 1]);
     }
     Panel3D18->raise();
     Panel3D18->show();

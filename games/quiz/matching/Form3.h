@@ -27,7 +27,7 @@ public:
     static constexpr int CardCount = MatchingGame::MaxCards;
 
     // The game's rules and state.
-    MatchingGame Game;
+    MatchingGame m_logic;
 
     // --- Event steps ------------------------------------------------------------------------
     void Form_Load() override;

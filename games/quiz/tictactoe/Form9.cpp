@@ -278,8 +278,8 @@ void Form9::connectControls()
 void Form9::applyDesignState()
 {
     // Unloading removed what the window showed: a new loading starts from the design.
-    Board.resetToDesign();
-    Board.resetCounters();
+    m_logic.resetToDesign();
+    m_logic.resetCounters();
     showSquares();
     showTurn();
     showCounters();
@@ -381,7 +381,7 @@ void Form9::ResetGameState()
 {
     Bank.clear();
     Choices = AnswerChoices();
-    Board.MoveCount = 0;
+    m_logic.MoveCount = 0;
     AnswerMode = 0;
     QuestionShown = 0;
     QuestionLevel = 0;
@@ -515,11 +515,11 @@ QColor Form9::normalBack() const
 void Form9::showSquares()
 {
     for (int i = 0; i < 9; ++i) {
-        const QString &caption = Board.caption(i);
+        const QString &caption = m_logic.caption(i);
         SSPanel1[i]->setCaption(caption);
         describeShownText(SSPanel1[i], QStringLiteral("Square %1").arg(i + 1));
         // A mark fills its square; topics are written small enough for two lines.
-        SSPanel1[i]->setFont(boldFont(Board.isTaken(i) ? 24 : 9.75));
+        SSPanel1[i]->setFont(boldFont(m_logic.isTaken(i) ? 24 : 9.75));
         SSPanel1[i]->setForeColor(
             caption == TicTacToeBoard::MarkX ? paletteColor(1) : paletteColor(0));
     }
@@ -527,8 +527,8 @@ void Form9::showSquares()
 
 void Form9::showTurn()
 {
-    SSPanel2->setCaption(Board.turnCaption());
-    const QString &turn = Board.turnCaption();
+    SSPanel2->setCaption(m_logic.turnCaption());
+    const QString &turn = m_logic.turnCaption();
     if (turn == TicTacToeBoard::PlayerXWins || turn == TicTacToeBoard::PlayerXTurn)
         SSPanel2->setForeColor(paletteColor(1));
     else if (turn == TicTacToeBoard::CatWins)
@@ -540,7 +540,7 @@ void Form9::showTurn()
 void Form9::showCounters()
 {
     for (int i = 0; i < 3; ++i)
-        Label1[i]->setText(QString::number(Board.winCount(i)));
+        Label1[i]->setText(QString::number(m_logic.winCount(i)));
 }
 
 void Form9::Command2_Click()
@@ -555,7 +555,7 @@ void Form9::Command2_Click()
     Panel3D3->setCaption(QuestionIdle);
     Label2->hide();
     Panel3D7->setCaption(QString());
-    Board.start();
+    m_logic.start();
     for (Panel3D *p : SSPanel1) {
         p->setBackColor(normalBack());
         p->setBevelOuter(Panel3D::Bevel::Raised);
@@ -569,9 +569,9 @@ void Form9::Command2_Click()
 
 void Form9::DealTopics()
 {
-    Board.dealTopics();
+    m_logic.dealTopics();
     for (int i = 0; i < 9; ++i) {
-        if (!Board.isTaken(i))
+        if (!m_logic.isTaken(i))
             SSPanel1[i]->setBackColor(normalBack());
     }
     showSquares();
@@ -579,19 +579,19 @@ void Form9::DealTopics()
 
 bool Form9::questionOpen() const
 {
-    return SSPanel1[Board.CurrentSquare]->bevelOuter() == Panel3D::Bevel::Inset;
+    return SSPanel1[m_logic.CurrentSquare]->bevelOuter() == Panel3D::Bevel::Inset;
 }
 
 void Form9::SSPanel1_Click(int index)
 {
-    if (Command2->isEnabled() || Board.isTaken(index) || questionOpen()) {
+    if (Command2->isEnabled() || m_logic.isTaken(index) || questionOpen()) {
         ShowClickToContinue();
         return;
     }
     SSPanel1[index]->setBackColor(paletteColor(11));
     SSPanel1[index]->setBevelOuter(Panel3D::Bevel::Inset);
     AnswerClicks = 0;
-    Board.CurrentSquare = index;
+    m_logic.CurrentSquare = index;
     setOptionsEnabled(false);
     Panel3D5->setCaption(QString());
     if (AnswerMode == AnswerChoices::MultipleChoice) {
@@ -607,13 +607,13 @@ void Form9::SSPanel1_Click(int index)
 
 bool Form9::drawQuestion(int square)
 {
-    const bool computerTopic = Board.caption(square) == TicTacToeBoard::topicCaption(5);
+    const bool computerTopic = m_logic.caption(square) == TicTacToeBoard::topicCaption(5);
     // Without choices on show, a level whose every question needs them has nothing to ask:
     // the players are told instead of the draw skipping questions without end.
     if (AnswerMode == AnswerChoices::NoChoices) {
         bool any = false;
         for (int topic = 1; topic <= 4; ++topic) {
-            if (!computerTopic && topic != TicTacToeBoard::topicOfCaption(Board.caption(square)))
+            if (!computerTopic && topic != TicTacToeBoard::topicOfCaption(m_logic.caption(square)))
                 continue;
             for (int level = 1; level <= 4; ++level) {
                 if (ComputerSelectsLevel == 0 && level != QuestionLevel)
@@ -642,8 +642,8 @@ bool Form9::drawQuestion(int square)
             for (Panel3D *p : Panel3D4)
                 p->show();
         }
-        const int topic
-            = computerTopic ? ComputerTopic : TicTacToeBoard::topicOfCaption(Board.caption(square));
+        const int topic = computerTopic ? ComputerTopic
+                                        : TicTacToeBoard::topicOfCaption(m_logic.caption(square));
         if (AnswerMode == AnswerChoices::NoChoices
             && !Bank.hasQuestionWithoutChoices(topic, QuestionLevel))
             continue;
@@ -693,8 +693,8 @@ void Form9::showQuestion()
 
 void Form9::releaseSquare()
 {
-    SSPanel1[Board.CurrentSquare]->setBackColor(normalBack());
-    SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+    SSPanel1[m_logic.CurrentSquare]->setBackColor(normalBack());
+    SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
 }
 
 void Form9::reopenOptions()
@@ -704,7 +704,7 @@ void Form9::reopenOptions()
 
 void Form9::CheckForWinner()
 {
-    const TicTacToeBoard::CheckResult result = Board.checkForWinner();
+    const TicTacToeBoard::CheckResult result = m_logic.checkForWinner();
     switch (result.outcome) {
     case TicTacToeBoard::Outcome::None:
         return;
@@ -774,16 +774,16 @@ void Form9::CheckAnswer(int index)
     if (AnswerJudged == 1 || QuestionShown == 0)
         return;
     AnswerJudged = 1;
-    SSPanel1[Board.CurrentSquare]->setBackColor(normalBack());
+    SSPanel1[m_logic.CurrentSquare]->setBackColor(normalBack());
 
     if (Choices.isCorrect(index)) {
         CorrectSoundTest = 1;
         setAnswerLook(index, 1, 15, Panel3D4[index]->property("emphasis").toBool());
-        SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
         Panel3D5->setForeColor(paletteColor(1));
         Panel3D5->setCaption(QStringLiteral("That is Correct!"));
-        ++Board.MoveCount;
-        Board.takeSquare();
+        ++m_logic.MoveCount;
+        m_logic.takeSquare();
         showSquares();
         showTurn();
         CheckForWinner();
@@ -794,8 +794,8 @@ void Form9::CheckAnswer(int index)
         setAnswerLook(Choices.correctChoice, 1, 15, true);
         setAnswerLook(index, 4, 7, Panel3D4[index]->property("emphasis").toBool());
         Panel3D5->setForeColor(paletteColor(4));
-        SSPanel1[Board.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
-        Board.passTurn();
+        SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        m_logic.passTurn();
         showTurn();
         Panel3D5->setCaption(
             QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + Choices.correctAnswer);
@@ -856,14 +856,14 @@ void Form9::Command4_Click(int index)
     repaint();
     if (index == 0) {
         PlayCorrectSound();
-        Board.takeSquare();
+        m_logic.takeSquare();
         showSquares();
         showTurn();
-        ++Board.MoveCount;
+        ++m_logic.MoveCount;
         CheckForWinner();
     } else {
         PlayIncorrectSound();
-        Board.passTurn();
+        m_logic.passTurn();
         showTurn();
     }
     reopenOptions();

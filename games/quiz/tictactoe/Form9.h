@@ -55,7 +55,7 @@ public:
     void ShowSelectYesNo();
 
     // --- State ----------------------------------------------------------------------------
-    TicTacToeBoard Board;
+    TicTacToeBoard m_logic;
     QuestionBank Bank;
     AnswerChoices Choices;
     qint16 AnswerClicks = 0;

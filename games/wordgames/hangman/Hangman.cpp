@@ -155,7 +155,7 @@ Hangman::Hangman()
     createControls();
     createMenus();
     connectControls();
-    game.ShowWordUsageReset = [this] { ShowWordUsageReset(); };
+    m_logic.ShowWordUsageReset = [this] { ShowWordUsageReset(); };
     // The designed size: an inside of 11910 by 8100 twips below the menu bar. The elastic
     // layout stretches the controls from it in the full screen display.
     resize(twipsToPixels(11910), twipsToPixels(8100) + menuBar()->sizeHint().height());
@@ -496,19 +496,19 @@ void Hangman::FillWordLists()
         slot->hide();
         slot->setBackColor(slotColor);
     }
-    game.FillWordLists();
+    m_logic.FillWordLists();
 }
 
 void Hangman::ClearWordLists()
 {
-    game.ClearWordLists();
+    m_logic.ClearWordLists();
     m_typedAhead.clear();
     ColorsDirty = 0;
 }
 
 void Hangman::ShowWordUsageReset()
 {
-    const QString label = game.CurrentWord;
+    const QString label = m_logic.CurrentWord;
     host().messageBox(
         { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Word Usage"),
             QStringLiteral("All ") + label + QStringLiteral(" Words have been used!\r")
@@ -566,7 +566,7 @@ void Hangman::ClearWordLevelChecks()
 
 void Hangman::Option3D1_Click(int index)
 {
-    game.WordLevel = qint16(index);
+    m_logic.WordLevel = qint16(index);
     ClearWordLevelChecks();
     mOW1[index]->setChecked(true);
     SSPanel15->setCaption(HangmanGame::levelBannerText(index));
@@ -582,7 +582,7 @@ void Hangman::mOW1_Click(int index)
 
 void Hangman::SSOption1_Click(int index)
 {
-    game.HangmanDisplayOrder = qint16(index);
+    m_logic.HangmanDisplayOrder = qint16(index);
     mOHO->setChecked(SSOption1[0]->isChecked());
     mOHR->setChecked(!SSOption1[0]->isChecked());
 }
@@ -721,7 +721,7 @@ void Hangman::PromptForLetter()
         }
     }
     setBanner(Blue, QStringLiteral("Please Click a Letter\ror Type a Letter."));
-    game.PromptForLetter();
+    m_logic.PromptForLetter();
 }
 
 void Hangman::Command2_Click()
@@ -742,14 +742,14 @@ void Hangman::Command2_Click()
     if (!pump(load))
         return;
 
-    game.StartWord();
+    m_logic.StartWord();
     if (!stillOpen(load)) // the "Word Usage" notice may have been up
         return;
     for (Panel3D *slot : SSPanel3) {
         slot->hide();
         slot->setForeColor(paletteColor(Blue));
     }
-    for (int i = 0; i < game.WordLength && i < HangmanGame::SlotCount; ++i) {
+    for (int i = 0; i < m_logic.WordLength && i < HangmanGame::SlotCount; ++i) {
         SSPanel3[i]->setCaption(QString());
         SSPanel3[i]->show();
     }
@@ -798,7 +798,7 @@ void Hangman::guessOnce(int index)
     const int load = loadCount();
     if (index < 0 || index >= HangmanGame::LetterCount || !pump(load))
         return;
-    if (game.GuessLock > 0)
+    if (m_logic.GuessLock > 0)
         return;
     if (SSPanel3[0]->isHidden()) {
         host().messageBox(
@@ -807,9 +807,9 @@ void Hangman::guessOnce(int index)
             this);
         return;
     }
-    if (!SSCommand1[index]->isEnabled() || game.LettersFound == game.WordLength)
+    if (!SSCommand1[index]->isEnabled() || m_logic.LettersFound == m_logic.WordLength)
         return;
-    const HangmanGuess guess = game.GuessLetter(index);
+    const HangmanGuess guess = m_logic.GuessLetter(index);
     if (guess.letter.isNull())
         return;
     SSCommand1[index]->setEnabled(false);
@@ -856,7 +856,7 @@ void Hangman::guessOnce(int index)
         }
     }
     SSPanel16->hide();
-    game.EndGuess();
+    m_logic.EndGuess();
 }
 
 void Hangman::showMiss(const HangmanMissPass &pass, int load, bool &stopped)
@@ -894,14 +894,14 @@ void Hangman::WordLost()
     const int load = loadCount();
     repaint();
     PlayIncorrectSound();
-    game.CountWordLost();
-    SSPanel14->setCaption(QString::number(game.WordsWrong));
+    m_logic.CountWordLost();
+    SSPanel14->setCaption(QString::number(m_logic.WordsWrong));
     if (!pump(load))
         return;
-    for (int p = 0; p < game.WordLength; ++p) {
+    for (int p = 0; p < m_logic.WordLength; ++p) {
         if (!SSPanel3[p]->caption().isEmpty())
             continue;
-        const QChar letter = game.CurrentWord.at(p);
+        const QChar letter = m_logic.CurrentWord.at(p);
         SSPanel3[p]->setForeColor(paletteColor(Red));
         SSPanel3[p]->setCaption(letter);
         setLetterButtonColor(letter.unicode() - 'A', Red);
@@ -940,8 +940,8 @@ void Hangman::WordWon()
     SSPanel18->hide();
     if (!pump(load) || !pump(load))
         return;
-    game.CountWordWon();
-    SSPanel12->setCaption(QString::number(game.WordsCorrect));
+    m_logic.CountWordWon();
+    SSPanel12->setCaption(QString::number(m_logic.WordsCorrect));
     for (HangmanShape *s : FigureShapes)
         s->show();
     if (!pump(load))

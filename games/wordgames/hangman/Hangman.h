@@ -79,7 +79,7 @@ public:
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
 
     // The game: word lists, cycles, guesses and counters.
-    HangmanGame game;
+    HangmanGame m_logic;
 
     // How long the two animations take (their step counts are fixed).
     static constexpr int DropSteps = 4518;

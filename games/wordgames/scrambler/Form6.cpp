@@ -542,7 +542,7 @@ void Form6::Form_Activate()
             int(std::lround(pixelsToTwips(Gauge1->y()) + 0.965 * pixelsToTwips(Gauge1->height())))),
         Gauge1->width(), Label2->height());
     placeScorePanels();
-    Frame1->setEnabled(game.PlayerCount > 1 && game.WordOut == 0);
+    Frame1->setEnabled(m_logic.PlayerCount > 1 && m_logic.WordOut == 0);
     ActivateChromeShow();
     FocusStartButton();
     RestorePointer();
@@ -590,7 +590,7 @@ void Form6::ResetToStart()
 
 void Form6::ClearGameState()
 {
-    game.ClearGameState();
+    m_logic.ClearGameState();
     PrintFontColor.clear();
     WorkString.clear();
     WorkValue = 0;
@@ -613,15 +613,15 @@ void Form6::InitActivity()
     SetPlayerOption(0);
     stopTimer();
     PrintFontColor.clear();
-    game.StartRoundState();
+    m_logic.StartRoundState();
 
     // A file that cannot be opened, or that holds no word a round can play, cannot be played.
-    if (!game.ReadWordFile() || game.totalWordCount() == 0) {
+    if (!m_logic.ReadWordFile() || m_logic.totalWordCount() == 0) {
         ShowLoadingError();
         ActivityMode = LoadErrorFlag;
         return;
     }
-    game.CurrentWordCount = game.LevelWordCount[0];
+    m_logic.CurrentWordCount = m_logic.LevelWordCount[0];
 }
 
 void Form6::LoadPanelPicture()
@@ -710,8 +710,8 @@ void Form6::mOT_Click()
 
 void Form6::SetTimerOption(int index)
 {
-    game.SetTimerOption(index);
-    Panel3D13->setVisible(game.TimerOption == 2);
+    m_logic.SetTimerOption(index);
+    Panel3D13->setVisible(m_logic.TimerOption == 2);
     Label3->clear();
     mOT->setChecked(index == 1);
     // Selecting the button runs this once more with the same index, which selects nothing new.
@@ -720,17 +720,17 @@ void Form6::SetTimerOption(int index)
 
 void Form6::SetLevel(int index)
 {
-    game.SetLevel(index);
+    m_logic.SetLevel(index);
     Panel3D1->setCaption(ScrambledWordCaption);
     Panel3D2->setCaption(QString());
-    game.AttemptColorCode = LightGreen;
+    m_logic.AttemptColorCode = LightGreen;
     ColorInfoLine();
     Panel3D3->setCaption(InformationPanel);
     for (QPushButton *b : { Command3D1, Command3D2 }) {
         setSpent(b, false);
         setHighlighted(b, false);
     }
-    game.AttemptColorCode = Black;
+    m_logic.AttemptColorCode = Black;
     ColorFirstAttempt();
     ColorSecondAttempt();
     Command3D1->setText(FirstAttemptCaption);
@@ -739,12 +739,12 @@ void Form6::SetLevel(int index)
     ClearLevelMenuChecks();
     mOLN[index]->setChecked(true);
     ShowWordsUsed();
-    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(game.CurrentLevel));
+    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(m_logic.CurrentLevel));
 }
 
 void Form6::SetPlayerOption(int index)
 {
-    game.SetPlayerOption(index);
+    m_logic.SetPlayerOption(index);
     mOPOUntil->setChecked(index != 1);
     mOPONext->setChecked(index == 1);
     FocusStartButton();
@@ -764,7 +764,7 @@ void Form6::ClearLevelMenuChecks()
 
 void Form6::SetPlayers(int index)
 {
-    game.SetPlayers(index);
+    m_logic.SetPlayers(index);
     Panel3D7->hide();
     ClearPlayerMenuChecks();
     Panel3D18->setFloodPercent(0);
@@ -790,10 +790,10 @@ void Form6::SetPlayers(int index)
     Panel3D8[0]->setCaption(QString());
     Panel3D8[1]->setCaption(QString());
     placeScorePanels();
-    Frame1->setEnabled(game.PlayerCount > 1);
-    Option3D4[0]->setEnabled(game.PlayerCount > 1);
-    Option3D4[1]->setEnabled(game.PlayerCount > 1);
-    if (game.PlayerCount == 1) {
+    Frame1->setEnabled(m_logic.PlayerCount > 1);
+    Option3D4[0]->setEnabled(m_logic.PlayerCount > 1);
+    Option3D4[1]->setEnabled(m_logic.PlayerCount > 1);
+    if (m_logic.PlayerCount == 1) {
         Panel3D10[0]->setCaption(QStringLiteral("Score"));
         Panel3D10[1]->setCaption(QStringLiteral("Accuracy"));
         Panel3D10[0]->show();
@@ -804,9 +804,9 @@ void Form6::SetPlayers(int index)
         mOPO->setEnabled(false);
     } else {
         mOPO->setEnabled(true);
-        for (int i = 0; i < game.PlayerCount; ++i)
+        for (int i = 0; i < m_logic.PlayerCount; ++i)
             Panel3D10[i]->show();
-        mOPlN[game.PlayerCount - 1]->setChecked(true);
+        mOPlN[m_logic.PlayerCount - 1]->setChecked(true);
         Panel3D10[1]->setEnabled(false);
         Panel3D10[0]->setCaption(QStringLiteral("Player 1"));
         Panel3D10[1]->setCaption(QStringLiteral("Player 2"));
@@ -814,7 +814,7 @@ void Form6::SetPlayers(int index)
     }
     Panel3D10[2]->setEnabled(false);
     Panel3D10[3]->setEnabled(false);
-    setTurnLine(game.PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    setTurnLine(m_logic.PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
 }
 
 void Form6::placeScorePanels()
@@ -826,7 +826,7 @@ void Form6::placeScorePanels()
     auto at = [](Panel3D *p, double left, double top) {
         p->move(twipsToPixels(int(std::lround(left))), twipsToPixels(int(std::lround(top))));
     };
-    if (game.PlayerCount <= 1) {
+    if (m_logic.PlayerCount <= 1) {
         const double left = 0.27 * pw;
         const double top = 0.14 * ph;
         at(Panel3D10[0], left, top);
@@ -866,8 +866,8 @@ void Form6::Check3D1_Click()
 {
     if (Check3D1->isChecked()) {
         mOHD->setChecked(true);
-        Panel3D2->setCaption(game.CurrentAttempt == 2
-                ? game.PickedHelpText
+        Panel3D2->setCaption(m_logic.CurrentAttempt == 2
+                ? m_logic.PickedHelpText
                 : QStringLiteral("Help Information will be Displayed Here."));
         HelpDisplayOn = 1;
     } else {
@@ -907,9 +907,9 @@ void Form6::mOV_Click()
 
 void Form6::returnFocus()
 {
-    if (game.CurrentAttempt == 1)
+    if (m_logic.CurrentAttempt == 1)
         giveFocus(Command3D1);
-    else if (game.CurrentAttempt == 2)
+    else if (m_logic.CurrentAttempt == 2)
         giveFocus(Command3D2);
     else
         FocusStartButton();
@@ -943,7 +943,7 @@ void Form6::enableOptions(bool on)
 
 void Form6::Command2_Click()
 {
-    if (game.WordOut == 1 || !Command2->isEnabled())
+    if (m_logic.WordOut == 1 || !Command2->isEnabled())
         return;
     showCaptionInStatus();
     Panel3D20->show();
@@ -951,8 +951,8 @@ void Form6::Command2_Click()
         Panel3D7->hide();
     placeTop(Panel3D20, 0.11 * pixelsToTwips(Panel3D19->height()));
     Frame1->setEnabled(false);
-    if (game.PlayerCount > 1)
-        setTurnLine(QStringLiteral("Player %1").arg(game.CurrentPlayer));
+    if (m_logic.PlayerCount > 1)
+        setTurnLine(QStringLiteral("Player %1").arg(m_logic.CurrentPlayer));
     enableOptions(false);
     mOPO->setEnabled(false);
     mOS->setVisible(false);
@@ -966,7 +966,7 @@ void Form6::PickAndShowWord()
         setSpent(b, false);
         setTextColor(b, paletteColor(Black));
     }
-    game.AttemptColorCode = Black;
+    m_logic.AttemptColorCode = Black;
     setHighlighted(Command3D1, true);
     setHighlighted(Command3D2, false);
     Command3D1->setText(QString());
@@ -976,15 +976,15 @@ void Form6::PickAndShowWord()
     Command3D2->setText(SecondAttemptCaption);
 
     Randomize();
-    const ScramblerGame::StartOutcome outcome = game.StartWord();
+    const ScramblerGame::StartOutcome outcome = m_logic.StartWord();
     if (outcome.levelChanged) {
         ShowWordsUsed();
-        selectOption(Option3D3[game.CurrentLevel - 1]);
-        SetLevel(game.CurrentLevel - 1);
+        selectOption(Option3D3[m_logic.CurrentLevel - 1]);
+        SetLevel(m_logic.CurrentLevel - 1);
         // The level's fresh display leaves the first attempt box as a new word needs it.
         setHighlighted(Command3D1, true);
     }
-    Panel3D1->setCaption(game.ScrambledWord);
+    Panel3D1->setCaption(m_logic.ScrambledWord);
     Panel3D15->setBackColor(color(OpenAttemptFrame));
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Command2->setEnabled(false);
@@ -995,18 +995,18 @@ void Form6::PickAndShowWord()
     if (outcome.askSeconds)
         askTimerSeconds();
     giveFocus(Command3D1);
-    if (game.TimerActive > 0) {
-        game.StartCountdown();
+    if (m_logic.TimerActive > 0) {
+        m_logic.StartCountdown();
         Timer1->start(1000);
         Panel3D13->setFloodPercent(100);
         Label3->clear();
     } else {
         Panel3D13->setCaption(QString());
     }
-    game.AttemptColorCode = LightGreen;
+    m_logic.AttemptColorCode = LightGreen;
     ColorInfoLine();
-    Panel3D3->setCaption(game.PlayerCount > 1
-            ? QStringLiteral("Player %1 Please Type First Attempt").arg(game.CurrentPlayer)
+    Panel3D3->setCaption(m_logic.PlayerCount > 1
+            ? QStringLiteral("Player %1 Please Type First Attempt").arg(m_logic.CurrentPlayer)
             : QStringLiteral("Please Type First Attempt"));
     Command2->setText(NextCaption);
     ShowWordsUsed();
@@ -1017,7 +1017,7 @@ void Form6::askTimerSeconds()
 {
     const QString answer = host().inputBox(
         SecondsPrompt, QStringLiteral("Timer Option"), QString(), { -1, -1 }, this);
-    if (!game.TakeSecondsAnswer(answer)) {
+    if (!m_logic.TakeSecondsAnswer(answer)) {
         selectOption(Option3D2[0]);
         SetTimerOption(0);
         return;
@@ -1028,16 +1028,16 @@ void Form6::askTimerSeconds()
 
 void Form6::Timer1_Timer()
 {
-    if (game.WordOut != 1 || game.TimerActive <= 0) {
+    if (m_logic.WordOut != 1 || m_logic.TimerActive <= 0) {
         stopTimer();
         return;
     }
-    const ScramblerGame::Tick tick = game.CountdownTick();
+    const ScramblerGame::Tick tick = m_logic.CountdownTick();
     Label3->setText(tick.secondsText);
     if (tick.gaugePercent >= 0)
         Panel3D13->setFloodPercent(tick.gaugePercent);
     if (tick.checkDue)
-        CheckWord(game.CurrentPlayer);
+        CheckWord(m_logic.CurrentPlayer);
 }
 
 void Form6::stopTimer()
@@ -1048,60 +1048,60 @@ void Form6::stopTimer()
 void Form6::Command3D1_KeyPress(int keyAscii)
 {
     // Letters go to an attempt only while a word is out.
-    if (keyAscii == 9 || game.WordOut != 1)
+    if (keyAscii == 9 || m_logic.WordOut != 1)
         return;
-    const ScramblerGame::TypeResult result = game.TypeLetter(keyAscii);
+    const ScramblerGame::TypeResult result = m_logic.TypeLetter(keyAscii);
     if (result == ScramblerGame::TypeResult::Nothing)
         return;
-    if (game.CurrentAttempt == 2)
+    if (m_logic.CurrentAttempt == 2)
         Panel3D3->setCaption(QString());
     if (result == ScramblerGame::TypeResult::Beep)
         host().beep();
     if (result != ScramblerGame::TypeResult::Changed)
         return;
-    (game.CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(game.TypedAttempt);
+    (m_logic.CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(m_logic.TypedAttempt);
 }
 
 void Form6::Command3D1_Click()
 {
-    if (game.WordOut != 1)
+    if (m_logic.WordOut != 1)
         return;
-    Command3D1->setText(game.TypedAttempt);
-    CheckWord(game.CurrentPlayer);
+    Command3D1->setText(m_logic.TypedAttempt);
+    CheckWord(m_logic.CurrentPlayer);
 }
 
 void Form6::Command3D2_Click()
 {
-    if (game.WordOut != 1)
+    if (m_logic.WordOut != 1)
         return;
-    Command3D2->setText(game.TypedAttempt);
-    CheckWord(game.CurrentPlayer);
+    Command3D2->setText(m_logic.TypedAttempt);
+    CheckWord(m_logic.CurrentPlayer);
 }
 
 void Form6::Command1_Click()
 {
-    if (game.WordOut != 1)
+    if (m_logic.WordOut != 1)
         return;
-    CheckWord(game.CurrentPlayer);
+    CheckWord(m_logic.CurrentPlayer);
 }
 
 void Form6::showScore(int player)
 {
     Panel3D8[player - 1]->show();
-    Panel3D8[player - 1]->setCaption(Str(game.PlayerScores[player - 1]));
+    Panel3D8[player - 1]->setCaption(Str(m_logic.PlayerScores[player - 1]));
 }
 
 void Form6::CheckWord(int player)
 {
-    const qint16 attempt = game.CurrentAttempt;
+    const qint16 attempt = m_logic.CurrentAttempt;
     const ScramblerGame::CheckOutcome outcome
-        = game.CheckWord(Command3D1->text(), Command3D2->text());
+        = m_logic.CheckWord(Command3D1->text(), Command3D2->text());
     QPushButton *open = attempt == 1 ? Command3D1 : Command3D2;
 
     if (outcome.result == ScramblerGame::CheckResult::Correct) {
-        game.AttemptColorCode = Blue;
+        m_logic.AttemptColorCode = Blue;
         attempt == 1 ? ColorFirstAttempt() : ColorSecondAttempt();
-        game.AttemptColorCode = Yellow;
+        m_logic.AttemptColorCode = Yellow;
         ColorInfoLine();
         if (PanelsHidden == 0) {
             Panel3D7->setCaption(QString());
@@ -1110,7 +1110,7 @@ void Form6::CheckWord(int player)
         Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));
         Panel3D20->hide();
         mOChk->setEnabled(false);
-        if (game.PlayerCount > 1 && game.PlayerOption == 0)
+        if (m_logic.PlayerCount > 1 && m_logic.PlayerOption == 0)
             setTurnLine(QStringLiteral("Player %1 Again").arg(player));
         Command1->setEnabled(false);
         stopTimer();
@@ -1119,24 +1119,24 @@ void Form6::CheckWord(int player)
         mON->setEnabled(true);
         FocusStartButton();
         enableOptions(true);
-        if (game.PlayerCount == 1 && game.PossiblePoints > 0)
-            Panel3D18->setFloodPercent(game.accuracyPercent());
+        if (m_logic.PlayerCount == 1 && m_logic.PossiblePoints > 0)
+            Panel3D18->setFloodPercent(m_logic.accuracyPercent());
         showScore(player);
         repaint();
         PlayCorrectSound();
-        if (game.PlayerOption == 1)
+        if (m_logic.PlayerOption == 1)
             passTurnShown();
-        else if (game.PlayerCount > 1) {
+        else if (m_logic.PlayerCount > 1) {
             Frame1->setEnabled(true);
             mOPO->setEnabled(true);
         }
         return;
     }
 
-    game.AttemptColorCode = LightRed;
+    m_logic.AttemptColorCode = LightRed;
     ColorInfoLine();
     if (outcome.result == ScramblerGame::CheckResult::WrongFirst) {
-        game.AttemptColorCode = Red;
+        m_logic.AttemptColorCode = Red;
         ColorFirstAttempt();
         Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
         Panel3D15->setBackColor(color(ClosedAttemptFrame));
@@ -1146,8 +1146,8 @@ void Form6::CheckWord(int player)
         PlayIncorrectSound();
         setHighlighted(Command3D1, false);
         if (HelpDisplayOn == 1)
-            Panel3D2->setCaption(game.PickedHelpText);
-        if (game.TimerActive > 0)
+            Panel3D2->setCaption(m_logic.PickedHelpText);
+        if (m_logic.TimerActive > 0)
             Panel3D13->setFloodPercent(100);
         setHighlighted(Command3D2, true);
         Command3D2->setText(QString());
@@ -1156,15 +1156,15 @@ void Form6::CheckWord(int player)
         return;
     }
 
-    if (game.PlayerCount == 1 && game.PossiblePoints > 0)
-        Panel3D18->setFloodPercent(game.accuracyPercent());
-    game.AttemptColorCode = Red;
+    if (m_logic.PlayerCount == 1 && m_logic.PossiblePoints > 0)
+        Panel3D18->setFloodPercent(m_logic.accuracyPercent());
+    m_logic.AttemptColorCode = Red;
     ColorSecondAttempt();
     setHighlighted(open, false);
     setSpent(Command3D2, true);
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
-    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + game.PickedWord);
+    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_logic.PickedWord);
     Panel3D20->hide();
     repaint();
     PlayIncorrectSound();
@@ -1181,33 +1181,33 @@ void Form6::CheckWord(int player)
 
 void Form6::passTurnShown()
 {
-    if (game.PlayerCount <= 1)
+    if (m_logic.PlayerCount <= 1)
         return;
     Frame1->setEnabled(true);
     mOPO->setEnabled(true);
-    setTurnLine(QStringLiteral("Player %1").arg(game.CurrentPlayer));
+    setTurnLine(QStringLiteral("Player %1").arg(m_logic.CurrentPlayer));
     for (int i = 0; i < 4; ++i)
-        Panel3D10[i]->setEnabled(i + 1 == game.CurrentPlayer);
-    Panel3D8[game.CurrentPlayer - 1]->setEnabled(true);
+        Panel3D10[i]->setEnabled(i + 1 == m_logic.CurrentPlayer);
+    Panel3D8[m_logic.CurrentPlayer - 1]->setEnabled(true);
 }
 
 void Form6::ShowWordsUsed()
 {
-    Label2->setText(QStringLiteral("%1%").arg(game.wordsUsedPercent()));
+    Label2->setText(QStringLiteral("%1%").arg(m_logic.wordsUsedPercent()));
     Gauge1->setFloodPercent(int(ScramblerGame::leadingNumber(Label2->text())));
 }
 
 void Form6::ColorFirstAttempt()
 {
-    setTextColor(Command3D1, paletteColor(game.AttemptColorCode));
+    setTextColor(Command3D1, paletteColor(m_logic.AttemptColorCode));
 }
 
 void Form6::ColorSecondAttempt()
 {
-    setTextColor(Command3D2, paletteColor(game.AttemptColorCode));
+    setTextColor(Command3D2, paletteColor(m_logic.AttemptColorCode));
 }
 
 void Form6::ColorInfoLine()
 {
-    Panel3D3->setForeColor(paletteColor(game.AttemptColorCode));
+    Panel3D3->setForeColor(paletteColor(m_logic.AttemptColorCode));
 }

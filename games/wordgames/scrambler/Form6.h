@@ -25,7 +25,7 @@ class Form6 : public ChromeWindow, public pastimo::SingleInstance<Form6>
     Q_OBJECT
 public:
     // The game: the level lists, the word out, the attempts, players, scores and countdown.
-    ScramblerGame game;
+    ScramblerGame m_logic;
 
     // The window's own values.
     qint16 HelpDisplayOn = 0;

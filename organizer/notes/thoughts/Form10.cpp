@@ -376,7 +376,7 @@ void Form10::Form_Load()
     ClearSharedValues();
 
     if (!humorous()) {
-        if (m_thoughts.Load(m_mode) != ThoughtsViewer::LoadResult::Loaded) {
+        if (m_logic.Load(m_mode) != ThoughtsViewer::LoadResult::Loaded) {
             ActivityMode = ThoughtsViewer::LoadErrorFlag;
             ShowThoughtLoadError();
         }
@@ -414,7 +414,7 @@ void Form10::Form_Load()
 
 void Form10::LoadHumorousThoughts()
 {
-    if (m_thoughts.Load(m_mode) != ThoughtsViewer::LoadResult::Loaded) {
+    if (m_logic.Load(m_mode) != ThoughtsViewer::LoadResult::Loaded) {
         ActivityMode = ThoughtsViewer::LoadErrorFlag;
         ShowThoughtLoadError();
         return;
@@ -448,7 +448,7 @@ void Form10::ShowThoughtLoadError()
 
 void Form10::ClearSharedValues()
 {
-    m_thoughts.Clear();
+    m_logic.Clear();
     ClosedFromPopup = 0;
     PrintFontName.clear();
     PrintFontSize = 0;
@@ -590,11 +590,11 @@ void Form10::Command1_Click()
         Command4->setEnabled(true);
         giveFocus(Command4);
     }
-    if (m_thoughts.CycleComplete()) {
-        m_thoughts.StartNewCycle();
+    if (m_logic.CycleComplete()) {
+        m_logic.StartNewCycle();
         NotifyAllThoughtsShown();
     }
-    if (m_thoughts.PickNextThought())
+    if (m_logic.PickNextThought())
         ShowThought();
 }
 
@@ -640,15 +640,15 @@ void Form10::Command4_Click()
     Panel3D3->raise();
     Text1->show();
     Command5->setText(QStringLiteral("&New"));
-    m_thoughts.SearchActive = 1;
-    m_thoughts.SearchStart = 1;
+    m_logic.SearchActive = 1;
+    m_logic.SearchStart = 1;
     giveFocus(Text1);
 }
 
 void Form10::ShowThought()
 {
     Label1->hide();
-    setLabelCaption(m_thoughts.currentText());
+    setLabelCaption(m_logic.currentText());
     CenterThought();
 }
 
@@ -664,7 +664,7 @@ void Form10::ShowRestOfStory()
 {
     mON->setEnabled(true);
     mORest->setEnabled(false);
-    Panel3D4->setCaption(m_thoughts.currentRestOfStory());
+    Panel3D4->setCaption(m_logic.currentRestOfStory());
     releaseFocus(Command4);
     Command4->setEnabled(false);
     Command1->setEnabled(true);
@@ -700,10 +700,10 @@ void Form10::setCopyPrintEnabled(bool on)
 
 void Form10::mOCop_Click()
 {
-    if (m_thoughts.CurrentThought == 0)
+    if (m_logic.CurrentThought == 0)
         return;
     // The thought exactly as held: carriage returns where the file has "*".
-    host().setClipboardText(m_thoughts.currentText());
+    host().setClipboardText(m_logic.currentText());
     host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Copy Option"),
                           QStringLiteral("Thought has been copied to the Windows Clipboard.") },
         this);
@@ -780,12 +780,12 @@ void Form10::Command5_Click()
 
 void Form10::SearchThoughts()
 {
-    if (m_thoughts.SearchActive < 1)
+    if (m_logic.SearchActive < 1)
         return;
     Panel3D2->setCaption(QString());
     setLabelCaption(QString());
     QString message;
-    if (m_thoughts.SearchThoughts(Text1->text(), &message) == ThoughtsViewer::SearchResult::Found) {
+    if (m_logic.SearchThoughts(Text1->text(), &message) == ThoughtsViewer::SearchResult::Found) {
         ShowThought();
         Command5->setText(QStringLiteral("&Next"));
         setCopyPrintEnabled(true);
@@ -811,7 +811,7 @@ void Form10::Command6_Click()
     releaseFocus(Panel3D3);
     Panel3D3->hide();
     Text1->clear();
-    m_thoughts.SearchActive = 0;
+    m_logic.SearchActive = 0;
     Command1->setEnabled(true);
     mON->setEnabled(true);
     mOS->setEnabled(true);
@@ -1017,7 +1017,7 @@ void Form10::AskSaveDisplaySettings()
 
 void Form10::Command2_Click()
 {
-    if (m_thoughts.CurrentThought == 0)
+    if (m_logic.CurrentThought == 0)
         return;
     PrintFontSize = 24;
     PrintFontUnderline = Label1->font().underline();
@@ -1042,5 +1042,5 @@ void Form10::mOP_Click()
 
 void Form10::RenderPrintPreview()
 {
-    ThoughtPrintout::Render(SSPanel80->document(), m_thoughts.currentText());
+    ThoughtPrintout::Render(SSPanel80->document(), m_logic.currentText());
 }

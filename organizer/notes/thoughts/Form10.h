@@ -54,7 +54,7 @@ public:
     // --- The printout ---------------------------------------------------------------------------
     void RenderPrintPreview();
 
-    ThoughtsViewer &thoughts() { return m_thoughts; }
+    ThoughtsViewer &thoughts() { return m_logic; }
     // The thought text as the display shows it (line breaks as new lines).
     static QString displayText(const QString &thought);
 
@@ -153,7 +153,7 @@ private:
     // The display font by the name the printer font starts from.
     QFont printReferenceFont() const;
 
-    ThoughtsViewer m_thoughts;
+    ThoughtsViewer m_logic;
     int m_mode = ThoughtsViewer::General; // ThoughtMode at load
     QString m_labelCaption; // Label1's caption as the runtime held it (carriage returns)
     QFont m_designFont;

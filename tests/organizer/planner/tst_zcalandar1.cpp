@@ -163,7 +163,7 @@ private slots:
         QVERIFY(w->Command3->isEnabled() && w->mOClr->isEnabled());
         QVERIFY(w->Toolbar2->button(5)->isEnabled());
         QVERIFY(!w->Toolbar1->button(12)->isEnabled());
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
         QCOMPARE(texts(), QStringList(14, QString()));
@@ -213,10 +213,10 @@ private slots:
         runPendingFocusSteps(w);
         pressEnter(w->Text2[13]);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         QVERIFY(w->Text1[0]->text().isEmpty() && w->Text2[13]->text().isEmpty());
         type(w->Text2[2], QStringLiteral("x"));
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
     }
 
     // Entering a time box shows the picker there; picking "12:30 PM" fills the box, moves to
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(w->Text1[5]->text(), QStringLiteral("12:30 PM"));
         QCOMPARE(QApplication::focusWidget(), w->Text2[5]);
         QVERIFY(!w->Combo1->isVisible());
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
         QCOMPARE(backColor(w->Text1[5]), backColor(w->Text3));
     }
 
@@ -260,7 +260,7 @@ private slots:
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
     }
 
@@ -280,7 +280,7 @@ private slots:
                 QStringLiteral("The entries for June 18, 2007 could not be saved in the file "
                                "\" 2007.Cal\".\rPlease check that the program folder can be "
                                "written to, then try again."));
-            QCOMPARE(w->planner.EntriesDirty, qint16(1));
+            QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
 
             env->host.answers << 6;
             choose(QDate(2007, 6, 20));
@@ -289,7 +289,7 @@ private slots:
             QCOMPARE(env->host.boxes.size(), 3);
             QCOMPARE(w->MonthView1->selectedDate(), Today);
             QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
-            QCOMPARE(w->planner.EntriesDirty, qint16(1));
+            QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
 
             // Exit: Yes whose save fails keeps the window open.
             env->host.answers << 6;
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(w->MonthView1->selectedDate(), Today);
         QCOMPARE(w->MonthView1->calendars().first()->selectedDate(), Today);
         QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
     }
 
     // With unsaved rows another date asks; Yes stores them in the day shown until then, No
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNo);
         QCOMPARE(w->SSPanel4->caption(), QStringLiteral("July 4, 2007"));
         QCOMPARE(texts(), QStringList(14, QString()));
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         QCOMPARE(
             storedDay(Today).SlotText[2], answer == 6 ? QStringLiteral("Pick up Tom") : QString());
         QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
@@ -365,10 +365,10 @@ private slots:
         w->ClearEntriesClick();
         QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
         QCOMPARE(w->Text2[6]->text(), QStringLiteral("Piano"));
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         w->ClearEntriesClick();
         QVERIFY(w->Text2[6]->text().isEmpty() && w->Text1[6]->text().isEmpty());
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
         env->host.answers << 6;
         choose(QDate(2007, 6, 2));
@@ -488,7 +488,7 @@ private slots:
         w->PasteDayEntries();
         QCOMPARE(w->Text2[0]->text(), QStringLiteral("Walk"));
         QCOMPARE(w->Text2[4]->text(), QStringLiteral("Keep me"));
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
         env->host.answers << 7;
         choose(QDate(2007, 6, 25));
         QCOMPARE(env->host.boxes.size(), 1);
@@ -662,7 +662,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QVERIFY(!w->SSPanel3->isVisible());
-        QCOMPARE(w->planner.EntriesDirty, qint16(1));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!w->Panel3D1->isAncestorOf(QApplication::focusWidget()));
@@ -741,7 +741,7 @@ private slots:
         type(w->Text2[0], QStringLiteral("Leap"));
         QVERIFY(w->Command4->isEnabled());
         QVERIFY(!w->Command1->isEnabled() && !w->mOS->isEnabled());
-        QCOMPARE(w->planner.EntriesDirty, qint16(0));
+        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
         choose(Today);
         QVERIFY(env->host.boxes.isEmpty());
         QVERIFY(w->Command1->isEnabled());

@@ -55,13 +55,13 @@ TrialDice::TrialDice()
 void TrialDice::Form_Load()
 {
     // Unloading keeps the fields: a new loading starts a new game.
-    m_game.Reset();
+    m_logic.Reset();
     showGame();
 }
 
 void TrialDice::Command1_Click()
 {
-    m_game.Roll();
+    m_logic.Roll();
     showGame();
 }
 
@@ -82,8 +82,8 @@ void TrialDice::mOExit_Click()
 
 void TrialDice::showGame()
 {
-    Label1->setText(m_game.Face == DiceGame::NotRolled
+    Label1->setText(m_logic.Face == DiceGame::NotRolled
             ? QString()
-            : QStringLiteral("You rolled %1").arg(m_game.Face));
-    Label2->setText(QStringLiteral("Total %1 in %2 rolls").arg(m_game.Total).arg(m_game.Rolls));
+            : QStringLiteral("You rolled %1").arg(m_logic.Face));
+    Label2->setText(QStringLiteral("Total %1 in %2 rolls").arg(m_logic.Total).arg(m_logic.Rolls));
 }

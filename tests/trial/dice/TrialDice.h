@@ -37,5 +37,5 @@ private:
     friend class pastimo::SingleInstance<TrialDice>;
     TrialDice();
     void showGame();
-    DiceGame m_game; // the logic is a member
+    DiceGame m_logic; // the logic is a member
 };

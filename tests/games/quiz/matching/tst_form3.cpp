@@ -74,24 +74,24 @@ private:
     // Two cards of the board that match, and two that do not.
     QPair<int, int> pairOf(int first) const
     {
-        for (int j = 0; j < w->Game.cardCount(); ++j)
-            if (j != first && w->Game.CardFaces[j] == w->Game.CardFaces[first]
-                && w->Game.CardMatched[j] != MatchingGame::MatchedMark)
+        for (int j = 0; j < w->m_logic.cardCount(); ++j)
+            if (j != first && w->m_logic.CardFaces[j] == w->m_logic.CardFaces[first]
+                && w->m_logic.CardMatched[j] != MatchingGame::MatchedMark)
                 return { first, j };
         return { -1, -1 };
     }
     QPair<int, int> missPair() const
     {
-        for (int j = 1; j < w->Game.cardCount(); ++j)
-            if (w->Game.CardFaces[j] != w->Game.CardFaces[0])
+        for (int j = 1; j < w->m_logic.cardCount(); ++j)
+            if (w->m_logic.CardFaces[j] != w->m_logic.CardFaces[0])
                 return { 0, j };
         return { -1, -1 };
     }
     // Matches every remaining pair, in card order.
     void matchAll()
     {
-        for (int i = 0; i < w->Game.cardCount(); ++i) {
-            if (w->Game.CardMatched[i] == MatchingGame::MatchedMark)
+        for (int i = 0; i < w->m_logic.cardCount(); ++i) {
+            if (w->m_logic.CardMatched[i] == MatchingGame::MatchedMark)
                 continue;
             const auto p = pairOf(i);
             turn(p.first, p.second);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(
             control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), QString("Pict (Icons)"));
-        QVERIFY(!w->Game.GameInProgress);
+        QVERIFY(!w->m_logic.GameInProgress);
         QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
             > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
     }
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mONFam")->isChecked()
             && !control<QAction>(w, "mONPic")->isChecked());
-        QCOMPARE(w->Game.CardSource, qint16(MatchingGame::FamilySource));
+        QCOMPARE(w->m_logic.CardSource, qint16(MatchingGame::FamilySource));
     }
 
     // One player with pictures: a refused click, a miss shown for two seconds, then every
@@ -245,7 +245,7 @@ private slots:
     {
         QVERIFY(open(1));
         start();
-        QCOMPARE(w->Game.PicturesDealt, qint16(1));
+        QCOMPARE(w->m_logic.PicturesDealt, qint16(1));
         QCOMPARE(status(), QString("Start"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Exit"));
         for (int i = 0; i < 20; ++i)
@@ -277,7 +277,7 @@ private slots:
         w->cmdCommand_Click(miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
-        QCOMPARE(w->Game.TurnStep, qint16(1));
+        QCOMPARE(w->m_logic.TurnStep, qint16(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
@@ -299,7 +299,7 @@ private slots:
         for (int b : { 1, 2, 3 })
             QVERIFY(w->Toolbar2->button(b)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        QCOMPARE(w->Game.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
+        QCOMPARE(w->m_logic.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
         // The report opens from its button and closes with Esc.
         click(control<QPushButton>(w, "Command4"));
@@ -336,15 +336,15 @@ private slots:
         QFETCH(bool, swapped);
         QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
-        QCOMPARE(w->Game.ExchangeMode, qint16(mode + 1));
+        QCOMPARE(w->m_logic.ExchangeMode, qint16(mode + 1));
         start();
         const auto miss = missPair();
-        const QString a = w->Game.CardFaces[miss.first];
-        const QString b = w->Game.CardFaces[miss.second];
+        const QString a = w->m_logic.CardFaces[miss.first];
+        const QString b = w->m_logic.CardFaces[miss.second];
         env->host.sounds.clear();
         turn(miss.first, miss.second);
-        QCOMPARE(w->Game.CardFaces[miss.first], swapped ? b : a);
-        QCOMPARE(w->Game.CardFaces[miss.second], swapped ? a : b);
+        QCOMPARE(w->m_logic.CardFaces[miss.first], swapped ? b : a);
+        QCOMPARE(w->m_logic.CardFaces[miss.second], swapped ? a : b);
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
         // Turned up again, the card shows (and names) the picture it holds now.
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(open(0));
         control<QAction>(w, "mOExSome")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
-        QCOMPARE(w->Game.ExchangeMode, qint16(2));
+        QCOMPARE(w->m_logic.ExchangeMode, qint16(2));
         QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
             && !control<QAction>(w, "mOExNone")->isChecked());
         control<QAction>(w, "mOP3")->trigger();
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         control<QAction>(w, "mONCom")->trigger();
-        QCOMPARE(w->Game.CardSource, qint16(MatchingGame::ComputerSource));
+        QCOMPARE(w->m_logic.CardSource, qint16(MatchingGame::ComputerSource));
     }
 
     // Two players at Level 2 with family names: the one who matches turns again, a miss
@@ -385,15 +385,15 @@ private slots:
         click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         start();
-        QCOMPARE(w->Game.cardCount(), 36);
+        QCOMPARE(w->m_logic.cardCount(), 36);
         for (int i = 0; i < 36; ++i)
-            QVERIFY(familyNames().contains(w->Game.CardFaces[i]));
+            QVERIFY(familyNames().contains(w->m_logic.CardFaces[i]));
         QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
 
         int matched = 0;
         auto matchOne = [&] {
             for (int i = 0; i < 36; ++i)
-                if (w->Game.CardMatched[i] != MatchingGame::MatchedMark) {
+                if (w->m_logic.CardMatched[i] != MatchingGame::MatchedMark) {
                     const auto p = pairOf(i);
                     turn(p.first, p.second);
                     ++matched;
@@ -407,8 +407,8 @@ private slots:
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
             for (int j = i + 1; j < 36; ++j)
-                if (w->Game.CardMatched[i] != 9 && w->Game.CardMatched[j] != 9
-                    && w->Game.CardFaces[i] != w->Game.CardFaces[j]) {
+                if (w->m_logic.CardMatched[i] != 9 && w->m_logic.CardMatched[j] != 9
+                    && w->m_logic.CardFaces[i] != w->m_logic.CardFaces[j]) {
                     a = i;
                     b = j;
                     break;
@@ -428,7 +428,8 @@ private slots:
             && !control<QPushButton>(w, "Command4")->isEnabled());
         QVERIFY(menuEnabled(w->mOP));
         // A matched word card shows its word in blue.
-        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->Game.TurnedFaces[0]);
+        QCOMPARE(
+            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->m_logic.TurnedFaces[0]);
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -486,11 +487,11 @@ private slots:
                 names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
             return names.join(QString()).trimmed();
         };
-        for (int i = 0; i < w->Game.cardCount(); ++i)
+        for (int i = 0; i < w->m_logic.cardCount(); ++i)
             QVERIFY2(told(i).isEmpty(), qPrintable(told(i)));
         const auto miss = missPair();
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
-        const QString face = w->Game.CardFaces[miss.first];
+        const QString face = w->m_logic.CardFaces[miss.first];
         QCOMPARE(told(miss.first), source == 2 ? "Picture " + face : face);
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());

@@ -509,7 +509,7 @@ private slots:
         start();
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
-        w->Board.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        w->m_logic.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
@@ -542,7 +542,7 @@ private slots:
         QVERIFY(w->isVisible());
         start();
         const int square = 0;
-        w->Board.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        w->m_logic.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         for (int round = 0; round < 3; ++round) {
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));

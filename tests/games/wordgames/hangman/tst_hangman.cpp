@@ -77,8 +77,8 @@ private:
     void startWith(const QString &word)
     {
         start();
-        QCOMPARE(int(w->game.WordLength), word.size());
-        w->game.CurrentWord = word;
+        QCOMPARE(int(w->m_logic.WordLength), word.size());
+        w->m_logic.CurrentWord = word;
     }
     void typeKey(char key)
     {
@@ -96,7 +96,7 @@ private:
     QString slotText() const
     {
         QString s;
-        for (int i = 0; i < w->game.WordLength; ++i)
+        for (int i = 0; i < w->m_logic.WordLength; ++i)
             s += control<Panel3D>(w, arrayName("SSPanel3", i))->caption().isEmpty()
                 ? QStringLiteral(".")
                 : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
@@ -114,7 +114,7 @@ private:
     {
         QList<char> keys;
         for (char c = 'a'; c <= 'z'; ++c)
-            if (!w->game.CurrentWord.contains(QChar(c).toUpper()))
+            if (!w->m_logic.CurrentWord.contains(QChar(c).toUpper()))
                 keys << c;
         return keys;
     }
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
-        QCOMPARE(w->game.WrongGuessCount, qint16(0));
+        QCOMPARE(w->m_logic.WrongGuessCount, qint16(0));
     }
 
     void keyOpenedBoxAnswersKeys_data()
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(
             !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game.WordLength, qint16(4));
+        QCOMPARE(w->m_logic.WordLength, qint16(4));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
@@ -233,7 +233,7 @@ private slots:
         startWith(QStringLiteral("BOOK"));
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
-        QCOMPARE(w->game.LettersFound, qint16(2));
+        QCOMPARE(w->m_logic.LettersFound, qint16(2));
         QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
@@ -244,9 +244,9 @@ private slots:
         typeKey('-');
         QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
         settle();
-        QCOMPARE(w->game.WrongGuessCount, qint16(0));
+        QCOMPARE(w->m_logic.WrongGuessCount, qint16(0));
         typeKey('q');
-        QCOMPARE(w->game.WrongGuessCount, qint16(1));
+        QCOMPARE(w->m_logic.WrongGuessCount, qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
@@ -284,8 +284,8 @@ private slots:
         QVERIFY(typing.isEmpty());
         QCOMPARE(checked, QStringLiteral("EAOTBK"));
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game.WordsCorrect, qint16(1));
-        QCOMPARE(w->game.WrongGuessCount, qint16(3));
+        QCOMPARE(w->m_logic.WordsCorrect, qint16(1));
+        QCOMPARE(w->m_logic.WrongGuessCount, qint16(3));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
     }
 
@@ -326,7 +326,7 @@ private slots:
         for (QChar c : { u'B', u'Z', u'O', u'K' })
             clickLetter(c);
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game.WordsCorrect, qint16(1));
+        QCOMPARE(w->m_logic.WordsCorrect, qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(w->figurePosition().x(), left + Hangman::WalkSteps);
         QCOMPARE(partsShown(), 9);
@@ -344,7 +344,7 @@ private slots:
         clickLetter(u'A');
         typeKey('e');
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
-        QCOMPARE(w->game.WrongGuessCount, qint16(1));
+        QCOMPARE(w->m_logic.WrongGuessCount, qint16(1));
         // Next starts the following word with the gallows back.
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
@@ -374,25 +374,25 @@ private slots:
         QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
-        QCOMPARE(w->game.WordLevel, qint16(level - 1));
+        QCOMPARE(w->m_logic.WordLevel, qint16(level - 1));
         start();
-        const QChar first = w->game.CurrentWord.at(0);
+        const QChar first = w->m_logic.CurrentWord.at(0);
         typeKey(first.toLower().toLatin1());
         const QList<char> keys = missingKeys();
         int typed = 0;
-        while (w->game.WordsWrong == 0 && typed < keys.size()) {
+        while (w->m_logic.WordsWrong == 0 && typed < keys.size()) {
             typeKey(keys[typed++]);
-            QCOMPARE(partsShown(), qMin(int(w->game.WrongGuessCount), 9));
+            QCOMPARE(partsShown(), qMin(int(w->m_logic.WrongGuessCount), 9));
         }
         QCOMPARE(typed, misses);
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
-        QCOMPARE(slotText(), w->game.CurrentWord);
-        for (int p = 0; p < w->game.WordLength; ++p) {
-            const bool guessed = w->game.CurrentWord.at(p) == first;
+        QCOMPARE(slotText(), w->m_logic.CurrentWord);
+        for (int p = 0; p < w->m_logic.WordLength; ++p) {
+            const bool guessed = w->m_logic.CurrentWord.at(p) == first;
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", p))->foreColor(),
                 palette(guessed ? 1 : 4));
         }
-        const QChar missing = w->game.CurrentWord.at(w->game.CurrentWord.lastIndexOf(
+        const QChar missing = w->m_logic.CurrentWord.at(w->m_logic.CurrentWord.lastIndexOf(
             QRegularExpression(QStringLiteral("[^%1]").arg(first))));
         QCOMPARE(control<QPushButton>(w, arrayName("SSCommand1", missing.unicode() - 'A'))
                      ->palette()
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
-        QCOMPARE(w->game.HangmanDisplayOrder, qint16(1));
+        QCOMPARE(w->m_logic.HangmanDisplayOrder, qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
             env->host.clock = env->host.clock.addSecs(7);
@@ -429,7 +429,7 @@ private slots:
                     return shown;
                 }();
                 typeKey(key);
-                if (w->game.WrongGuessCount >= 10)
+                if (w->m_logic.WrongGuessCount >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
                 outOfOrder |= w->partShapes(before.size() + 1).first()->isHidden();
@@ -452,22 +452,22 @@ private slots:
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game.WordLevel, qint16(HangmanGame::ComputerSelects));
+        QCOMPARE(w->m_logic.WordLevel, qint16(HangmanGame::ComputerSelects));
     }
 
     // The request after a level's last free word brings the "Word Usage" notice.
     void wordUsageNotice()
     {
         QVERIFY(open());
-        w->game.UsedCount1 = w->game.WordTotal1;
+        w->m_logic.UsedCount1 = w->m_logic.WordTotal1;
         start();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Usage"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("All Level 1 Words have been used!\r"
                            "The program will begin using Level 1 Words again."));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->game.UsedCount1, qint16(1));
-        QCOMPARE(w->game.WordLength, qint16(4));
+        QCOMPARE(w->m_logic.UsedCount1, qint16(1));
+        QCOMPARE(w->m_logic.WordLength, qint16(4));
     }
 
     // Black, the gallows' colour, is refused with the conflict message and changes nothing.
@@ -559,7 +559,7 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
         QVERIFY(
             control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
-        QCOMPARE(w->game.WordsCorrect + w->game.WordsWrong, 0);
+        QCOMPARE(w->m_logic.WordsCorrect + w->m_logic.WordsWrong, 0);
         QVERIFY(w->figurePosition().x() < start.x() + Hangman::WalkSteps);
         QVERIFY(w->figurePosition().y() < 465 + 2 * (Hangman::DropSteps - 1));
         w->Show();
