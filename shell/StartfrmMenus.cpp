@@ -575,6 +575,13 @@ bool Startfrm::runPendingActivity()
     if (code < ToolbarButtons::CrosswordPuzzles || code > ToolbarButtons::SoundInformation
         || !ToolbarButtons::isAvailable(code))
         return false;
+    // On the way to another activity window the main window only passes the activation on:
+    // the next window takes its place and hides it, so it is not painted meanwhile. A window
+    // that does not open leaves it shown, and it is painted then; a question asked on the way
+    // paints it at once (changeEvent).
+    const bool handingOver = code <= ToolbarButtons::CalendarMaker && updatesEnabled();
+    if (handingOver)
+        setUpdatesEnabled(false);
     QCoreApplication::processEvents();
     const PendingActivity &pending = PendingActivities[code - ToolbarButtons::CrosswordPuzzles];
     if (pending.caption)
@@ -582,6 +589,12 @@ bool Startfrm::runPendingActivity()
     if (pending.clearFirst)
         NextActivity = 0;
     (this->*pending.run)();
+    if (handingOver) {
+        setUpdatesEnabled(true);
+        // Still in sight: painted now, as its showing was not.
+        if (isVisible())
+            repaint();
+    }
     // The family names and sound settings windows are modal and done when they return: their
     // code must not stay pending and open them again at the next activation.
     if (code >= ToolbarButtons::FamilyNamesEntry)

@@ -69,6 +69,19 @@ QList<int> visibleButtonKeys(const Toolbar *toolbar)
     return keys;
 }
 
+// Counts the paint events a window receives.
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QWidget *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class TestStartfrm : public QObject
@@ -366,6 +379,42 @@ private slots:
         ActivationTracker::instance().windowActivated(w);
         QVERIFY(calls.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Pastimo"));
+    }
+
+    // On the way to the next activity window the main window is not painted; when the window
+    // does not open, or the code's window is modal, the main window is painted as usual.
+    void handOverPaintsMainWindowOnlyWhenItStays_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("next window opens") << 2 << true << false;
+        QTest::newRow("window does not open") << 2 << false << true;
+        QTest::newRow("modal window") << 16 << false << true;
+    }
+    void handOverPaintsMainWindowOnlyWhenItStays()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, opens);
+        QFETCH(bool, painted);
+        Startfrm *w = start();
+        // The opened window's own activation handles events, then hides the main window.
+        ActivityRegistry::registerWindow(code, [w, opens] {
+            QCoreApplication::processEvents();
+            if (opens)
+                w->hide();
+        });
+        QCoreApplication::processEvents();
+        // Back from an activity window: the main window is shown anew.
+        w->hide();
+        w->show();
+        PaintCounter paints(w);
+        NextActivity = qint16(code);
+        w->Form_Activate();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count > 0, painted);
+        QVERIFY(w->updatesEnabled());
     }
 
     // Codes that the main window does not act on count as nothing pending: the code is cleared
