@@ -29,8 +29,9 @@ void Toolbar::setButtons(const QList<ButtonDef> &buttons)
     m_defaultActions = QList<QPointer<QAction>>(buttons.size());
     m_follows = QList<QMetaObject::Connection>(buttons.size());
     for (const ButtonDef &def : buttons) {
-        const QString text = def.toolTip.isEmpty() ? def.accessibleName : def.toolTip;
-        auto *action = new QAction(def.icon, text, this);
+        // A tool-tip-less action would show its text as its tool-tip: the text is the tool-tip
+        // only, and the screen-reader name goes to the button itself (rebuild).
+        auto *action = new QAction(def.icon, def.toolTip, this);
         action->setObjectName(objectName() + QStringLiteral("_Button%1").arg(def.key));
         action->setToolTip(def.toolTip);
         const int key = def.key;
@@ -161,8 +162,9 @@ void Toolbar::rebuild()
         if (k > 0)
             if (QAction *a = button(k))
                 if (QWidget *w = widgetForAction(a)) {
+                    const ButtonDef &def = m_defs[position(k)];
                     w->setObjectName(a->objectName());
-                    w->setAccessibleName(a->text());
+                    w->setAccessibleName(def.toolTip.isEmpty() ? def.accessibleName : def.toolTip);
                 }
 }
 

@@ -21,7 +21,8 @@ public:
         int key;
         QString toolTip;
         QIcon icon;
-        // The button's name for screen readers when it has no tool-tip.
+        // The button's name for screen readers when it has no tool-tip; a button shows no
+        // tool-tip but the one given here or set on its action later.
         QString accessibleName = {};
     };
 

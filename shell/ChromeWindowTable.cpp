@@ -101,9 +101,10 @@ QList<ChromeWindowParams> buildTable()
         PanelColorsQuestion } };
     p.colorQuestionIcon = true;
     p.colorShowsStatus = false;
-    // Button 3's tool-tip is set by the window.
+    // Button 3's tool-tip is set by the window; screen readers read it as what it does.
     p.sideButtons = { { 1, QStringLiteral("Display Option"), SidePicture::Eye },
-        { 2, QStringLiteral("Check"), SidePicture::Check }, { 3, QString(), SidePicture::Dot },
+        { 2, QStringLiteral("Check"), SidePicture::Check },
+        { 3, QString(), SidePicture::Dot, QStringLiteral("Show Errors") },
         { 4, QStringLiteral("Sound"), SidePicture::Sound },
         { 5, QStringLiteral("Help"), SidePicture::Help },
         { 6, QStringLiteral("Exit"), SidePicture::Exit } };

@@ -231,7 +231,6 @@ void Form44::applyDesignState()
         l->hide();
     Panel3D20->show();
     Toolbar2->button(3)->setToolTip(QString());
-    Toolbar2->button(3)->setText(QStringLiteral("Show Errors"));
     markPanelMode(mOOpt1);
     markPlaceMode(1);
     mODOpt->setChecked(false);

@@ -197,6 +197,30 @@ private slots:
         }
         QCOMPARE(seen.size(), 20);
     }
+
+    // A button shows the tool-tip its definition or its owner gives it and no other, also while
+    // it stands for a menu item; one without a tool-tip is still read by its definition's name.
+    void toolTipOnlyWhereGiven()
+    {
+        Toolbar toolbar(QStringLiteral("Toolbar2"));
+        toolbar.setButtons({ { 1, QStringLiteral("Check"), QIcon() },
+            { 2, QString(), QIcon(), QStringLiteral("Panel Color") }, { 3, QString(), QIcon() } });
+        QAction item(QStringLiteral("&Panel Color"));
+        toolbar.setDefaultAction(2, &item);
+        toolbar.show();
+        const auto widget = [&](int key) { return toolbar.widgetForAction(toolbar.button(key)); };
+        QCOMPARE(widget(1)->toolTip(), QStringLiteral("Check"));
+        QCOMPARE(widget(1)->accessibleName(), QStringLiteral("Check"));
+        QCOMPARE(widget(2)->toolTip(), QString());
+        QCOMPARE(widget(2)->accessibleName(), QStringLiteral("Panel Color"));
+        item.setEnabled(false);
+        QCOMPARE(widget(2)->toolTip(), QString());
+
+        toolbar.button(3)->setToolTip(QStringLiteral("Show Errors - OFF"));
+        QCOMPARE(widget(3)->toolTip(), QStringLiteral("Show Errors - OFF"));
+        toolbar.button(3)->setToolTip(QString());
+        QCOMPARE(widget(3)->toolTip(), QString());
+    }
 };
 
 QTEST_MAIN(TestToolbar)
