@@ -128,15 +128,23 @@ void QuotesGame::Command13_KeyDown(int keyCode, int shift)
         Command13_Click(key);
 }
 
-void QuotesGame::Command14_Click()
+WordBox *QuotesGame::entryBoxToEdit()
 {
     if (continueState()) {
         MsgResumeContinue();
-        return;
+        return nullptr;
     }
     if (CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount || EntryBoxFlag[CurrentEntryBox] == 0)
+        return nullptr;
+    return &Label1[CurrentEntryBox];
+}
+
+void QuotesGame::Command14_Click()
+{
+    WordBox *edited = entryBoxToEdit();
+    if (!edited)
         return;
-    WordBox &box = Label1[CurrentEntryBox];
+    WordBox &box = *edited;
     const int L = ansiLength(box.caption);
     if (L == 1) {
         box.caption = QString(WordBoxMarker);
@@ -154,13 +162,10 @@ void QuotesGame::Command14_Click()
 
 void QuotesGame::Command15_Click()
 {
-    if (continueState()) {
-        MsgResumeContinue();
+    WordBox *edited = entryBoxToEdit();
+    if (!edited)
         return;
-    }
-    if (CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount || EntryBoxFlag[CurrentEntryBox] == 0)
-        return;
-    WordBox &box = Label1[CurrentEntryBox];
+    WordBox &box = *edited;
     const int L = ansiLength(box.caption);
     box.caption = QString(qMax(1, L), WordBoxMarker);
     if (L > 1)

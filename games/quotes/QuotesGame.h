@@ -83,7 +83,6 @@ struct QuotesControls
     bool mOChkEnabled = false;
     bool mORepEnabled = false;
     bool mOErVisible = false;
-    bool SideDisplayOptionEnabled = true; // side button 1
     bool SideCheckEnabled = true; // side button 2
     bool SideShowErrorsEnabled = true; // side button 3
 
@@ -393,6 +392,9 @@ private:
     bool countdownOver() const;
     // Typing.
     void typeKey(int index);
+    // The highlighted entry box for BackSpace and Clear Word, or nullptr: none is highlighted,
+    // or the quote waits for Continue (the reminder is shown).
+    WordBox *entryBoxToEdit();
     static int keyIndex(int keyCode, int shift);
     // Checking.
     void continueAfterCheck();

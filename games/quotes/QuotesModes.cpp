@@ -192,7 +192,6 @@ void QuotesGame::EnableOptionMenus(bool on)
         ui.mOWEnabled = on;
     ui.mOTEnabled = on;
     ui.mODOptEnabled = on;
-    ui.SideDisplayOptionEnabled = on;
 }
 
 void QuotesGame::mOOpt1_Click()

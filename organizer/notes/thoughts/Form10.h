@@ -106,9 +106,8 @@ public:
     // 9 once the Exit command has closed the window.
     qint16 ClosedFromPopup = 0;
 
-    // Side-toolbar buttons: Search shows its menu item's check mark, Print follows its menu
-    // item, Copy keeps a state of its own (the popup menu turns it off).
-    static constexpr int SearchSideButton = 3;
+    // Side-toolbar buttons: Print follows its menu item, Copy keeps a state of its own (the
+    // popup menu turns it off).
     static constexpr int CopySideButton = 4;
     static constexpr int PrintSideButton = 5;
 
