@@ -1,0 +1,252 @@
+// The to-do window's construction: its controls, menus, grid and event bindings.
+#include "ToDo1.h"
+
+#include "BackupMenu.h"
+#include "Compat.h"
+#include "ControlEvents.h"
+#include "Controls.h"
+#include "Cordane1.h"
+#include "GridBackgroundSelector.h"
+#include "GridRowTooltip.h"
+#include "Host.h"
+#include "MonthView.h"
+#include "OrganizerColors.h"
+#include "Panel3D.h"
+#include "PrintPreviewPanel.h"
+#include "StatusBar.h"
+#include "ToDo1Design.h"
+#include "ToDoDates.h"
+#include "ToDoGrid.h"
+#include "ToDoSpelling.h"
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace pastimo;
+using namespace Cordane1;
+using namespace ToDo1Design;
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void ToDo1::createControls()
+{
+    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), face(), { 795, 918, 9825, 7300 });
+    Panel3D1->setAccessibleName(QStringLiteral("To do list"));
+
+    Panel3D2[2] = makePanel(
+        arrayName(QStringLiteral("Panel3D2"), 2), Panel3D1, { 345, 160, 9135, 1048 }, Caption);
+    Panel3D2[2]->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Command1[DeleteName] = makeButton(arrayName(QStringLiteral("Command1"), DeleteName),
+        Panel3D2[2], { 1030, 494, 2060, 360 }, QStringLiteral("&Delete Item fm File"));
+    Panel3D2[0] = makePanel(
+        arrayName(QStringLiteral("Panel3D2"), 0), Panel3D2[2], { 3130, 494, 2820, 360 });
+    Combo1 = new NameList(Panel3D2[0]);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(twipsRect(45, 29, 2730, 315));
+    Combo1->setFont(defaultControlFont());
+    Combo1->setAccessibleName(QStringLiteral("Remembered item names"));
+    Combo1->setMaxVisibleItems(16);
+    Text1_0 = new EntryBox(Panel3D2[0]);
+    Text1_0->setObjectName(QStringLiteral("Text1_0"));
+    Text1_0->setGeometry(twipsRect(30, 29, 2490, 306));
+    Text1_0->setFont(defaultControlFont());
+    Text1_0->setMaxLength(ToDoFiles::MaxItemLength);
+    Text1_0->setAccessibleName(QStringLiteral("To do item"));
+    Text1_0->raise();
+    Command1[AddItem] = makeButton(arrayName(QStringLiteral("Command1"), AddItem), Panel3D2[2],
+        { 6000, 494, 2060, 360 }, QStringLiteral("&Add to To Do Grid"));
+    Label7 = makeLabel(
+        QStringLiteral("Label7"), Panel3D2[2], { 6000, 195, 3000, 255 }, QStringLiteral("Date:"));
+
+    Panel3D2[1]
+        = makePanel(arrayName(QStringLiteral("Panel3D2"), 1), Panel3D1, { 345, 1215, 9135, 5296 });
+    VSGd1 = new ToDoGrid(QStringLiteral("VSGd1"), Panel3D2[1]);
+    VSGd1->setGeometry(twipsRect(120, 108, 8880, 5081));
+    VSGd1->setFont(defaultControlFont());
+    VSGd1->setAccessibleName(QStringLiteral("To do grid"));
+    GridRowTooltip::attach(VSGd1, 1);
+
+    Panel3D2[3]
+        = makePanel(arrayName(QStringLiteral("Panel3D2"), 3), Panel3D1, { 345, 6515, 9135, 645 });
+    Label2 = makeLabel(QStringLiteral("Label2"), Panel3D2[3], { 315, 173, 315, 374 });
+    Label2->setAutoFillBackground(true);
+    Label2->hide();
+    const auto button = [this](int index, const QRect &twips, const QString &caption) {
+        Command1[index]
+            = makeButton(arrayName(QStringLiteral("Command1"), index), Panel3D2[3], twips, caption);
+    };
+    button(DeleteRow, { 160, 140, 1800, 360 }, QStringLiteral("&Delete Item from Grid"));
+    button(ClearButton, { 2200, 140, 1100, 360 }, QStringLiteral("&Clear Grid"));
+    button(PrintButton, { 3575, 140, 1100, 360 }, QStringLiteral("&Print"));
+    button(SaveButton, { 4930, 140, 1100, 360 }, QStringLiteral("&Save"));
+    Command6 = makeButton(QStringLiteral("Command6"), Panel3D2[3], { 6275, 140, 1300, 360 },
+        QStringLiteral("Spelling Chec&k"));
+    button(ExitButton, { 7875, 140, 1100, 360 }, QStringLiteral("E&xit"));
+
+    MonthView1 = new MonthView(QStringLiteral("MonthView1"), Panel3D1);
+    MonthView1->setLeftTwips(870);
+    MonthView1->setTopTwips(1740);
+    MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
+    MonthView1->hide();
+
+    Text2 = makeTextBox(QStringLiteral("Text2"), Panel3D1, { 0, 0, 600, 300 });
+    Text2->hide();
+
+    setTabOrder(Text1_0, Command1[AddItem]);
+    setTabOrder(Command1[AddItem], VSGd1);
+    setTabOrder(VSGd1, Command1[DeleteRow]);
+}
+
+void ToDo1::createMenus()
+{
+    auto item = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mOBC = item(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"));
+    mOTC = item(mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"));
+    mOC = item(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
+    mODel = item(mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"));
+    mOCl = item(mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"));
+    mOIN = item(mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"));
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
+    mOW = item(mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"));
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
+    mOCopy = item(mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"));
+    mOCopy->setVisible(false);
+    mOPrt = item(mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"));
+    mOS = item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
+    mOSpell = item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
+    makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
+    mOEx = item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"));
+
+    mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
+    mECopy = item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mU = addWindowMenu(QStringLiteral("&Utilities"), QStringLiteral("mU"));
+    mUB = item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup To Do File to Disk"));
+    mUR = item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore To Do File from Disk"));
+}
+
+void ToDo1::connectControls()
+{
+    for (int i = 0; i < int(Command1.size()); ++i) {
+        onClick(Command1[i], [this, i] { Command1_Click(i); });
+        onGotFocus(Command1[i], [this] { Command1_GotFocus(); });
+    }
+    onClick(Command6, [this] { mOSpell_Click(); });
+    connect(Text1_0, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    // A pasted double quote never stays in the box (a typed one is refused as it is typed).
+    connect(Text1_0, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!text.contains(QLatin1Char('"')))
+            return;
+        const int cursor = Text1_0->cursorPosition();
+        const int before = int(text.left(cursor).count(QLatin1Char('"')));
+        Text1_0->setText(ToDoFiles::withoutQuotes(text));
+        Text1_0->setCursorPosition(cursor - before);
+    });
+    onClick(Text1_0, [this] { Text1_Click(); });
+    Text1_0->onDoubleClick = [this] {
+        if (!leftTrimmed(Text1_0->text()).isEmpty())
+            Command1_Click(AddItem);
+    };
+    onGotFocus(Text1_0, [this] { Text1_GotFocus(); });
+    onKeyDown(Text1_0, [this](int &keyCode, int) { Text1_KeyDown(keyCode); });
+    onKeyPress(Text1_0, [](int &keyAscii) {
+        if (keyAscii == 34 || keyAscii == 13)
+            keyAscii = 0;
+    });
+    onKeyUp(Text1_0, [this](int &, int) { Text1_KeyUp(); });
+    connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
+    Combo1->onDropDown = [this] { Combo1_DropDown(); };
+    onGotFocus(Combo1, [this] { Combo1_GotFocus(); });
+    onKeyDown(Combo1, [this](int &keyCode, int) {
+        if (keyCode == 13) {
+            Text1_0->setText(Combo1->currentText());
+            AddNameIfNew();
+        }
+    });
+
+    connect(VSGd1, &QTableWidget::cellClicked, this, [this] { HandleGridClick(); });
+    connect(VSGd1, &QTableWidget::currentCellChanged, this, [this] { UpdateDeleteCommands(); });
+    VSGd1->onEditStarted = [this](int, int) { EnableSaveAndClear(); };
+    VSGd1->onEdited = [this](int row, int col) { AddEditedItemName(row, col); };
+    VSGd1->onHeaderClicked = [this](int col) {
+        const bool ascending = col == m_sortColumn ? !m_sortAscending : true;
+        SortGrid(col, ascending);
+    };
+    connect(MonthView1, &MonthView::dateClicked, this,
+        [this](const QDate &date) { PutPickedDate(date); });
+
+    connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
+    connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
+    onClick(mOBC, [this] { mOBC_Click(); });
+    onClick(mOTC, [this] { mOTC_Click(); });
+    onClick(mOC, [this] { mOC_Click(); });
+    onClick(mODel, [this] { mODel_Click(); });
+    onClick(mOCl, [this] { mOCl_Click(); });
+    onClick(mOIN, [this] { mOIN_Click(); });
+    onClick(mOW, [this] { mOW_Click(); });
+    onClick(mOCopy, [this] { mECopy_Click(); });
+    onClick(mOPrt, [this] { mOPrt_Click(); });
+    onClick(mOS, [this] { mOS_Click(); });
+    onClick(mOSpell, [this] { mOSpell_Click(); });
+    onClick(mOEx, [this] { mOEx_Click(); });
+    onClick(mECopy, [this] { mECopy_Click(); });
+    // Copy stays on the side toolbar while its Edit menu item is off (row 1 without an item).
+    bindCommands<ToDo1>(
+        { { 1, mOBC }, { 2, mOTC }, { 3, mOC }, { 4, mOIN }, { 5, &ToDo1::mECopy_Click },
+            { 6, mOW }, { 7, mOPrt }, { 8, mH }, { 9, mOEx } },
+        &ToDo1::mOEx_Click);
+
+    onWindowKeyDown(this, [this](int &keyCode, int) {
+        if (keyCode == 46 && PickedCol >= 1 && GridPickState == 1 && !VSGd1->isEditing()) {
+            setCell(PickedRow, PickedCol, QString());
+            setCurrentCell(currentRow(), 1);
+            PickedCol = 0;
+            GridDirty = 1;
+            HideMonthView();
+            GridPickState = 0;
+            if (Command1[ExitButton]->isEnabled())
+                giveFocus(Command1[ExitButton]);
+        } else if (keyCode == 112) {
+            keyCode = 0;
+            OpenHelp();
+        }
+    });
+    onWindowKeyPress(this, [this](int &keyAscii) {
+        if (keyAscii != 27 || VSGd1->isEditing())
+            return;
+        keyAscii = 0;
+        if (SSPanel80->EscapeKey())
+            return;
+        if (SSPanel4->isVisible()) {
+            SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+            return;
+        }
+        mOEx_Click();
+    });
+
+    const auto popup = [this](int button, int, int, int) {
+        if (button == 2)
+            ShowPopupMenu();
+    };
+    QList<QWidget *> popupControls { face(), backgroundImage(), Label7, Panel3D1, VSGd1,
+        MonthView1 };
+    for (QPushButton *b : Command1)
+        popupControls << b;
+    for (pastimo::Panel3D *p : Panel3D2)
+        popupControls << p;
+    for (QWidget *w : popupControls)
+        if (w)
+            onMouseUp(w, popup);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the to-do window's construction and its steps share: caption, buttons and helpers.
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace ToDo1Design {
+
+inline const QString Caption = QStringLiteral("To Do List");
+inline constexpr int LoadingSentinel = -899;
+
+enum Button { ExitButton, DeleteName, AddItem, DeleteRow, PrintButton, SaveButton, ClearButton };
+
+// A text box's or list's background (the runtime's BackColor of an edit control).
+inline void setBoxColor(QWidget *box, const QColor &color)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Window, color);
+    box->setPalette(p);
+}
+
+inline QColor boxColor(const QWidget *box)
+{
+    return box->palette().color(QPalette::Base);
+}
+
+inline QString leftTrimmed(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+} // namespace ToDo1Design
