@@ -17,7 +17,7 @@
 #include <QRadioButton>
 
 // The crossword window's construction: its controls, menus, tab order and event bindings. Its
-// steps are in Form25.cpp.
+// steps are in Form25.cpp and Form25Checking.cpp.
 
 using namespace pastimo;
 using namespace CrosswordColors;
