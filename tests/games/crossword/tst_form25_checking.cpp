@@ -1,0 +1,317 @@
+// The crossword window's checking, word help and giving up.
+#include "tst_form25fixture.h"
+
+#include <QtTest>
+
+class TestForm25Checking : public QObject, protected Form25Fixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // The check counts every word once and shows the counts; wrong words play the incorrect
+    // sound. The results go as soon as a list gets the focus back or a key is typed; the
+    // colours stay.
+    void checkShowsCounts()
+    {
+        QVERIFY(open());
+        startAndUse();
+        clickItem(control<QListWidget>(w, "List1"), 1);
+        fillGrid(QStringLiteral("CAT|.#O|XOE"));
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->game().CorrectCount, qint16(2));
+        QCOMPARE(w->game().WrongCount, qint16(1));
+        QCOMPARE(w->game().BlankCount, qint16(1));
+        QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 2"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 1"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Blank = 1"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->foreColor(), colorOf(LightRed));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->foreColor(), colorOf(LightMagenta));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 50);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 1))->floodPercent(), 25);
+        QVERIFY(!control<Panel3D>(w, arrayName("Panel3D15", 0))->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
+            colorOf(LightRed));
+        QCOMPARE(cellBack(13), colorOf(LightMagenta));
+        // The selected word has its highlight back and its list the focus, which clears the
+        // result panels.
+        QCOMPARE(cellBack(27), colorOf(LightCyan));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
+        QCOMPARE(w->game().CheckShown, qint16(1));
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
+
+        // Checked from the menu while the list keeps the focus, the results stay up until a
+        // key is typed.
+        control<QAction>(w, "mOChk")->trigger();
+        settle();
+        QCOMPARE(w->game().CheckShown, qint16(9));
+        QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
+        type(QStringLiteral("w"));
+        QCOMPARE(w->game().CheckShown, qint16(1));
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
+        QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
+            colorOf(LightRed));
+    }
+
+    // A solved puzzle is celebrated and ends the game: the texts in bright blue, the correct
+    // sound, the face for two to three seconds, then the buttons of the stage between puzzles.
+    void solvedPuzzleEndsGame()
+    {
+        QVERIFY(open());
+        startAndUse();
+        fillGrid(QStringLiteral("CAT|O#O|WOE"));
+        const QDateTime before = env->host.now();
+        GridWatcher watcher(&env->host, control<Panel3D>(w, "Panel3D27"));
+        control<Panel3D>(w, arrayName("Panel3D7", 0))->installEventFilter(&watcher);
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
+        settle();
+        control<Panel3D>(w, arrayName("Panel3D7", 0))->removeEventFilter(&watcher);
+        QVERIFY(before.secsTo(env->host.now()) >= 3);
+        // The face stands in place of the grid for two to three seconds on the clock.
+        QVERIFY(watcher.faceUpWhileHidden);
+        const qint64 faceMs = watcher.hiddenAt.msecsTo(watcher.shownAt);
+        QVERIFY2(faceMs >= 2000 && faceMs <= 3000, qPrintable(QString::number(faceMs)));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Puzzle Is Correct"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Very Well Done"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->foreColor(), colorOf(BrightBlue));
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 100);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->foreColor(), colorOf(White));
+        QCOMPARE(PrintFontColor, QString());
+        QCOMPARE(w->game().PlayState, qint16(1));
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible()
+            && !control<Panel3D>(w, "Panel3D27")->isVisible());
+        QVERIFY(control<Panel3D>(w, arrayName("Panel3D7", 0))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QVERIFY(control<QPushButton>(w, "Command1")->isEnabled()
+            && control<QAction>(w, "mON")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
+            && !control<QAction>(w, "mOEnd")->isEnabled());
+        QCOMPARE(control<QPushButton>(w, "Command4")->text(), QStringLiteral("&Word Help Op"));
+        QVERIFY(control<QGroupBox>(w, "Frame1")->isEnabled()
+            && control<QAction>(w, "mOPL")->isEnabled());
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Next Puzzle Button"));
+    }
+
+    // Check before any puzzle only sets the status text.
+    void checkWithoutPuzzle()
+    {
+        QVERIFY(open());
+        w->setStatusText(QStringLiteral("x"));
+        w->Command3_Click();
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QVERIFY(env->host.sounds.isEmpty());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
+    }
+
+    // The Word Help Option panel sets the limit from 0 to 6 in a cycle; OK closes it.
+    void wordHelpOptionPanel()
+    {
+        QVERIFY(open());
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command10"), Qt::LeftButton);
+        QVERIFY(control<Panel3D>(w, "Panel3D23")->isVisible());
+        QVERIFY(control<QAction>(w, "mOW")->isChecked());
+        QVERIFY(!control<QAction>(w, "mOPL")->isEnabled()
+            && !control<QAction>(w, "mOUse")->isEnabled()
+            && !control<QPushButton>(w, "Command3")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command7"));
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
+        QCOMPARE(w->game().WordHelpLimit, qint16(0));
+        QCOMPARE(control<Panel3D>(w, "Panel3D24")->caption(), QStringLiteral("0"));
+        QTest::mouseClick(control<QPushButton>(w, "Command9"), Qt::LeftButton);
+        QCOMPARE(w->game().WordHelpLimit, qint16(6));
+        QCOMPARE(w->game().WordHelpsLeft, qint16(6));
+        QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
+        QVERIFY(!control<Panel3D>(w, "Panel3D23")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOW")->isChecked());
+        QVERIFY(
+            control<QAction>(w, "mOUse")->isEnabled() && !control<QAction>(w, "mOPL")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command5"));
+    }
+
+    // Word Help asks with the helps left, writes the selected answer and moves on; with none
+    // left it says so and disables itself.
+    void wordHelpWithinLimit()
+    {
+        QVERIFY(open());
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        setWordHelpLimit(1);
+        QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
+        settle();
+        clickItem(control<QListWidget>(w, "List1"), 0);
+        env->host.answers.enqueue(vbYes);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        settle();
+        const MessageBoxSpec ask = env->host.boxes.last().spec;
+        QCOMPARE(ask.title, QStringLiteral("Word Help"));
+        QCOMPARE(ask.text,
+            QStringLiteral("Are you sure you really\rwant to see this word?\r"
+                           "You have 1 Help left!"));
+        QCOMPARE(ask.buttons, MsgButtons::YesNo);
+        QCOMPARE(ask.icon, MsgIcon::Critical);
+        QCOMPARE(ask.defaultButton, 2);
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
+        QCOMPARE(w->game().WordHelpsLeft, qint16(0));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 1);
+
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        settle();
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"));
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
+            && !control<QAction>(w, "mOWH")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
+        QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("..."));
+    }
+
+    // Word Help on a Down clue: Yes writes the answer and moves the Down list on by one clue;
+    // No writes nothing and leaves the selection where it was.
+    void wordHelpOnDownClue_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("row");
+        QTest::newRow("yes") << int(vbYes) << 2;
+        QTest::newRow("no") << int(vbNo) << 1;
+    }
+    void wordHelpOnDownClue()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, row);
+        QVERIFY(open());
+        startAndUseFullTables();
+        clickItem(control<QListWidget>(w, "List2"), 1); // Down word 2 in cells 1 and 19
+        env->host.answers.enqueue(answer);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        settle();
+        QCOMPARE(letters({ 1, 19 }), answer == vbYes ? fullTablesAnswer(2) : QStringLiteral(".."));
+        QCOMPARE(w->game().WordHelpsLeft, qint16(answer == vbYes ? 2 : 3));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), row);
+        QCOMPARE(w->game().SelectedClueIndex, qint16(row + 1));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+    }
+
+    // Giving up checks first, asks, and on Yes fills every answer in blue on white cells and
+    // ends the puzzle; on No nothing is written.
+    void giveUpFillsEveryAnswer()
+    {
+        QVERIFY(open());
+        startAndUse();
+        clickItem(control<QListWidget>(w, "List1"), 0);
+        fillGrid(QStringLiteral("CXT|.#.|..."));
+        env->host.answers.enqueue(vbNo);
+        w->mOEnd_Click();
+        settle();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("View Puzzle Words"));
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Are you giving up and\rdo you really want "
+                           "to see\rall of the puzzle words?"));
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CXT"));
+        QCOMPARE(w->game().PlayState, qint16(0));
+        QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
+
+        // Given up from the side toolbar while the entry has the focus.
+        type(QStringLiteral("c"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
+        env->host.answers.enqueue(vbYes);
+        w->Toolbar2->buttonClicked(3);
+        QCOMPARE(w->game().PlayState, qint16(2));
+        settle();
+        QCOMPARE(letters({ 0, 1, 2, 13, 15, 26, 27, 28 }), QStringLiteral("CATOOWOE"));
+        for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 }) {
+            QCOMPARE(cellBack(c), colorOf(White));
+            QCOMPARE(
+                control<QLabel>(w, arrayName("Label3", c))->palette().color(QPalette::WindowText),
+                colorOf(Blue));
+        }
+        QCOMPARE(cellBack(14), colorOf(Block));
+        QCOMPARE(PrintFontColor, QString());
+        QVERIFY(!control<QPushButton>(w, "Command3D1")->isVisible()
+            && !control<QLabel>(w, "Label9")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
+        QCOMPARE(w->game().GiveUpMarker, qint16(0));
+        QCOMPARE(w->game().ActiveList, qint16(0));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
+        QCOMPARE(w->game().PlayState, qint16(1)); // given up (2), then Start/Next got the focus
+        QVERIFY(
+            !control<QAction>(w, "mOEnd")->isEnabled() && control<QAction>(w, "mON")->isEnabled());
+    }
+
+    // A check with a Down clue selected gives the Down list the focus back with that clue still
+    // selected and highlighted, whether the focus had left the list or not.
+    void checkKeepsDownSelection_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Check button") << false;
+        QTest::newRow("Check menu item") << true;
+    }
+    void checkKeepsDownSelection()
+    {
+        QFETCH(bool, fromMenu);
+        QVERIFY(open());
+        startAndUse();
+        clickItem(control<QListWidget>(w, "List2"), 0);
+        fillGrid(QStringLiteral("CA.|O#.|W.."));
+        if (fromMenu)
+            control<QAction>(w, "mOChk")->trigger();
+        else
+            QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->game().BlankCount, qint16(3));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(w->game().SelectedDirection, qint16(2));
+        QCOMPARE(w->game().SelectedClueIndex, qint16(1));
+        for (int c : { 0, 13, 26 })
+            QCOMPARE(cellBack(c), colorOf(LightCyan));
+        QCOMPARE(cellBack(15), colorOf(LightMagenta));
+    }
+
+    // A check, or View Puzzle Words, asked for while a check lets events through does not run
+    // inside it: one check, one incorrect sound, no question.
+    void noCheckInsideARunningCheck_data()
+    {
+        QTest::addColumn<bool>("giveUp");
+        QTest::newRow("check") << false;
+        QTest::newRow("view puzzle words") << true;
+    }
+    void noCheckInsideARunningCheck()
+    {
+        QFETCH(bool, giveUp);
+        QVERIFY(open());
+        startAndUse();
+        fillGrid(QStringLiteral("KAT|O#O|WOE"));
+        // Waiting in the queue, it runs when the check processes pending events.
+        QMetaObject::invokeMethod(
+            w,
+            [this, giveUp] {
+                if (giveUp)
+                    w->mOEnd_Click();
+                else
+                    w->Command3_Click();
+            },
+            Qt::QueuedConnection);
+        const QDateTime before = env->host.now();
+        w->Command3_Click();
+        settle();
+        QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(before.secsTo(env->host.now()) <= 4);
+        QCOMPARE(w->game().WrongCount, qint16(2));
+        QCOMPARE(w->game().PlayState, qint16(0));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 2"));
+        // Once the check is over, the next one runs in full.
+        w->Command3_Click();
+        QCOMPARE(env->host.soundNames().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestForm25Checking)
+#include "tst_form25_checking.moc"
