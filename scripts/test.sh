@@ -85,7 +85,10 @@ if want journeys-x11; then
 fi
 if want sanitize; then
     wait_for_sanitizer_tree
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+    # The leak checker of clang 14 misreads the dynamic TLS blocks that glibc 2.36 hands out
+    # to libraries loaded at run time and stops with "Tracer caught signal 11"; without
+    # watching __tls_get_addr it only scans less, so no leak goes unreported for it.
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0" UBSAN_OPTIONS="print_stacktrace=1" \
         run_tests "$sanitize_build" "tests under the sanitizers"
     timed "sanitize"
 fi
