@@ -219,40 +219,38 @@ void Zcalandar1::createPrintPreview()
 
 void Zcalandar1::createMenus()
 {
-    auto item = [](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOGrid = item(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
-    mOC = item(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
-    mOTC = item(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    mOGrid
+        = makeMenuItem(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mOV = item(mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"));
+    mOV = makeMenuItem(mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"));
     mOV->setCheckable(true);
-    mOClr = item(mO, QStringLiteral("mOClr"), QStringLiteral("Clear &Entries"));
+    mOClr = makeMenuItem(mO, QStringLiteral("mOClr"), QStringLiteral("Clear &Entries"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOCopy = item(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
     mOCopy->setVisible(false);
-    mOP = item(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
-    mOS = item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
-    mOSpell = item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
+    mOP = makeMenuItem(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
+    mOSpell = makeMenuItem(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
-    mOCal = item(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"));
+    mOCal = makeMenuItem(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
-    mOE = item(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
-    mECopy = item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mECopy = makeMenuItem(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
     makeMenuSeparator(mE1, QStringLiteral("mE1Separator1"));
-    mECopyDay = item(mE1, QStringLiteral("mECopyDay"),
+    mECopyDay = makeMenuItem(mE1, QStringLiteral("mECopyDay"),
         QStringLiteral("C&opy all entries for pasteing to another day"));
-    mEPaste = item(
+    mEPaste = makeMenuItem(
         mE1, QStringLiteral("mEPaste"), QStringLiteral("&Paste all entries from another day"));
 
     mU = addWindowMenu(QStringLiteral("&Utilities"), QStringLiteral("mU"));
-    mUB = item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"));
-    mUR = item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore Selected Year File from Disk"));
+    mUB = makeMenuItem(
+        mU, QStringLiteral("mUB"), QStringLiteral("&Backup Selected Year File to Disk"));
+    mUR = makeMenuItem(
+        mU, QStringLiteral("mUR"), QStringLiteral("&Restore Selected Year File from Disk"));
 }
 
 void Zcalandar1::createOrganizerParts()

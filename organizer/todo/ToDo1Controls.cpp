@@ -107,34 +107,29 @@ void ToDo1::createControls()
 
 void ToDo1::createMenus()
 {
-    auto item = [this](QMenu *menu, const QString &name, const QString &caption) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    mOBC = item(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"));
-    mOTC = item(mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"));
-    mOC = item(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
+    mOBC = makeMenuItem(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"));
+    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"));
+    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mODel = item(mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"));
-    mOCl = item(mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"));
-    mOIN = item(mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"));
+    mODel = makeMenuItem(mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"));
+    mOCl = makeMenuItem(mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"));
+    mOIN = makeMenuItem(mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOW = item(mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"));
+    mOW = makeMenuItem(mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
-    mOCopy = item(mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"));
+    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"));
     mOCopy->setVisible(false);
-    mOPrt = item(mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"));
-    mOS = item(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
-    mOSpell = item(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
+    mOPrt = makeMenuItem(mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"));
+    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
+    mOSpell = makeMenuItem(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
     makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
-    mOEx = item(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"));
+    mOEx = makeMenuItem(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"));
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
-    mECopy = item(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mECopy = makeMenuItem(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
     mU = addWindowMenu(QStringLiteral("&Utilities"), QStringLiteral("mU"));
-    mUB = item(mU, QStringLiteral("mUB"), QStringLiteral("&Backup To Do File to Disk"));
-    mUR = item(mU, QStringLiteral("mUR"), QStringLiteral("&Restore To Do File from Disk"));
+    mUB = makeMenuItem(mU, QStringLiteral("mUB"), QStringLiteral("&Backup To Do File to Disk"));
+    mUR = makeMenuItem(mU, QStringLiteral("mUR"), QStringLiteral("&Restore To Do File from Disk"));
 }
 
 void ToDo1::connectControls()
