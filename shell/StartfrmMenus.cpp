@@ -31,13 +31,6 @@ std::function<void()> &endProgram()
     return end;
 }
 
-QAction *addItem(QMenu *menu, const QString &caption, const QString &name)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(name);
-    return a;
-}
-
 QMenu *addMenu(QMenuBar *bar, const QString &caption, const QString &name)
 {
     QMenu *menu = bar->addMenu(caption);
@@ -59,20 +52,20 @@ void Startfrm::setEndProgram(std::function<void()> end)
 void Startfrm::createMenus()
 {
     mO = addMenu(menuBar(), QStringLiteral("&Options"), QStringLiteral("mO"));
-    mOBack = addItem(mO, QStringLiteral("&Background Color"), QStringLiteral("mOBack"));
+    mOBack = makeMenuItem(mO, QStringLiteral("mOBack"), QStringLiteral("&Background Color"));
     mOP = mO->addMenu(QStringLiteral("&Program Display"));
     mOP->setObjectName(QStringLiteral("mOP"));
-    mOPF = addItem(mOP, QStringLiteral("&Full Screen Display"), QStringLiteral("mOPF"));
-    mOPS = addItem(mOP, QStringLiteral("&Smaller Screen Display"), QStringLiteral("mOPS"));
+    mOPF = makeMenuItem(mOP, QStringLiteral("mOPF"), QStringLiteral("&Full Screen Display"));
+    mOPS = makeMenuItem(mOP, QStringLiteral("mOPS"), QStringLiteral("&Smaller Screen Display"));
     mOPF->setCheckable(true);
     mOPS->setCheckable(true);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mORC = addItem(mO, QStringLiteral("&Customize Toolbar"), QStringLiteral("mORC"));
-    mORB = addItem(mO, QStringLiteral("&Remove Toolbar"), QStringLiteral("mORB"));
-    mORD = addItem(mO, QStringLiteral("&Restore Toolbar"), QStringLiteral("mORD"));
+    mORC = makeMenuItem(mO, QStringLiteral("mORC"), QStringLiteral("&Customize Toolbar"));
+    mORB = makeMenuItem(mO, QStringLiteral("mORB"), QStringLiteral("&Remove Toolbar"));
+    mORD = makeMenuItem(mO, QStringLiteral("mORD"), QStringLiteral("&Restore Toolbar"));
     mORD->setVisible(false);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOE = addItem(mO, QStringLiteral("E&xit"), QStringLiteral("mOE"));
+    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
 
     connect(mO, &QMenu::aboutToShow, this, &Startfrm::mO_Click);
     connect(mOP, &QMenu::aboutToShow, this, &Startfrm::mOP_Click);
@@ -95,7 +88,7 @@ void Startfrm::createMenus()
 QAction *Startfrm::activityItem(QMenu *menu, const QString &caption, const QString &name, int index,
     void (Startfrm::*handler)())
 {
-    QAction *a = addItem(menu, caption, name);
+    QAction *a = makeMenuItem(menu, name, caption);
     a->setProperty(WindowIndexProperty, index);
     connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return a;
@@ -141,7 +134,7 @@ void Startfrm::createActivityMenus()
         CalendarMaker, &Startfrm::mTCal_Click);
 
     mU = addMenu(menuBar(), QStringLiteral("&Utilities"), QStringLiteral("mU"));
-    mUBC = addItem(mU, QStringLiteral("&Background Color"), QStringLiteral("mUBC"));
+    mUBC = makeMenuItem(mU, QStringLiteral("mUBC"), QStringLiteral("&Background Color"));
     connect(mUBC, &QAction::triggered, this, [this] { mUBC_Click(); });
     mUF = activityItem(mU, QStringLiteral("&Family Names Entry"), QStringLiteral("mUF"),
         FamilyNamesEntry, &Startfrm::mUF_Click);
@@ -156,14 +149,15 @@ void Startfrm::createActivityMenus()
 void Startfrm::createHelpMenu()
 {
     mH = addMenu(menuBar(), QStringLiteral("&Help"), QStringLiteral("mH"));
-    mHI = addItem(mH, QStringLiteral("&Program Overview"), QStringLiteral("mHI"));
+    mHI = makeMenuItem(mH, QStringLiteral("mHI"), QStringLiteral("&Program Overview"));
     makeMenuSeparator(mH, QStringLiteral("mHSeparator1"));
     mHA = activityItem(mH, QStringLiteral("&About Pastimo"), QStringLiteral("mHA"),
         ToolbarButtons::AboutWindow, &Startfrm::mHA_Click);
     makeMenuSeparator(mH, QStringLiteral("mHSeparator2"));
-    mHWeb = addItem(mH, AppSettings::webItemCaption(), QStringLiteral("mHWeb"));
+    mHWeb = makeMenuItem(mH, QStringLiteral("mHWeb"), AppSettings::webItemCaption());
     makeMenuSeparator(mH, QStringLiteral("mHSeparator3"));
-    mHVISTA = addItem(mH, QStringLiteral("&VISTA Compatibility Issues"), QStringLiteral("mHVISTA"));
+    mHVISTA = makeMenuItem(
+        mH, QStringLiteral("mHVISTA"), QStringLiteral("&VISTA Compatibility Issues"));
     connect(mHI, &QAction::triggered, this, [this] { mHI_Click(); });
     // F1 opens the program overview, the main window's help topic.
     onHelpKey(this, [this] { mHI_Click(); });
