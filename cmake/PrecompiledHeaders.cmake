@@ -1,0 +1,66 @@
+# Precompiled headers for clang. Most of a translation unit's compile time here is spent parsing
+# Qt's and the standard library's headers (a test includes some 260,000 lines), and every source
+# includes much the same ones. Three precompiled headers are made once and shared by every target
+# of their kind:
+#
+#   core     Qt Core and the standard library: the Core-only platform layer and the activities'
+#            logic libraries;
+#   widgets  the same with Qt Gui and Widgets: the platform layer, the shell, the windows and the
+#            program;
+#   tests    the same with QtTest: the test programs, their support library and the benchmarks.
+#
+# Clang reads a precompiled header lazily, declaration by declaration: eight test compilations side
+# by side take 40% less time with it. GCC's precompiled header is a memory image of its whole parse
+# (160-340 MB here), which every compilation maps and relocates at start; eight of them side by side
+# took longer than without, so GCC builds without one by default.
+#
+# A precompiled header is only used by a compilation with the same macros as the one that made
+# it; clang refuses any other (and GCC, with -Winvalid-pch and -Werror), so a mismatch fails the
+# build instead of slowing it down unseen. QtTest defines the test's own build and source folder
+# for QFINDTESTDATA, a different one in every test folder; the tests find their data through
+# PASTIMO_CONTENT_DIR instead, so those two macros are undefined for them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(_pastimo_pch_default ON)
+else()
+    set(_pastimo_pch_default OFF)
+endif()
+option(PASTIMO_PCH "Precompile the Qt and standard headers shared by every source" ${_pastimo_pch_default})
+
+set(_pastimo_pch_core
+    <algorithm> <array> <cmath> <functional> <memory> <optional> <vector>
+    <QByteArray> <QCoreApplication> <QDate> <QDir> <QEvent> <QFile> <QFileInfo> <QHash> <QList>
+    <QLocale> <QObject> <QPointer> <QRegularExpression> <QSet> <QSettings> <QString> <QStringList>
+    <QTimer> <QVariant>)
+set(_pastimo_pch_widgets ${_pastimo_pch_core}
+    <QColor> <QFont> <QIcon> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QPainterPath>
+    <QPixmap> <QScreen> <QWindow>
+    <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGroupBox> <QHeaderView>
+    <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMenu> <QMenuBar> <QPushButton>
+    <QRadioButton> <QStatusBar> <QTableWidget> <QVBoxLayout> <QWidget>)
+set(_pastimo_pch_tests ${_pastimo_pch_widgets} <QtTest>)
+set(_pastimo_pch_test_undefines -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+
+if(PASTIMO_PCH)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pastimo_pch.cpp CONTENT "// The precompiled headers' own translation unit.\n")
+    foreach(_kind core widgets tests)
+        add_library(pastimo_pch_${_kind} OBJECT ${CMAKE_BINARY_DIR}/pastimo_pch.cpp)
+        set_target_properties(pastimo_pch_${_kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        target_precompile_headers(pastimo_pch_${_kind} PRIVATE ${_pastimo_pch_${_kind}})
+    endforeach()
+    target_link_libraries(pastimo_pch_core PRIVATE Qt6::Core)
+    target_link_libraries(pastimo_pch_widgets PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    target_link_libraries(pastimo_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+                                                    Qt6::Test)
+    target_compile_options(pastimo_pch_tests PRIVATE ${_pastimo_pch_test_undefines})
+endif()
+
+# Gives a target the precompiled header of its kind (core, widgets or tests).
+function(pastimo_precompiled target kind)
+    if(NOT PASTIMO_PCH)
+        return()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM pastimo_pch_${kind})
+    if(kind STREQUAL "tests")
+        target_compile_options(${target} PRIVATE ${_pastimo_pch_test_undefines})
+    endif()
+endfunction()
