@@ -72,9 +72,9 @@ if want format; then
     timed "format"
 fi
 if want tests; then
-    # Without debug information by default: it costs a fifth of the compile time here, and the
-    # sanitizer tree keeps line tables for the reports that need them.
-    BUILD_DIR="$build" BUILD_TYPE="${BUILD_TYPE:-Release}" CMAKE_ARGS="-DPASTIMO_WERROR=ON $user_args" \
+    # Without debug information: it costs a fifth of the compile time here, and the sanitizer
+    # tree keeps line tables for the reports that need them.
+    BUILD_DIR="$build" CMAKE_ARGS="-DPASTIMO_WERROR=ON -DPASTIMO_DEBUG_INFO=OFF $user_args" \
         "$root/scripts/build.sh"
     run_tests "$build" "tests"
     timed "tests (build and run)"
