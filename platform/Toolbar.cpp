@@ -4,10 +4,92 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionToolBar>
+#include <QToolButton>
 
 namespace pastimo {
+
+namespace {
+
+// Everything the style's toolbar face depends on.
+struct FaceKey
+{
+    const QStyle *style = nullptr;
+    QSize size;
+    qreal pixelRatio = 1;
+    QStyle::State state;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    Qt::ToolBarArea area = Qt::NoToolBarArea;
+    QStyleOptionToolBar::ToolBarPosition positionOfLine = QStyleOptionToolBar::OnlyOne;
+    QStyleOptionToolBar::ToolBarPosition positionWithinLine = QStyleOptionToolBar::OnlyOne;
+    QStyleOptionToolBar::ToolBarFeatures features;
+    int lineWidth = 0;
+    int midLineWidth = 0;
+    bool inMainWindow = false; // styles give a main window's toolbars their bevel only
+    QPalette palette;
+
+    bool operator==(const FaceKey &o) const
+    {
+        return style == o.style && size == o.size && pixelRatio == o.pixelRatio && state == o.state
+            && direction == o.direction && area == o.area && positionOfLine == o.positionOfLine
+            && positionWithinLine == o.positionWithinLine && features == o.features
+            && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth
+            && inMainWindow == o.inMainWindow && palette == o.palette;
+    }
+};
+
+struct Face
+{
+    FaceKey key;
+    QPixmap picture;
+};
+
+// The faces drawn last, the latest first; a window has three toolbars, each in two states
+// (active or not), and every window's toolbars are alike.
+QList<Face> &faces()
+{
+    static QList<Face> kept;
+    // Pictures go with the application that made them.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { faces().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return kept;
+}
+constexpr int KeptFaces = 16;
+
+const QPixmap &toolbarFace(
+    const FaceKey &key, const QStyleOptionToolBar &option, const QWidget *toolbar)
+{
+    QList<Face> &kept = faces();
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        if (kept[i].key == key) {
+            if (i > 0)
+                kept.move(i, 0);
+            return kept.first().picture;
+        }
+    QPixmap picture(key.size * key.pixelRatio);
+    picture.setDevicePixelRatio(key.pixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        key.style->drawControl(QStyle::CE_ToolBar, &option, &painter, toolbar);
+    }
+    kept.prepend({ key, picture });
+    if (kept.size() > KeptFaces)
+        kept.removeLast();
+    return kept.first().picture;
+}
+
+} // namespace
 
 Toolbar::Toolbar(const QString &objectName, QWidget *parent)
     : QToolBar(parent)
@@ -166,6 +248,40 @@ void Toolbar::rebuild()
                     w->setObjectName(a->objectName());
                     w->setAccessibleName(def.toolTip.isEmpty() ? def.accessibleName : def.toolTip);
                 }
+}
+
+void Toolbar::paintEvent(QPaintEvent *event)
+{
+    // A floating toolbar, and one whose hidden buttons are shown over the others, draw a
+    // background of their own first: the toolbar draws itself then.
+    const auto *extension = findChild<QToolButton *>(
+        QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (isWindow() || (extension && extension->isVisible())) {
+        QToolBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionToolBar option;
+    initStyleOption(&option);
+    FaceKey key;
+    key.style = style();
+    key.size = option.rect.size();
+    key.pixelRatio = devicePixelRatioF();
+    key.state = option.state;
+    key.direction = option.direction;
+    key.area = option.toolBarArea;
+    key.positionOfLine = option.positionOfLine;
+    key.positionWithinLine = option.positionWithinLine;
+    key.features = option.features;
+    key.lineWidth = option.lineWidth;
+    key.midLineWidth = option.midLineWidth;
+    key.inMainWindow = qobject_cast<const QMainWindow *>(parentWidget()) != nullptr;
+    key.palette = option.palette;
+
+    QPainter painter(this);
+    painter.drawPixmap(option.rect.topLeft(), toolbarFace(key, option, this));
+    option.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &option, this);
+    if (option.rect.isValid())
+        style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
 }
 
 bool Toolbar::customize()

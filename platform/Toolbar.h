@@ -69,6 +69,11 @@ signals:
     // The user changed the layout in the customize dialog.
     void layoutChanged();
 
+protected:
+    // Draws the style's toolbar face from a picture kept for toolbars of the same size, place
+    // and colours, so the face is drawn once for every window's side toolbars alike.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void rebuild();
     int position(int key) const;

@@ -23,7 +23,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QtTest>
 
 using namespace pastimo;
@@ -150,6 +153,37 @@ QSet<int> disabledButtons(const ChromeWindow &w)
         if (!w.Toolbar1->button(i)->isEnabled())
             off << i;
     return off;
+}
+
+// Reaches a toolbar's style option, which QToolBar keeps to itself.
+struct ToolBarOption : QToolBar
+{
+    static constexpr auto init = &ToolBarOption::initStyleOption;
+};
+
+// The background pixels of a toolbar (outside its buttons) that differ from the style's own
+// drawing of a toolbar at that place: its window colour, then the style's toolbar face.
+int pixelsUnlikeStyle(QToolBar *toolbar)
+{
+    QStyleOptionToolBar option;
+    (toolbar->*ToolBarOption::init)(&option);
+    QImage expected(toolbar->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(toolbar->palette().color(QPalette::Window));
+    {
+        QPainter painter(&expected);
+        toolbar->style()->drawControl(QStyle::CE_ToolBar, &option, &painter, toolbar);
+    }
+    const QImage shown = toolbar->grab().toImage();
+    QRegion background(toolbar->rect());
+    for (const QWidget *child : toolbar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            background -= child->geometry();
+    int unlike = 0;
+    for (const QRect &r : background)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                unlike += shown.pixel(x, y) != expected.pixel(x, y);
+    return unlike;
 }
 
 QString record(SettingsFiles::Record r)
@@ -793,6 +827,40 @@ private slots:
         w->Show();
         QVERIFY(!image->isVisible());
         QCOMPARE(pastimo::backColor(w->face()), QColor(255, 0, 0));
+    }
+
+    // Every toolbar of a window shows the style's own toolbar face, also after its colours or
+    // its window's size changed.
+    void toolbarsShowTheStyleFace_data()
+    {
+        QTest::addColumn<QString>("toolbar");
+        QTest::newRow("top") << QStringLiteral("Toolbar1");
+        QTest::newRow("side") << QStringLiteral("Toolbar2");
+        QTest::newRow("right-hand strip") << QStringLiteral("Toolbar3");
+    }
+    void toolbarsShowTheStyleFace()
+    {
+        QFETCH(QString, toolbar);
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form25);
+        w->Show();
+        auto *bar = w->findChild<Toolbar *>(toolbar);
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(pixelsUnlikeStyle(bar), 0);
+
+        QPalette colours = bar->palette();
+        colours.setColor(QPalette::Window, QColor(200, 120, 40));
+        bar->setPalette(colours);
+        QCOMPARE(pixelsUnlikeStyle(bar), 0);
+
+        w->resize(w->width() + 60, w->height() + 80);
+        QCoreApplication::processEvents();
+        QCOMPARE(pixelsUnlikeStyle(bar), 0);
+
+        // A second window's toolbar of the same place and size looks the same.
+        TestWindow *other = window(ChromeWindowId::Hangman);
+        other->Show();
+        QCOMPARE(pixelsUnlikeStyle(other->findChild<Toolbar *>(toolbar)), 0);
     }
 
     // In the full screen display the controls stretch with the window; in the smaller display
