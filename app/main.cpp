@@ -1,4 +1,5 @@
 // Pastimo: starts the application, fills the program folder and shows the main window.
+#include "CachingStyle.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
 #include "Startfrm.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Pastimo"));
     QApplication::setOrganizationName(QStringLiteral("Pastimo"));
     QApplication::setApplicationVersion(QStringLiteral(PASTIMO_VERSION));
+    pastimo::CachingStyle::install();
 
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
     pastimo::ProgramFolder::installContent(pastimo::ProgramFolder::installedContentFolder());

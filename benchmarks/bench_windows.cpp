@@ -15,6 +15,7 @@
 // time from the click until the window is exposed, waiting for the window system included. The
 // clock of the program is the fake one of the tests, so the splash window's waits cost nothing. Run
 // it offscreen and on a real display (QT_QPA_PLATFORM=xcb, under Xvfb with a window manager).
+#include "CachingStyle.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "ProgramFolder.h"
@@ -194,6 +195,7 @@ struct Program
 {
     explicit Program(const QString &folder = {})
     {
+        pastimo::CachingStyle::install();
         if (!folder.isEmpty())
             pastimo::ProgramFolder::setPath(folder);
         pastimo::ProgramFolder::installContent(pastimo::ProgramFolder::installedContentFolder());

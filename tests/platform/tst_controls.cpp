@@ -1,5 +1,6 @@
 // The control builder names, places and labels every control the same way, and single-instance
 // windows can be dropped by tests.
+#include "CachingStyle.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Panel3D.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -239,6 +241,31 @@ private slots:
         showModal<ToolWindow>();
         QCOMPARE(tool->windowHandle()->transientParent(), owner.windowHandle());
         ToolWindow::destroyInstance();
+    }
+
+    // Controls asking for the same arrow share one picture, and each writing direction gets
+    // the arrow the platform's style gives it.
+    void arrowsMadeOncePerDirection_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::newRow("toolbar extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("side toolbar extension") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+        QTest::newRow("month arrow") << int(QStyle::SP_ArrowLeft);
+    }
+    void arrowsMadeOncePerDirection()
+    {
+        QFETCH(int, picture);
+        const auto sp = QStyle::StandardPixmap(picture);
+        CachingStyle style;
+        QStyle *platform = style.baseStyle();
+        const auto image = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+        for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon first = style.standardIcon(sp, &option);
+            QCOMPARE(style.standardIcon(sp, &option).cacheKey(), first.cacheKey());
+            QCOMPARE(image(first), image(platform->standardIcon(sp, &option)));
+        }
     }
 };
 
