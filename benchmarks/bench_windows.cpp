@@ -108,7 +108,10 @@ qint64 heapKb()
     return qint64(info.uordblks + info.hblkhd) / 1024;
 }
 
-// A bare window: a menu, a 20-button toolbar, a status bar, a plain face.
+// A bare window: a menu, a 20-button toolbar, a status bar, a plain face. The bare main window
+// is maximized, as the program's main window is in its full display, and the others take its
+// place, so that both draw the same area: a window's first paint is mostly the cost of its new
+// drawing memory.
 class BareWindow : public QMainWindow
 {
 public:
@@ -234,8 +237,7 @@ int runChild(const QString &kind, bool all)
         program = std::make_unique<Program>(qEnvironmentVariable("PASTIMO_BENCH_FOLDER"));
     } else {
         bare.push_back(std::make_unique<BareWindow>());
-        bare.front()->resize(800, 600);
-        bare.front()->show();
+        bare.front()->showMaximized();
         waitShown(bare.front().get());
         settleAll();
     }
@@ -278,8 +280,7 @@ private slots:
         // The floor: bare windows, opened once each, then handed over from one to the next.
         BareWindow bareMain;
         BareWindow::main = &bareMain;
-        bareMain.setGeometry(40, 30, 800, 600);
-        bareMain.show();
+        bareMain.showMaximized();
         QVERIFY(waitShown(&bareMain));
         QList<double> bareFirst, bareHandOver, bareFirstCpu, bareHandOverCpu;
         {
