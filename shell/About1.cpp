@@ -27,8 +27,8 @@ using namespace Cordane1;
 namespace {
 
 // The designed inside of the window, in twips.
-constexpr int ClientWidth = 4935;
-constexpr int ClientHeight = 3705;
+constexpr int AboutClientWidth = 4935;
+constexpr int AboutClientHeight = 3705;
 constexpr double BasePoints = 8.25;
 
 void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
@@ -74,7 +74,7 @@ About1::About1()
     setModal(true);
     setFont(msSansSerifFont(BasePoints, true));
     createControls();
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSize(twipsToPixels(AboutClientWidth), twipsToPixels(AboutClientHeight));
     applyLayout();
 }
 
@@ -159,8 +159,8 @@ void About1::createControls()
 // layout is on; fonts scale with the smaller of the two factors.
 void About1::applyLayout()
 {
-    const double sx = m_elastic ? width() / double(twipsToPixels(ClientWidth)) : 1.0;
-    const double sy = m_elastic ? height() / double(twipsToPixels(ClientHeight)) : 1.0;
+    const double sx = m_elastic ? width() / double(twipsToPixels(AboutClientWidth)) : 1.0;
+    const double sy = m_elastic ? height() / double(twipsToPixels(AboutClientHeight)) : 1.0;
     const double fontScale = qMin(sx, sy);
     for (const Designed &d : m_designed) {
         QFont font = d.widget->font();

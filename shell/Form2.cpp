@@ -36,8 +36,8 @@ const QString Beep = QStringLiteral("10");
 const QString NoneSelected = QStringLiteral("None Selected");
 
 // The designed inside of the window below its menu bar, in twips.
-constexpr int ClientWidth = 4800;
-constexpr int ClientHeight = 6420;
+constexpr int Form2ClientWidth = 4800;
+constexpr int Form2ClientHeight = 6420;
 
 // A label showing the chosen sound file, sunk into its frame.
 QLabel *makeFileLabel(const QString &name, QWidget *parent, const QRect &twips)
@@ -117,7 +117,7 @@ void Form2::createControls()
     const int top = MenuBar->sizeHint().height();
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    client->setGeometry(0, top, twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    client->setGeometry(0, top, twipsToPixels(Form2ClientWidth), twipsToPixels(Form2ClientHeight));
     MenuBar->setGeometry(0, 0, client->width(), top);
     watchForPopup(client);
 
@@ -295,7 +295,7 @@ void Form2::Form_Activate()
 {
     // The window keeps its designed height: the menu bar and the designed inside.
     setFixedSize(
-        twipsToPixels(ClientWidth), MenuBar->sizeHint().height() + twipsToPixels(ClientHeight));
+        twipsToPixels(Form2ClientWidth), MenuBar->sizeHint().height() + twipsToPixels(Form2ClientHeight));
     RestorePointer();
 }
 

@@ -15,6 +15,7 @@
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
 #include "TablePrintout.h"
+#include "ToDo1Design.h"
 #include "ToDoCopy.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
@@ -33,9 +34,10 @@
 using namespace pastimo;
 using namespace Cordane1;
 
+using ToDo1Design::LoadingSentinel;
+
 namespace {
 
-constexpr int LoadingSentinel = -899;
 const QString ListStatus = QStringLiteral("Print");
 const QString WorksheetStatus = QStringLiteral("Print To Do Worksheet");
 

@@ -1,3 +1,5 @@
+# How the build saves compile time: precompiled headers for clang and unity builds.
+#
 # Precompiled headers for clang. Most of a translation unit's compile time here is spent parsing
 # Qt's and the standard library's headers (a test includes some 260,000 lines), and every source
 # includes much the same ones. Three precompiled headers are made once and shared by every target
@@ -54,8 +56,19 @@ if(PASTIMO_PCH)
     target_compile_options(pastimo_pch_tests PRIVATE ${_pastimo_pch_test_undefines})
 endif()
 
-# Gives a target the precompiled header of its kind (core, widgets or tests).
-function(pastimo_precompiled target kind)
+# Unity builds. The program's libraries compile their sources in batches of eight, one
+# translation unit per batch, so each batch parses Qt's headers once: the libraries take about a
+# third of the compile time they would file by file. Names at file scope (anonymous namespaces,
+# statics) are therefore unique within each library. Off, every source compiles on its own.
+option(PASTIMO_UNITY "Compile the program's libraries in batches (unity build)" ON)
+
+# Gives a target of the program the precompiled header of its kind (core, widgets or tests);
+# libraries also build in batches.
+function(pastimo_compile_setup target kind)
+    get_target_property(_type ${target} TYPE)
+    if(PASTIMO_UNITY AND _type STREQUAL "STATIC_LIBRARY")
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     if(NOT PASTIMO_PCH)
         return()
     endif()
