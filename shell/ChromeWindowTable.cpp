@@ -191,7 +191,6 @@ QList<ChromeWindowParams> buildTable()
     p.helpContextId = 3080;
     p.restoreLayoutOnActivation = true;
     p.clearsNextActivityAtLoad = true;
-    p.docksSideToolbars = false;
     p.infoPanel = QStringLiteral("Panel3D1");
     p.backgroundImage = QStringLiteral("Image1");
     p.leftOffset = 60;

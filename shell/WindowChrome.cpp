@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -190,11 +191,36 @@ void ChromeWindow::Show()
             return;
         attachOptionsPopup();
     }
+    // A window coming into sight is painted once, when its activation has placed everything:
+    // the activation's steps let events run, which would otherwise paint each step.
+    const bool holdPainting = !isVisible() && updatesEnabled();
+    if (holdPainting)
+        holdPaintingUntilActivated();
     show();
     activateWindow();
     ActivationTracker::instance().windowActivated(this);
+    if (holdPainting)
+        releasePaintingHold();
     if (m_loaded && isVisible())
         Form_GotFocus();
+}
+
+void ChromeWindow::holdPaintingUntilActivated()
+{
+    setUpdatesEnabled(false);
+    m_holdingPainting = true;
+    // A message or dialog the activation brings up shows over the window, which is then
+    // painted at once (see eventFilter).
+    qApp->installEventFilter(this);
+}
+
+void ChromeWindow::releasePaintingHold()
+{
+    if (!m_holdingPainting)
+        return;
+    m_holdingPainting = false;
+    qApp->removeEventFilter(this);
+    setUpdatesEnabled(true);
 }
 
 void ChromeWindow::Unload()
@@ -310,15 +336,6 @@ void ChromeWindow::SetUpWindowChrome()
     if (m_params.gameWindow)
         setStatusText(QLatin1String(ChromeTexts::ClickStart));
 
-    // Docking the side toolbars at the top first puts them below Toolbar1 at the sides.
-    if (m_params.docksSideToolbars) {
-        addToolBar(Qt::TopToolBarArea, Toolbar2);
-        addToolBar(Qt::TopToolBarArea, Toolbar3);
-        QCoreApplication::processEvents();
-        addToolBar(Qt::LeftToolBarArea, Toolbar2);
-        addToolBar(Qt::RightToolBarArea, Toolbar3);
-        QCoreApplication::processEvents();
-    }
     Toolbar2->setVisible(SideToolbarsRemoved != SideToolbarsRemovedMark);
     Toolbar3->setVisible(SideToolbarsRemoved != SideToolbarsRemovedMark);
 }
@@ -664,6 +681,9 @@ void ChromeWindow::attachOptionsPopup()
 
 bool ChromeWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_holdingPainting && event->type() == QEvent::Show && watched != this
+        && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        releasePaintingHold();
     if (event->type() == QEvent::MouseButtonRelease
         && watched->property("pastimoOptionsPopup").toBool()) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -175,7 +175,6 @@ struct ChromeWindowParams
     bool restoreLayoutOnActivation = false;
     bool clearsNextActivityAtLoad = false;
     bool gameWindow = false; // "Click Start to begin this activity" at load; else caption
-    bool docksSideToolbars = true; // every window but the calendar maker
     // Placement.
     QString infoPanel; // objectName of the InfoPanel
     QString backgroundImage; // objectName of the BackgroundImage (created by the chrome)
@@ -394,6 +393,8 @@ private:
     void bindSideButton(int index, QAction *menuItem);
     void bindSideButton(int index, std::function<void()> step);
     void attachOptionsPopup();
+    void holdPaintingUntilActivated();
+    void releasePaintingHold();
     void disableButtonsAtLoad();
     QList<QWidget *> slotPanels(const PanelColorSlot &slot, bool includeOthers) const;
 
@@ -404,6 +405,8 @@ private:
     bool m_unloading = false;
     bool m_inExitCommand = false; // ExitActivity is running the window's Exit command
     bool m_namesChecked = false;
+    // Painting is off while the window comes into sight (Show).
+    bool m_holdingPainting = false;
     int m_loadCount = 0;
     // The side-toolbar buttons bound to a step of the window (the others to a menu item).
     QHash<int, std::function<void()>> m_sideSteps;

@@ -96,6 +96,7 @@ public:
     bool blocked = false;
     QStringList commands;
     QString statusAtExit;
+    std::function<void()> duringActivation;
 
     void Form_Load() override
     {
@@ -105,6 +106,8 @@ public:
     void Form_Activate() override
     {
         ++activations;
+        if (duringActivation)
+            duringActivation();
         ChromeWindow::Form_Activate();
     }
     void Form_Unload() override { ++unloads; }
@@ -331,6 +334,24 @@ private slots:
         ActivationTracker::instance().windowActivated(&own);
         ActivationTracker::instance().windowActivated(w);
         QCOMPARE(w->activations, 2);
+    }
+
+    // A message the activation brings up shows over the window painted, not over an empty
+    // frame; the window is painted again once it is away.
+    void messageAtActivationFindsWindowPainted()
+    {
+        shownMainWindow();
+        TestWindow *w = window(ChromeWindowId::Form6);
+        bool paintedBehind = false;
+        w->duringActivation = [w, &paintedBehind] {
+            QMessageBox box;
+            box.show();
+            paintedBehind = w->updatesEnabled();
+        };
+        w->Show();
+        QCOMPARE(w->activations, 1);
+        QVERIFY(paintedBehind);
+        QVERIFY(w->updatesEnabled());
     }
 
     // At load the window's own button and buttons 16 and 17 (unless handled in the window) are
