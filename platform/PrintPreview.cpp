@@ -28,27 +28,47 @@ bool paintDocument(QPrinter &printer, const PrintDocument &document, bool guideL
 
 PrintPreview::PrintPreview(const QString &objectName, QWidget *parent)
     : QWidget(parent)
-    , m_printer(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(objectName);
     setAccessibleName(QStringLiteral("Print preview"));
-    m_printer->setFullPage(true);
-    m_printer->setPageLayout(m_document.pageLayout());
-    m_view = new QPrintPreviewWidget(m_printer, this);
-    m_view->setObjectName(objectName + QStringLiteral("_view"));
-    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-        [this](QPrinter *printer) { paintRequested(printer); });
-    applyZoom();
 }
 
 PrintPreview::~PrintPreview()
 {
     delete m_view;
     delete m_printer;
+}
+
+QPrintPreviewWidget *PrintPreview::view() const
+{
+    // The printer and its preview are made when the preview is first shown or used: making a
+    // printer asks the print system for its printers, which a window that is only opened
+    // need not wait for.
+    if (!m_view) {
+        auto *self = const_cast<PrintPreview *>(this);
+        m_printer = new QPrinter(QPrinter::HighResolution);
+        m_printer->setFullPage(true);
+        m_printer->setPageLayout(m_document.pageLayout());
+        m_view = new QPrintPreviewWidget(m_printer, self);
+        m_view->setObjectName(objectName() + QStringLiteral("_view"));
+        m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
+        layout()->addWidget(m_view);
+        connect(m_view, &QPrintPreviewWidget::paintRequested, self,
+            [self](QPrinter *printer) { self->paintRequested(printer); });
+        self->applyZoom();
+    }
+    return m_view;
+}
+
+void PrintPreview::showEvent(QShowEvent *event)
+{
+    if (!m_view) {
+        view();
+        m_view->show();
+    }
+    QWidget::showEvent(event);
 }
 
 void PrintPreview::paintRequested(QPrinter *printer)
@@ -60,7 +80,7 @@ void PrintPreview::refresh()
 {
     if (m_shownRevision == m_document.revision() && m_shownGuideLines == (m_guideLines != 0))
         return;
-    const int page = m_view->currentPage();
+    const int page = view()->currentPage();
     m_shownRevision = m_document.revision();
     m_shownGuideLines = m_guideLines != 0;
     m_printer->setPageLayout(m_document.pageLayout());
@@ -70,6 +90,8 @@ void PrintPreview::refresh()
 
 void PrintPreview::applyZoom()
 {
+    if (!m_view)
+        return;
     if (m_zoom == ZoomEnlarged)
         m_view->fitToWidth();
     else
@@ -96,13 +118,13 @@ void PrintPreview::setOrientation(int orientation)
 
 int PrintPreview::currentPage() const
 {
-    return m_view->currentPage();
+    return view()->currentPage();
 }
 
 void PrintPreview::setCurrentPage(int page)
 {
     refresh();
-    m_view->setCurrentPage(page);
+    view()->setCurrentPage(page);
 }
 
 bool PrintPreview::pageSetupAction()

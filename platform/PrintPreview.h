@@ -65,15 +65,20 @@ public:
     // Prints the whole document (PrintJob.h); the caller tells the user of a failure.
     [[nodiscard]] PrintOutcome printAction();
 
-    QPrintPreviewWidget *view() const { return m_view; }
+    // The preview of the pages (made at the first call).
+    QPrintPreviewWidget *view() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void paintRequested(QPrinter *printer);
     void applyZoom();
 
     PrintDocument m_document;
-    QPrinter *m_printer = nullptr;
-    QPrintPreviewWidget *m_view = nullptr;
+    // Made at the first showing or use of the preview (view()).
+    mutable QPrinter *m_printer = nullptr;
+    mutable QPrintPreviewWidget *m_view = nullptr;
     int m_zoom = ZoomNormal;
     int m_guideLines = 0;
     quint64 m_shownRevision = ~quint64(0);
