@@ -58,17 +58,24 @@ QPrintPreviewWidget *PrintPreview::view() const
         connect(m_view, &QPrintPreviewWidget::paintRequested, self,
             [self](QPrinter *printer) { self->paintRequested(printer); });
         self->applyZoom();
+        // It shows what the last refresh asked for.
+        if (m_refreshWanted) {
+            m_refreshWanted = false;
+            self->refresh();
+        }
     }
     return m_view;
 }
 
 void PrintPreview::showEvent(QShowEvent *event)
 {
-    if (!m_view) {
-        view();
-        m_view->show();
-    }
     QWidget::showEvent(event);
+    // Coming into sight for the first time, the preview draws the document as it stands.
+    view();
+    if (m_shownRevision == ~quint64(0))
+        refresh();
+    if (!m_view->isVisible())
+        m_view->show();
 }
 
 void PrintPreview::paintRequested(QPrinter *printer)
@@ -78,6 +85,11 @@ void PrintPreview::paintRequested(QPrinter *printer)
 
 void PrintPreview::refresh()
 {
+    // Not made yet, the preview draws the document when it is first shown or used.
+    if (!m_view && !isVisible()) {
+        m_refreshWanted = true;
+        return;
+    }
     if (m_shownRevision == m_document.revision() && m_shownGuideLines == (m_guideLines != 0))
         return;
     const int page = view()->currentPage();

@@ -79,6 +79,7 @@ private:
     // Made at the first showing or use of the preview (view()).
     mutable QPrinter *m_printer = nullptr;
     mutable QPrintPreviewWidget *m_view = nullptr;
+    mutable bool m_refreshWanted = false; // a refresh asked for before the preview was made
     int m_zoom = ZoomNormal;
     int m_guideLines = 0;
     quint64 m_shownRevision = ~quint64(0);
