@@ -191,9 +191,12 @@ void ChromeWindow::Show()
             return;
         attachOptionsPopup();
     }
-    // A window coming into sight is painted once, when its activation has placed everything:
-    // the activation's steps let events run, which would otherwise paint each step.
-    const bool holdPainting = !isVisible() && updatesEnabled();
+    // A window coming into sight for the first time is painted once, when its activation has
+    // placed everything: the activation's steps let events run, which would otherwise paint
+    // each step. (Later showings keep painting as they go: turning painting off and on again
+    // touches every control, which costs a window shown before more than it saves.)
+    const bool holdPainting = !m_shownBefore && !isVisible() && updatesEnabled();
+    m_shownBefore = true;
     if (holdPainting)
         holdPaintingUntilActivated();
     show();

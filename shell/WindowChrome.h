@@ -405,8 +405,9 @@ private:
     bool m_unloading = false;
     bool m_inExitCommand = false; // ExitActivity is running the window's Exit command
     bool m_namesChecked = false;
-    // Painting is off while the window comes into sight (Show).
+    // Painting is off while the window comes into sight for the first time (Show).
     bool m_holdingPainting = false;
+    bool m_shownBefore = false;
     int m_loadCount = 0;
     // The side-toolbar buttons bound to a step of the window (the others to a menu item).
     QHash<int, std::function<void()>> m_sideSteps;
