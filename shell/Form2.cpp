@@ -294,8 +294,8 @@ void Form2::Form_Load()
 void Form2::Form_Activate()
 {
     // The window keeps its designed height: the menu bar and the designed inside.
-    setFixedSize(
-        twipsToPixels(Form2ClientWidth), MenuBar->sizeHint().height() + twipsToPixels(Form2ClientHeight));
+    setFixedSize(twipsToPixels(Form2ClientWidth),
+        MenuBar->sizeHint().height() + twipsToPixels(Form2ClientHeight));
     RestorePointer();
 }
 
