@@ -1,5 +1,7 @@
 #include "ToolbarIcons.h"
 
+#include "DrawnIcon.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -454,24 +456,16 @@ void paint(QPainter &painter, int index)
 
 QPixmap pixmap(int index, int size)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter painter(&pm);
-    painter.scale(size / 32.0, size / 32.0);
-    paint(painter, index);
-    return pm;
+    return pastimo::drawnPixmap([index](QPainter &painter) { paint(painter, index); }, size);
 }
 
 QIcon icon(int index)
 {
     static QHash<int, QIcon> made;
     auto it = made.find(index);
-    if (it == made.end()) {
-        QIcon icon;
-        for (int size : { 16, 24, 32, 48 })
-            icon.addPixmap(pixmap(index, size));
-        it = made.insert(index, icon);
-    }
+    if (it == made.end())
+        it = made.insert(
+            index, pastimo::drawnIcon([index](QPainter &painter) { paint(painter, index); }));
     return it.value();
 }
 

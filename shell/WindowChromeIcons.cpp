@@ -1,6 +1,7 @@
 // The pictures of the side-toolbar buttons, drawn at run time like those of the top toolbar:
 // each shows what its menu command does, as the window table names it. Commands that match a
 // top-toolbar button (help, exit, sound, family names) use that button's picture.
+#include "DrawnIcon.h"
 #include "ToolbarButtons.h"
 #include "ToolbarIcons.h"
 #include "WindowChrome.h"
@@ -256,18 +257,8 @@ QIcon sideToolbarIcon(SidePicture picture)
     }
     static QHash<int, QIcon> made;
     auto it = made.find(int(picture));
-    if (it == made.end()) {
-        QIcon icon;
-        for (int size : { 16, 24, 32, 48 }) {
-            QPixmap pm(size, size);
-            pm.fill(Qt::transparent);
-            QPainter painter(&pm);
-            painter.scale(size / 32.0, size / 32.0);
-            paint(painter, picture);
-            painter.end();
-            icon.addPixmap(pm);
-        }
-        it = made.insert(int(picture), icon);
-    }
+    if (it == made.end())
+        it = made.insert(int(picture),
+            pastimo::drawnIcon([picture](QPainter &painter) { paint(painter, picture); }));
     return it.value();
 }

@@ -3,6 +3,7 @@
 #include "CachingStyle.h"
 #include "Compat.h"
 #include "Controls.h"
+#include "DrawnIcon.h"
 #include "Panel3D.h"
 #include "SingleInstance.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -266,6 +268,49 @@ private slots:
             QCOMPARE(style.standardIcon(sp, &option).cacheKey(), first.cacheKey());
             QCOMPARE(image(first), image(platform->standardIcon(sp, &option)));
         }
+    }
+
+    void drawnIconLooksAsAllSizesDrawn_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("drawings");
+        for (int mode : { int(QIcon::Normal), int(QIcon::Disabled), int(QIcon::Selected) }) {
+            const QByteArray m = QByteArray::number(mode);
+            // A drawn size is drawn alone; any other is scaled from all four.
+            QTest::newRow("24 mode " + m) << 24 << mode << 1;
+            QTest::newRow("48 mode " + m) << 48 << mode << 1;
+            QTest::newRow("20 mode " + m) << 20 << mode << 4;
+            QTest::newRow("64 mode " + m) << 64 << mode << 4;
+        }
+    }
+    // A drawn icon gives the same pixels as an icon with all four sizes drawn at once, and draws
+    // only the size a toolbar asks for.
+    void drawnIconLooksAsAllSizesDrawn()
+    {
+        QFETCH(int, size);
+        QFETCH(int, mode);
+        QFETCH(int, drawings);
+        int drawn = 0;
+        const auto draw = [&drawn](QPainter &p) {
+            ++drawn;
+            p.setPen(QPen(Qt::darkBlue, 1.5));
+            p.setBrush(Qt::yellow);
+            p.drawEllipse(QRectF(3, 5, 26, 20));
+            p.drawLine(QPointF(2, 30), QPointF(30, 2));
+        };
+        QIcon allDrawn;
+        for (int s : { 16, 24, 32, 48 })
+            allDrawn.addPixmap(pastimo::drawnPixmap(draw, s));
+        drawn = 0;
+        const QIcon icon = pastimo::drawnIcon(draw);
+        const auto m = QIcon::Mode(mode);
+        QCOMPARE(icon.pixmap(QSize(size, size), m).toImage(),
+            allDrawn.pixmap(QSize(size, size), m).toImage());
+        QCOMPARE(drawn, drawings);
+        QCOMPARE(icon.actualSize(QSize(size, size), m), allDrawn.actualSize(QSize(size, size), m));
+        QCOMPARE(icon.availableSizes(), allDrawn.availableSizes());
+        QCOMPARE(icon.availableSizes(m), allDrawn.availableSizes(m));
     }
 };
 
