@@ -90,14 +90,17 @@ void PrintPreview::refresh()
         m_refreshWanted = true;
         return;
     }
+    // Made first, so that what it draws for an earlier refresh as it is made counts here and
+    // the pages are not drawn twice.
+    QPrintPreviewWidget *preview = view();
     if (m_shownRevision == m_document.revision() && m_shownGuideLines == (m_guideLines != 0))
         return;
-    const int page = view()->currentPage();
+    const int page = preview->currentPage();
     m_shownRevision = m_document.revision();
     m_shownGuideLines = m_guideLines != 0;
     m_printer->setPageLayout(m_document.pageLayout());
-    m_view->updatePreview();
-    m_view->setCurrentPage(std::clamp(page, 1, std::max(1, m_document.pageCount())));
+    preview->updatePreview();
+    preview->setCurrentPage(std::clamp(page, 1, std::max(1, m_document.pageCount())));
 }
 
 void PrintPreview::applyZoom()
