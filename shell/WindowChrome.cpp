@@ -529,6 +529,14 @@ void ChromeWindow::reactivateAfterModal()
     }
 }
 
+QAction *ChromeWindow::addMenuCommandItem(QMenu *menu, const QString &name, const QString &caption,
+    bool checkable, std::function<void()> step)
+{
+    QAction *item = makeMenuItem(menu, name, caption, checkable);
+    onClick(item, std::move(step));
+    return item;
+}
+
 void ChromeWindow::bindSideButton(int index, QAction *menuItem)
 {
     Toolbar2->setDefaultAction(index, menuItem);

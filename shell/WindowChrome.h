@@ -368,14 +368,36 @@ protected:
     void bindCommands(const QList<SideCommand<Window>> &sideButtons, void (Window::*exit)())
     {
         static_assert(std::is_base_of_v<ChromeWindow, Window>, "a command of a chrome window");
-        auto *window = static_cast<Window *>(this);
         for (const SideCommand<Window> &command : sideButtons) {
             if (command.menuItem)
                 bindSideButton(command.index, command.menuItem);
             else
-                bindSideButton(command.index, [window, step = command.step] { (window->*step)(); });
+                bindSideButton(command.index, boundStep(command.step));
         }
-        m_exitCommand = [window, exit] { (window->*exit)(); };
+        m_exitCommand = boundStep(exit);
+    }
+
+    // A menu command in one line, as Qt's addAction(text, receiver, &Window::step) makes one:
+    // the item, named by its menu name (its objectName, which tests and the chrome's checks
+    // find) and captioned, is added at the end of `menu` and runs the window's `step` when it is
+    // chosen, with `args` (taken now: an index, a control). A misspelled step does not compile.
+    //   mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"),
+    //       &Hangman::mOE_Click);
+    //   mOW1[i] = addMenuCommand(mOWMenu, arrayName(QStringLiteral("mOW1"), i), levels[i],
+    //       &Hangman::mOW1_Click, i);
+    template <class Window, class... Params, class... Args>
+    QAction *addMenuCommand(QMenu *menu, const QString &name, const QString &caption,
+        void (Window::*step)(Params...), Args... args)
+    {
+        return addMenuCommandItem(menu, name, caption, false, boundStep(step, args...));
+    }
+    // The same with a check mark; choosing the item leaves its mark as it was, for the step to
+    // set.
+    template <class Window, class... Params, class... Args>
+    QAction *addCheckableMenuCommand(QMenu *menu, const QString &name, const QString &caption,
+        void (Window::*step)(Params...), Args... args)
+    {
+        return addMenuCommandItem(menu, name, caption, true, boundStep(step, args...));
     }
 
     // Runs the window's activation again once a modal window it opened has closed.
@@ -390,6 +412,16 @@ protected:
 
 private:
     void createFrame();
+    // A step of the window, with its arguments, as a call of no arguments.
+    template <class Window, class... Params, class... Args>
+    std::function<void()> boundStep(void (Window::*step)(Params...), Args... args)
+    {
+        static_assert(std::is_base_of_v<ChromeWindow, Window>, "a step of a chrome window");
+        auto *window = static_cast<Window *>(this);
+        return [window, step, args...] { (window->*step)(args...); };
+    }
+    QAction *addMenuCommandItem(QMenu *menu, const QString &name, const QString &caption,
+        bool checkable, std::function<void()> step);
     void bindSideButton(int index, QAction *menuItem);
     void bindSideButton(int index, std::function<void()> step);
     void attachOptionsPopup();

@@ -124,6 +124,16 @@ public:
             Unload();
     }
     void otherCommand() { commands << QStringLiteral("other"); }
+    void levelCommand(int level, const QString &of) { commands << of.arg(level); }
+    // Menu commands made in one line each, as a window makes them in its set-up.
+    QList<QAction *> addLevelCommands()
+    {
+        QMenu *menu = addWindowMenu(QStringLiteral("&Level"), QStringLiteral("mL"));
+        return { addMenuCommand(menu, QStringLiteral("mLOther"), QStringLiteral("&Other"),
+                     &TestWindow::otherCommand),
+            addCheckableMenuCommand(menu, QStringLiteral("mL2"), QStringLiteral("Level &2"),
+                &TestWindow::levelCommand, 2, QStringLiteral("level %1")) };
+    }
     void mOC_Click()
     {
         commands << QStringLiteral("color");
@@ -575,6 +585,23 @@ private slots:
         w->SideToolbarButtonClick(1);
         QCOMPARE(w->commands.size(), 1);
         QCOMPARE(env->host.boxes.size(), 1);
+    }
+
+    // A menu command made in one line is found by its menu name, shows its caption, runs its
+    // step with the arguments it was given, and leaves its check mark for the step to set.
+    void menuCommandInOneLine()
+    {
+        TestWindow *w = window(ChromeWindowId::Form6);
+        const QList<QAction *> items = w->addLevelCommands();
+        QCOMPARE(w->findChild<QAction *>(QStringLiteral("mLOther")), items[0]);
+        QCOMPARE(w->findChild<QAction *>(QStringLiteral("mL2")), items[1]);
+        QCOMPARE(items[1]->text(), QStringLiteral("Level &2"));
+        QVERIFY(!items[0]->isCheckable());
+        QVERIFY(items[1]->isCheckable());
+        items[0]->trigger();
+        items[1]->trigger();
+        QCOMPARE(w->commands, (QStringList { QStringLiteral("other"), QStringLiteral("level 2") }));
+        QVERIFY(!items[1]->isChecked());
     }
 
     // With the top toolbar removed the window shows no Toolbar1 and offers the restore panel;

@@ -346,7 +346,8 @@ void Hangman::createGrave(QWidget *area)
 
 void Hangman::createMenus()
 {
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"), &Hangman::mOC_Click);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
     mOWMenu = mO->addMenu(QStringLiteral("&Word Level"));
     mOWMenu->setObjectName(QStringLiteral("mOWMenu"));
@@ -354,35 +355,26 @@ void Hangman::createMenus()
     mOW->setObjectName(QStringLiteral("mOW"));
     const QStringList levels { QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"),
         QStringLiteral("&4"), QStringLiteral("&5"), QStringLiteral("&Computer Selects") };
-    for (int i = 0; i < 6; ++i) {
-        mOW1[i] = makeMenuItem(mOWMenu, QStringLiteral("mOW1_%1").arg(i), levels[i]);
-        mOW1[i]->setCheckable(true);
-    }
+    for (int i = 0; i < 6; ++i)
+        mOW1[i] = addCheckableMenuCommand(
+            mOWMenu, arrayName(QStringLiteral("mOW1"), i), levels[i], &Hangman::mOW1_Click, i);
     mOHMenu = mO->addMenu(QStringLiteral("&Hangman Display"));
     mOHMenu->setObjectName(QStringLiteral("mOHMenu"));
     mOH = mOHMenu->menuAction();
     mOH->setObjectName(QStringLiteral("mOH"));
-    mOHO = makeMenuItem(mOHMenu, QStringLiteral("mOHO"), QStringLiteral("In &Order"));
-    mOHR = makeMenuItem(mOHMenu, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"));
-    mOHO->setCheckable(true);
-    mOHR->setCheckable(true);
+    mOHO = addCheckableMenuCommand(
+        mOHMenu, QStringLiteral("mOHO"), QStringLiteral("In &Order"), &Hangman::mOHO_Click);
+    mOHR = addCheckableMenuCommand(
+        mOHMenu, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"), &Hangman::mOHR_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
-    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
+    mOS = addMenuCommand(mO, QStringLiteral("mOS"), StartCaption, &Hangman::mOS_Click);
+    mON = addMenuCommand(mO, QStringLiteral("mON"), NextCaption, &Hangman::mON_Click);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOSND = makeMenuItem(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"));
+    mOSND = addMenuCommand(
+        mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), &Hangman::mOSND_Click);
     makeMenuSeparator(mO, QStringLiteral("mO4"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"));
+    mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), &Hangman::mOE_Click);
 
-    for (int i = 0; i < 6; ++i)
-        onClick(mOW1[i], [this, i] { mOW1_Click(i); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mOHO, [this] { mOHO_Click(); });
-    onClick(mOHR, [this] { mOHR_Click(); });
-    onClick(mOS, [this] { mOS_Click(); });
-    onClick(mON, [this] { mON_Click(); });
-    onClick(mOSND, [this] { mOSND_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
     bindCommands<Hangman>({ { 1, mOC }, { 2, mOSND }, { 3, mH }, { 4, mOE } }, &Hangman::mOE_Click);
 }
 

@@ -142,7 +142,7 @@ public:
     // The figure panel's place, in twips inside the figure area.
     QPoint figurePosition() const { return { m_figureLeft, m_figureTop }; }
 
-public slots:
+    // The menu commands.
     void mOC_Click();
     void mOSND_Click();
     void mOE_Click();

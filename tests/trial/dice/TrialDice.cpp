@@ -40,14 +40,16 @@ TrialDice::TrialDice()
     Command2 = makeButton(
         QStringLiteral("Command2"), SSPanel1, { 3060, 1680, 1500, 450 }, QStringLiteral("E&xit"));
 
-    QAction *mOR = makeMenuItem(mO, QStringLiteral("mOR"), QStringLiteral("&Roll"));
-    QAction *mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    // The Options menu mO is the chrome's; each command is one line: its item, named and
+    // captioned, and the step it runs.
+    QAction *mOR
+        = addMenuCommand(mO, QStringLiteral("mOR"), QStringLiteral("&Roll"), &TrialDice::mOR_Click);
+    QAction *mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &TrialDice::mOExit_Click);
 
     onClick(Command1, [this] { Command1_Click(); });
     onGotFocus(Command1, [this] { Command1_GotFocus(); });
     onClick(Command2, [this] { mOExit_Click(); });
-    onClick(mOR, [this] { mOR_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
     // The side buttons stand for their menu items; the Exit command is the window's.
     bindCommands<TrialDice>({ { 1, mOR }, { 2, mOExit } }, &TrialDice::mOExit_Click);
 }
