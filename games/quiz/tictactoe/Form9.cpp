@@ -196,12 +196,16 @@ void Form9::createMenus()
     };
     mOBP = makeMenuItem(mO, QStringLiteral("mOBP"), QStringLiteral("&Background Picture"));
     mOBP->setVisible(false);
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"), &Form9::mOC_Click);
     mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("Panel P&icture"));
     makeMenuSeparator(mO, QStringLiteral("mO1"));
+    // Check marks follow the option buttons; a menu choice selects the button.
     mOQ1Menu = submenu(QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"), &mOQ1);
-    mOQ1M = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1M"), QStringLiteral("&Multiple Choice"));
-    mOQ1N = makeMenuItem(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"));
+    mOQ1M = addCheckableMenuCommand(mOQ1Menu, QStringLiteral("mOQ1M"),
+        QStringLiteral("&Multiple Choice"), &Form9::selectOption, Option3D3[0]);
+    mOQ1N = addCheckableMenuCommand(mOQ1Menu, QStringLiteral("mOQ1N"), QStringLiteral("&None"),
+        &Form9::selectOption, Option3D3[1]);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
     mOQ2Menu = submenu(QStringLiteral("mOQ2"), QStringLiteral("Question &Level"), &mOQ2);
     const QStringList levelNames { QStringLiteral("mOQ210"), QStringLiteral("mOQ220"),
@@ -209,38 +213,27 @@ void Form9::createMenus()
     const QStringList levelCaptions { QStringLiteral("&1"), QStringLiteral("&2"),
         QStringLiteral("&3"), QStringLiteral("&4"), QStringLiteral("&Computer Selects") };
     for (int i = 0; i < 5; ++i)
-        mOQ2Items[i] = makeMenuItem(mOQ2Menu, levelNames[i], levelCaptions[i]);
+        mOQ2Items[i] = addCheckableMenuCommand(
+            mOQ2Menu, levelNames[i], levelCaptions[i], &Form9::selectOption, Option3D1[i]);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
     mOTMenu = submenu(QStringLiteral("mOT"), QStringLiteral("Question &Topics"), &mOT);
-    mOTO = makeMenuItem(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"));
-    mOTB = makeMenuItem(mOTMenu, QStringLiteral("mOTB"), QStringLiteral("&Between Players"));
+    mOTO = addCheckableMenuCommand(mOTMenu, QStringLiteral("mOTO"), QStringLiteral("&Once"),
+        &Form9::selectOption, Option3D2[0]);
+    mOTB = addCheckableMenuCommand(mOTMenu, QStringLiteral("mOTB"),
+        QStringLiteral("&Between Players"), &Form9::selectOption, Option3D2[1]);
     makeMenuSeparator(mO, QStringLiteral("mO4"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mOY = makeMenuItem(mO, QStringLiteral("mOY"), QStringLiteral("&Yes"));
-    mONo = makeMenuItem(mO, QStringLiteral("mONo"), QStringLiteral("&No"));
+    mOS = addMenuCommand(
+        mO, QStringLiteral("mOS"), QStringLiteral("&Start"), &Form9::Command2_Click);
+    mOY = addMenuCommand(
+        mO, QStringLiteral("mOY"), QStringLiteral("&Yes"), &Form9::Command4_Click, 0);
+    mONo = addMenuCommand(
+        mO, QStringLiteral("mONo"), QStringLiteral("&No"), &Form9::Command4_Click, 1);
     makeMenuSeparator(mO, QStringLiteral("mO5"));
-    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = addMenuCommand(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), &Form9::mOSO_Click);
     makeMenuSeparator(mO, QStringLiteral("mO6"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form9::mOExit_Click);
 
-    // Check marks follow the option buttons; a menu choice selects the button.
-    QList<QAction *> checkable { mOQ1M, mOQ1N, mOTO, mOTB };
-    for (QAction *a : mOQ2Items)
-        checkable << a;
-    for (QAction *a : checkable)
-        a->setCheckable(true);
-    onClick(mOQ1M, [this] { selectOption(Option3D3[0]); });
-    onClick(mOQ1N, [this] { selectOption(Option3D3[1]); });
-    for (int i = 0; i < 5; ++i)
-        onClick(mOQ2Items[i], [this, i] { selectOption(Option3D1[i]); });
-    onClick(mOTO, [this] { selectOption(Option3D2[0]); });
-    onClick(mOTB, [this] { selectOption(Option3D2[1]); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mOS, [this] { Command2_Click(); });
-    onClick(mOY, [this] { Command4_Click(0); });
-    onClick(mONo, [this] { Command4_Click(1); });
-    onClick(mOSO, [this] { mOSO_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
     bindCommands<Form9>(
         { { 1, mOC }, { 2, mOSO }, { 3, mH }, { 4, mOExit } }, &Form9::mOExit_Click);
 }

@@ -115,7 +115,7 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-public slots:
+    // The menu commands.
     void mOC_Click();
     void mOSO_Click();
     void mOExit_Click();
