@@ -81,12 +81,13 @@ void ToDo1::Form_Load()
     Command1[AddItem]->setEnabled(false);
     Command1[DeleteRow]->setEnabled(false);
     mODel->setEnabled(false);
-    GridPickState = 0;
+    setGridPickState(0);
     MonthView1->setSelectedDate(today());
 
     LoadItemNames();
     SetupGridAndLoad();
     GridDirty = 0;
+    refreshCopyCommand();
     loadColorsAndPrintSettings();
     const QColor system = backColor(Label2);
     for (QWidget *w : { static_cast<QWidget *>(Panel3D2[0]), static_cast<QWidget *>(Panel3D2[1]),
@@ -113,8 +114,9 @@ void ToDo1::Form_Activate()
     QCoreApplication::processEvents();
     ActivateChromeShow();
     setCurrentCell(1, 1);
-    // Save and Clear Grid are offered while any row holds an item.
-    if (!anyItem())
+    // A grid whose row 1 has no item counts as empty, whatever later rows hold: Save and Clear
+    // Grid wait until the grid has changes.
+    if (cell(1, 1).isEmpty())
         setSaveAndClearEnabled(false);
     if (Command1[ExitButton]->isEnabled())
         giveFocus(Command1[ExitButton]);
@@ -185,7 +187,7 @@ QDate ToDo1::today() const
 void ToDo1::mO_Click()
 {
     HideMonthView();
-    mOIN->setEnabled(GridPickState != 0);
+    refreshInsertCommand();
 }
 
 // The menus look at the grid without moving its current cell: the picked row stays the one
@@ -193,16 +195,36 @@ void ToDo1::mO_Click()
 void ToDo1::mE1_Click()
 {
     HideMonthView();
-    mECopy->setEnabled(anyItem());
+    refreshCopyCommand();
 }
 
 void ToDo1::ShowPopupMenu()
 {
     if (printPreviewShown())
         return;
-    mOCopy->setVisible(anyItem());
+    mOCopy->setVisible(!cell(1, 1).isEmpty());
     mO->exec(QCursor::pos());
     mOCopy->setVisible(false);
+}
+
+void ToDo1::setGridPickState(qint16 state)
+{
+    GridPickState = state;
+    refreshInsertCommand();
+}
+
+// Insert New Row (and its side button) is offered while a cell is picked, for the row it would
+// insert at; with nothing picked it stays off, also at a new opening.
+void ToDo1::refreshInsertCommand()
+{
+    mOIN->setEnabled(GridPickState != 0 && SelectedRow >= 1 && SelectedRow <= ItemRows);
+}
+
+// Copy (and its side button) is offered while row 1 holds an item: a grid whose first row is
+// empty counts as empty.
+void ToDo1::refreshCopyCommand()
+{
+    mECopy->setEnabled(!cell(1, 1).isEmpty());
 }
 
 void ToDo1::mU_Click()
@@ -440,7 +462,7 @@ void ToDo1::Text1_Change()
 
 void ToDo1::Text1_Click()
 {
-    GridPickState = 0;
+    setGridPickState(0);
     setCurrentCell(currentRow(), 1);
 }
 
@@ -491,7 +513,7 @@ void ToDo1::Combo1_Click(int index)
         return;
     if (GridPickState == 1) {
         setCell(currentRow(), currentCol(), name);
-        GridPickState = 0;
+        setGridPickState(0);
         giveFocus(Command1[ExitButton]);
         GridDirty = 1;
         return;
@@ -512,7 +534,7 @@ void ToDo1::Combo1_DropDown()
 void ToDo1::Combo1_GotFocus()
 {
     if (currentCol() == 2 || currentCol() == 3) {
-        GridPickState = 0;
+        setGridPickState(0);
         setCurrentCell(currentRow(), 1);
     }
     Command1[DeleteName]->setEnabled(false);
@@ -556,7 +578,7 @@ void ToDo1::Command1_GotFocus()
         setSaveAndClearEnabled(true);
     if (SelectedRow == NoRow) {
         SelectedRow = 0;
-        GridPickState = 0;
+        setGridPickState(0);
     }
 }
 
@@ -582,7 +604,7 @@ void ToDo1::AddItemToGrid()
     AddNameIfNew();
     Text1_0->clear();
     GridDirty = 1;
-    GridPickState = 0;
+    setGridPickState(0);
     giveFocus(Command1[ExitButton]);
 }
 
@@ -615,7 +637,7 @@ void ToDo1::HandleGridClick()
         }
         setEntryHighlight(false);
         if (currentCol() != 0)
-            GridPickState = 1;
+            setGridPickState(1);
         MonthView1->setSelectedDate(today());
         if (PickedCol == 2 || PickedCol == 3)
             runDateCellSteps(false);
@@ -660,7 +682,7 @@ void ToDo1::AddEditedItemName(int row, int col)
     NameFound = 0;
     if (!Names.contains(text))
         AddItemName(text);
-    GridPickState = 0;
+    setGridPickState(0);
     Text1_0->clear();
 }
 
@@ -748,7 +770,7 @@ void ToDo1::SortGrid(int col, bool ascending)
 void ToDo1::mODel_Click()
 {
     setStatusText(QStringLiteral("Delete Activity from Grid"));
-    GridPickState = 0;
+    setGridPickState(0);
     const int r = SelectedRow;
     if (r >= 1 && r <= ItemRows) {
         for (int c = 1; c <= 3; ++c) {
@@ -780,7 +802,7 @@ void ToDo1::mODel_Click()
             GridDirty = 1;
             deleteRow(r);
             setCurrentCell(r, 1);
-            GridPickState = 0;
+            setGridPickState(0);
             SelectedRow = NoRow;
         } else {
             // The red row gets its own colours back.
@@ -794,7 +816,7 @@ void ToDo1::mODel_Click()
     mODel->setEnabled(false);
     Command1[SaveButton]->setEnabled(true);
     giveFocus(Command1[ExitButton]);
-    GridPickState = 0;
+    setGridPickState(0);
     showCaptionInStatus();
 }
 
@@ -817,16 +839,15 @@ void ToDo1::mOIN_Click()
                                    "row first.") },
                 this);
         } else {
+            // An empty row moves nothing of the user's into or out of the file: the grid is
+            // not marked changed.
             VSGd1->insertRow(r - 1);
             VSGd1->setRows(ItemRows + 1);
             setCurrentCell(r, 1);
-            GridDirty = 1;
         }
     }
     SelectedRow = NoRow;
-    GridPickState = 0;
-    // Insert New Row and its side button stay off until the Options menu opens on a picked row.
-    mOIN->setEnabled(false);
+    setGridPickState(0);
     giveFocus(Command1[ExitButton]);
 }
 

@@ -210,6 +210,9 @@ private:
     void createBackupMenu();
     void connectControls();
     void setEntryHighlight(bool on);
+    void setGridPickState(qint16 state);
+    void refreshInsertCommand();
+    void refreshCopyCommand();
     void setSaveAndClearEnabled(bool on);
     void refreshNameList();
     void reportNamesNotSaved(bool written);

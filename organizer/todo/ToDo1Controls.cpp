@@ -197,11 +197,16 @@ void ToDo1::connectControls()
     onClick(mOSpell, [this] { mOSpell_Click(); });
     onClick(mOEx, [this] { mOEx_Click(); });
     onClick(mECopy, [this] { mECopy_Click(); });
-    // Copy stays on the side toolbar while its Edit menu item is off (row 1 without an item).
-    bindCommands<ToDo1>(
-        { { 1, mOBC }, { 2, mOTC }, { 3, mOC }, { 4, mOIN }, { 5, &ToDo1::mECopy_Click },
-            { 6, mOW }, { 7, mOPrt }, { 8, mH }, { 9, mOEx } },
+    bindCommands<ToDo1>({ { 1, mOBC }, { 2, mOTC }, { 3, mOC }, { 4, mOIN }, { 5, mECopy },
+                            { 6, mOW }, { 7, mOPrt }, { 8, mH }, { 9, mOEx } },
         &ToDo1::mOEx_Click);
+    // Copy follows row 1's item as the grid changes, so its side button is never offered for a
+    // grid that counts as empty.
+    QAbstractItemModel *cells = VSGd1->model();
+    connect(cells, &QAbstractItemModel::dataChanged, this, [this] { refreshCopyCommand(); });
+    connect(cells, &QAbstractItemModel::rowsInserted, this, [this] { refreshCopyCommand(); });
+    connect(cells, &QAbstractItemModel::rowsRemoved, this, [this] { refreshCopyCommand(); });
+    connect(cells, &QAbstractItemModel::modelReset, this, [this] { refreshCopyCommand(); });
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
         if (keyCode == 46 && PickedCol >= 1 && GridPickState == 1 && !VSGd1->isEditing()) {
@@ -210,7 +215,7 @@ void ToDo1::connectControls()
             PickedCol = 0;
             GridDirty = 1;
             HideMonthView();
-            GridPickState = 0;
+            setGridPickState(0);
             if (Command1[ExitButton]->isEnabled())
                 giveFocus(Command1[ExitButton]);
         } else if (keyCode == 112) {

@@ -119,7 +119,7 @@ void ToDo1::createOrganizerParts()
     sc.showRow = [this](int r) {
         setCurrentCell(r, 1);
         VSGd1->scrollTo(VSGd1->model()->index(r - 1, 1));
-        GridPickState = 1;
+        setGridPickState(1);
     };
     sc.rowCorrected = [this](int r, const QString &before) {
         const ToDoFiles::ItemNameList::Result result = Names.replace(before, cell(r, 1));
@@ -129,7 +129,7 @@ void ToDo1::createOrganizerParts()
             Text1_0->clear();
         GridDirty = 1;
     };
-    sc.rowDone = [this](int) { GridPickState = 0; };
+    sc.rowDone = [this](int) { setGridPickState(0); };
     sc.markDirty = [this] { GridDirty = 1; };
     sc.setStatusText = [this](const QString &t) { setStatusText(t); };
     sc.showCaption = [this] { showCaptionInStatus(); };
@@ -175,7 +175,7 @@ void ToDo1::mOSpell_Click()
 {
     setCurrentCell(1, 1);
     Spelling->RunSpellingCheck();
-    GridPickState = 2;
+    setGridPickState(2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "Startfrm.h"
 #include "ToDo1.h"
 #include "ToDoGrid.h"
+#include "Toolbar.h"
+#include "WindowControls.h"
 #include "WindowSteps.h"
 
 #include <QAction>
@@ -47,6 +49,31 @@ QByteArray namesFile(const QStringList &names)
     for (const QString &n : names)
         bytes += line(n);
     return bytes;
+}
+
+// The states the to-do window's commands are read in, each reached as a user reaches it.
+enum class ToDoState {
+    Loaded, // the window opened
+    RowPicked, // a click on the item cell of row 2
+    ReopenedAfterPick, // row 2 picked, the Options menu opened and left, the window closed and
+                       // opened again
+    RowInserted // row 2 picked and Insert New Row pressed on the side toolbar
+};
+
+// The commands of the to-do window whose state the table reads: the nine side-toolbar buttons
+// ("side 1" to "side 9"), the menu items and the two buttons that follow row 1.
+const QStringList &toDoCommands()
+{
+    static const QStringList names { QStringLiteral("side 1"), QStringLiteral("side 2"),
+        QStringLiteral("side 3"), QStringLiteral("side 4"), QStringLiteral("side 5"),
+        QStringLiteral("side 6"), QStringLiteral("side 7"), QStringLiteral("side 8"),
+        QStringLiteral("side 9"), QStringLiteral("mOBC"), QStringLiteral("mOTC"),
+        QStringLiteral("mOC"), QStringLiteral("mODel"), QStringLiteral("mOCl"),
+        QStringLiteral("mOIN"), QStringLiteral("mOW"), QStringLiteral("mOPrt"),
+        QStringLiteral("mOS"), QStringLiteral("mOSpell"), QStringLiteral("mOEx"),
+        QStringLiteral("mECopy"), QStringLiteral("mUB"), QStringLiteral("mUR"),
+        QStringLiteral("Command1_5"), QStringLiteral("Command1_6") };
+    return names;
 }
 
 } // namespace
@@ -92,6 +119,66 @@ private:
         QCoreApplication::processEvents();
         return chosen;
     }
+
+    // Opens the window on a grid file and takes it to a state as a user does.
+    [[nodiscard]] bool reach(const QByteArray &file, ToDoState state)
+    {
+        if (!file.isEmpty())
+            env->writeFile(QStringLiteral("TODOActv.FIL"), file);
+        if (!open())
+            return false;
+        if (state == ToDoState::Loaded)
+            return true;
+        clickCell(2, 1);
+        if (state == ToDoState::ReopenedAfterPick) {
+            openMenu(w->mO);
+            w->mO->hide();
+            w->Unload();
+            return open();
+        }
+        if (state == ToDoState::RowInserted)
+            return pressSide(4);
+        return true;
+    }
+    // Opens a menu of the menu bar as the user does (its opening step runs).
+    void openMenu(QMenu *menu)
+    {
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+    }
+    // A click on a side-toolbar button; false when it is not on the screen.
+    bool pressSide(int index)
+    {
+        QAction *b = w->Toolbar2->button(index);
+        QWidget *widget = b ? w->Toolbar2->widgetForAction(b) : nullptr;
+        if (!widget || !widget->isVisible())
+            return false;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        settle();
+        return true;
+    }
+    // What a command shows now: the side buttons as the toolbar shows them, the menu items as
+    // their menu shows them once opened.
+    QStringList offeredCommands()
+    {
+        QStringList offered;
+        for (int i = 1; i <= 9; ++i)
+            if (w->Toolbar2->button(i)->isEnabled() && w->Toolbar2->button(i)->isVisible())
+                offered << QStringLiteral("side %1").arg(i);
+        for (QMenu *menu : { w->mO, w->mE1, w->mU })
+            openMenu(menu);
+        for (const QString &name : toDoCommands()) {
+            if (name.startsWith(QLatin1String("side")))
+                continue;
+            if (auto *item = w->findChild<QAction *>(name)) {
+                if (item->isEnabled() && item->isVisible())
+                    offered << name;
+            } else if (control<QWidget>(w, name)->isEnabled()) {
+                offered << name;
+            }
+        }
+        return offered;
+    }
     QStringList items() const
     {
         QStringList list;
@@ -115,8 +202,9 @@ private slots:
         env = nullptr;
     }
 
-    // The grid and the names come from their files; Save and Clear Grid are offered because a
-    // row holds an item, although row 1 is empty; today's date is shown.
+    // The grid and the names come from their files; with row 1 empty the grid counts as empty,
+    // so Save and Clear Grid are not offered although row 7 holds an item; today's date is
+    // shown.
     void loadsFiles()
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"),
@@ -129,8 +217,8 @@ private slots:
         QCOMPARE(w->cell(7, 1), QStringLiteral("Paint fence"));
         QCOMPARE(w->Combo1->count(), 2);
         QCOMPARE(w->Combo1->itemText(0), QStringLiteral("apples"));
-        QVERIFY(button(5)->isEnabled());
-        QVERIFY(button(6)->isEnabled());
+        QVERIFY(!button(5)->isEnabled());
+        QVERIFY(!button(6)->isEnabled());
         QCOMPARE(w->Label7->text(), QStringLiteral("Date: December 13, 2026"));
         QCOMPARE(w->windowTitle(), QStringLiteral("To Do List"));
     }
@@ -350,8 +438,8 @@ private slots:
         QCOMPARE(items(), (QStringList { QStringLiteral("Buy milk"), QStringLiteral("Call Bob") }));
     }
 
-    // Insert at row 3 moves the rows below down and marks the grid changed; with an item in
-    // row 500 it refuses, so no item is ever pushed off the grid.
+    // Insert at row 3 moves the rows below down and does not mark the grid changed; with an
+    // item in row 500 it refuses, so no item is ever pushed off the grid.
     void insertRow()
     {
         QList<QStringList> rows;
@@ -365,7 +453,7 @@ private slots:
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
         QCOMPARE(w->VSGd1->rows(), 501);
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->GridDirty, qint16(0));
 
         w->setCell(500, 1, QStringLiteral("Last"));
         clickCell(1, 1);
@@ -608,6 +696,131 @@ private slots:
         QCOMPARE(w->cell(1, 1), QString());
         QCOMPARE(w->cell(7, 1), QStringLiteral("Row seven"));
         BackupMenu::ShowUtility = nullptr;
+    }
+
+    // In each state of the window every side-toolbar button, menu item and the Save and Clear
+    // Grid buttons are offered exactly as the window's rules say: Insert New Row only while a
+    // row is picked (not at a new opening), Copy, Save and Clear Grid only while row 1 holds an
+    // item (a grid whose row 1 is empty counts as empty). Each offered side button does its
+    // command when pressed (Insert leaves the grid unmarked); a button not offered does nothing.
+    void commandsFollowState_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("press"); // the side button pressed in that state
+        const QByteArray rows13 = gridFile({ { QStringLiteral("Buy milk") },
+            { QStringLiteral("Call Bob") }, { QStringLiteral("Paint fence") } });
+        const QByteArray row7
+            = gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Row seven") } });
+        const QStringList always { QStringLiteral("side 1"), QStringLiteral("side 2"),
+            QStringLiteral("side 3"), QStringLiteral("side 6"), QStringLiteral("side 7"),
+            QStringLiteral("side 8"), QStringLiteral("side 9"), QStringLiteral("mOBC"),
+            QStringLiteral("mOTC"), QStringLiteral("mOC"), QStringLiteral("mOW"),
+            QStringLiteral("mOPrt"), QStringLiteral("mOSpell"), QStringLiteral("mOEx"),
+            QStringLiteral("mUR") };
+        const QStringList rowOne { QStringLiteral("side 5"), QStringLiteral("mOCl"),
+            QStringLiteral("mOS"), QStringLiteral("mECopy"), QStringLiteral("mUB"),
+            QStringLiteral("Command1_5"), QStringLiteral("Command1_6") };
+        const QStringList picked { QStringLiteral("side 4"), QStringLiteral("mODel"),
+            QStringLiteral("mOIN") };
+        struct State
+        {
+            const char *name;
+            QByteArray file;
+            ToDoState state;
+            QStringList offered;
+        };
+        const QList<State> states {
+            { "loaded, empty grid", {}, ToDoState::Loaded, always },
+            { "loaded, an item in row 7 only", row7, ToDoState::Loaded,
+                always + QStringList { QStringLiteral("mUB") } },
+            { "loaded, items in rows 1 to 3", rows13, ToDoState::Loaded, always + rowOne },
+            { "row 2 picked", rows13, ToDoState::RowPicked, always + rowOne + picked },
+            { "opened again after a pick", rows13, ToDoState::ReopenedAfterPick, always + rowOne },
+            { "after Insert New Row", rows13, ToDoState::RowInserted, always + rowOne },
+        };
+        for (const State &st : states)
+            for (int side = 1; side <= 9; ++side)
+                QTest::addRow("%s, side %d", st.name, side)
+                    << st.file << int(st.state) << st.offered << side;
+    }
+    void commandsFollowState()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, state);
+        QFETCH(QStringList, offered);
+        QFETCH(int, press);
+        int backups = 0;
+        BackupMenu::ShowUtility = [&backups] { ++backups; };
+        QVERIFY(reach(file, ToDoState(state)));
+        QStringList shown = offeredCommands();
+        shown.sort();
+        offered.sort();
+        QCOMPARE(shown, offered);
+
+        const QList<ToDoRow> before = w->gridRows();
+        const qint16 dirty = w->GridDirty;
+        const int boxes = int(env->host.boxes.size());
+        env->host.clipboard.clear();
+        env->host.colorAnswers << QColor(0, 0, 255);
+        env->host.answers << vbCancel;
+        const bool live = offered.contains(QStringLiteral("side %1").arg(press));
+        QVERIFY(pressSide(press));
+        BackupMenu::ShowUtility = nullptr;
+        auto *preview = control<QWidget>(w, "SSPanel80");
+        if (!live) {
+            QCOMPARE(env->host.boxes.size(), boxes);
+            QCOMPARE(w->gridRows(), before);
+            QCOMPARE(w->GridDirty, dirty);
+            QVERIFY(w->isVisible() && !preview->isVisible());
+            QVERIFY(env->host.clipboard.isEmpty() && env->host.helpTopics.isEmpty());
+            return;
+        }
+        switch (press) {
+        case 1:
+            QVERIFY(control<QWidget>(w, "SSPanel4")->isVisible());
+            break;
+        case 2:
+            QVERIFY(env->host.colorAnswers.isEmpty());
+            QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+            break;
+        case 3:
+            QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+            break;
+        case 4: {
+            QList<ToDoRow> inserted = before;
+            inserted.insert(1, ToDoRow());
+            inserted.removeLast();
+            QCOMPARE(w->gridRows(), inserted);
+            QCOMPARE(w->GridDirty, qint16(0));
+            QVERIFY(!w->Toolbar2->button(4)->isEnabled());
+            break;
+        }
+        case 5:
+            QVERIFY(env->host.clipboard.contains(QStringLiteral("Buy milk")));
+            QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
+            break;
+        case 6:
+            QVERIFY(preview->isVisible());
+            QCOMPARE(w->statusText(), QStringLiteral("Print To Do Worksheet"));
+            break;
+        case 7:
+            if (before.first().ItemText.isEmpty() && before[6].ItemText.isEmpty())
+                QCOMPARE(env->host.lastText(),
+                    QStringLiteral("There are currently No Entries to Print!"));
+            else
+                QVERIFY(preview->isVisible());
+            break;
+        case 8:
+            QCOMPARE(env->host.helpTopics, QList<int> { 2009 });
+            break;
+        case 9:
+            QVERIFY(!w->isVisible());
+            QCOMPARE(env->host.boxes.size(), boxes);
+            break;
+        }
+        QCOMPARE(backups, 0);
     }
 
     // Esc leaves through Exit; F1 opens help topic 2009.
