@@ -415,16 +415,22 @@ void Form3::FocusStartButton()
         Command2->setFocus();
 }
 
-// The commands that change what the game relies on (colours, names, sounds) wait while a game
-// is played.
+// The commands that change what the game relies on (colours, names, sounds) are off from the
+// first Start until the window is opened again; only the top toolbar's Family Names Entry and
+// Sound Information come back at the end of a game.
 void Form3::setGameToolsEnabled(bool enabled)
+{
+    setTopGameToolsEnabled(enabled);
+    mOC->setEnabled(enabled);
+    mOSO->setEnabled(enabled);
+    mONames->setEnabled(enabled);
+}
+
+void Form3::setTopGameToolsEnabled(bool enabled)
 {
     for (int button : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
         if (QAction *a = Toolbar1->button(button))
             a->setEnabled(enabled);
-    mOC->setEnabled(enabled);
-    mOSO->setEnabled(enabled);
-    mONames->setEnabled(enabled);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -730,7 +736,7 @@ void Form3::endGame()
     Panel3D2->setCaption(QStringLiteral("GAME"));
     RestorePointer();
 
-    setGameToolsEnabled(true);
+    setTopGameToolsEnabled(true);
     setForeColor(Panel3D4, colorFromNumber(QBColor(9)));
     Command1->setText(QStringLiteral("E&xit"));
     Panel3D19->hide();

@@ -133,6 +133,7 @@ private:
     void passTurn();
     void endGame();
     void setGameToolsEnabled(bool enabled);
+    void setTopGameToolsEnabled(bool enabled);
     void selectOption(QRadioButton *option);
     void showPicture(int position, int picture);
     // A card's back: its caption shows the card's access key underlined.

@@ -43,6 +43,21 @@ QStringList familyNames()
         "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
 }
 
+// The states the matching game's commands are read in.
+enum class MatchState { Loaded, Playing, GameOver };
+
+// The matching game's commands whose state the table reads: the five side-toolbar buttons, the
+// top toolbar's Family Names Entry and Sound Information, the Options menu's items and
+// submenus and the items of the submenus.
+const QStringList &matchCommands()
+{
+    static const QStringList names { "side 1", "side 2", "side 3", "side 4", "side 5", "top 16",
+        "top 17", "mOC", "mONames", "mOEx", "mOExNone", "mOExSome", "mOExAll", "mON", "mONCom",
+        "mONFam", "mONPic", "mOP", "mOP1", "mOP2", "mOP3", "mOP4", "mOPR", "mOS", "mOSO",
+        "mOExit" };
+    return names;
+}
+
 } // namespace
 
 class TestForm3 : public QObject
@@ -96,6 +111,41 @@ private:
             const auto p = pairOf(i);
             turn(p.first, p.second);
         }
+    }
+
+    // The commands offered now (enabled and visible, an item of a submenu only while its
+    // submenu is), and the menu items that carry a check mark.
+    QStringList offeredCommands() const
+    {
+        QStringList offered;
+        for (const QString &name : matchCommands()) {
+            bool on = false;
+            if (name.startsWith(QLatin1String("side"))) {
+                const QAction *b = w->Toolbar2->button(name.mid(5).toInt());
+                on = b->isEnabled() && b->isVisible();
+            } else if (name.startsWith(QLatin1String("top"))) {
+                on = w->Toolbar1->button(name.mid(4).toInt())->isEnabled();
+            } else if (auto *menu = w->findChild<QMenu *>(name)) {
+                on = menu->menuAction()->isEnabled();
+            } else {
+                const QAction *item = control<QAction>(w, name);
+                on = item->isEnabled() && item->isVisible();
+                for (QObject *holder : item->associatedObjects())
+                    if (auto *menu = qobject_cast<QMenu *>(holder); menu && menu != w->mO)
+                        on = on && menu->menuAction()->isEnabled();
+            }
+            if (on)
+                offered << name;
+        }
+        return offered;
+    }
+    QStringList checkedCommands() const
+    {
+        QStringList checked;
+        for (const QString &name : matchCommands())
+            if (auto *item = w->findChild<QAction *>(name); item && item->isChecked())
+                checked << name;
+        return checked;
     }
     QString status() const { return control<Panel3D>(w, "Panel3D2")->caption(); }
     bool menuEnabled(QMenu *m) const { return m->menuAction()->isEnabled(); }
@@ -240,7 +290,7 @@ private slots:
 
     // One player with pictures: a refused click, a miss shown for two seconds, then every
     // pair; the game ends with "GAME", the tries, the accuracy and a report row, and offers
-    // the options, colour, names and sound again.
+    // the options again (colour, names and sound stay off until the window is opened again).
     void singlePlayerGame()
     {
         QVERIFY(open(1));
@@ -294,10 +344,11 @@ private slots:
             && control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         QVERIFY(menuEnabled(w->mOEx) && menuEnabled(w->mON) && menuEnabled(w->mOP));
-        QVERIFY(control<QAction>(w, "mOC")->isEnabled() && control<QAction>(w, "mOSO")->isEnabled()
-            && control<QAction>(w, "mONames")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOC")->isEnabled()
+            && !control<QAction>(w, "mOSO")->isEnabled()
+            && !control<QAction>(w, "mONames")->isEnabled());
         for (int b : { 1, 2, 3 })
-            QVERIFY(w->Toolbar2->button(b)->isEnabled());
+            QVERIFY(!w->Toolbar2->button(b)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QCOMPARE(w->m_logic.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
@@ -497,6 +548,91 @@ private slots:
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
         QCOMPARE(told(miss.first), QString());
         QCOMPARE(told(miss.second), QString());
+    }
+
+    // At load, during a game and after its end, every side-toolbar button and menu item is
+    // offered and checked as the game's rules say: Panel Color, Family Names Entry and Sound
+    // (menu items and side buttons 1 to 3) are off from Start until the window is opened again,
+    // also after the game has ended; the top toolbar's Family Names Entry and Sound
+    // Information come back at the end. Each offered side button does its command; one not
+    // offered does nothing.
+    void commandsFollowState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("press");
+        const QStringList always { "side 4", "side 5", "mOExit" };
+        const QStringList options { "mOEx", "mOExNone", "mOExSome", "mOExAll", "mON", "mONCom",
+            "mONPic", "mOP", "mOP1", "mOP2", "mOP3", "mOP4", "mOPR", "mOS" };
+        const QStringList tools { "side 1", "side 2", "side 3", "mOC", "mONames", "mOSO" };
+        const QStringList top { "top 16", "top 17" };
+        const struct
+        {
+            const char *name;
+            MatchState state;
+            QStringList offered;
+        } states[] = {
+            { "loaded", MatchState::Loaded, always + options + tools + top },
+            { "playing", MatchState::Playing, always },
+            { "game over", MatchState::GameOver, always + options + top },
+        };
+        for (const auto &st : states)
+            for (int side = 1; side <= 5; ++side)
+                QTest::addRow("%s, side %d", st.name, side) << int(st.state) << st.offered << side;
+    }
+    void commandsFollowState()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, offered);
+        QFETCH(int, press);
+        QVERIFY(open(1));
+        if (state != int(MatchState::Loaded))
+            start();
+        if (state == int(MatchState::GameOver)) {
+            matchAll();
+            QCOMPARE(status(), QString("GAME"));
+        }
+        QStringList shown = offeredCommands();
+        shown.sort();
+        offered.sort();
+        QCOMPARE(shown, offered);
+        QCOMPARE(checkedCommands(), QStringList({ "mOExNone", "mONPic", "mOP1" }));
+
+        const int boxes = int(env->host.boxes.size());
+        QString modal;
+        QTimer::singleShot(0, w, [&modal] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                modal = m->objectName();
+                m->close();
+            }
+        });
+        env->host.answers << vbCancel;
+        QAction *b = w->Toolbar2->button(press);
+        QTest::mouseClick(w->Toolbar2->widgetForAction(b), Qt::LeftButton);
+        settle();
+        if (!offered.contains(QStringLiteral("side %1").arg(press))) {
+            QCOMPARE(env->host.boxes.size(), boxes);
+            QCOMPARE(modal, QString());
+            QVERIFY(w->isVisible() && env->host.helpTopics.isEmpty());
+            return;
+        }
+        switch (press) {
+        case 1:
+            QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
+            break;
+        case 2:
+            QCOMPARE(modal, QStringLiteral("Form12"));
+            break;
+        case 3:
+            QCOMPARE(modal, QStringLiteral("Form2"));
+            break;
+        case 4:
+            QCOMPARE(env->host.helpTopics, QList<int> { w->params().helpContextId });
+            break;
+        case 5:
+            QVERIFY(!w->isVisible());
+            break;
+        }
     }
 
     // Cards do nothing before the first Start.
