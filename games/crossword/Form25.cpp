@@ -88,6 +88,7 @@ void Form25::applyDesignState()
     mOPL1->setChecked(true);
     mOPL2->setChecked(false);
     mOW->setChecked(false);
+    setWordHelpEnabled(true);
 }
 
 void Form25::Form_Load()
@@ -171,8 +172,7 @@ void Form25::Command2_GotFocus()
         m_logic.dropDownSelection();
         showCells();
         releaseFocus(Command4);
-        Command4->setEnabled(false);
-        mOWH->setEnabled(false);
+        setWordHelpEnabled(false);
     }
     Panel3D12->setCaption(QStringLiteral("Exit Button"));
 }
@@ -227,9 +227,22 @@ void Form25::mON_Click()
     Command1_Click();
 }
 
+// The Word Help button, its menu item and its side-toolbar button are offered together. The
+// side button keeps its own state: the menu item, hidden between puzzles, reads as disabled
+// while hidden, when the button opens the option panel.
+void Form25::setWordHelpEnabled(bool on)
+{
+    Command4->setEnabled(on);
+    mOWH->setEnabled(on);
+    Toolbar2->button(2)->setEnabled(on);
+}
+
+// The check mark of Word Help Option shows whether the option panel is open. It is set from the
+// panel after each opening and closing (not inverted), so the Word Help button opening the
+// panel a second time cannot leave it showing the opposite.
 void Form25::ToggleWordHelpOptionCheck()
 {
-    mOW->setChecked(!mOW->isChecked());
+    mOW->setChecked(!Panel3D23->isHidden());
 }
 
 void Form25::Option3D1_Click(int)
@@ -404,8 +417,7 @@ void Form25::Command1_Click()
         list->setEnabled(true);
         clearList(list);
     }
-    Command4->setEnabled(false);
-    mOWH->setEnabled(false);
+    setWordHelpEnabled(false);
     Label9->hide();
     FocusUsePuzzle();
     m_logic.clearSelection();
@@ -442,10 +454,8 @@ void Form25::Command5_Click()
     mOW->setVisible(false);
     mOWH->setVisible(true);
     Command4->setText(WordHelpCaption);
-    if (m_logic.giveWordHelps()) {
-        Command4->setEnabled(true);
-        mOWH->setEnabled(true);
-    }
+    if (m_logic.giveWordHelps())
+        setWordHelpEnabled(true);
     releaseFocus(Panel3D16);
     Panel3D16->hide();
     Command3->setEnabled(true);
@@ -568,10 +578,8 @@ void Form25::ListGotFocus(int direction)
         DisableAllTabStops();
     else
         SetListTabStops();
-    if (m_logic.WordHelpsLeft > 0) {
-        Command4->setEnabled(true);
-        mOWH->setEnabled(true);
-    }
+    if (m_logic.WordHelpsLeft > 0)
+        setWordHelpEnabled(true);
     (void)list;
 }
 

@@ -112,6 +112,7 @@ public:
     // Takes the check results off the window when they are up.
     void ClearCheckDisplay();
     void ToggleWordHelpOptionCheck();
+    void setWordHelpEnabled(bool on);
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;

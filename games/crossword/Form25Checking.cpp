@@ -175,8 +175,7 @@ void Form25::ResetAfterPuzzle()
     Frame3D1->setEnabled(true);
     Frame1->setEnabled(true);
     Command4->setText(WordHelpOptionCaption);
-    Command4->setEnabled(true);
-    mOWH->setEnabled(true);
+    setWordHelpEnabled(true);
     mOPL->setEnabled(true);
     mOW->setEnabled(true);
     WorkValue = -1;
@@ -201,13 +200,13 @@ void Form25::Command10_Click()
         Command7_Click();
         return;
     }
-    ToggleWordHelpOptionCheck();
     DisableAllTabStops();
     for (QAction *a : { mOPL, mON, mOS, mONew, mOUse })
         a->setEnabled(false);
     Command3->setEnabled(false);
     mOChk->setEnabled(false);
     Panel3D23->show();
+    ToggleWordHelpOptionCheck();
     for (QPushButton *b : { Command7, Command8, Command9 })
         setTabStop(b, true);
     giveFocus(Command7);
@@ -216,7 +215,6 @@ void Form25::Command10_Click()
 void Form25::Command4_Click()
 {
     if (Command4->text() == WordHelpOptionCaption) {
-        ToggleWordHelpOptionCheck();
         DisableAllTabStops();
         for (QAction *a : { mON, mOS, mONew, mOUse })
             a->setEnabled(false);
@@ -225,6 +223,7 @@ void Form25::Command4_Click()
         Command3->setEnabled(false);
         mOChk->setEnabled(false);
         Panel3D23->show();
+        ToggleWordHelpOptionCheck();
         giveFocus(Command7);
         showCaptionInStatus();
         return;
@@ -238,8 +237,7 @@ void Form25::Command4_Click()
             this);
         giveFocus(m_logic.ActiveList == Across ? List1 : List2);
         releaseFocus(Command4);
-        Command4->setEnabled(false);
-        mOWH->setEnabled(false);
+        setWordHelpEnabled(false);
         return;
     }
     setStatusText(QStringLiteral("Word Help"));
@@ -267,7 +265,6 @@ void Form25::Command4_Click()
 
 void Form25::Command7_Click()
 {
-    ToggleWordHelpOptionCheck();
     SetCommandTabStops();
     if (PrintFontColor.isEmpty()) {
         mOS->setEnabled(true);
@@ -283,6 +280,7 @@ void Form25::Command7_Click()
     Frame1->setEnabled(true);
     releaseFocus(Panel3D23);
     Panel3D23->hide();
+    ToggleWordHelpOptionCheck();
     giveFocus(!Panel3D16->isHidden() ? Command5 : Command4);
 }
 

@@ -311,7 +311,8 @@ void Form25::createMenus()
         { mOEnd, &Form25::mOEnd_Click }, { mOExit, &Form25::mOExit_Click } };
     for (const auto &[item, step] : commands)
         onClick(item, [this, step = step] { (this->*step)(); });
-    // Word Help stays on the side toolbar whatever its menu item shows (hidden between puzzles).
+    // Word Help stays on the side toolbar while its menu item is hidden (between puzzles it opens
+    // the option panel, as the Word Help button does); setWordHelpEnabled gives it its state.
     bindCommands<Form25>(
         { { 1, mOChk }, { 2, &Form25::mOWH_Click }, { 3, mOEnd }, { 4, mH }, { 5, mOExit } },
         &Form25::mOExit_Click);

@@ -3,6 +3,31 @@
 
 #include <QtTest>
 
+namespace {
+
+// The states the crossword window's commands are read in, each reached as a user reaches it.
+enum class CrosswordState {
+    Loaded,
+    Browsing, // Start: a puzzle offered
+    OptionFromMenu, // Word Help Option chosen from the menu at load
+    OptionFromMenuThenSide, // and then the Word Help side button, the panel already open
+    OptionClosed, // and then OK
+    BrowsingOption, // Start, then Word Help Opt on the message panel
+    InUse, // Start, Use Puzzle: the Across list has the focus
+    DownThenExit, // in use, a Down clue selected, then the Exit button takes the focus
+    GivenUp // in use, View Puzzle Words answered Yes
+};
+
+// The commands whose state the table reads.
+const QStringList &crosswordCommands()
+{
+    static const QStringList names { "side 1", "side 2", "side 3", "side 4", "side 5", "mOPL",
+        "mOChk", "mOW", "mOWH", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOExit" };
+    return names;
+}
+
+} // namespace
+
 class TestForm25Checking : public QObject, protected Form25Fixture
 {
     Q_OBJECT
@@ -96,6 +121,154 @@ private slots:
             && control<QAction>(w, "mOPL")->isEnabled());
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Next Puzzle Button"));
+    }
+
+    // In each state of the window every side-toolbar button and menu item is offered, shown and
+    // checked as the window's rules say: the Word Help side button exactly while the Word Help
+    // button is (so not while browsing, nor after the Exit button dropped a Down clue), and the
+    // Word Help Option mark exactly while the option panel is open, however often it was
+    // opened. Each offered side button does its command; one not offered does nothing.
+    void commandsFollowState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<bool>("optionMark");
+        QTest::addColumn<int>("press");
+        const QStringList between { "side 2", "side 4", "side 5", "mOPL", "mOW", "mOS", "mOExit" };
+        const QStringList browsing { "side 4", "side 5", "mOW", "mOUse", "mONew", "mOExit" };
+        const QStringList panel { "side 2", "side 4", "side 5", "mOW", "mOExit" };
+        const QStringList inUse { "side 1", "side 2", "side 3", "side 4", "side 5", "mOChk", "mOWH",
+            "mOEnd", "mOExit" };
+        const QStringList exitFocus { "side 1", "side 3", "side 4", "side 5", "mOChk", "mOEnd",
+            "mOExit" };
+        const QStringList givenUp { "side 2", "side 4", "side 5", "mOPL", "mOW", "mON", "mOExit" };
+        const struct
+        {
+            const char *name;
+            CrosswordState state;
+            QStringList offered;
+            bool mark;
+        } states[] = {
+            { "loaded", CrosswordState::Loaded, between, false },
+            { "browsing", CrosswordState::Browsing, browsing, false },
+            { "option panel from the menu", CrosswordState::OptionFromMenu, panel, true },
+            { "option panel from the menu, then Word Help", CrosswordState::OptionFromMenuThenSide,
+                panel, true },
+            { "option panel opened twice, then OK", CrosswordState::OptionClosed, between, false },
+            { "option panel while browsing", CrosswordState::BrowsingOption,
+                { "side 4", "side 5", "mOW", "mOExit" }, true },
+            { "puzzle in use", CrosswordState::InUse, inUse, false },
+            { "Down clue dropped by the Exit button", CrosswordState::DownThenExit, exitFocus,
+                false },
+            { "given up", CrosswordState::GivenUp, givenUp, false },
+        };
+        for (const auto &st : states)
+            for (int side = 1; side <= 5; ++side)
+                QTest::addRow("%s, side %d", st.name, side)
+                    << int(st.state) << st.offered << st.mark << side;
+    }
+    void commandsFollowState()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, offered);
+        QFETCH(bool, optionMark);
+        QFETCH(int, press);
+        QVERIFY(open());
+        const auto pressSide = [this](int index) {
+            QAction *b = w->Toolbar2->button(index);
+            QTest::mouseClick(w->Toolbar2->widgetForAction(b), Qt::LeftButton);
+            settle();
+        };
+        const auto click = [this](const char *name) {
+            QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+            settle();
+        };
+        switch (CrosswordState(state)) {
+        case CrosswordState::Loaded:
+            break;
+        case CrosswordState::Browsing:
+            click("Command1");
+            break;
+        case CrosswordState::OptionFromMenu:
+        case CrosswordState::OptionFromMenuThenSide:
+        case CrosswordState::OptionClosed:
+            control<QAction>(w, "mOW")->trigger();
+            settle();
+            if (CrosswordState(state) != CrosswordState::OptionFromMenu)
+                pressSide(2);
+            if (CrosswordState(state) == CrosswordState::OptionClosed)
+                click("Command7");
+            break;
+        case CrosswordState::BrowsingOption:
+            click("Command1");
+            click("Command10");
+            break;
+        case CrosswordState::InUse:
+        case CrosswordState::DownThenExit:
+        case CrosswordState::GivenUp:
+            startAndUse();
+            if (CrosswordState(state) == CrosswordState::DownThenExit) {
+                clickItem(control<QListWidget>(w, "List2"), 0);
+                control<QPushButton>(w, "Command2")->setFocus();
+                settle();
+            }
+            if (CrosswordState(state) == CrosswordState::GivenUp) {
+                env->host.answers << vbYes;
+                control<QAction>(w, "mOEnd")->trigger();
+                settle();
+            }
+            break;
+        }
+        QStringList shown;
+        for (const QString &name : crosswordCommands()) {
+            const QAction *a = name.startsWith(QLatin1String("side"))
+                ? w->Toolbar2->button(name.mid(5).toInt())
+                : control<QAction>(w, name);
+            if (a->isEnabled() && a->isVisible())
+                shown << name;
+        }
+        shown.sort();
+        offered.sort();
+        QCOMPARE(shown.join(u' '), offered.join(u' '));
+        QCOMPARE(control<QAction>(w, "mOW")->isChecked(), optionMark);
+        QCOMPARE(control<Panel3D>(w, "Panel3D23")->isVisible(), optionMark);
+
+        const int boxes = int(env->host.boxes.size());
+        const bool panelOpen = control<Panel3D>(w, "Panel3D23")->isVisible();
+        const qint16 helpsLeft = w->game().WordHelpsLeft;
+        env->host.answers << vbNo;
+        pressSide(press);
+        if (!offered.contains(QStringLiteral("side %1").arg(press))) {
+            QCOMPARE(env->host.boxes.size(), boxes);
+            QCOMPARE(control<Panel3D>(w, "Panel3D23")->isVisible(), panelOpen);
+            QCOMPARE(control<QAction>(w, "mOW")->isChecked(), panelOpen);
+            QCOMPARE(w->game().WordHelpsLeft, helpsLeft);
+            QVERIFY(w->isVisible() && env->host.helpTopics.isEmpty());
+            return;
+        }
+        switch (press) {
+        case 1: // the check counted the empty grid's words
+            QVERIFY(w->game().BlankCount > 0);
+            break;
+        case 2:
+            if (w->game().PlayState == 0) {
+                QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Help"));
+                QCOMPARE(w->game().WordHelpsLeft, helpsLeft);
+            } else {
+                QVERIFY(control<Panel3D>(w, "Panel3D23")->isVisible());
+                QVERIFY(control<QAction>(w, "mOW")->isChecked());
+            }
+            break;
+        case 3:
+            QCOMPARE(env->host.lastTitle(), QStringLiteral("View Puzzle Words"));
+            break;
+        case 4:
+            QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
+            break;
+        case 5:
+            QVERIFY(!w->isVisible());
+            break;
+        }
     }
 
     // Check before any puzzle only sets the status text.
