@@ -83,7 +83,7 @@ struct QuotesControls
     bool mOChkEnabled = false;
     bool mORepEnabled = false;
     bool mOErVisible = false;
-    bool SideCheckEnabled = true; // side button 2
+    bool SideCheckEnabled = false; // side button 2, as mOChk
     bool SideShowErrorsEnabled = true; // side button 3
 
     bool DisplayOptionVisible = false; // Panel3D25

@@ -18,11 +18,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QWindow>
 #include <QtTest>
+
+#include <utility>
 
 namespace journey {
 
@@ -215,6 +218,98 @@ QWidget *helpWindow()
     return nullptr;
 }
 
+namespace {
+
+// A command's words as a user reads them: without the access key's "&", blanks and case.
+QString plainWords(QString text)
+{
+    return text.remove(u'&').simplified().toLower();
+}
+
+// Opens a menu item's menus as a user reaches the item (outermost first), so that their opening
+// steps run, and closes them again.
+void openMenusOf(QAction *item)
+{
+    QList<QMenu *> chain;
+    QList<QAction *> pending { item };
+    while (!pending.isEmpty()) {
+        QAction *a = pending.takeFirst();
+        for (QObject *holder : a->associatedObjects()) {
+            if (auto *menu = qobject_cast<QMenu *>(holder); menu && !chain.contains(menu)) {
+                chain.prepend(menu);
+                pending << menu->menuAction();
+            }
+        }
+    }
+    for (QMenu *menu : std::as_const(chain))
+        if (menu->menuAction()->isEnabled())
+            emit menu->aboutToShow();
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it)
+        emit(*it)->aboutToHide();
+}
+
+// Whether a menu item is reached through a menu (not a toolbar's own button).
+bool inMenu(const QAction *item)
+{
+    for (QObject *holder : item->associatedObjects())
+        if (qobject_cast<QMenu *>(holder))
+            return true;
+    return false;
+}
+
+QStringList g_sideButtonFaults;
+
+} // namespace
+
+QStringList sideButtonFaults(ChromeWindow *window)
+{
+    QStringList faults;
+    if (!window || !window->isVisible() || !window->Toolbar2 || !window->Toolbar2->isVisible()
+        || window->sideToolbarBlocked() || QApplication::activeModalWidget())
+        return faults;
+    for (const SideToolbarButton &b : window->params().sideButtons) {
+        QAction *button = window->Toolbar2->button(b.index);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        QList<QAction *> items;
+        if (QAction *bound = window->Toolbar2->defaultAction(b.index)) {
+            items << bound;
+        } else if (!b.toolTip.isEmpty()) {
+            for (QAction *a : window->findChildren<QAction *>())
+                if (inMenu(a) && !a->isSeparator() && !a->menu()
+                    && plainWords(a->text()) == plainWords(b.toolTip))
+                    items << a;
+        }
+        for (QAction *item : std::as_const(items)) {
+            openMenusOf(item);
+            // A hidden item reads as disabled whatever it would offer: it is not judged.
+            if (item->isVisible() && !item->isEnabled())
+                faults << QStringLiteral("%1: side button %2 \"%3\" is enabled while %4 \"%5\" "
+                                         "is disabled")
+                              .arg(window->objectName())
+                              .arg(b.index)
+                              .arg(b.toolTip, item->objectName(), item->text());
+        }
+    }
+    return faults;
+}
+
+void checkSideButtons(const QString &afterStep)
+{
+    for (QWidget *w : shownWindows())
+        if (auto *chrome = qobject_cast<ChromeWindow *>(w))
+            for (const QString &fault : sideButtonFaults(chrome)) {
+                const QString told = fault + QStringLiteral(" (after ") + afterStep + u')';
+                if (!g_sideButtonFaults.contains(told))
+                    g_sideButtonFaults << told;
+            }
+}
+
+QStringList takeSideButtonFaults()
+{
+    return std::exchange(g_sideButtonFaults, {});
+}
+
 bool headless()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -268,6 +363,10 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
         return false;
     QTest::mouseClick(widget, Qt::LeftButton);
     settle();
+    checkSideButtons(QStringLiteral("a click on %1 button %2 of %3")
+                         .arg(toolbar->objectName())
+                         .arg(key)
+                         .arg(toolbar->window()->objectName()));
     return true;
 }
 
@@ -278,6 +377,7 @@ void closeBox(QWidget *window)
     else
         window->close();
     settle();
+    checkSideButtons(QStringLiteral("the close box of ") + window->objectName());
 }
 
 void pressKey(QWidget *window, Qt::Key key)
@@ -290,6 +390,8 @@ void pressKey(QWidget *window, Qt::Key key)
         target = window;
     QTest::keyClick(target, key);
     settle();
+    checkSideButtons(
+        QStringLiteral("the key %1 in %2").arg(QKeySequence(key).toString(), window->objectName()));
 }
 
 void pressEscape(QWidget *window)
@@ -310,6 +412,7 @@ bool chooseMenuItem(QWidget *window, const QString &name)
         return false;
     item->trigger();
     settle();
+    checkSideButtons(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
     return true;
 }
 
@@ -349,6 +452,8 @@ std::optional<ModalSeen> runOpeningModal(
     action();
     watch.stop();
     settle();
+    if (seen)
+        checkSideButtons(QStringLiteral("the modal window ") + seen->name);
     return seen;
 }
 

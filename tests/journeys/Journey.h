@@ -90,6 +90,20 @@ QStringList misreadTexts(QWidget *window);
 // The help window, when it has been made.
 QWidget *helpWindow();
 
+// The side-toolbar buttons of a window that offer a command the window would not run now: a
+// button shown enabled while the menu item it stands for is disabled, read as a user reads
+// it, once the menus that hold the item have run their opening steps (a menu that decides its
+// items as it opens tells there what its command would do now). A button bound to a step of the
+// window stands for the window's menu items of its own name ("Word Help": "&Word Help"); one
+// without such an item is not judged. Each fault names the window, the button and the item.
+QStringList sideButtonFaults(ChromeWindow *window);
+// The journeys check every shown window so after each step they take (a click on a toolbar
+// button, a menu command, a key, a close box, a modal window opened and closed): the faults
+// found since the last call, each with the step after which it showed, once each.
+QStringList takeSideButtonFaults();
+// Runs the check on the windows shown now, naming the state by the step that led there.
+void checkSideButtons(const QString &afterStep);
+
 // Waits (briefly, on the event loop) until a window is the active window; false when it does
 // not become active.
 [[nodiscard]] bool activeSoon(QWidget *window);

@@ -89,6 +89,7 @@ QString checkChromeWindow(const Program &p, int code)
         return QStringLiteral("%1 is not the active window").arg(want);
     if (const QStringList misread = misreadTexts(w); !misread.isEmpty())
         return misread.join(QLatin1String("; "));
+    checkSideButtons(QStringLiteral("opening ") + want);
     return {};
 }
 
@@ -364,6 +365,14 @@ private slots:
             delete m_program;
             m_program = nullptr;
         }
+        (void)takeSideButtonFaults();
+    }
+    // In every window and every state a journey reached, no side-toolbar button offered a
+    // command its window would not run then (its menu item disabled).
+    void cleanup()
+    {
+        const QStringList faults = takeSideButtonFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
     void cleanupTestCase()
     {

@@ -219,6 +219,12 @@ private slots:
             const bool done = everyWindowFromTheMenu(tour) && handOverThroughEveryWindow()
                 && mainWindowTools() && backupWindow();
             QVERIFY2(done, qPrintable(QStringLiteral("tour %1: %2").arg(tour + 1).arg(failure)));
+            // No side-toolbar button offered a command its window would not run then.
+            const QStringList faults = takeSideButtonFaults();
+            QVERIFY2(faults.isEmpty(),
+                qPrintable(QStringLiteral("tour %1: %2")
+                               .arg(tour + 1)
+                               .arg(faults.join(QLatin1String("; ")))));
             settle();
             QCOMPARE(shownWindowNames(), QStringList { QStringLiteral("Startfrm") });
             QVERIFY(!QApplication::activeModalWidget());
