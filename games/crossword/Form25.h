@@ -114,6 +114,25 @@ public:
     void ToggleWordHelpOptionCheck();
     void setWordHelpEnabled(bool on);
 
+    // The selected row of a clue list, or -1.
+    static int selectedRow(const QListWidget *list);
+
+public slots:
+    void mOPL1_Click();
+    void mOPL2_Click();
+    void mOChk_Click();
+    void mOW_Click();
+    void mOWH_Click();
+    void mOUse_Click();
+    void mONew_Click();
+    void mOS_Click();
+    void mON_Click();
+    void mOEnd_Click();
+    void mOExit_Click();
+
+private:
+    friend class pastimo::SingleInstance<Form25>;
+
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -173,24 +192,6 @@ public:
     QAction *mOEnd = nullptr;
     QAction *mOExit = nullptr;
 
-    // The selected row of a clue list, or -1.
-    static int selectedRow(const QListWidget *list);
-
-public slots:
-    void mOPL1_Click();
-    void mOPL2_Click();
-    void mOChk_Click();
-    void mOW_Click();
-    void mOWH_Click();
-    void mOUse_Click();
-    void mONew_Click();
-    void mOS_Click();
-    void mON_Click();
-    void mOEnd_Click();
-    void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form25>;
     Form25();
     void createControls();
     void createRightColumn(QWidget *parent);

@@ -287,30 +287,31 @@ void Form25::createMenus()
     mOPLMenu = makeMenu(mO, QStringLiteral("mOPLMenu"), QStringLiteral("Puzzle &Level"));
     mOPL = mOPLMenu->menuAction();
     mOPL->setObjectName(QStringLiteral("mOPL"));
-    mOPL1 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL1"), QStringLiteral("Level &1"), true);
-    mOPL2 = makeMenuItem(mOPLMenu, QStringLiteral("mOPL2"), QStringLiteral("Level &2"), true);
+    mOPL1 = addCheckableMenuCommand(
+        mOPLMenu, QStringLiteral("mOPL1"), QStringLiteral("Level &1"), &Form25::mOPL1_Click);
+    mOPL2 = addCheckableMenuCommand(
+        mOPLMenu, QStringLiteral("mOPL2"), QStringLiteral("Level &2"), &Form25::mOPL2_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOW = makeMenuItem(mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"), true);
-    mOWH = makeMenuItem(mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"));
+    mOChk = addMenuCommand(
+        mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), &Form25::mOChk_Click);
+    mOW = addCheckableMenuCommand(
+        mO, QStringLiteral("mOW"), QStringLiteral("&Word Help Option"), &Form25::mOW_Click);
+    mOWH = addMenuCommand(
+        mO, QStringLiteral("mOWH"), QStringLiteral("&Word Help"), &Form25::mOWH_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOUse = makeMenuItem(mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"));
-    mONew = makeMenuItem(mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"));
+    mOUse = addMenuCommand(
+        mO, QStringLiteral("mOUse"), QStringLiteral("&Use Puzzle"), &Form25::mOUse_Click);
+    mONew = addMenuCommand(
+        mO, QStringLiteral("mONew"), QStringLiteral("&Next Puzzle"), &Form25::mONew_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
-    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
-    mOEnd = makeMenuItem(mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"));
+    mOS = addMenuCommand(mO, QStringLiteral("mOS"), StartCaption, &Form25::mOS_Click);
+    mON = addMenuCommand(mO, QStringLiteral("mON"), NextCaption, &Form25::mON_Click);
+    mOEnd = addMenuCommand(
+        mO, QStringLiteral("mOEnd"), QStringLiteral("&View Puzzle Words"), &Form25::mOEnd_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form25::mOExit_Click);
 
-    // A check mark changes only through the steps that set it, never by the choice itself.
-    const std::pair<QAction *, void (Form25::*)()> commands[] = { { mOPL1, &Form25::mOPL1_Click },
-        { mOPL2, &Form25::mOPL2_Click }, { mOChk, &Form25::mOChk_Click },
-        { mOW, &Form25::mOW_Click }, { mOWH, &Form25::mOWH_Click }, { mOUse, &Form25::mOUse_Click },
-        { mONew, &Form25::mONew_Click }, { mOS, &Form25::mOS_Click }, { mON, &Form25::mON_Click },
-        { mOEnd, &Form25::mOEnd_Click }, { mOExit, &Form25::mOExit_Click } };
-    for (const auto &[item, step] : commands)
-        onClick(item, [this, step = step] { (this->*step)(); });
     // Word Help stays on the side toolbar while its menu item is hidden (between puzzles it opens
     // the option panel, as the Word Help button does); setWordHelpEnabled gives it its state.
     bindCommands<Form25>(

@@ -26,8 +26,8 @@ class Form3 : public ChromeWindow, public pastimo::SingleInstance<Form3>
 public:
     static constexpr int CardCount = MatchingGame::MaxCards;
 
-    // The game's rules and state.
-    MatchingGame m_logic;
+    // The game as it stands (for reading: the window changes it through the game's steps).
+    const MatchingGame &game() const { return m_logic; }
 
     // --- Event steps ------------------------------------------------------------------------
     void Form_Load() override;
@@ -56,6 +56,18 @@ public:
     void ToggleReportMenu();
     void CheckPlayersMenu();
     void CheckExchangeMenu();
+
+public slots:
+    void mOC_Click();
+    void mONames_Click();
+    void mOSO_Click();
+    void mOExit_Click();
+
+private:
+    friend class pastimo::SingleInstance<Form3>;
+
+    // The game's rules and state.
+    MatchingGame m_logic;
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
@@ -106,14 +118,6 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-public slots:
-    void mOC_Click();
-    void mONames_Click();
-    void mOSO_Click();
-    void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form3>;
     Form3();
     void createControls();
     void createBoard();
@@ -134,6 +138,7 @@ private:
     void endGame();
     void setGameToolsEnabled(bool enabled);
     void setTopGameToolsEnabled(bool enabled);
+    void mOPR_Click();
     void selectOption(QRadioButton *option);
     void showPicture(int position, int picture);
     // A card's back: its caption shows the card's access key underlined.

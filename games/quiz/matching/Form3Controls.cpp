@@ -209,31 +209,42 @@ void Form3::createReport()
 
 void Form3::createMenus()
 {
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"), &Form3::mOC_Click);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mONames = makeMenuItem(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"));
+    mONames = addMenuCommand(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"),
+        &Form3::mONames_Click);
     makeMenuSeparator(mO, QStringLiteral("mO6"));
+    // The items that mirror an option button select it; the button's handling does the rest.
     mOEx = makeMenu(mO, QStringLiteral("mOEx"), QStringLiteral("&Exhange Functions"));
-    mOExNone = makeMenuItem(mOEx, QStringLiteral("mOExNone"), QStringLiteral("&None"), true);
-    mOExSome = makeMenuItem(mOEx, QStringLiteral("mOExSome"), QStringLiteral("&SomeTimes"), true);
-    mOExAll = makeMenuItem(mOEx, QStringLiteral("mOExAll"), QStringLiteral("&All The Time"), true);
+    mOExNone = addCheckableMenuCommand(mOEx, QStringLiteral("mOExNone"), QStringLiteral("&None"),
+        &Form3::selectOption, Option3D2[0]);
+    mOExSome = addCheckableMenuCommand(mOEx, QStringLiteral("mOExSome"),
+        QStringLiteral("&SomeTimes"), &Form3::selectOption, Option3D2[1]);
+    mOExAll = addCheckableMenuCommand(mOEx, QStringLiteral("mOExAll"),
+        QStringLiteral("&All The Time"), &Form3::selectOption, Option3D2[2]);
     mON = makeMenu(mO, QStringLiteral("mON"), QStringLiteral("&Files To Use"));
-    mONCom
-        = makeMenuItem(mON, QStringLiteral("mONCom"), QStringLiteral("&Computer Selected"), true);
-    mONFam = makeMenuItem(mON, QStringLiteral("mONFam"), QStringLiteral("&Family Names"), true);
-    mONPic = makeMenuItem(mON, QStringLiteral("mONPic"), QStringLiteral("&Pictures (Icons)"), true);
+    mONCom = addCheckableMenuCommand(mON, QStringLiteral("mONCom"),
+        QStringLiteral("&Computer Selected"), &Form3::selectOption, Option3D3[1]);
+    mONFam = addCheckableMenuCommand(mON, QStringLiteral("mONFam"), QStringLiteral("&Family Names"),
+        &Form3::selectOption, Option3D3[0]);
+    mONPic = addCheckableMenuCommand(mON, QStringLiteral("mONPic"),
+        QStringLiteral("&Pictures (Icons)"), &Form3::selectOption, Option3D3[2]);
     mOP = makeMenu(mO, QStringLiteral("mOP"), QStringLiteral("Number Of &Players"));
     for (int i = 0; i < 4; ++i)
-        mOPn[i] = makeMenuItem(
-            mOP, QStringLiteral("mOP%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1), true);
+        mOPn[i] = addCheckableMenuCommand(mOP, QStringLiteral("mOP%1").arg(i + 1),
+            QStringLiteral("&%1").arg(i + 1), &Form3::selectOption, Option3D1[i]);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOPR = makeMenuItem(mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"), true);
+    mOPR = addCheckableMenuCommand(
+        mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"), &Form3::mOPR_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
+    mOS = addMenuCommand(
+        mO, QStringLiteral("mOS"), QStringLiteral("&Start"), &Form3::Command2_Click);
     makeMenuSeparator(mO, QStringLiteral("mO4"));
-    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = addMenuCommand(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), &Form3::mOSO_Click);
     makeMenuSeparator(mO, QStringLiteral("mO5"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form3::mOExit_Click);
 }
 
 void Form3::connectControls()
@@ -266,27 +277,8 @@ void Form3::connectControls()
         });
     }
 
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mONames, [this] { mONames_Click(); });
-    onClick(mOSO, [this] { mOSO_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
     bindCommands<Form3>({ { 1, mOC }, { 2, mONames }, { 3, mOSO }, { 4, mH }, { 5, mOExit } },
         &Form3::mOExit_Click);
-    onClick(mOS, [this] { Command2_Click(); });
-    // The report item's check mark follows the report's state, which its own steps invert.
-    onClick(mOPR, [this] {
-        if (Panel3D18->isVisible())
-            Command5_Click();
-        else
-            Command4_Click();
-    });
-    // Menu mirrors select their option button; the button's handling does the rest.
-    const std::pair<QAction *, QRadioButton *> mirrors[] = { { mOExNone, Option3D2[0] },
-        { mOExSome, Option3D2[1] }, { mOExAll, Option3D2[2] }, { mONFam, Option3D3[0] },
-        { mONCom, Option3D3[1] }, { mONPic, Option3D3[2] }, { mOPn[0], Option3D1[0] },
-        { mOPn[1], Option3D1[1] }, { mOPn[2], Option3D1[2] }, { mOPn[3], Option3D1[3] } };
-    for (const auto &[action, option] : mirrors)
-        onClick(action, [this, option = option] { selectOption(option); });
 
     // Enter is Start, unless a button has the focus; Esc is the cancel button.
     auto *enter = new QAction(this);
@@ -313,6 +305,15 @@ void Form3::connectControls()
 QPushButton *Form3::cancelButton() const
 {
     return m_cancel;
+}
+
+// The report item's check mark follows the report's state, which its own steps invert.
+void Form3::mOPR_Click()
+{
+    if (Panel3D18->isVisible())
+        Command5_Click();
+    else
+        Command4_Click();
 }
 
 void Form3::selectOption(QRadioButton *option)

@@ -89,24 +89,24 @@ private:
     // Two cards of the board that match, and two that do not.
     QPair<int, int> pairOf(int first) const
     {
-        for (int j = 0; j < w->m_logic.cardCount(); ++j)
-            if (j != first && w->m_logic.CardFaces[j] == w->m_logic.CardFaces[first]
-                && w->m_logic.CardMatched[j] != MatchingGame::MatchedMark)
+        for (int j = 0; j < w->game().cardCount(); ++j)
+            if (j != first && w->game().CardFaces[j] == w->game().CardFaces[first]
+                && w->game().CardMatched[j] != MatchingGame::MatchedMark)
                 return { first, j };
         return { -1, -1 };
     }
     QPair<int, int> missPair() const
     {
-        for (int j = 1; j < w->m_logic.cardCount(); ++j)
-            if (w->m_logic.CardFaces[j] != w->m_logic.CardFaces[0])
+        for (int j = 1; j < w->game().cardCount(); ++j)
+            if (w->game().CardFaces[j] != w->game().CardFaces[0])
                 return { 0, j };
         return { -1, -1 };
     }
     // Matches every remaining pair, in card order.
     void matchAll()
     {
-        for (int i = 0; i < w->m_logic.cardCount(); ++i) {
-            if (w->m_logic.CardMatched[i] == MatchingGame::MatchedMark)
+        for (int i = 0; i < w->game().cardCount(); ++i) {
+            if (w->game().CardMatched[i] == MatchingGame::MatchedMark)
                 continue;
             const auto p = pairOf(i);
             turn(p.first, p.second);
@@ -148,7 +148,10 @@ private:
         return checked;
     }
     QString status() const { return control<Panel3D>(w, "Panel3D2")->caption(); }
-    bool menuEnabled(QMenu *m) const { return m->menuAction()->isEnabled(); }
+    bool menuEnabled(const char *name) const
+    {
+        return control<QMenu>(w, name)->menuAction()->isEnabled();
+    }
 
 private slots:
     void init()
@@ -255,7 +258,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(
             control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), QString("Pict (Icons)"));
-        QVERIFY(!w->m_logic.GameInProgress);
+        QVERIFY(!w->game().GameInProgress);
         QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
             > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
     }
@@ -285,7 +288,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mONFam")->isChecked()
             && !control<QAction>(w, "mONPic")->isChecked());
-        QCOMPARE(w->m_logic.CardSource, qint16(MatchingGame::FamilySource));
+        QCOMPARE(w->game().CardSource, qint16(MatchingGame::FamilySource));
     }
 
     // One player with pictures: a refused click, a miss shown for two seconds, then every
@@ -295,14 +298,14 @@ private slots:
     {
         QVERIFY(open(1));
         start();
-        QCOMPARE(w->m_logic.PicturesDealt, qint16(1));
+        QCOMPARE(w->game().PicturesDealt, qint16(1));
         QCOMPARE(status(), QString("Start"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Exit"));
         for (int i = 0; i < 20; ++i)
             QVERIFY(control<QLabel>(w, arrayName("Image2", i))->pixmap().width() > 0);
 
         // During the game the menu offers only Exit, the side toolbar only Help and Exit.
-        QVERIFY(!menuEnabled(w->mOEx) && !menuEnabled(w->mON) && !menuEnabled(w->mOP));
+        QVERIFY(!menuEnabled("mOEx") && !menuEnabled("mON") && !menuEnabled("mOP"));
         QVERIFY(!control<QAction>(w, "mOPR")->isEnabled()
             && !control<QAction>(w, "mOS")->isEnabled()
             && !control<QAction>(w, "mOC")->isEnabled());
@@ -316,7 +319,7 @@ private slots:
         // A new activation with one player keeps the options closed while the game runs.
         ActivationTracker::instance().forget(w);
         ActivationTracker::instance().windowActivated(w);
-        QVERIFY(!menuEnabled(w->mOEx) && !control<QAction>(w, "mOPR")->isEnabled());
+        QVERIFY(!menuEnabled("mOEx") && !control<QAction>(w, "mOPR")->isEnabled());
 
         const auto miss = missPair();
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
@@ -327,7 +330,7 @@ private slots:
         w->cmdCommand_Click(miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
-        QCOMPARE(w->m_logic.TurnStep, qint16(1));
+        QCOMPARE(w->game().TurnStep, qint16(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
@@ -343,14 +346,14 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled()
             && control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
-        QVERIFY(menuEnabled(w->mOEx) && menuEnabled(w->mON) && menuEnabled(w->mOP));
+        QVERIFY(menuEnabled("mOEx") && menuEnabled("mON") && menuEnabled("mOP"));
         QVERIFY(!control<QAction>(w, "mOC")->isEnabled()
             && !control<QAction>(w, "mOSO")->isEnabled()
             && !control<QAction>(w, "mONames")->isEnabled());
         for (int b : { 1, 2, 3 })
             QVERIFY(!w->Toolbar2->button(b)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        QCOMPARE(w->m_logic.reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
+        QCOMPARE(w->game().reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
         // The report opens from its button and closes with Esc.
         click(control<QPushButton>(w, "Command4"));
@@ -387,15 +390,15 @@ private slots:
         QFETCH(bool, swapped);
         QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
-        QCOMPARE(w->m_logic.ExchangeMode, qint16(mode + 1));
+        QCOMPARE(w->game().ExchangeMode, qint16(mode + 1));
         start();
         const auto miss = missPair();
-        const QString a = w->m_logic.CardFaces[miss.first];
-        const QString b = w->m_logic.CardFaces[miss.second];
+        const QString a = w->game().CardFaces[miss.first];
+        const QString b = w->game().CardFaces[miss.second];
         env->host.sounds.clear();
         turn(miss.first, miss.second);
-        QCOMPARE(w->m_logic.CardFaces[miss.first], swapped ? b : a);
-        QCOMPARE(w->m_logic.CardFaces[miss.second], swapped ? a : b);
+        QCOMPARE(w->game().CardFaces[miss.first], swapped ? b : a);
+        QCOMPARE(w->game().CardFaces[miss.second], swapped ? a : b);
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
         // Turned up again, the card shows (and names) the picture it holds now.
@@ -410,7 +413,7 @@ private slots:
         QVERIFY(open(0));
         control<QAction>(w, "mOExSome")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
-        QCOMPARE(w->m_logic.ExchangeMode, qint16(2));
+        QCOMPARE(w->game().ExchangeMode, qint16(2));
         QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
             && !control<QAction>(w, "mOExNone")->isChecked());
         control<QAction>(w, "mOP3")->trigger();
@@ -424,7 +427,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         control<QAction>(w, "mONCom")->trigger();
-        QCOMPARE(w->m_logic.CardSource, qint16(MatchingGame::ComputerSource));
+        QCOMPARE(w->game().CardSource, qint16(MatchingGame::ComputerSource));
     }
 
     // Two players at Level 2 with family names: the one who matches turns again, a miss
@@ -436,15 +439,15 @@ private slots:
         click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         start();
-        QCOMPARE(w->m_logic.cardCount(), 36);
+        QCOMPARE(w->game().cardCount(), 36);
         for (int i = 0; i < 36; ++i)
-            QVERIFY(familyNames().contains(w->m_logic.CardFaces[i]));
+            QVERIFY(familyNames().contains(w->game().CardFaces[i]));
         QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
 
         int matched = 0;
         auto matchOne = [&] {
             for (int i = 0; i < 36; ++i)
-                if (w->m_logic.CardMatched[i] != MatchingGame::MatchedMark) {
+                if (w->game().CardMatched[i] != MatchingGame::MatchedMark) {
                     const auto p = pairOf(i);
                     turn(p.first, p.second);
                     ++matched;
@@ -458,8 +461,8 @@ private slots:
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
             for (int j = i + 1; j < 36; ++j)
-                if (w->m_logic.CardMatched[i] != 9 && w->m_logic.CardMatched[j] != 9
-                    && w->m_logic.CardFaces[i] != w->m_logic.CardFaces[j]) {
+                if (w->game().CardMatched[i] != 9 && w->game().CardMatched[j] != 9
+                    && w->game().CardFaces[i] != w->game().CardFaces[j]) {
                     a = i;
                     b = j;
                     break;
@@ -477,10 +480,10 @@ private slots:
         // Several players keep the report closed.
         QVERIFY(!control<QAction>(w, "mOPR")->isEnabled()
             && !control<QPushButton>(w, "Command4")->isEnabled());
-        QVERIFY(menuEnabled(w->mOP));
+        QVERIFY(menuEnabled("mOP"));
         // A matched word card shows its word in blue.
         QCOMPARE(
-            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->m_logic.TurnedFaces[0]);
+            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->game().TurnedFaces[0]);
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -533,16 +536,16 @@ private slots:
         // What a screen reader hears of a card's face: its face panel and its picture.
         auto told = [this](int card) {
             QStringList names;
-            for (QWidget *part : { static_cast<QWidget *>(w->Panel3D6[card]),
-                     static_cast<QWidget *>(w->Image2[card]) })
+            for (QWidget *part : { control<QWidget>(w, arrayName("Panel3D6", card)),
+                     control<QWidget>(w, arrayName("Image2", card)) })
                 names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
             return names.join(QString()).trimmed();
         };
-        for (int i = 0; i < w->m_logic.cardCount(); ++i)
+        for (int i = 0; i < w->game().cardCount(); ++i)
             QVERIFY2(told(i).isEmpty(), qPrintable(told(i)));
         const auto miss = missPair();
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
-        const QString face = w->m_logic.CardFaces[miss.first];
+        const QString face = w->game().CardFaces[miss.first];
         QCOMPARE(told(miss.first), source == 2 ? "Picture " + face : face);
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
