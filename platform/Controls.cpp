@@ -176,6 +176,11 @@ void describeShownText(QWidget *control, const QString &purpose)
     control->setAccessibleDescription(purpose);
 }
 
+void makeCompact(QRadioButton *option)
+{
+    option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
+}
+
 void setTabStop(QWidget *control, bool on)
 {
     control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);

@@ -110,6 +110,10 @@ inline QString arrayName(const QString &name, int index)
     return name + QLatin1Char('_') + QString::number(index);
 }
 
+// An option button whose caption stands close to its button (three pixels apart), for options
+// designed narrow in a row: a digit beside its button then fits the designed width.
+void makeCompact(QRadioButton *option);
+
 // TabStop: whether Tab visits the control (a control left out is still focused by a click).
 void setTabStop(QWidget *control, bool on);
 

@@ -27,6 +27,7 @@ public:
     void setCaptionAlignment(Qt::Alignment alignment);
     // Whether a long caption wraps onto several lines (lone carriage returns always break).
     void setWordWrap(bool wrap);
+    bool wordWrap() const { return m_wordWrap; }
 
     QColor backColor() const;
     void setBackColor(const QColor &color);

@@ -190,12 +190,13 @@ void About1::keepWebSiteApart()
         Label4->resize(captionWidth, Label4->height());
     const int addressLeft
         = Label4->x() + captionWidth + caption.horizontalAdvance(QLatin1Char(' '));
-    if (Label5->x() >= addressLeft)
-        return;
     const int right = Label5->geometry().right();
-    const int addressWidth = QFontMetrics(Label5->font()).horizontalAdvance(Label5->text());
-    Label5->setGeometry(addressLeft, Label5->y(), std::max(right + 1 - addressLeft, addressWidth),
-        Label5->height());
+    // The width the text is laid out in (its advance can be a pixel less).
+    const int addressWidth
+        = QFontMetrics(Label5->font()).boundingRect(QRect(), Qt::AlignLeft, Label5->text()).width();
+    const int left = std::max(Label5->x(), addressLeft);
+    Label5->setGeometry(
+        left, Label5->y(), std::max(right + 1 - left, addressWidth), Label5->height());
 }
 
 // The window's size follows the main window: 42 % of its width and 47 % of its height.

@@ -12,6 +12,9 @@ namespace Cordane1 {
 // Display mode: 9 the smaller main window, 0 full screen.
 inline constexpr int SmallerDisplay = 9;
 inline constexpr int FullScreenDisplay = 0;
+// The main window's inside in the smaller display, in twips.
+inline constexpr int SmallerDisplayWidth = 12000;
+inline constexpr int SmallerDisplayHeight = 9000;
 
 extern qint16 DisplayMode;
 // TopToolbarRemoved and SideToolbarsRemoved: 0 while the toolbars are shown, the mark below

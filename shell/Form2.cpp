@@ -62,6 +62,18 @@ void fitOptionBesideLabel(QRadioButton *option, QLabel *label)
     label->setGeometry(left, label->y(), right - left + 1, label->height());
 }
 
+// The options of a sound frame and the file label beside them stand below the frame's caption
+// and top edge: the first option's designed place lies on the edge in today's fonts, so the
+// rows move down together, keeping their spacing.
+void keepBelowFrameCaption(QGroupBox *frame, const QList<QWidget *> &rows)
+{
+    const int drop = frame->contentsRect().top() - rows.first()->y();
+    if (drop <= 0)
+        return;
+    for (QWidget *row : rows)
+        row->move(row->x(), row->y() + drop);
+}
+
 } // namespace
 
 void Form2::showModal()
@@ -133,6 +145,7 @@ void Form2::createControls()
         { { 240, 230, 915, 240 }, { 240, 465, 855, 240 }, { 240, 705, 1290, 240 } });
     Label3 = makeFileLabel(QStringLiteral("Label3"), Frame3D1, { 1590, 690, 2595, 270 });
     fitOptionBesideLabel(Option3D1[2], Label3);
+    keepBelowFrameCaption(Frame3D1, { Option3D1[0], Option3D1[1], Option3D1[2], Label3 });
     File1 = makeList(QStringLiteral("File1"), Frame3D1, { 480, 1095, 2415, 870 },
         QStringLiteral("Sound files for correct answers"));
     Command3 = makeButton(QStringLiteral("Command3"), Frame3D1, { 3060, 1400, 1190, 375 },
@@ -146,6 +159,7 @@ void Form2::createControls()
         { { 240, 225, 870, 255 }, { 240, 460, 765, 255 }, { 240, 705, 1260, 255 } });
     Label1 = makeFileLabel(QStringLiteral("Label1"), Frame3D2, { 1590, 700, 2600, 270 });
     fitOptionBesideLabel(Option3D2[2], Label1);
+    keepBelowFrameCaption(Frame3D2, { Option3D2[0], Option3D2[1], Option3D2[2], Label1 });
     File2 = makeList(QStringLiteral("File2"), Frame3D2, { 480, 1115, 2415, 870 },
         QStringLiteral("Sound files for incorrect answers"));
     Command4 = makeButton(QStringLiteral("Command4"), Frame3D2, { 3060, 1400, 1190, 375 },
@@ -461,6 +475,16 @@ void Form2::settleBeforeSave(SoundGroup &group)
     }
 }
 
+// The window shows the choice the Save question names: a working copy settled to no sound or
+// to a beep while "Select Sound:" is chosen (nothing picked) turns that side to "None" or
+// "Beep", as loading the window with that value chooses it.
+void Form2::showSettledChoice(SoundGroup &group)
+{
+    const int option = *group.pending == NoSound ? 0 : *group.pending == Beep ? 1 : 2;
+    if (option != 2 && !group.options[option]->isChecked())
+        chooseOption(group, option);
+}
+
 // Stores the three settings records in one access. A file name longer than a record's 18
 // characters cannot be stored: its record keeps its previous value while the name stays in
 // force until the program ends, and the other choices are stored. The user is told of a name
@@ -507,6 +531,8 @@ void Form2::Command1_Click()
 {
     settleBeforeSave(m_correct);
     settleBeforeSave(m_incorrect);
+    showSettledChoice(m_correct);
+    showSettledChoice(m_incorrect);
 
     if (PendingCorrectSound != NoSound)
         PlayCorrectSound();

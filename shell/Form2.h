@@ -127,6 +127,7 @@ private:
     void fileMouseUp(SoundGroup &group, Qt::MouseButton button, const QPoint &globalPos);
     QString selectedFile(const SoundGroup &group) const;
     void settleBeforeSave(SoundGroup &group);
+    void showSettledChoice(SoundGroup &group);
     void storeSettings();
     QString saveQuestion() const;
     void unloadWindow();

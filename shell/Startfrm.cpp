@@ -235,8 +235,8 @@ void Startfrm::CheckScreenSize()
     } else if (DisplayMode == SmallerDisplay) {
         // 12000 by 9000 twips, centred on the screen. Sizes are those of the window's inside:
         // frame widths differ between desktops, and every window sizes itself from these.
-        const int w = twipsToPixels(12000);
-        const int h = twipsToPixels(9000);
+        const int w = twipsToPixels(SmallerDisplayWidth);
+        const int h = twipsToPixels(SmallerDisplayHeight);
         resize(w, h);
         const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
         move(screenRect.left() + screenRect.width() / 2 - w / 2,

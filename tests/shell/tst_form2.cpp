@@ -266,6 +266,54 @@ private slots:
         QCOMPARE(w->focusWidget(), control<QListWidget>(w, "File1"));
     }
 
+    // The Save question and the window agree: a side that Save settles to no sound or to a beep
+    // while "Select Sound:" is chosen without a pick shows "None" or "Beep", with its list and
+    // Test off, as the window would open on that value; a picked file stays chosen.
+    void saveShowsTheChoiceItNames_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("described");
+        QTest::addColumn<QList<int>>("chosen"); // the options chosen on the two sides
+        const QStringList none = { QString(), QString(), QString() };
+        QTest::newRow("first run, no picks")
+            << none << QStringList() << QStringList { "None", "None", "Off" }
+            << QList<int> { 0, 0 };
+        QTest::newRow("first run, a file picked on one side")
+            << none << QStringList { "pick:I:Buzzer.wav" }
+            << QStringList { "None", "Buzzer.wav", "Off" } << QList<int> { 0, 2 };
+        QTest::newRow("Beep then Select Sound: without a pick")
+            << QStringList { "10", "Ding.WAV", "No" } << QStringList { "select:C" }
+            << QStringList { "Beep", "Ding.WAV", "Off" } << QList<int> { 1, 2 };
+    }
+    void saveShowsTheChoiceItNames()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, described);
+        QFETCH(QList<int>, chosen);
+        OpenWindow open(stored[0], stored[1], stored[2]);
+        perform(open.w, actions);
+        open.env.host.answers.enqueue(pastimo::vbNo);
+        QTest::mouseClick(control<QPushButton>(open.w, "Command1"), Qt::LeftButton);
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        QCOMPARE(open.env.host.boxes.last().spec.text,
+            question(described[0], described[1], described[2]));
+        QVERIFY(open.w->isVisible());
+        const char *groups[2][3]
+            = { { "Option3D1", "File1", "Command3" }, { "Option3D2", "File2", "Command4" } };
+        for (int side = 0; side < 2; ++side) {
+            QVERIFY2(control<QRadioButton>(open.w, arrayName(groups[side][0], chosen[side]))
+                         ->isChecked(),
+                groups[side][0]);
+            const bool select = chosen[side] == 2;
+            QCOMPARE(control<QListWidget>(open.w, groups[side][1])->isEnabled(), select);
+            QCOMPARE(control<QPushButton>(open.w, groups[side][2])->isEnabled(), select);
+        }
+        QVERIFY(!QFile::exists(open.env.folder() + QStringLiteral("/SWR2.fil"))
+            || open.records() == stored);
+    }
+
     // Save answered No writes nothing and leaves the window open; Save asks again.
     void saveAnsweredNo()
     {

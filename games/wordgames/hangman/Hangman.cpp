@@ -156,9 +156,13 @@ Hangman::Hangman()
     createMenus();
     connectControls();
     m_logic.ShowWordUsageReset = [this] { ShowWordUsageReset(); };
-    // The designed size: an inside of 11910 by 8100 twips below the menu bar. The elastic
-    // layout stretches the controls from it in the full screen display.
-    resize(twipsToPixels(11910), twipsToPixels(8100) + menuBar()->sizeHint().height());
+    // The designed size is the inside the window has in the smaller screen display (12000 by
+    // 9000 twips with the menu bar), where its panel stands whole between the toolbars and the
+    // status bar; the elastic layout stretches the controls from it in the full screen display.
+    // (An inside of 11910 by 8100 twips below the menu bar is lower than the panel with the
+    // toolbars and the status bar, and the stretched panel would be cut at both edges.)
+    resize(twipsToPixels(Cordane1::SmallerDisplayWidth),
+        twipsToPixels(Cordane1::SmallerDisplayHeight));
 }
 
 void Hangman::createControls()
@@ -270,6 +274,9 @@ void Hangman::createOptions(QWidget *parent)
             { levels[i].l, levels[i].t, levels[i].w, 271 }, QLatin1String(levels[i].caption));
     }
     Option3D1[5]->setAccessibleName(QStringLiteral("Computer Selects"));
+    // The level captions stand close to their buttons, as the designed widths allow for.
+    for (QRadioButton *option : Option3D1)
+        makeCompact(option);
 
     SSPanel11 = makePanel(QStringLiteral("SSPanel11"), parent, { 2670, 322, 2175, 1210 });
     Frame1 = makeFrame(QStringLiteral("Frame1"), SSPanel11, { 90, 109, 1995, 939 },

@@ -40,8 +40,10 @@ Form6::Form6()
     createMenus();
     connectControls();
     applyTabOrder();
-    // The designed inside: 11910 by 8205 twips below the menu bar.
-    resize(twipsToPixels(11910), twipsToPixels(8205) + menuBar()->sizeHint().height());
+    // The designed size is the inside the window has in the smaller screen display (12000 by
+    // 9000 twips with the menu bar), where its panel stands whole between the toolbars and the
+    // status bar; the elastic layout stretches the controls from it in the full screen display.
+    resize(twipsToPixels(SmallerDisplayWidth), twipsToPixels(SmallerDisplayHeight));
 }
 
 void Form6::createControls()
@@ -154,11 +156,13 @@ void Form6::createOptionsArea(QWidget *parent)
 
     Frame3D1[2] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 2), parent,
         { 180, 1303, 2460, 722 }, QStringLiteral("&Difficulty Level"), frameFont);
-    // Six buttons of the platform's own size share the frame's width evenly.
+    // Six buttons share the frame's width evenly, inside its edges, each digit close to its
+    // button so that it stands apart from the next button.
     for (int i = 0; i < 6; ++i) {
         Option3D3[i] = makeOption(arrayName(QStringLiteral("Option3D3"), i), Frame3D1[2],
-            { 30 + i * 400, 317, 400, 259 }, QString::number(i + 1));
+            { 60 + i * 390, 317, 390, 259 }, QString::number(i + 1));
         Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
+        makeCompact(Option3D3[i]);
     }
 
     Panel3D6[0]

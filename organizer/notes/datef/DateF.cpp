@@ -75,6 +75,11 @@ void DateF::createControls()
     MonthView1->setFirstDayOfWeek(Qt::Sunday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
+    // The calendar takes the room its day names and days need in today's fonts ("Mon" and
+    // "Wed" are wider than a seventh of the designed width), staying inside its panel, which
+    // centres it at each activation.
+    const QSize needed = MonthView1->minimumSizeHint().boundedTo(SSPanel1->size());
+    MonthView1->resize(MonthView1->size().expandedTo(needed));
 
     SSPanel2 = makePanel(QStringLiteral("SSPanel2"), Panel3D1, { 3430, 4109, 3015, 483 });
     auto dropDown = [this](const QString &name, const QRect &twips, const QString &description) {
