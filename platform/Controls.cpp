@@ -3,6 +3,7 @@
 #include "Panel3D.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,9 +11,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 
 namespace pastimo {
 
@@ -176,9 +180,32 @@ void describeShownText(QWidget *control, const QString &purpose)
     control->setAccessibleDescription(purpose);
 }
 
+namespace {
+
+// The platform's style with an option's caption three pixels from its button.
+class CompactOptionStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 void makeCompact(QRadioButton *option)
 {
-    option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
+    static QPointer<QStyle> compact;
+    if (!compact) {
+        compact = new CompactOptionStyle(QStyleFactory::create(option->style()->name()));
+        compact->setParent(qApp);
+    }
+    option->setStyle(compact);
 }
 
 void setTabStop(QWidget *control, bool on)
