@@ -116,10 +116,17 @@ void Form44::createMenus()
     onClick(mODOpt, [this] { mODOpt_Click(); });
     onClick(mOPUp, [this] { choosePanelColor(0); });
     onClick(mOPLow, [this] { choosePanelColor(1); });
-    onClick(mOMClick, [this] { run([this] { choosePlaceMode(0); }); });
-    onClick(mOMDrag, [this] { run([this] { choosePlaceMode(1); }); });
+    // The Mode and Words items act only while their menu is on, as their option groups do.
+    for (int i = 0; i < 2; ++i)
+        onClick(i == 0 ? mOMClick : mOMDrag, [this, i] {
+            if (m_logic.ui.mOMEnabled && (i == 1 || m_logic.ui.mOMClickEnabled))
+                run([this, i] { choosePlaceMode(i); });
+        });
     for (int i = 0; i < 4; ++i)
-        onClick(mOWItems[i], [this, i] { run([this, i] { m_logic.SetWordsPerBox(i); }); });
+        onClick(mOWItems[i], [this, i] {
+            if (m_logic.ui.mOWEnabled)
+                run([this, i] { m_logic.SetWordsPerBox(i); });
+        });
     onClick(mOChk, [this] { mOChk_Click(); });
     onClick(mOCon, [this] { mOChk_Click(); });
     onClick(mORep, [this] { mOChk_Click(); });
@@ -291,6 +298,7 @@ void Form44::Form_Unload()
 
 int Form44::tell(QuotesMessage message)
 {
+    ++m_messagesShown;
     return QuotesMessages::tell(message);
 }
 
@@ -318,6 +326,12 @@ void Form44::pumpEvents()
 {
     refresh();
     QCoreApplication::processEvents();
+}
+
+void Form44::showState()
+{
+    refresh();
+    repaint();
 }
 
 void Form44::quoteStateReset()
@@ -386,6 +400,8 @@ void Form44::mOExit_Click()
 
 void Form44::mOOpt1_Click()
 {
+    if (!m_logic.modeCanBeChosen())
+        return;
     m_logic.mOOpt1_Click();
     markPanelMode(mOOpt1);
     markPlaceMode(1);
@@ -394,7 +410,7 @@ void Form44::mOOpt1_Click()
 void Form44::mOOpt2_Click()
 {
     // Two Panels chosen again changes nothing, the placing mode included.
-    if (m_logic.ActivityMode == PanelMode::TwoPanels)
+    if (m_logic.ActivityMode == PanelMode::TwoPanels || !m_logic.modeCanBeChosen())
         return;
     m_logic.mOOpt2_Click();
     markPanelMode(mOOpt2);
@@ -403,6 +419,8 @@ void Form44::mOOpt2_Click()
 
 void Form44::chooseWordLength(int row)
 {
+    if (!m_logic.modeCanBeChosen())
+        return;
     m_logic.ChooseWordLengthOption(row);
     // The option's caption is kept in the shared PrintFontColor while the window is open.
     PrintFontColor = m_logic.OptionCaption;
@@ -586,11 +604,14 @@ void Form44::wordPressed(WordLabel *label, const QPoint &globalPos)
     const int word = wordIndex(label);
     if (box < 0 && word < 0)
         return;
-    m_pressed = label;
+    const int messagesBefore = m_messagesShown;
     bool dragging = false;
     run([&] {
         dragging = box >= 0 ? m_logic.Label1_MouseDown(box) : m_logic.Label2_MouseDown(word);
     });
+    // A press that began a drag ends in a drop (or nothing, once the drag was cancelled), and a
+    // press answered with a message ends there: neither is a click when the button is let go.
+    m_pressed = dragging || m_messagesShown != messagesBefore ? nullptr : label;
     if (dragging)
         beginDrag(label, globalPos);
 }

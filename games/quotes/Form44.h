@@ -174,6 +174,7 @@ private:
     void play(QuotesSound sound) override;
     void showBusy(bool on) override;
     void pumpEvents() override;
+    void showState() override;
     void quoteStateReset() override;
     // The game's commands that the window shows with menu marks and captions of its own.
     void mOOpt1_Click();
@@ -230,7 +231,11 @@ private:
 
     QLabel *m_dragGhost = nullptr;
     QPointer<QLabel> m_dragSourceLabel;
+    // The word or box a press began on that may become a click when let go: not one whose press
+    // began a drag or was answered with a message.
     QPointer<QLabel> m_pressed;
+    // Messages shown so far, so that a step can tell whether it showed one.
+    int m_messagesShown = 0;
     bool m_dragging = false;
     // The game's rules and state; the window turns its events into calls on it.
     QuotesGame m_logic;

@@ -8,6 +8,7 @@
 #include "Panel3D.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,7 +61,9 @@ void Form44::createControls()
 {
     Label3 = new QLabel(face());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAutoFillBackground(true);
+    // It lends the system colour that a stored "Default" stands for, whatever background the
+    // window's face takes.
+    setBackColor(Label3, QGuiApplication::palette().color(QPalette::Button));
     Label3->hide();
 
     SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 1890, 1305, 10035, 7335 });
@@ -155,17 +158,19 @@ void Form44::createKeyboard(QWidget *parent)
         Command13[i]->setFont(msSansSerifFont(9.75, true));
         left += width + 30;
     }
-    Command14 = makeButton(QStringLiteral("Command14"), Panel3D6, { 60, 930, 1200, 403 },
+    // The bottom row: editing keys, moving between the boxes, and View Errors, which belongs to
+    // the keys and goes with them.
+    Command14 = makeButton(QStringLiteral("Command14"), Panel3D6, { 60, 930, 1020, 403 },
         QStringLiteral("&BackSpace"));
-    Command15 = makeButton(QStringLiteral("Command15"), Panel3D6, { 1300, 930, 1200, 403 },
+    Command15 = makeButton(QStringLiteral("Command15"), Panel3D6, { 1110, 930, 1020, 403 },
         QStringLiteral("C&lear Word"));
     Command16
-        = makeButton(QStringLiteral("Command16"), Panel3D6, { 2540, 930, 1200, 403 }, QString());
+        = makeButton(QStringLiteral("Command16"), Panel3D6, { 2160, 930, 1020, 403 }, QString());
     Command16->setAccessibleName(QStringLiteral("Previous word"));
     Command17
-        = makeButton(QStringLiteral("Command17"), Panel3D6, { 3780, 930, 1200, 403 }, QString());
+        = makeButton(QStringLiteral("Command17"), Panel3D6, { 3210, 930, 1020, 403 }, QString());
     Command17->setAccessibleName(QStringLiteral("Next word"));
-    Command19 = makeButton(QStringLiteral("Command19"), parent, { 7800, 4700, 1300, 403 },
+    Command19 = makeButton(QStringLiteral("Command19"), Panel3D6, { 4260, 930, 1095, 403 },
         QStringLiteral("&View Errors"));
     Command19->hide();
     Panel3D6->hide();
@@ -199,13 +204,15 @@ void Form44::createControlStrip(QWidget *parent)
     Panel3D15->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D15->setFloodColor(paletteColor(QuotePalette::Blue));
 
-    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D3, { 1050, 64, 960, 918 });
+    // The Words options stand two by two, each as wide as its button and number need; the
+    // frame takes the room from the timer's, which has more than it needs.
+    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), Panel3D3, { 1050, 64, 1110, 918 });
     Frame3D2 = frame(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), Panel3D8);
     for (int i = 0; i < 4; ++i)
         Option3D2[i] = makeOption(QStringLiteral("Option3D2_%1").arg(i), Frame3D2,
-            { i % 2 == 0 ? 90 : 480, i < 2 ? 300 : 600, 390, 240 }, QString::number(i + 1));
+            { i % 2 == 0 ? 45 : 555, i < 2 ? 300 : 600, 480, 240 }, QString::number(i + 1));
 
-    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D3, { 1995, 64, 1560, 918 });
+    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), Panel3D3, { 2145, 64, 1560, 918 });
     Command3 = makeButton(
         QStringLiteral("Command3"), Panel3D4, { 45, 60, 720, 390 }, QStringLiteral("&Check"));
     Command1 = makeButton(
@@ -215,7 +222,7 @@ void Form44::createControlStrip(QWidget *parent)
     Command2 = makeButton(
         QStringLiteral("Command2"), Panel3D4, { 795, 470, 720, 390 }, QStringLiteral("E&xit"));
 
-    Panel3D22 = makePanel(QStringLiteral("Panel3D22"), Panel3D3, { 3540, 64, 870, 918 });
+    Panel3D22 = makePanel(QStringLiteral("Panel3D22"), Panel3D3, { 3690, 64, 870, 918 });
     Frame3D3 = frame(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), Panel3D22);
     Option3D3[0] = makeOption(
         QStringLiteral("Option3D3_0"), Frame3D3, { 60, 300, 780, 240 }, QStringLiteral("Click"));
@@ -228,10 +235,10 @@ void Form44::createControlStrip(QWidget *parent)
 // The timer frame: the clock with its flood bar, and the On and Off options.
 void Form44::createTimerOptions(QWidget *parent)
 {
-    Panel3D9 = makePanel(QStringLiteral("Panel3D9"), parent, { 4395, 64, 1800, 918 });
+    Panel3D9 = makePanel(QStringLiteral("Panel3D9"), parent, { 4545, 64, 1650, 918 });
     Frame3D1 = frame(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), Panel3D9);
     // The clock stays readable while the timer options are off during a quote.
-    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D9, { 60, 240, 900, 560 });
+    Panel3D5 = makePanel(QStringLiteral("Panel3D5"), Panel3D9, { 60, 240, 870, 560 });
     Panel3D5->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D5->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D5->setFloodShowPercent(false);
@@ -242,9 +249,9 @@ void Form44::createTimerOptions(QWidget *parent)
     Label7->setGeometry(0, 0, Panel3D5->width(), Panel3D5->height());
     Label7->setAttribute(Qt::WA_TranslucentBackground);
     Option3D1[1] = makeOption(
-        QStringLiteral("Option3D1_1"), Frame3D1, { 1020, 270, 720, 240 }, QStringLiteral("On"));
+        QStringLiteral("Option3D1_1"), Frame3D1, { 975, 270, 645, 240 }, QStringLiteral("On"));
     Option3D1[0] = makeOption(
-        QStringLiteral("Option3D1_0"), Frame3D1, { 1020, 570, 720, 240 }, QStringLiteral("Off"));
+        QStringLiteral("Option3D1_0"), Frame3D1, { 975, 570, 645, 240 }, QStringLiteral("Off"));
 }
 
 void Form44::createOverlays(QWidget *parent)

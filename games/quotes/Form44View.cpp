@@ -102,8 +102,6 @@ void Form44::renderBoards()
     Panel3D6->move(Panel3D19->width() / 2 - Panel3D6->width() / 2, Panel3D6->y());
     Panel3D6->move(Panel3D6->x(), Panel3D1->height() - Panel3D6->height() - twipsToPixels(60));
     Panel3D7->move(Panel3D7->x(), Panel3D1->height() - Panel3D7->height() - twipsToPixels(60));
-    Command19->move(Panel3D6->x() + Panel3D6->width() + twipsToPixels(60),
-        Panel3D6->y() + Panel3D6->height() - Command19->height());
 }
 
 // The quote's attribution under the boxes of each board; the lower board's only in Two Panels.
@@ -148,10 +146,9 @@ void Form44::renderControls()
     renderButtons();
     renderOptions();
     renderPanels();
-    Toolbar2->button(2)->setEnabled(ui.SideCheckEnabled);
+    Toolbar2->button(2)->setEnabled(ui.mOChkEnabled);
     Toolbar2->button(3)->setEnabled(ui.SideShowErrorsEnabled);
-    if (m_logic.ActivityMode == PanelMode::OnePanel)
-        UpdateShowErrorsTooltip();
+    UpdateShowErrorsTooltip();
 }
 
 // The buttons: Start, Next or End and Check, Cont. or Perf&Rp by the game's state, and the
@@ -203,10 +200,7 @@ void Form44::renderOptions()
     Command7->setEnabled(selectable);
     Command8->setEnabled(selectable);
     Panel3D26->setEnabled(selectable);
-    Panel3D26->setCaption(QString::number(qMax<int>(m_logic.QuoteNumber, 0)));
-    if (m_logic.ActivityMode != PanelMode::TwoPanels && m_logic.QuoteOrder != 2
-        && ui.Command1 == StartStep::Start)
-        Panel3D26->setCaption(QStringLiteral("1"));
+    Panel3D26->setCaption(ui.QuoteNumberText);
 }
 
 // The panels over the boards (View Errors over the keys, the View Errors button over both), the
@@ -261,14 +255,23 @@ void Form44::renderPanels()
 void Form44::renderMenus()
 {
     const QuotesControls &ui = m_logic.ui;
+    // A submenu's items are off with it: a screen reader reaches them without the submenu.
+    const bool modes = ui.mOOptEnabled && m_logic.modeCanBeChosen();
     mOOptMenu->menuAction()->setEnabled(ui.mOOptEnabled);
+    for (QAction *a : { mOOpt1, mOOpt2, mOOpt3Menu->menuAction() })
+        a->setEnabled(modes);
+    for (QAction *a : mOOpt3Items)
+        a->setEnabled(modes);
     mODOpt->setEnabled(ui.mODOptEnabled);
     mOPLow->setEnabled(ui.mOPLowEnabled);
     mOMMenu->menuAction()->setEnabled(ui.mOMEnabled);
-    mOMClick->setEnabled(ui.mOMClickEnabled);
+    mOMClick->setEnabled(ui.mOMEnabled && ui.mOMClickEnabled);
+    mOMDrag->setEnabled(ui.mOMEnabled);
     mOWMenu->menuAction()->setEnabled(ui.mOWEnabled);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        mOWItems[i]->setEnabled(ui.mOWEnabled);
         mOWItems[i]->setChecked(m_logic.WordsPerBox == i + 1);
+    }
     mOChk->setVisible(ui.Command3 != CheckStep::Continue);
     mOChk->setEnabled(ui.mOChkEnabled);
     mOCon->setVisible(ui.Command3 == CheckStep::Continue);

@@ -307,6 +307,11 @@ bool QuotesGame::Label1_MouseDown(int index)
     }
     if (Label1[index].back == LightCyan || PlaceMode == 0)
         return false;
+    // The revealed or checked quote stays as it is.
+    if (quoteOver()) {
+        MsgResumeNext();
+        return false;
+    }
     ResetUpperHighlight();
     ResetLowerHighlight();
     Label1[index].back = LightGreen;
@@ -321,6 +326,10 @@ bool QuotesGame::Label2_MouseDown(int index)
         return false;
     if (continueState()) {
         MsgResumeContinue();
+        return false;
+    }
+    if (quoteOver()) {
+        MsgResumeNext();
         return false;
     }
     ResetLowerHighlight();
@@ -437,7 +446,13 @@ void QuotesGame::ResetLowerHighlight()
 
 void QuotesGame::EndAllDrags()
 {
-    // Drags are the window's; nothing is held here once the source is cleared.
+    // A drag under way is cancelled: nothing is dropped (the window lets go of a drag once the
+    // source is cleared), and the word or box that was dragged loses its highlight.
+    if (DragSource != 0) {
+        ResetUpperHighlight();
+        ResetLowerHighlight();
+    }
+    DragSource = 0;
 }
 
 void QuotesGame::TakeBackMove()

@@ -36,6 +36,10 @@ void QuotesGame::MsgCloseViewErrors()
 
 void QuotesGame::Command3_Click()
 {
+    // Check has nothing to check until a quote is out: before the first Start, after a Start
+    // the timer question abandoned, and between quotes.
+    if (ui.Command3 == CheckStep::Check && ui.Command1 != StartStep::End)
+        return;
     if (ui.ErrorsPanelVisible) {
         MsgCloseViewErrors();
         return;
@@ -68,7 +72,6 @@ void QuotesGame::continueAfterCheck()
 {
     ui.Command3 = CheckStep::Check;
     ui.mOChkEnabled = true;
-    ui.SideCheckEnabled = true;
     ui.mORepEnabled = false;
     ShowScorePanels(false);
     for (int i = 0; i < BoxCount; ++i) {
@@ -231,6 +234,7 @@ void QuotesGame::evaluationComplete()
         Label1[CurrentEntryBox].back = White;
     }
     ui.SelectionText = ResultText;
+    m_window.showState();
     m_window.play(QuotesSound::Correct);
     ui.Command1 = StartStep::Next;
     QuoteResultState = 1;
@@ -289,7 +293,6 @@ void QuotesGame::AddReportLine()
     }
     ui.Command3 = CheckStep::Report;
     ui.mOChkEnabled = false;
-    ui.SideCheckEnabled = false;
     ui.mORepEnabled = true;
     ClockText.clear();
 }
@@ -520,6 +523,7 @@ void QuotesGame::CheckHallOfFame()
     const int accuracy = int(Val(LastAccuracyText));
     if (!HallOfFame::qualifies(stored, accuracy, LastTimeText))
         return;
+    m_window.showState();
     m_window.beep();
     const QString name = m_window.ask(QuotesQuestion::HallOfFameName, QString());
     if (name.isEmpty())

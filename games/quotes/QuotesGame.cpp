@@ -107,6 +107,7 @@ void QuotesGame::Command7_Click()
         return;
     if (++QuoteNumber > QuoteCount)
         QuoteNumber = 1;
+    ui.QuoteNumberText = QString::number(QuoteNumber);
 }
 
 void QuotesGame::Command8_Click()
@@ -115,6 +116,7 @@ void QuotesGame::Command8_Click()
         return;
     if (--QuoteNumber < 1)
         QuoteNumber = QuoteCount;
+    ui.QuoteNumberText = QString::number(QuoteNumber);
 }
 
 void QuotesGame::Command5_Click()
@@ -139,9 +141,16 @@ void QuotesGame::Command6_Click()
     SetControlsForState(true);
     if (ActivityMode != PanelMode::WordEntry)
         ui.Frame3D2Enabled = true;
-    if (ActivityMode == PanelMode::TwoPanels)
+    // The Mode menu comes back with its option group, in One Panel as in Two Panels.
+    if (ActivityMode != PanelMode::WordEntry)
         ui.mOMEnabled = true;
     EnableOptionMenus(true);
+}
+
+void QuotesGame::closeDisplayOption()
+{
+    if (ui.DisplayOptionVisible)
+        Command6_Click();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,7 +224,7 @@ void QuotesGame::Command1_Click()
 
 void QuotesGame::ResetForNewQuote()
 {
-    ui.DisplayOptionVisible = false;
+    closeDisplayOption();
     Label1[DirectionsIndex].visible = false;
     Label2[DirectionsIndex].visible = false;
     if (ActivityMode == PanelMode::WordEntry)
@@ -231,7 +240,6 @@ void QuotesGame::ResetCheckButton()
     ui.ReportPanelVisible = false;
     ui.Command3 = CheckStep::Check;
     ui.mOChkEnabled = true;
-    ui.SideCheckEnabled = true;
     ui.mORepEnabled = false;
 }
 
@@ -316,7 +324,6 @@ void QuotesGame::abandonStart()
     ui.Command3Enabled = false;
     ui.Command5Enabled = true;
     ui.mOChkEnabled = false;
-    ui.SideCheckEnabled = false;
     ui.mOOptEnabled = true;
     ui.Command1 = StartStep::Next;
     ui.HintVisible = false;
@@ -332,6 +339,7 @@ void QuotesGame::buildQuote()
     BoxText.fill(QString());
     ChooseQuoteForStart();
     ui.CaptionQuote = QuoteNumber;
+    ui.QuoteNumberText = QString::number(QuoteNumber);
 
     QuoteText = QuoteWordsList[QuoteNumber];
     SplitQuote(int(Val(QuoteWordCountList[QuoteNumber])));
@@ -406,7 +414,6 @@ void QuotesGame::enterPlay()
     SelectionTextColor = 0;
     ui.Command3Enabled = true;
     ui.mOChkEnabled = true;
-    ui.SideCheckEnabled = true;
     if (ActivityMode == PanelMode::WordEntry) {
         ui.KeyboardVisible = true;
         focusRequest = QuoteFocus::FirstKey;
@@ -477,7 +484,6 @@ void QuotesGame::endQuote()
     QuoteRevealed = 1;
     ui.Command3 = CheckStep::Report;
     ui.mOChkEnabled = false;
-    ui.SideCheckEnabled = false;
     ui.mORepEnabled = true;
     ui.Frame3D1Enabled = true;
     EnableOptionMenus(true);

@@ -80,13 +80,13 @@ struct QuotesControls
     bool mOMEnabled = true;
     bool mOMClickEnabled = true;
     bool mOPLowEnabled = true;
-    bool mOChkEnabled = false;
+    bool mOChkEnabled = false; // also side button 2, which follows the Check menu item
     bool mORepEnabled = false;
     bool mOErVisible = false;
-    bool SideCheckEnabled = false; // side button 2, as mOChk
     bool SideShowErrorsEnabled = true; // side button 3
 
     bool DisplayOptionVisible = false; // Panel3D25
+    QString QuoteNumberText = QStringLiteral("1"); // Panel3D26
     bool ReportPanelVisible = false; // Panel3D12
     ReportView Report = ReportView::PerformanceReport;
     bool Command9Visible = false;
@@ -179,6 +179,8 @@ public:
     void Command8_Click(); // Decrease
     void Command5_Click(); // opens the Display Option panel
     void Command6_Click(); // closes it
+    // Closes the Display Option panel, when it is open, as its OK button does.
+    void closeDisplayOption();
 
     // --- Boards ----------------------------------------------------------------------------
     QString QuoteText;
@@ -261,6 +263,8 @@ public:
     void ShowBoardDirections();
     void SetControlsForState(bool on);
     void EnableOptionMenus(bool on);
+    // A panel mode can be chosen before a quote and after it, never while one is played.
+    bool modeCanBeChosen() const { return ui.Command1 != StartStep::End; }
     // The window's reset of the quote state (also run when it closes).
     void ResetQuoteState();
     // The placing mode's option or menu item: 0 Click, 1 Drag, selected and set.

@@ -18,6 +18,7 @@ void QuotesGame::ResetBoardsForMode()
     ResetQuoteState();
     ui.Command1 = StartStep::Start;
     ui.ReportPanelVisible = false;
+    ui.QuoteNumberText = QStringLiteral("1");
     ui.ErrorsPanelVisible = false;
 }
 
@@ -76,6 +77,7 @@ void QuotesGame::ResetQuoteState()
 void QuotesGame::ArrangeForPanelMode()
 {
     const int mode = ActivityMode;
+    closeDisplayOption();
     ui.Option3D3ClickEnabled = true;
     ui.Option3D3DragEnabled = mode != PanelMode::WordEntry;
     ui.mOWEnabled = mode != PanelMode::WordEntry;
@@ -196,6 +198,8 @@ void QuotesGame::EnableOptionMenus(bool on)
 
 void QuotesGame::mOOpt1_Click()
 {
+    if (!modeCanBeChosen())
+        return;
     ResetBoardsForMode();
     ActivityMode = PanelMode::OnePanel;
     ArrangeForPanelMode();
@@ -209,7 +213,7 @@ void QuotesGame::mOOpt1_Click()
 
 void QuotesGame::mOOpt2_Click()
 {
-    if (ActivityMode == PanelMode::TwoPanels)
+    if (ActivityMode == PanelMode::TwoPanels || !modeCanBeChosen())
         return;
     ResetBoardsForMode();
     ui.PlaceOption = -1;
@@ -241,6 +245,8 @@ QString QuotesGame::wordLengthCaption(int row)
 
 void QuotesGame::ChooseWordLengthOption(int row)
 {
+    if (!modeCanBeChosen())
+        return;
     // Entering Word Entry.
     ui.AttributionVisible = false;
     m_window.pumpEvents();

@@ -39,6 +39,9 @@ public:
     virtual void showBusy(bool on) = 0;
     // Shows the game as it stands and lets pending window events run.
     virtual void pumpEvents() = 0;
+    // Shows the game as it stands at once, running no other event: before a sound or a
+    // question holds the program up.
+    virtual void showState() = 0;
     // The quote state was reset: the shared values the game borrows are emptied too.
     virtual void quoteStateReset() = 0;
 };

@@ -71,6 +71,8 @@ QString FakeHost::inputBox(
     const QString &prompt, const QString &, const QString &, QPoint, QWidget *)
 {
     inputPrompts << prompt;
+    if (onInputBox)
+        onInputBox(prompt);
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 

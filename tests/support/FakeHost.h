@@ -36,6 +36,8 @@ public:
 
     QStringList inputPrompts;
     QQueue<QString> inputAnswers;
+    // Called while an input box is "shown" (to inspect windows at that moment).
+    std::function<void(const QString &prompt)> onInputBox;
     QQueue<std::optional<QColor>> colorAnswers;
     QQueue<std::optional<pastimo::FontChoice>> fontAnswers;
     QQueue<QString> folderAnswers;

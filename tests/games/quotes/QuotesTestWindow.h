@@ -17,6 +17,7 @@ struct QuotesTestWindow : QuotesWindow
     void play(QuotesSound sound) override { QuotesMessages::play(sound); }
     void showBusy(bool) override { }
     void pumpEvents() override { }
+    void showState() override { }
     void quoteStateReset() override { }
 };
 

@@ -367,6 +367,7 @@ private slots:
         g.mOOpt2_Click();
         QCOMPARE(g.ui.Command1, StartStep::End);
         QCOMPARE(g.Label2[0].caption, first);
+        g.Command1_Click(); // End: a mode is chosen between quotes
         g.mOOpt1_Click();
         QCOMPARE(g.ui.Command1, StartStep::Start);
         QCOMPARE(g.ui.ScoreHeading, QStringLiteral("# Errors"));
