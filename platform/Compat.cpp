@@ -1,5 +1,7 @@
 #include "Compat.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -82,6 +84,10 @@ void setBackColor(QWidget *control, const QColor &color)
     setDisabledText(pal);
     control->setPalette(pal);
     control->setAutoFillBackground(true);
+    // An option or check box fills its background with the button colour unless told
+    // otherwise: its back colour is the colour behind its caption.
+    if (qobject_cast<QRadioButton *>(control) || qobject_cast<QCheckBox *>(control))
+        control->setBackgroundRole(QPalette::Window);
 }
 
 void setForeColor(QWidget *control, const QColor &color)

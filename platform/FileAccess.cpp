@@ -26,37 +26,58 @@ FileContent unreadable(const QString &path)
     return { ReadOutcome::Unreadable, {} };
 }
 
-} // namespace
-
-FileContent readFile(const QString &path)
+// Reads the bytes from `offset` on, at most `length` of them (all to the end when negative).
+// Only a regular file is opened: a pipe or a device would block or never end, a folder cannot
+// be read as a file; each counts as there but unreadable.
+FileContent readFilePart(const QString &path, qint64 offset, qint64 length)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return { ReadOutcome::Missing, {} };
     QFile file(path);
-    // A folder in the file's place cannot be opened as a file.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return unreadable(path);
+    const qint64 size = file.size();
+    const qint64 from = qMin(qMax<qint64>(offset, 0), size);
+    const qint64 wanted = length < 0 ? size - from : qMin(length, size - from);
+    if (from > 0 && !file.seek(from))
         return unreadable(path);
     const std::unique_ptr<QIODevice> wrapped = readFilter ? readFilter->wrap(path, &file) : nullptr;
     QIODevice *const source = wrapped ? wrapped.get() : &file;
     QByteArray bytes;
-    const qint64 size = file.size();
-    bytes.reserve(size);
+    bytes.reserve(wanted);
     char chunk[16384];
-    // Reads to the end; a device error on the way makes the whole file unreadable.
-    for (;;) {
-        const qint64 got = source->read(chunk, sizeof chunk);
+    // Reads what was asked for (at least once, so a failing device shows also where nothing is
+    // wanted); a device error on the way makes the whole file unreadable.
+    do {
+        const qint64 room = wanted - bytes.size();
+        const qint64 got = source->read(chunk, qBound<qint64>(1, room, sizeof chunk));
         if (got < 0)
             return unreadable(path);
         if (got == 0)
             break;
-        bytes.append(chunk, got);
-        if (bytes.size() > size)
-            break;
-    }
-    if (bytes.size() != size)
+        bytes.append(chunk, qMin(got, room));
+    } while (bytes.size() < wanted);
+    if (bytes.size() != wanted)
         return unreadable(path);
     return { ReadOutcome::Read, bytes };
+}
+
+} // namespace
+
+FileContent readFile(const QString &path)
+{
+    return readFilePart(path, 0, -1);
+}
+
+FileContent readFile(const QString &path, qint64 limit)
+{
+    return readFilePart(path, 0, qMax<qint64>(limit, 0));
+}
+
+FileContent readFileRange(const QString &path, qint64 offset, qint64 length)
+{
+    return readFilePart(path, offset, qMax<qint64>(length, 0));
 }
 
 bool isKeptUnreadable(const QString &path)

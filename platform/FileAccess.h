@@ -28,6 +28,13 @@ struct FileContent
 //     const FileContent got = readFile(ProgramFolder::resolve(name));
 //     if (got.unreadable()) tell(unreadableFileText(name));   // and saves will refuse
 FileContent readFile(const QString &path);
+// Reads at most `limit` bytes from the start of a file: a file longer than its layout holds is
+// read up to the layout and no further (what lies beyond stays on disk, neither read nor
+// refused), so a huge file costs no more than a full one.
+FileContent readFile(const QString &path, qint64 limit);
+// Reads `length` bytes from `offset` on, fewer where the file ends first: one record of a record
+// file, however long the file is. Nothing is read when the offset lies beyond the end.
+FileContent readFileRange(const QString &path, qint64 offset, qint64 length);
 
 // Whether a file was found unreadable in this run and is still there. A file that has gone
 // since (removed, or a folder in its place taken away) is forgotten: a new one may be saved.

@@ -84,7 +84,25 @@ QCalendarWidget *MonthView::makeCalendar(int index)
     });
     if (m_back.isValid())
         pastimo::setBackColor(c, m_back);
+    applyMonthBackColor(c);
     return c;
+}
+
+void MonthView::applyMonthBackColor(QCalendarWidget *calendar) const
+{
+    if (!m_monthBack.isValid())
+        return;
+    // The day grid is drawn on the base colour.
+    QPalette pal = calendar->palette();
+    pal.setColor(QPalette::Base, m_monthBack);
+    calendar->setPalette(pal);
+}
+
+void MonthView::setMonthBackColor(const QColor &color)
+{
+    m_monthBack = color;
+    for (QCalendarWidget *c : m_calendars)
+        applyMonthBackColor(c);
 }
 
 void MonthView::setScale(double scale)

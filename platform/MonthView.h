@@ -42,8 +42,11 @@ public:
     void setStartOfWeek(int day);
     bool showToday() const { return m_showToday; }
     void setShowToday(bool show);
-    // The month background.
+    // The background around the months.
     void setBackColor(const QColor &color);
+    // The background of the months' day grids (an invalid colour: the style's own).
+    QColor monthBackColor() const { return m_monthBack; }
+    void setMonthBackColor(const QColor &color);
     // The control's size as a multiple of its natural size (its text grows with it), for a
     // window whose controls are stretched; 1 is the natural size.
     double scale() const { return m_scale; }
@@ -75,6 +78,7 @@ private:
     void markToday();
     void fitSize();
     QCalendarWidget *makeCalendar(int index);
+    void applyMonthBackColor(QCalendarWidget *calendar) const;
 
     QList<QCalendarWidget *> m_calendars;
     QLabel *m_today = nullptr;
@@ -86,6 +90,7 @@ private:
     bool m_showToday = false;
     bool m_syncing = false;
     QColor m_back;
+    QColor m_monthBack;
     double m_scale = 1.0;
     qreal m_naturalPoints = 0; // the font size at scale 1
 };

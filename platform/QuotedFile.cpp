@@ -24,8 +24,15 @@ QuotedFileRead QuotedFieldReader::open(const QString &bareName)
 
 QString QuotedFieldReader::readField()
 {
+    return readField(-1);
+}
+
+QString QuotedFieldReader::readField(qsizetype width)
+{
     const qsizetype size = m_bytes.size();
-    while (m_pos < size && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+    // Scanned through a read-only view, so the bytes are never copied.
+    const char *const bytes = m_bytes.constData();
+    while (m_pos < size && (bytes[m_pos] == ' ' || bytes[m_pos] == '\t'))
         ++m_pos;
     if (m_pos >= size) {
         m_pastEnd = true;
@@ -33,25 +40,26 @@ QString QuotedFieldReader::readField()
     }
     QByteArray field;
     auto isBreak = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
-    if (m_bytes[m_pos] == '"') {
+    if (bytes[m_pos] == '"') {
         const qsizetype close = m_bytes.indexOf('"', m_pos + 1);
         const qsizetype end = close < 0 ? size : close;
-        field = m_bytes.mid(m_pos + 1, end - m_pos - 1);
+        const qsizetype length = end - m_pos - 1;
+        field = m_bytes.mid(m_pos + 1, width < 0 ? length : qMin(length, width));
         m_pos = close < 0 ? size : close + 1;
-        while (m_pos < size && !isBreak(m_bytes[m_pos]))
+        while (m_pos < size && !isBreak(bytes[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < size && !isBreak(m_bytes[m_pos]))
+        while (m_pos < size && !isBreak(bytes[m_pos]))
             ++m_pos;
-        field = m_bytes.mid(start, m_pos - start);
+        field = m_bytes.mid(start, width < 0 ? m_pos - start : qMin(m_pos - start, width));
         while (!field.isEmpty() && (field.endsWith(' ') || field.endsWith('\t')))
             field.chop(1);
     }
     // Consume the separator: a comma, or a line break (CR LF counts as one).
     if (m_pos < size) {
-        const char c = m_bytes[m_pos++];
-        if (c == '\r' && m_pos < size && m_bytes[m_pos] == '\n')
+        const char c = bytes[m_pos++];
+        if (c == '\r' && m_pos < size && bytes[m_pos] == '\n')
             ++m_pos;
     }
     return fromAnsi(field);

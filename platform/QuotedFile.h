@@ -36,6 +36,9 @@ public:
     // The next field. Reading at the end gives an empty text and sets pastEnd() (the
     // runtime's "Input past end of file"), so a caller can stop instead of looping.
     QString readField();
+    // The next field cut to `width` bytes as it is read: the rest of a longer field is passed
+    // over, not copied.
+    QString readField(qsizetype width);
     // Reads n fields in a row (one record); fields past the end are empty.
     QStringList readFields(int n);
     bool pastEnd() const { return m_pastEnd; }
