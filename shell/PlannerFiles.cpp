@@ -72,45 +72,46 @@ bool PlannerDayRecord::hasEntries() const
     return false;
 }
 
-PlannerDayRecord readDay(const QDate &date)
+namespace {
+// The year file in one read, up to its layout's 431 records and never past them.
+FileContent readYear(int year)
 {
-    const RecordFile file(PlannerYearFile(date.year()), DayRecordLength);
-    return PlannerDayRecord::decode(file.read(DayRecordNumber(date)));
+    return readFile(
+        ProgramFolder::resolve(PlannerYearFile(year)), qint64(DayRecordCount) * DayRecordLength);
+}
+} // namespace
+
+PlannerDayRecord readDay(const QDate &date, ReadOutcome *found)
+{
+    // Opening the year file for reading creates it, empty, when it is missing.
+    const QString path = ProgramFolder::resolve(PlannerYearFile(date.year()));
+    if (!QFile::exists(path)) {
+        QFile create(path);
+        if (create.open(QIODevice::WriteOnly))
+            create.close();
+    }
+    const FileContent got = readYear(date.year());
+    if (found)
+        *found = got.outcome;
+    return dayInYearFile(got.bytes, DayRecordNumber(date));
 }
 
-std::optional<PlannerDayRecord> readDayRecord(int year, int record)
+std::optional<PlannerDayRecord> readDayRecord(int year, int record, ReadOutcome *found)
 {
-    if (record < 1)
+    const FileContent got = readYear(year);
+    if (found)
+        *found = got.outcome;
+    if (got.unreadable() || record < 1)
         return std::nullopt;
-    QFile file(ProgramFolder::resolve(PlannerYearFile(year)));
-    QByteArray bytes(DayRecordLength, '\0');
-    if (!file.exists())
-        return PlannerDayRecord::decode(bytes);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 offset = qint64(record - 1) * DayRecordLength;
-    if (offset < file.size()) {
-        if (!file.seek(offset))
-            return std::nullopt;
-        const QByteArray got = file.read(DayRecordLength);
-        if (got.isEmpty() && file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        bytes.replace(0, got.size(), got);
-    }
-    return PlannerDayRecord::decode(bytes);
+    return dayInYearFile(got.bytes, record);
 }
 
 std::optional<QByteArray> readYearFile(int year)
 {
-    QFile file(ProgramFolder::resolve(PlannerYearFile(year)));
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContent got = readYear(year);
+    if (got.unreadable())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return std::nullopt;
-    return bytes;
+    return got.bytes;
 }
 
 PlannerDayRecord dayInYearFile(const QByteArray &yearBytes, int record)

@@ -253,7 +253,11 @@ void Startfrm::CheckTodaysPlannerEntries()
     m_reminderDate = today;
     Label2->setText(formatLongDate(today));
     TodaysRecordNumber = PlannerFiles::DayRecordNumber(today);
-    TodaysDayRecord = PlannerFiles::readDay(today);
+    pastimo::ReadOutcome found = pastimo::ReadOutcome::Missing;
+    TodaysDayRecord = PlannerFiles::readDay(today, &found);
+    // A year file that cannot be read gives no reminder; the user is told why.
+    if (found == pastimo::ReadOutcome::Unreadable)
+        ShowUnreadableFile(PlannerFiles::PlannerYearFile(today.year()), this);
     if (TodaysDayRecord.hasEntries())
         ReminderPending = 1;
 }

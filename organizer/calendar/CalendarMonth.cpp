@@ -111,19 +111,22 @@ bool CalendarMonth::hasEntries() const
 bool CalendarMonth::LoadMonthFile(const QString &key, ReadOutcome *found)
 {
     MonthKey = key;
-    QuotedFileRead file = QuotedFieldReader::open(monthFileName(key));
+    // The file is read as far as the entries it can give hold (each line a quoted entry of at
+    // most EntryWidth characters): a longer file is read that far, never refused, so a month
+    // file grown huge opens as quickly as a full one and keeps every entry saved in it.
+    const FileContent file = readFile(ProgramFolder::resolve(monthFileName(key)), ReadLimit);
     if (found)
         *found = file.outcome;
-    std::optional<QuotedFieldReader> &reader = file.reader;
-    if (!reader)
+    if (!file.wasRead())
         return false;
-    // Value n goes to day (n - 1) div 10 + 1, line (n - 1) mod 10 + 1.
-    for (int n = 0; !reader->atEnd(); ++n) {
-        const QString value = reader->readField();
-        if (reader->pastEnd())
+    QuotedFieldReader reader(file.bytes);
+    // Value n goes to day (n - 1) div 10 + 1, line (n - 1) mod 10 + 1; values past the table
+    // are dropped, so reading stops there.
+    for (int n = 0; n < TableValues && !reader.atEnd(); ++n) {
+        const QString value = reader.readField(EntryWidth);
+        if (reader.pastEnd())
             break;
-        if (n < TableValues)
-            m_entries[n / LinesPerDay + 1][n % LinesPerDay + 1] = value;
+        m_entries[n / LinesPerDay + 1][n % LinesPerDay + 1] = value;
     }
     return true;
 }

@@ -28,6 +28,11 @@ public:
     // The lines of a month file, and its size with every entry empty.
     static constexpr int FileLines = FileDays * LinesPerDay;
     static constexpr int EmptyFileSize = FileLines * 4;
+    // The longest entry an entry line takes, in characters (a line edit's own limit), and the
+    // most of a month file that is read: every value the table takes, each at that length in
+    // its quotes with its line end.
+    static constexpr int EntryWidth = 32767;
+    static constexpr qint64 ReadLimit = qint64(TableDays) * LinesPerDay * (EntryWidth + 4);
 
     // MonthLoaded: 0 while the month's entries are still to be read from its file (typing is
     // then not stored), 909 after every drawing, 99 after a delete.

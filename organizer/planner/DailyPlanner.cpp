@@ -30,14 +30,18 @@ bool DailyPlanner::DayRows::hasData() const
 bool DailyPlanner::LoadDay(const QDate &date)
 {
     m_dayLoaded = false;
+    m_unreadable = false;
     if (!date.isValid())
         return false;
     LoadedDate = date;
     SelectedYear = qint16(date.year());
     SelectedRecord = qint16(DayRecordNumber(date));
-    const std::optional<PlannerDayRecord> day = readDayRecord(SelectedYear, SelectedRecord);
-    if (!day)
+    pastimo::ReadOutcome found = pastimo::ReadOutcome::Missing;
+    const std::optional<PlannerDayRecord> day = readDayRecord(SelectedYear, SelectedRecord, &found);
+    if (!day) {
+        m_unreadable = found == pastimo::ReadOutcome::Unreadable;
         return false;
+    }
     DayBuffer = *day;
     LoadedRecord = SelectedRecord;
     LoadedYear = SelectedYear;

@@ -51,6 +51,8 @@ public:
     bool LoadDay(const QDate &date);
     // A day has been read and its rows are shown.
     bool dayLoaded() const { return m_dayLoaded; }
+    // The last LoadDay failed because the year file is there but cannot be read.
+    bool yearFileUnreadable() const { return m_unreadable; }
     // The day's rows as read: its slots when saved ("Full"), otherwise fourteen empty rows.
     DayRows rowsToShow() const;
     // The day read last has been saved once (its Clear commands are offered).
@@ -97,4 +99,5 @@ public:
 
 private:
     bool m_dayLoaded = false;
+    bool m_unreadable = false;
 };

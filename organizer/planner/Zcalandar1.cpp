@@ -67,6 +67,8 @@ void Zcalandar1::Form_Load()
     for (int b = 1; b <= SideButtonsHeldByOptions; ++b)
         Toolbar2->setButtonHeld(b, false);
     mEPaste->setEnabled(false);
+    m_dayCopied = false;
+    m_toldUnreadable.clear();
     for (QMenu *menu : { mO, mE1 }) {
         menu->setEnabled(true);
         menu->menuAction()->setEnabled(true);
@@ -76,7 +78,7 @@ void Zcalandar1::Form_Load()
     m_logic.MarkClean();
     // The design colours first: a record that holds no colour leaves them, whatever the last
     // opening showed. Text3 is never recoloured.
-    applyPanelColorToPanels(backColor(Label2));
+    applyDesignPanelColors();
     applyTextColor(Text3->palette().color(QPalette::Text));
     colors->LoadPanelColors();
     SSPanel5->setCaption(DailyPlanner::ClockText(host().now().time()));
@@ -89,7 +91,9 @@ void Zcalandar1::Form_Load()
     CalendarOptions = CalendarDisplayOptions::read();
     runPendingEvents();
     ShowSelectedDate();
-    EnableEntryRows();
+    // Rows of a day that could not be read stay closed to typing.
+    if (m_logic.dayLoaded())
+        EnableEntryRows();
     colors->ColorsDirty = 0;
     colors->PanelColorIsDefault = 0;
     Combo1->clear();
@@ -164,14 +168,41 @@ void Zcalandar1::LoadDay()
     if (!m_logic.LoadDay(MonthView1->selectedDate())) {
         ClearDayRows();
         DisableDayActions();
+        RefuseUnreadDay();
         return;
     }
     setRows(m_logic.rowsToShow());
     EnableEntryRows();
+    mEPaste->setEnabled(m_dayCopied);
+    // A day that was read offers its commands again, also after one that could not be read.
+    EnableDayActions();
     setClearCommandsEnabled(m_logic.loadedDaySaved());
-    setSaveCommandsEnabled(true);
     runPendingEvents();
     ShowSelectedDate();
+}
+
+void Zcalandar1::RefuseUnreadDay()
+{
+    // Rows of a day that was not read could never be saved as that day: they take no typing
+    // and no paste until a day is read. A year file that is there but cannot be read is named
+    // once per opening of the window, so the user knows why.
+    for (int r = 0; r < Rows; ++r) {
+        releaseFocus(Text1[r]);
+        releaseFocus(Text2[r]);
+        Text1[r]->setEnabled(false);
+        Text2[r]->setEnabled(false);
+    }
+    mEPaste->setEnabled(false);
+    ShowSelectedDate();
+    if (m_logic.yearFileUnreadable()) {
+        const QString name = PlannerFiles::PlannerYearFile(m_logic.SelectedYear);
+        if (!m_toldUnreadable.contains(name)) {
+            m_toldUnreadable.insert(name);
+            ShowUnreadableFile(name, this);
+        }
+    }
+    if (Command2->isVisible())
+        giveFocus(Command2);
 }
 
 void Zcalandar1::SelectCalendarDay()
@@ -201,35 +232,37 @@ void Zcalandar1::Timer1_Timer()
 
 void Zcalandar1::setClearCommandsEnabled(bool enabled)
 {
-    Command3->setEnabled(enabled);
-    Toolbar2->button(SideClearButton)->setEnabled(enabled);
-    mOClr->setEnabled(enabled);
+    // Clear never acts on the rows hidden behind the month view.
+    const bool on = enabled && !mOV->isChecked();
+    Command3->setEnabled(on);
+    mOClr->setEnabled(on);
 }
 
 void Zcalandar1::setSaveCommandsEnabled(bool enabled)
 {
-    // Rows that are not a day read from its file are never saved over that day.
-    const bool canSave = enabled && m_logic.dayLoaded();
+    // Rows that are not a day read from its file are never saved over that day, nor rows hidden
+    // behind the month view.
+    const bool canSave = enabled && m_logic.dayLoaded() && !mOV->isChecked();
     Command1->setEnabled(canSave);
-    mOS->setEnabled(canSave && !mOV->isChecked());
+    mOS->setEnabled(canSave);
 }
 
 void Zcalandar1::DisableDayActions()
 {
     for (QWidget *w : { Command4, Command1, Command3 })
         w->setEnabled(false);
-    Toolbar2->button(SideClearButton)->setEnabled(false);
     for (QAction *a : { mOCopy, mECopy, mOClr, mOS, mOV })
         a->setEnabled(false);
 }
 
 void Zcalandar1::EnableDayActions()
 {
-    for (QWidget *w : { Command4, Command3 })
-        w->setEnabled(true);
-    Toolbar2->button(SideClearButton)->setEnabled(true);
-    for (QAction *a : { mOCopy, mECopy, mOClr, mOV })
+    Command4->setEnabled(true);
+    for (QAction *a : { mOCopy, mOV })
         a->setEnabled(true);
+    setClearCommandsEnabled(true);
+    // The calendar options keep the Edit menu's Copy off while they show.
+    mECopy->setEnabled(!SSPanel6->isVisible());
     setSaveCommandsEnabled(true);
 }
 
@@ -274,7 +307,8 @@ void Zcalandar1::CopyDayEntries()
         CopiedTexts[r] = Text2[r]->text();
         any = any || !CopiedTimes[r].isEmpty() || !CopiedTexts[r].isEmpty();
     }
-    mEPaste->setEnabled(any);
+    m_dayCopied = any;
+    mEPaste->setEnabled(any && m_logic.dayLoaded());
     if (!any)
         host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1,
                               QStringLiteral("Copy all entries for pasteing to another day"),
@@ -349,13 +383,15 @@ void Zcalandar1::ScanRows()
 
 void Zcalandar1::ShowSaveFailed()
 {
-    host().messageBox(
-        { MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save"),
-            QStringLiteral("The entries for %1 could not be saved in the file \"%2\".\r"
-                           "Please check that the program folder can be written to, then try "
-                           "again.")
-                .arg(DailyPlanner::DateCaption(m_logic.LoadedDate),
-                    PlannerFiles::PlannerYearFile(m_logic.LoadedYear)) },
+    // What failed, the write, and what it left: a year file that could not be read is named as
+    // such, since no save goes over it.
+    const QString name = PlannerFiles::PlannerYearFile(m_logic.LoadedYear);
+    host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save"),
+                          notSavedText(name,
+                              QStringLiteral("Writing the file \"%1\" failed, so the entries for "
+                                             "%2 were not saved.\r"
+                                             "They are still shown, and the file is as it was.")
+                                  .arg(name, DailyPlanner::DateCaption(m_logic.LoadedDate))) },
         this);
 }
 
@@ -508,8 +544,10 @@ void Zcalandar1::ShowMonthView()
     SSPanel3->raise();
     SSPanel3->show();
     mOV->setChecked(true);
-    mOClr->setEnabled(false);
-    mOS->setEnabled(false);
+    // Clear and Save (menu items and buttons) would act on the rows hidden behind the view;
+    // closing it loads the day again, which sets them.
+    setClearCommandsEnabled(false);
+    setSaveCommandsEnabled(false);
     giveFocus(VSGd1);
 }
 

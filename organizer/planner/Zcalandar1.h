@@ -6,6 +6,7 @@
 #include "WindowChrome.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <array>
 
 class BackupMenu;
@@ -57,6 +58,9 @@ public:
     void DisableEntryRows();
     void EnableEntryRows();
     void ClearDayRows();
+    // After a day could not be read: its rows take no typing, and an unreadable year file is
+    // told once per opening.
+    void RefuseUnreadDay();
     void CopyDayEntries();
     void PasteDayEntries();
     void EscapeKeyChain();
@@ -214,8 +218,16 @@ private:
     void ScanRows();
     void applyTextColor(const QColor &color);
     void applyPanelColorToPanels(const QColor &color);
+    // Every panel-colour target in its design colour.
+    void applyDesignPanelColors();
 
     bool m_settingCalendar = false;
     bool m_exiting = false;
     bool m_settingOption = false;
+    // A day has been copied for pasting.
+    bool m_dayCopied = false;
+    // Year files found unreadable and told of since the window loaded.
+    QSet<QString> m_toldUnreadable;
+    // The months' day grids' design background.
+    QColor m_monthDesignColor;
 };

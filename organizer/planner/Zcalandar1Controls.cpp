@@ -22,6 +22,7 @@
 #include "Toolbar.h"
 #include "Zcalandar1Design.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ void Zcalandar1::createControls()
     MonthView1 = new MonthView(QStringLiteral("MonthView1"), SSPanel1);
     MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
     MonthView1->setLeftTwips(100);
+    m_monthDesignColor = MonthView1->calendars().first()->palette().color(QPalette::Base);
 
     Command1 = makeButton(
         QStringLiteral("Command1"), Panel3D1, { 90, 5430, 1665, 420 }, QStringLiteral("&Save"));
@@ -307,11 +309,22 @@ void Zcalandar1::createOrganizerParts()
 
 void Zcalandar1::applyPanelColorToPanels(const QColor &color)
 {
-    for (Panel3D *panel : { Panel3D1, SSPanel1, SSPanel3, SSPanel4, SSPanel5 })
+    for (Panel3D *panel : { Panel3D1, SSPanel1, SSPanel3, SSPanel4, SSPanel5, SSPanel6 })
         panel->setBackColor(color);
     for (QLabel *label : { Label1_0, Label1_1 })
         setBackColor(label, color);
+    // The preview's own targets, then the planner's print options on it (not Check83).
     SSPanel80->applyPanelColor(color);
+    for (QRadioButton *option : { Option83_0, Option83_1 })
+        setBackColor(option, color);
+    MonthView1->setMonthBackColor(color);
+}
+
+void Zcalandar1::applyDesignPanelColors()
+{
+    applyPanelColorToPanels(backColor(Label2));
+    // The months' day grids are designed in the style's base colour, not the panel colour.
+    MonthView1->setMonthBackColor(m_monthDesignColor);
 }
 
 void Zcalandar1::applyTextColor(const QColor &color)
@@ -380,12 +393,11 @@ void Zcalandar1::connectControls()
     onClick(mOE, [this] { mOE_Click(); });
     onClick(mECopy, [this] { mECopy_Click(); });
     onClick(mECopyDay, [this] { CopyDayEntries(); });
-    // View Month, Clear and Copy keep states of their own on the side toolbar (the day's
-    // actions switch Clear without its menu item, and leave View Month and Copy on).
-    bindCommands<Zcalandar1>(
-        { { 1, mOGrid }, { 2, mOC }, { 3, mOTC }, { 4, &Zcalandar1::mOV_Click },
-            { 5, &Zcalandar1::mOClr_Click }, { 6, &Zcalandar1::mECopy_Click }, { 7, mOP },
-            { 8, mOCal }, { 9, mH }, { 10, mOE } },
+    // Each side button stands for its menu item and shows its state, so a button never acts
+    // where its item may not (Clear under the month view, the month view after a day that could
+    // not be read).
+    bindCommands<Zcalandar1>({ { 1, mOGrid }, { 2, mOC }, { 3, mOTC }, { 4, mOV }, { 5, mOClr },
+                                 { 6, mECopy }, { 7, mOP }, { 8, mOCal }, { 9, mH }, { 10, mOE } },
         &Zcalandar1::mOE_Click);
     onClick(mEPaste, [this] { PasteDayEntries(); });
 

@@ -17,8 +17,6 @@ namespace Zcalandar1Design {
 inline constexpr int PanelDesignWidth = 3390;
 inline constexpr int PanelDesignHeight = 5250;
 
-// The side-toolbar button of the Clear commands, which keeps a state of its own.
-inline constexpr int SideClearButton = 5;
 // The side-toolbar buttons the calendar options hold off while they are open.
 inline constexpr int SideButtonsHeldByOptions = 7;
 

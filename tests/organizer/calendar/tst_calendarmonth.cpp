@@ -152,6 +152,30 @@ private slots:
         QVERIFY(bytes.endsWith("\"310\"\r\n"));
     }
 
+    // A month file far past its 310 lines (a huge file of zero bytes after them, an entry far
+    // longer than an entry line takes) is read as far as its entries go, never refused: its
+    // first entries read right, an overlong entry is cut to what a line takes, and reading it
+    // leaves the file as it was.
+    void hugeFileIsReadUpToItsLayout()
+    {
+        TestEnvironment env;
+        const QString name = QStringLiteral("200706.Fil");
+        QList<QByteArray> lines { "Dentist 3 pm",
+            QByteArray(CalendarMonth::EntryWidth + 500, 'x') };
+        env.writeFile(name, fileOf(lines));
+        QFile file(env.folder() + QLatin1Char('/') + name);
+        QVERIFY(file.resize(32 * 1024 * 1024));
+        const QByteArray before = env.readFile(name);
+        CalendarMonth month;
+        pastimo::ReadOutcome found = pastimo::ReadOutcome::Missing;
+        QVERIFY(month.LoadMonthFile(QStringLiteral("200706"), &found));
+        QCOMPARE(found, pastimo::ReadOutcome::Read);
+        QCOMPARE(month.entry(1, 1), QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(month.entry(1, 2), QString(CalendarMonth::EntryWidth, QLatin1Char('x')));
+        QCOMPARE(month.entry(1, 3).size(), CalendarMonth::EntryWidth);
+        QCOMPARE(env.readFile(name), before);
+    }
+
     // A month without a file reads nothing and leaves the entries alone.
     void missingFile()
     {

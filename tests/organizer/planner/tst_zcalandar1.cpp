@@ -8,16 +8,19 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "FileAccess.h"
 #include "FlexGrid.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
 #include "PrintPreviewPanel.h"
+#include "QuotedFile.h"
 #include "SettingsFiles.h"
 #include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
+#include "WindowControls.h"
 #include "Zcalandar1.h"
 
 #include <QCalendarWidget>
@@ -29,6 +32,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -53,6 +58,79 @@ void storeDay(const QDate &date, const QMap<int, QPair<QString, QString>> &rows)
 PlannerDayRecord storedDay(const QDate &date)
 {
     return *readDayRecord(date.year(), DayRecordNumber(date));
+}
+
+// Counts the files saved while it lives, and lets every save through.
+class CountingSaves : public SaveFilter
+{
+public:
+    CountingSaves() { setSaveFilter(this); }
+    ~CountingSaves() override { setSaveFilter(nullptr); }
+    bool allowOpen() override
+    {
+        ++saves;
+        return true;
+    }
+    std::unique_ptr<QIODevice> wrap(QIODevice *) override { return nullptr; }
+    bool allowCommit() override { return true; }
+    int saves = 0;
+};
+
+// A day of June 2007 with an entry, which the month view lists.
+const QDate EntryDay(2007, 6, 3);
+
+// The menu items and buttons whose states the state table lists, in its order.
+const char *const MenuNames[] = { "mO", "mOGrid", "mOC", "mOTC", "mOV", "mOClr", "mOP", "mOS",
+    "mOSpell", "mOCal", "mOE", "mE1", "mECopy", "mECopyDay", "mEPaste" };
+const char *const ButtonNames[]
+    = { "Command1", "Command3", "Command4", "Command7", "Command8", "Command2", "Text1_0" };
+
+// What a user finds in each state of the planner: the side buttons 1 to 10, the menu items and
+// the buttons and rows ('1' on, '0' off, 'C' on and checked), and what a press of each side
+// button and of Options > Save does ("-": the control is off).
+struct PlannerState
+{
+    const char *name;
+    const char *side;
+    const char *menus;
+    const char *buttons;
+    QStringList presses; // side buttons 1 to 10, then mOS
+};
+
+const QList<PlannerState> &plannerStates()
+{
+    // The effects: the panels showing after the press, the titles of the boxes it showed, help
+    // opened, the colour dialog shown, a file saved, the rows changed, the window closed.
+    static const QList<PlannerState> states {
+        { "load", "0111011111", "101110111111110", "1011111",
+            { "-", "Panel Color, colour dialog", "colour dialog", "month", "-", "Copy", "Print",
+                "options", "help 2003", "closed", "Save, saved" } },
+        { "day loaded", "0111111111", "101111111111111", "1111111",
+            { "-", "Panel Color, colour dialog", "colour dialog", "month",
+                "Clear Entries, rows changed", "Copy Option", "preview", "options", "help 2003",
+                "closed", "saved" } },
+        { "month view", "111C011111", "1111C0101111111", "0011111",
+            { "month, selector", "month, Panel Color, colour dialog", "month, colour dialog",
+                "none", "-", "month, Copy Option", "month, preview", "month, options",
+                "month, help 2003", "closed", "-" } },
+        { "failed day load", "0110001111", "101100101111010", "0001110",
+            { "-", "Panel Color, colour dialog", "colour dialog", "-", "-", "-", "Print", "options",
+                "help 2003", "closed", "-" } },
+        { "unreadable year file", "0110001111", "101100101111010", "0001110",
+            { "-", "Panel Color, colour dialog", "colour dialog", "-", "-", "-", "Print", "options",
+                "help 2003", "closed", "-" } },
+        { "calendar options", "0000000111", "001111111111011", "1111111",
+            { "-", "-", "-", "-", "-", "-", "-", "saved", "options, help 2003", "closed", "-" } },
+        { "after calendar options", "0111111111", "101111111111111", "1111111",
+            { "-", "Panel Color, colour dialog", "colour dialog", "month",
+                "Clear Entries, rows changed", "Copy Option", "preview", "options", "help 2003",
+                "closed", "saved" } },
+        { "month view after calendar options", "111C011111", "1111C0101111111", "0011111",
+            { "month, selector", "month, Panel Color, colour dialog", "month, colour dialog",
+                "none", "-", "month, Copy Option", "month, preview", "month, options",
+                "month, help 2003", "closed", "-" } },
+    };
+    return states;
 }
 
 } // namespace
@@ -118,6 +196,110 @@ private:
             }
         QFAIL("day not shown");
     }
+    QAction *side(int b) const { return w->Toolbar2->button(b); }
+    void clickSide(int b)
+    {
+        QTest::mouseClick(w->Toolbar2->widgetForAction(side(b)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static QChar stateOf(bool enabled, bool checked)
+    {
+        return QLatin1Char(checked ? 'C' : enabled ? '1' : '0');
+    }
+    QString sideStates() const
+    {
+        QString s;
+        for (int b = 1; b <= 10; ++b)
+            s += stateOf(side(b)->isEnabled(), side(b)->isChecked());
+        return s;
+    }
+    QString menuStates() const
+    {
+        QString s;
+        for (const char *name : MenuNames) {
+            const QString n = QLatin1String(name);
+            if (auto *menu = w->findChild<QMenu *>(n)) {
+                s += stateOf(menu->isEnabled() && menu->menuAction()->isEnabled(), false);
+                continue;
+            }
+            const QAction *item = w->findChild<QAction *>(n);
+            if (!item)
+                qFatal("no menu item %s", name);
+            s += stateOf(item->isEnabled(), item->isChecked());
+        }
+        return s;
+    }
+    QString buttonStates() const
+    {
+        QString s;
+        for (const char *name : ButtonNames)
+            s += stateOf(control<QWidget>(w, QLatin1String(name))->isEnabled(), false);
+        return s;
+    }
+    // Brings the planner into one of the states of plannerStates().
+    void enterState(const QString &state)
+    {
+        if (state == QLatin1String("unreadable year file")) {
+            // A named pipe in the year file's place, which an open would wait on for ever.
+            const QByteArray pipe = QFile::encodeName(env->folder() + QStringLiteral("/ 2007.Cal"));
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+            open();
+            return;
+        }
+        storeDay(EntryDay, { { 2, { "9:00 AM", "Dentist" } } });
+        open();
+        if (state == QLatin1String("load"))
+            return;
+        choose(EntryDay);
+        w->findChild<QAction *>(QStringLiteral("mECopyDay"))->trigger();
+        if (state == QLatin1String("failed day load")) {
+            QVERIFY(QDir(env->folder()).mkdir(QStringLiteral(" 2008.Cal")));
+            choose(QDate(2008, 2, 29));
+        }
+        if (state.startsWith(QLatin1String("month view")))
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command4")), Qt::LeftButton);
+        if (state.contains(QLatin1String("calendar options")))
+            clickSide(8);
+        if (state.contains(QLatin1String("after calendar options")))
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command14")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // What a press did, as plannerStates() lists it.
+    QString effectOf(const std::function<void()> &press)
+    {
+        CountingSaves saved;
+        const QStringList rowsBefore = texts();
+        env->host.boxes.clear();
+        env->host.helpTopics.clear();
+        env->host.colorAnswers.clear();
+        env->host.colorAnswers << std::nullopt;
+        env->host.answers.clear();
+        env->host.answers << 6;
+        press();
+        QCoreApplication::processEvents();
+        QStringList e;
+        if (!w->isLoaded()) {
+            e << QStringLiteral("closed");
+        } else {
+            const char *panels[][2] = { { "SSPanel3", "month" }, { "SSPanel6", "options" },
+                { "SSPanel7", "selector" }, { "SSPanel80", "preview" } };
+            for (const auto &panel : panels)
+                if (control<QWidget>(w, QLatin1String(panel[0]))->isVisible())
+                    e << QLatin1String(panel[1]);
+        }
+        for (const FakeHost::Box &box : env->host.boxes)
+            e << box.spec.title;
+        for (int topic : env->host.helpTopics)
+            e << QStringLiteral("help %1").arg(topic);
+        if (env->host.colorAnswers.isEmpty())
+            e << QStringLiteral("colour dialog");
+        if (saved.saves > 0)
+            e << QStringLiteral("saved");
+        if (w->isLoaded() && texts() != rowsBefore)
+            e << QStringLiteral("rows changed");
+        return e.isEmpty() ? QStringLiteral("none") : e.join(QStringLiteral(", "));
+    }
+
     QStringList texts() const
     {
         QStringList list;
@@ -277,9 +459,9 @@ private slots:
             QTest::mouseClick(w->Command1, Qt::LeftButton);
             QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
             QCOMPARE(env->host.lastText(),
-                QStringLiteral("The entries for June 18, 2007 could not be saved in the file "
-                               "\" 2007.Cal\".\rPlease check that the program folder can be "
-                               "written to, then try again."));
+                QStringLiteral("Writing the file \" 2007.Cal\" failed, so the entries for June "
+                               "18, 2007 were not saved.\rThey are still shown, and the file is "
+                               "as it was."));
             QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
 
             env->host.answers << 6;
@@ -730,21 +912,238 @@ private slots:
         QCOMPARE(env->host.helpTopics, QList<int>({ 2003 }));
     }
 
-    // A year file that cannot be read: the rows are blank, the day commands off, and typing
-    // never offers Save, so the unread day is not overwritten.
+    // A year file that cannot be read: the user is told once, with the one wording; the rows
+    // are blank and take no typing, so nothing typed there is lost; the day commands are off
+    // until a readable day is picked.
     void unreadableDay()
     {
         open();
         QVERIFY(QDir(env->folder()).mkdir(QStringLiteral(" 2008.Cal")));
         choose(QDate(2008, 2, 29));
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("File Error"));
+        QCOMPARE(env->host.lastText(), unreadableFileText(QStringLiteral(" 2008.Cal")));
+        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("February 29, 2008"));
         QVERIFY(!w->Command1->isEnabled() && !w->Command4->isEnabled());
         type(w->Text2[0], QStringLiteral("Leap"));
-        QVERIFY(w->Command4->isEnabled());
+        QVERIFY(w->Text2[0]->text().isEmpty());
+        QVERIFY(!w->Text1[0]->isEnabled() && !w->Text2[13]->isEnabled());
         QVERIFY(!w->Command1->isEnabled() && !w->mOS->isEnabled());
         QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        choose(QDate(2008, 3, 1));
+        QCOMPARE(env->host.boxes.size(), 1);
         choose(Today);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QVERIFY(w->Command1->isEnabled() && w->Text2[0]->isEnabled());
+    }
+
+    // In every state the side buttons, the menu items and the buttons are on exactly where
+    // their step would act: no side button acts behind the month view or after a day that
+    // could not be read where its menu item may not, and the grid background button stays off
+    // after the calendar options close unless the month view shows its grid.
+    void controlsFollowTheState_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("menus");
+        QTest::addColumn<QString>("buttons");
+        for (const PlannerState &state : plannerStates())
+            QTest::newRow(state.name)
+                << QString::fromLatin1(state.side) << QString::fromLatin1(state.menus)
+                << QString::fromLatin1(state.buttons);
+    }
+    void controlsFollowTheState()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, menus);
+        QFETCH(QString, buttons);
+        enterState(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(sideStates(), side);
+        QCOMPARE(menuStates(), menus);
+        QCOMPARE(buttonStates(), buttons);
+        // The popup's Copy item never shows in the menu bar.
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("mOCopy"))->isVisible());
+    }
+
+    // In every state a press of each side button that is on, and of Options > Save, does what
+    // its command does there; a button that is off does nothing.
+    void eachControlActs_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("effect");
+        for (const PlannerState &state : plannerStates())
+            for (int c = 0; c < state.presses.size(); ++c)
+                QTest::addRow("%s, %s", state.name,
+                    c < 10 ? qPrintable(QStringLiteral("side %1").arg(c + 1)) : "mOS")
+                    << QString::fromLatin1(state.name) << c + 1 << state.presses[c];
+    }
+    void eachControlActs()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, control);
+        QFETCH(QString, effect);
+        enterState(state);
+        if (control <= 10) {
+            QCOMPARE(side(control)->isEnabled(), effect != QLatin1String("-"));
+            if (effect == QLatin1String("-")) {
+                const QString unchanged = effectOf([] {});
+                QCOMPARE(effectOf([&] { clickSide(control); }), unchanged);
+                return;
+            }
+            QCOMPARE(effectOf([&] { clickSide(control); }), effect);
+            return;
+        }
+        auto *save = w->findChild<QAction *>(QStringLiteral("mOS"));
+        const bool reachable = save->isEnabled() && w->mO->isEnabled();
+        QCOMPARE(reachable, effect != QLatin1String("-"));
+        if (reachable)
+            QCOMPARE(effectOf([&] { save->trigger(); }), effect);
+    }
+
+    // A named pipe, a folder or a file that fails as it is read, in the year file's place: the
+    // planner opens at once, tells once that the file could not be read, takes no typing into
+    // rows it could not save, closes without a question (nothing typed is dropped), and leaves
+    // the file as it was.
+    void yearFileFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("read error") << QStringLiteral("read error");
+    }
+    void yearFileFaults()
+    {
+        QFETCH(QString, fault);
+        const QString name = QStringLiteral(" 2007.Cal");
+        const QString path = env->folder() + QLatin1Char('/') + name;
+        std::unique_ptr<FailingReads> failing;
+        if (fault == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir(env->folder()).mkdir(name));
+        } else {
+            storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+            failing = std::make_unique<FailingReads>(name);
+        }
+        const QByteArray before = fault == QLatin1String("read error") ? env->readFile(name) : "";
+        // The program starts (its reminder reads today's day), then the planner opens.
+        Startfrm::instance()->loadAndShow();
+        QCoreApplication::processEvents();
+        w = Zcalandar1::instance();
+        w->Show();
+        QCoreApplication::processEvents();
+        // The main window's reminder and the planner each say so, once, in the one wording.
+        QCOMPARE(env->host.boxes.size(), 2);
+        for (const FakeHost::Box &box : env->host.boxes) {
+            QCOMPARE(box.spec.title, QStringLiteral("File Error"));
+            QCOMPARE(box.spec.text, unreadableFileText(name));
+        }
+        QVERIFY(!w->Text2[0]->isEnabled());
+        type(w->Text2[0], QStringLiteral("Dentist at 3"));
+        QVERIFY(w->Text2[0]->text().isEmpty());
+        choose(QDate(2007, 6, 19));
+        choose(Today);
+        QCOMPARE(env->host.boxes.size(), 2);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(env->host.boxes.size(), 2);
+        failing.reset();
+        if (fault == QLatin1String("read error"))
+            QCOMPARE(env->readFile(name), before);
+        else
+            QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // A year file that turns unreadable after the day was read: the typed entry is kept, Save
+    // and Exit say the file could not be read (not a guess at a folder that cannot be written
+    // to), Exit stays open, and only No to its question lets the entry go.
+    void yearFileTurnsUnreadable()
+    {
+        const QString name = QStringLiteral(" 2007.Cal");
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        const QByteArray before = env->readFile(name);
+        open();
+        type(w->Text2[1], QStringLiteral("Lunch"));
+        FailingReads failing(name);
+        w->findChild<QAction *>(QStringLiteral("mOS"))->trigger();
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
+        QCOMPARE(env->host.lastText(), unreadableFileText(name));
+        env->host.answers << 6;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->host.boxes.size(), 3);
+        QCOMPARE(
+            env->host.boxes[1].spec.text, QStringLiteral("Save changes/entries before exiting?"));
+        QCOMPARE(env->host.lastText(), unreadableFileText(name));
+        QVERIFY(w->isLoaded());
+        QCOMPARE(w->Text2[1]->text(), QStringLiteral("Lunch"));
+        env->host.answers << 7;
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(env->readFile(name), before);
+    }
+
+    // A year file far longer than a year's 431 records: its days and its months are read as
+    // they are stored, and reading it changes nothing; a save keeps every byte beyond the day.
+    void oversizedYearFile()
+    {
+        const QString name = QStringLiteral(" 2007.Cal");
+        storeDay(EntryDay, { { 2, { "9:00 AM", "Dentist" } } });
+        storeDay(QDate(2007, 12, 31), { { 13, { "11:00 PM", "New Year" } } });
+        QFile file(env->folder() + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(3 * 1024 * 1024 - 4));
+        QVERIFY(file.write("tail") == 4);
+        file.close();
+        const QByteArray before = env->readFile(name);
+        open();
+        choose(EntryDay);
+        QCOMPARE(w->Text2[2]->text(), QStringLiteral("Dentist"));
+        choose(QDate(2007, 12, 31));
+        QCOMPARE(w->Text2[13]->text(), QStringLiteral("New Year"));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(w->monthViewRows(), QList<QStringList>({ { " 31st", "11:00 PM", "New Year" } }));
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QCOMPARE(env->readFile(name), before);
         QVERIFY(env->host.boxes.isEmpty());
-        QVERIFY(w->Command1->isEnabled());
+
+        type(w->Text2[0], QStringLiteral("Party"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QByteArray after = env->readFile(name);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(storedDay(QDate(2007, 12, 31)).SlotText[0], QStringLiteral("Party"));
+        const qint64 day = qint64(DayRecordNumber(QDate(2007, 12, 31)) - 1) * 900;
+        QCOMPARE(after.left(day), before.left(day));
+        QCOMPARE(after.mid(day + 900), before.mid(day + 900));
+    }
+
+    // Every planner control the panel colour is for takes it: the calendar options panel, the
+    // months of the calendar and the preview's option buttons too; the grid background selector
+    // keeps its own.
+    void panelColorReachesEveryTarget()
+    {
+        open();
+        const QColor teal(0, 128, 128);
+        const QColor selector = backColor(control<QWidget>(w, QStringLiteral("SSPanel7")));
+        env->host.answers << 6;
+        env->host.colorAnswers << teal;
+        w->findChild<QAction *>(QStringLiteral("mOC"))->trigger();
+        for (const char *name : { "Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5",
+                 "SSPanel6", "SSPanel80", "Option81", "Option82_0", "Option82_1", "Option83_0",
+                 "Option83_1", "Panel3D80_0", "Frame80_0", "Panel3d82" })
+            QVERIFY2(backColor(control<QWidget>(w, QLatin1String(name))) == teal, name);
+        // The option buttons show it behind their captions, not only hold it.
+        for (const char *name : { "Option81", "Option82_0", "Option83_1" }) {
+            const QImage drawn = control<QWidget>(w, QLatin1String(name))->grab().toImage();
+            QVERIFY2(drawn.pixelColor(drawn.width() - 2, 1) == teal, name);
+        }
+        for (QCalendarWidget *month : w->MonthView1->calendars())
+            QCOMPARE(month->palette().color(QPalette::Base), teal);
+        QCOMPARE(backColor(control<QWidget>(w, QStringLiteral("SSPanel7"))), selector);
+        // Two months shown later take it too.
+        w->CalendarOptions.MonthsShownOption = 1;
+        w->ApplyCalendarOptions();
+        QCOMPARE(w->MonthView1->calendars().size(), 2);
+        QCOMPARE(w->MonthView1->calendars().last()->palette().color(QPalette::Base), teal);
     }
 
     // Without the backup utility both items are disabled. With it, backup is offered for a

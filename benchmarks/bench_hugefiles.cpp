@@ -1,0 +1,78 @@
+// Files grown far past their layout: a 200 MB planner year file and a 200 MB calendar month file
+// (sparse, zero bytes after their records). Each is read only as far as its layout goes (a year's
+// 431 records; the month's entries), so showing a day, the month view and a month of the
+// calendar maker cost what a full file costs. Budget: 30 ms a round for the planner, 150 ms for
+// the month file (whose entries may fill 16 MB), and under 100 MB of memory in all; reading the
+// whole files took 2.5 s and 9 s, and 850 MB.
+#include "CalendarMonth.h"
+#include "Cordane1.h"
+#include "FakeHost.h"
+#include "FlexGrid.h"
+#include "PlannerFiles.h"
+#include "Startfrm.h"
+#include "Zcalandar1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QtTest>
+
+using namespace PlannerFiles;
+
+namespace {
+constexpr qint64 HugeSize = 200LL * 1024 * 1024;
+
+void growSparse(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(HugeSize));
+}
+} // namespace
+
+class BenchHugeFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void plannerYearFile()
+    {
+        TestEnvironment env;
+        env.host.clock = QDateTime(QDate(2007, 3, 5), QTime(9, 0), Qt::UTC);
+        Cordane1::DisplayMode = Cordane1::SmallerDisplay;
+        PlannerDayRecord day;
+        day.SavedMarker = QStringLiteral("Full");
+        day.SlotText[0] = QStringLiteral("Dentist");
+        QVERIFY(writeDayRecord(2007, DayRecordNumber(QDate(2007, 3, 5)), day));
+        growSparse(env.folder() + QStringLiteral("/ 2007.Cal"));
+        Startfrm::instance()->show();
+        Zcalandar1 *w = Zcalandar1::instance();
+        QBENCHMARK
+        {
+            // Opening the window shows the day; the month view walks the month.
+            w->Show();
+            QCoreApplication::processEvents();
+            w->ShowMonthView();
+            QCoreApplication::processEvents();
+            w->CloseMonthView();
+            w->Unload();
+        }
+        QCOMPARE(QFileInfo(env.folder() + QStringLiteral("/ 2007.Cal")).size(), HugeSize);
+        Zcalandar1::destroyInstance();
+        Startfrm::destroyInstance();
+    }
+
+    void calendarMonthFile()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("200706.Fil"), "\"Dentist 3 pm\"\r\n");
+        growSparse(env.folder() + QStringLiteral("/200706.Fil"));
+        QBENCHMARK
+        {
+            CalendarMonth month;
+            QVERIFY(month.LoadMonthFile(QStringLiteral("200706")));
+            QCOMPARE(month.entry(1, 1), QStringLiteral("Dentist 3 pm"));
+        }
+    }
+};
+
+QTEST_MAIN(BenchHugeFiles)
+#include "bench_hugefiles.moc"
