@@ -117,6 +117,52 @@ public:
     int currentCol() const;
     void setCurrentCell(int row, int col);
 
+    // --- Window state, for reading ------------------------------------------------------------
+    qint16 gridDirty() const { return GridDirty; }
+    qint16 gridPickState() const { return GridPickState; }
+    qint16 selectedRow() const { return SelectedRow; }
+
+    // --- Printouts (the preview panel) ----------------------------------------------------------
+    // WorksheetMode: the list is the printout, or the worksheet is.
+    static constexpr qint16 ListPrintout = 0;
+    static constexpr qint16 WorksheetPrintout = 99;
+    qint16 WorksheetMode = ListPrintout;
+    qint16 NoPrintGridLines = 0;
+    // 0 prints the "As of" date line on every page of the list, 1 an empty line instead.
+    qint16 PrintAsOfEachPage = 0;
+    void RenderGridPrintout();
+    void RenderWorksheetPrintout();
+    void TogglePrintGridLines();
+    void TogglePrintAsOfDate();
+
+public slots: // menu commands, also run by name from the toolbars
+    void mO_Click();
+    void mE1_Click();
+    void mU_Click();
+    void mUB_Click();
+    void mUR_Click();
+    void mOBC_Click();
+    void mOTC_Click();
+    void mOC_Click();
+    void mODel_Click();
+    void mOCl_Click();
+    void mOIN_Click();
+    void mOW_Click();
+    void mECopy_Click();
+    void mOPrt_Click();
+    void mOS_Click();
+    void mOSpell_Click();
+    void mOEx_Click();
+    void mH_Click() override;
+
+public:
+    ~ToDo1() override;
+
+private:
+    friend class pastimo::SingleInstance<ToDo1>;
+    // The tests' one way in: they put a spelling engine of their own in place.
+    friend class ToDo1Seam;
+
     // --- Window state -------------------------------------------------------------------------
     qint16 GridDirty = 0;
     qint16 NameFound = 0;
@@ -165,44 +211,6 @@ public:
     QAction *mUB = nullptr;
     QAction *mUR = nullptr;
 
-    // --- Printouts (the preview panel) ----------------------------------------------------------
-    // WorksheetMode: the list is the printout, or the worksheet is.
-    static constexpr qint16 ListPrintout = 0;
-    static constexpr qint16 WorksheetPrintout = 99;
-    qint16 WorksheetMode = ListPrintout;
-    qint16 NoPrintGridLines = 0;
-    // 0 prints the "As of" date line on every page of the list, 1 an empty line instead.
-    qint16 PrintAsOfEachPage = 0;
-    void RenderGridPrintout();
-    void RenderWorksheetPrintout();
-    void TogglePrintGridLines();
-    void TogglePrintAsOfDate();
-
-public slots: // menu commands, also run by name from the toolbars
-    void mO_Click();
-    void mE1_Click();
-    void mU_Click();
-    void mUB_Click();
-    void mUR_Click();
-    void mOBC_Click();
-    void mOTC_Click();
-    void mOC_Click();
-    void mODel_Click();
-    void mOCl_Click();
-    void mOIN_Click();
-    void mOW_Click();
-    void mECopy_Click();
-    void mOPrt_Click();
-    void mOS_Click();
-    void mOSpell_Click();
-    void mOEx_Click();
-    void mH_Click() override;
-
-public:
-    ~ToDo1() override;
-
-private:
-    friend class pastimo::SingleInstance<ToDo1>;
     ToDo1();
     void createControls();
     void createMenus();

@@ -107,26 +107,38 @@ void ToDo1::createControls()
 
 void ToDo1::createMenus()
 {
-    mOBC = makeMenuItem(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"));
-    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"));
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"));
+    mOBC = addMenuCommand(mO, QStringLiteral("mOBC"), QStringLiteral("Grid &Background Selector"),
+        &ToDo1::mOBC_Click);
+    mOTC = addMenuCommand(
+        mO, QStringLiteral("mOTC"), QStringLiteral("Grid &Text  Color"), &ToDo1::mOTC_Click);
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"), &ToDo1::mOC_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mODel = makeMenuItem(mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"));
-    mOCl = makeMenuItem(mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"));
-    mOIN = makeMenuItem(mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"));
+    mODel = addMenuCommand(
+        mO, QStringLiteral("mODel"), QStringLiteral("&Delete Item fm Grid"), &ToDo1::mODel_Click);
+    mOCl = addMenuCommand(
+        mO, QStringLiteral("mOCl"), QStringLiteral("&Clear Grid"), &ToDo1::mOCl_Click);
+    mOIN = addMenuCommand(
+        mO, QStringLiteral("mOIN"), QStringLiteral("&Insert New Row"), &ToDo1::mOIN_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOW = makeMenuItem(mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"));
+    mOW = addMenuCommand(
+        mO, QStringLiteral("mOW"), QStringLiteral("Print To Do &Worksheet"), &ToDo1::mOW_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
-    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"));
+    mOCopy = addMenuCommand(
+        mO, QStringLiteral("mOCopy"), QStringLiteral("Cop&y"), &ToDo1::mECopy_Click);
     mOCopy->setVisible(false);
-    mOPrt = makeMenuItem(mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
-    mOSpell = makeMenuItem(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
+    mOPrt = addMenuCommand(
+        mO, QStringLiteral("mOPrt"), QStringLiteral("&Print"), &ToDo1::mOPrt_Click);
+    mOS = addMenuCommand(mO, QStringLiteral("mOS"), QStringLiteral("&Save"), &ToDo1::mOS_Click);
+    mOSpell = addMenuCommand(
+        mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"), &ToDo1::mOSpell_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
-    mOEx = makeMenuItem(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"));
+    mOEx = addMenuCommand(mO, QStringLiteral("mOEx"), QStringLiteral("E&xit"), &ToDo1::mOEx_Click);
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
-    mECopy = makeMenuItem(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mECopy = addMenuCommand(
+        mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"), &ToDo1::mECopy_Click);
+    // The Utilities items are bound by the backup menu (createBackupMenu).
     mU = addWindowMenu(QStringLiteral("&Utilities"), QStringLiteral("mU"));
     mUB = makeMenuItem(mU, QStringLiteral("mUB"), QStringLiteral("&Backup To Do File to Disk"));
     mUR = makeMenuItem(mU, QStringLiteral("mUR"), QStringLiteral("&Restore To Do File from Disk"));
@@ -184,19 +196,6 @@ void ToDo1::connectControls()
 
     connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
     connect(mE1, &QMenu::aboutToShow, this, [this] { mE1_Click(); });
-    onClick(mOBC, [this] { mOBC_Click(); });
-    onClick(mOTC, [this] { mOTC_Click(); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mODel, [this] { mODel_Click(); });
-    onClick(mOCl, [this] { mOCl_Click(); });
-    onClick(mOIN, [this] { mOIN_Click(); });
-    onClick(mOW, [this] { mOW_Click(); });
-    onClick(mOCopy, [this] { mECopy_Click(); });
-    onClick(mOPrt, [this] { mOPrt_Click(); });
-    onClick(mOS, [this] { mOS_Click(); });
-    onClick(mOSpell, [this] { mOSpell_Click(); });
-    onClick(mOEx, [this] { mOEx_Click(); });
-    onClick(mECopy, [this] { mECopy_Click(); });
     bindCommands<ToDo1>({ { 1, mOBC }, { 2, mOTC }, { 3, mOC }, { 4, mOIN }, { 5, mECopy },
                             { 6, mOW }, { 7, mOPrt }, { 8, mH }, { 9, mOEx } },
         &ToDo1::mOEx_Click);

@@ -6,10 +6,13 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "GridBackgroundSelector.h"
 #include "MonthView.h"
+#include "PrintPreviewPanel.h"
 #include "Startfrm.h"
 #include "ToDo1.h"
 #include "ToDoGrid.h"
+#include "ToDoSpelling.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
@@ -17,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,19 +89,31 @@ class TestToDo1 : public QObject
 private:
     TestEnvironment *env = nullptr;
     ToDo1 *w = nullptr;
+    ToDoGrid *grid() const { return control<ToDoGrid>(w, "VSGd1"); }
+    QLineEdit *entry() const { return control<QLineEdit>(w, "Text1_0"); }
+    PrintPreviewPanel *preview() const { return control<PrintPreviewPanel>(w, "SSPanel80"); }
+    GridBackgroundSelector *selector() const
+    {
+        return control<GridBackgroundSelector>(w, "SSPanel4");
+    }
+    MonthView *monthView() const { return control<MonthView>(w, "MonthView1"); }
+    QComboBox *nameBox() const { return control<QComboBox>(w, "Combo1"); }
 
     [[nodiscard]] bool open()
     {
         w = ToDo1::instance();
         return openOverMain(w);
     }
-    QPushButton *button(int index) const { return w->Command1[index]; }
+    QPushButton *button(int index) const
+    {
+        return control<QPushButton>(w, QStringLiteral("Command1_%1").arg(index));
+    }
     // Clicks a cell of the grid as the user does (grid row from 1).
     void clickCell(int row, int col)
     {
-        w->VSGd1->scrollTo(w->VSGd1->model()->index(row - 1, col));
-        const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
-        QTest::mouseClick(w->VSGd1->viewport(), Qt::LeftButton, {}, rect.center());
+        grid()->scrollTo(grid()->model()->index(row - 1, col));
+        const QRect rect = grid()->visualRect(grid()->model()->index(row - 1, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, rect.center());
         QCoreApplication::processEvents();
     }
     // Right-clicks a cell and chooses a command of the menu that pops up, as the user does.
@@ -114,8 +131,8 @@ private:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
         };
         QTimer::singleShot(0, &looking, choose);
-        const QRect rect = w->VSGd1->visualRect(w->VSGd1->model()->index(row - 1, col));
-        QTest::mouseClick(w->VSGd1->viewport(), Qt::RightButton, {}, rect.center());
+        const QRect rect = grid()->visualRect(grid()->model()->index(row - 1, col));
+        QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, rect.center());
         QCoreApplication::processEvents();
         return chosen;
     }
@@ -165,7 +182,7 @@ private:
         for (int i = 1; i <= 9; ++i)
             if (w->Toolbar2->button(i)->isEnabled() && w->Toolbar2->button(i)->isVisible())
                 offered << QStringLiteral("side %1").arg(i);
-        for (QMenu *menu : { w->mO, w->mE1, w->mU })
+        for (QMenu *menu : { w->mO, control<QMenu>(w, "mE1"), control<QMenu>(w, "mU") })
             openMenu(menu);
         for (const QString &name : toDoCommands()) {
             if (name.startsWith(QLatin1String("side")))
@@ -212,14 +229,14 @@ private slots:
         env->writeFile(QStringLiteral("TODONAME.Fil"),
             namesFile({ QStringLiteral(" Paint fence "), QStringLiteral("apples") }));
         QVERIFY(open());
-        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(grid()->rows(), 501);
         QCOMPARE(w->cell(0, 1), QStringLiteral("To Do Item"));
         QCOMPARE(w->cell(7, 1), QStringLiteral("Paint fence"));
-        QCOMPARE(w->Combo1->count(), 2);
-        QCOMPARE(w->Combo1->itemText(0), QStringLiteral("apples"));
+        QCOMPARE(nameBox()->count(), 2);
+        QCOMPARE(nameBox()->itemText(0), QStringLiteral("apples"));
         QVERIFY(!button(5)->isEnabled());
         QVERIFY(!button(6)->isEnabled());
-        QCOMPARE(w->Label7->text(), QStringLiteral("Date: December 13, 2026"));
+        QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("Date: December 13, 2026"));
         QCOMPARE(w->windowTitle(), QStringLiteral("To Do List"));
     }
 
@@ -228,7 +245,7 @@ private slots:
     {
         QVERIFY(open());
         QVERIFY(!button(5)->isEnabled());
-        QVERIFY(!w->mOS->isEnabled());
+        QVERIFY(!control<QAction>(w, "mOS")->isEnabled());
         w->mOS_Click();
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
     }
@@ -240,17 +257,17 @@ private slots:
         env->writeFile(QStringLiteral("TODONAME.FIL"),
             namesFile({ QStringLiteral("avocado"), QStringLiteral("Apples") }));
         QVERIFY(open());
-        w->Text1_0->setFocus();
-        QTest::keyClicks(w->Text1_0, QStringLiteral("a"));
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Apples"));
-        QCOMPARE(w->Text1_0->text(), QStringLiteral("a"));
-        QTest::keyClicks(w->Text1_0, QStringLiteral("b\"c"));
-        QCOMPARE(w->Text1_0->text(), QStringLiteral("abc"));
+        entry()->setFocus();
+        QTest::keyClicks(entry(), QStringLiteral("a"));
+        QCOMPARE(nameBox()->currentText(), QStringLiteral("Apples"));
+        QCOMPARE(entry()->text(), QStringLiteral("a"));
+        QTest::keyClicks(entry(), QStringLiteral("b\"c"));
+        QCOMPARE(entry()->text(), QStringLiteral("abc"));
         // Pasted text loses its quotes too.
-        w->Text1_0->clear();
-        w->Text1_0->insert(QStringLiteral("x\"y"));
-        emit w->Text1_0->textEdited(w->Text1_0->text());
-        QCOMPARE(w->Text1_0->text(), QStringLiteral("xy"));
+        entry()->clear();
+        entry()->insert(QStringLiteral("x\"y"));
+        emit entry()->textEdited(entry()->text());
+        QCOMPARE(entry()->text(), QStringLiteral("xy"));
     }
 
     // Add places the item in the first empty row whatever row is picked, remembers a new name
@@ -264,18 +281,18 @@ private slots:
         env->writeFile(QStringLiteral("TODONAME.FIL"), namesFile({ QStringLiteral("Milk") }));
         QVERIFY(open());
         clickCell(10, 1);
-        QTest::keyClicks(w->Text1_0, QStringLiteral("MILK"));
+        QTest::keyClicks(entry(), QStringLiteral("MILK"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         QCOMPARE(w->cell(4, 1), QStringLiteral("MILK"));
-        QCOMPARE(w->Text1_0->text(), QString());
+        QCOMPARE(entry()->text(), QString());
         QCOMPARE(
             env->readFile(QStringLiteral("TODONAME.FIL")), namesFile({ QStringLiteral("Milk") }));
-        QTest::keyClicks(w->Text1_0, QStringLiteral("Bread"));
+        QTest::keyClicks(entry(), QStringLiteral("Bread"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         QCOMPARE(w->cell(5, 1), QStringLiteral("Bread"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
 
         env->host.answers << vbYes;
         w->mOEx_Click();
@@ -292,12 +309,12 @@ private slots:
     void exitQuestion()
     {
         QVERIFY(open());
-        QTest::keyClicks(w->Text1_0, QStringLiteral("Tea"));
+        QTest::keyClicks(entry(), QStringLiteral("Tea"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbCancel;
         w->mOEx_Click();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         env->host.answers << vbNo;
         w->mOEx_Click();
         QVERIFY(!w->isVisible());
@@ -311,7 +328,7 @@ private slots:
         const QByteArray before = gridFile({ { QStringLiteral("Old") } });
         env->writeFile(QStringLiteral("TODOActv.FIL"), before);
         QVERIFY(open());
-        QTest::keyClicks(w->Text1_0, QStringLiteral("New"));
+        QTest::keyClicks(entry(), QStringLiteral("New"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         {
             FailingWrites guard(100);
@@ -319,12 +336,12 @@ private slots:
             w->mOEx_Click();
         }
         QVERIFY(w->isVisible());
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
         QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")), before);
         QVERIFY(w->SaveToDoGrid());
-        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(w->gridDirty(), qint16(0));
     }
 
     // A to-do file that is there but cannot be read (a failing disk, a folder in its place) is
@@ -355,7 +372,7 @@ private slots:
         QCOMPARE(env->host.lastText(), told);
         QCOMPARE(items(), QStringList());
 
-        QTest::keyClicks(w->Text1_0, QStringLiteral("New"));
+        QTest::keyClicks(entry(), QStringLiteral("New"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbYes;
         w->mOEx_Click();
@@ -364,7 +381,7 @@ private slots:
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
         QCOMPARE(env->host.lastText(), told);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         QCOMPARE(items(), QStringList { QStringLiteral("New") });
         if (folder)
             QVERIFY(QFileInfo(env->folder() + QLatin1Char('/') + name).isDir());
@@ -389,8 +406,8 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Delete Activity and Dates for - \rItem 5, without dates?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
-        QCOMPARE(w->VSGd1->item(4, 1)->background().style(), Qt::NoBrush);
-        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(grid()->item(4, 1)->background().style(), Qt::NoBrush);
+        QCOMPARE(w->gridDirty(), qint16(0));
 
         clickCell(5, 1);
         env->host.answers << vbYes;
@@ -399,9 +416,9 @@ private slots:
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4"), QStringLiteral("Item 6"),
                 QStringLiteral("Item 7") }));
-        QCOMPARE(w->VSGd1->rows(), 501);
-        QCOMPARE(w->GridDirty, qint16(1));
-        QCOMPARE(w->SelectedRow, qint16(ToDo1::NoRow));
+        QCOMPARE(grid()->rows(), 501);
+        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->selectedRow(), qint16(ToDo1::NoRow));
     }
 
     // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
@@ -422,14 +439,14 @@ private slots:
         clickCell(3, 1);
         env->host.answers << vbYes;
         if (popup) {
-            QVERIFY(chooseFromPopup(3, 1, w->mODel));
+            QVERIFY(chooseFromPopup(3, 1, control<QAction>(w, "mODel")));
         } else {
-            w->mE1->popup(w->mapToGlobal(QPoint(20, 20)));
+            control<QMenu>(w, "mE1")->popup(w->mapToGlobal(QPoint(20, 20)));
             QCoreApplication::processEvents();
-            w->mE1->hide();
+            control<QMenu>(w, "mE1")->hide();
             w->mO->popup(w->mapToGlobal(QPoint(20, 20)));
             QCoreApplication::processEvents();
-            w->mODel->trigger();
+            control<QAction>(w, "mODel")->trigger();
             w->mO->hide();
         }
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
@@ -452,8 +469,8 @@ private slots:
         QCOMPARE(items(),
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
-        QCOMPARE(w->VSGd1->rows(), 501);
-        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(grid()->rows(), 501);
+        QCOMPARE(w->gridDirty(), qint16(0));
 
         w->setCell(500, 1, QStringLiteral("Last"));
         clickCell(1, 1);
@@ -471,11 +488,11 @@ private slots:
             rows << QStringList { QStringLiteral("Item %1").arg(i) };
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
         QVERIFY(open());
-        QTest::keyClicks(w->Text1_0, QStringLiteral("One more"));
+        QTest::keyClicks(entry(), QStringLiteral("One more"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
-        QCOMPARE(w->Text1_0->text(), QStringLiteral("One more"));
-        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(entry()->text(), QStringLiteral("One more"));
+        QCOMPARE(w->gridDirty(), qint16(0));
     }
 
     // Clear Grid: Cancel changes nothing, Yes leaves 500 empty rows and the headers.
@@ -490,9 +507,9 @@ private slots:
         env->host.answers << vbYes;
         w->mOCl_Click();
         QVERIFY(items().isEmpty());
-        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(grid()->rows(), 501);
         QCOMPARE(w->cell(0, 3), QStringLiteral("Actual Date"));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
     }
 
     // A cell edited in place keeps to 25 characters and never takes a double quote; a new item
@@ -502,8 +519,8 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
         QVERIFY(open());
         w->setCurrentCell(2, 1);
-        w->VSGd1->setFocus();
-        QTest::keyClick(w->VSGd1, 'W');
+        grid()->setFocus();
+        QTest::keyClick(grid(), 'W');
         QTest::keyClicks(
             QApplication::focusWidget(), QStringLiteral("ash \"the\" car and the bike today"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -511,15 +528,15 @@ private slots:
         QCOMPARE(w->cell(2, 1), QStringLiteral("Wash the car and the bike"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Wash the car and the bike") }));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         w->setCurrentCell(2, 2);
-        w->VSGd1->setFocus();
-        QTest::keyClick(w->VSGd1, 's');
+        grid()->setFocus();
+        QTest::keyClick(grid(), 's');
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("oon"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(w->cell(2, 2), QStringLiteral("soon"));
-        QCOMPARE(w->Combo1->count(), 1);
+        QCOMPARE(nameBox()->count(), 1);
     }
 
     // A click on an empty To Do Date cell of a row with an item writes today, shows the
@@ -532,20 +549,24 @@ private slots:
         QVERIFY(open());
         clickCell(1, 2);
         QCOMPARE(w->cell(1, 2), QStringLiteral("Sunday - Dec 13, 26"));
-        QVERIFY(w->MonthView1->isVisible());
-        QCOMPARE(w->MonthView1->leftTwips(),
-            twipsToPixels(int(float(pixelsToTwips(w->Panel3D1->width())) * 0.7f)) * 15);
-        QCOMPARE(w->GridDirty, qint16(1));
-        emit w->MonthView1->dateClicked(QDate(2026, 12, 2));
-        emit w->MonthView1->dateClicked(QDate(2026, 12, 9));
+        QVERIFY(monthView()->isVisible());
+        QCOMPARE(monthView()->leftTwips(),
+            twipsToPixels(
+                int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.7f))
+                * 15);
+        QCOMPARE(w->gridDirty(), qint16(1));
+        emit monthView()->dateClicked(QDate(2026, 12, 2));
+        emit monthView()->dateClicked(QDate(2026, 12, 9));
         QCOMPARE(w->cell(1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
         clickCell(1, 3);
-        QCOMPARE(w->MonthView1->selectedDate(), QDate(1999, 12, 31));
+        QCOMPARE(monthView()->selectedDate(), QDate(1999, 12, 31));
         QCOMPARE(w->cell(1, 3), QStringLiteral("Friday - Dec 31, 99"));
-        QCOMPARE(w->MonthView1->leftTwips(),
-            twipsToPixels(int(float(pixelsToTwips(w->Panel3D1->width())) * 0.33f)) * 15);
+        QCOMPARE(monthView()->leftTwips(),
+            twipsToPixels(
+                int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.33f))
+                * 15);
         clickCell(1, 1);
-        QVERIFY(!w->MonthView1->isVisible());
+        QVERIFY(!monthView()->isVisible());
     }
 
     // A date cell of a row without an item asks for an item first and picks the item cell of
@@ -560,13 +581,13 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
         QCOMPARE(w->currentRow(), 2);
         QCOMPARE(w->currentCol(), 1);
-        QCOMPARE(w->GridPickState, qint16(1));
+        QCOMPARE(w->gridPickState(), qint16(1));
         QVERIFY(w->cell(4, 2).isEmpty());
 
-        QTest::keyClicks(w->Text1_0, QStringLiteral("typed"));
+        QTest::keyClicks(entry(), QStringLiteral("typed"));
         clickCell(4, 2);
         QCOMPARE(w->cell(4, 2), QStringLiteral("Sunday - Dec 13, 26"));
-        QCOMPARE(w->Text1_0->text(), QString());
+        QCOMPARE(entry()->text(), QString());
     }
 
     // Sorting by the To Do Date puts 1999 before 2031 (the two-digit years do not decide);
@@ -584,7 +605,7 @@ private slots:
             (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
                 QStringLiteral("Later"), QStringLiteral("apple") }));
         QCOMPARE(w->cell(2, 2), QStringLiteral("Saturday - Jun 1, 30"));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         w->SortGrid(2, false);
         QCOMPARE(items().first(), QStringLiteral("Later"));
         QCOMPARE(items().last(), QStringLiteral("apple"));
@@ -592,7 +613,7 @@ private slots:
         QCOMPARE(items(),
             (QStringList { QStringLiteral("apple"), QStringLiteral("Earlier"),
                 QStringLiteral("Later"), QStringLiteral("Typed") }));
-        QCOMPARE(w->VSGd1->rows(), 501);
+        QCOMPARE(grid()->rows(), 501);
     }
 
     // Tab and Shift+Tab leave the grid for the next control, also from an open cell editor, so
@@ -604,29 +625,29 @@ private slots:
             gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
         QVERIFY(open());
         clickCell(2, 1);
-        QCOMPARE(w->GridPickState, qint16(1));
-        QTest::keyClick(w->VSGd1, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != w->VSGd1);
+        QCOMPARE(w->gridPickState(), qint16(1));
+        QTest::keyClick(grid(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid());
         w->setCurrentCell(3, 1);
-        w->VSGd1->setFocus();
-        QTest::keyClick(w->VSGd1, 'C');
-        QVERIFY(w->VSGd1->isEditing());
+        grid()->setFocus();
+        QTest::keyClick(grid(), 'C');
+        QVERIFY(grid()->isEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(!w->VSGd1->isEditing());
-        QVERIFY(!w->VSGd1->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(QApplication::focusWidget() != w->VSGd1);
+        QVERIFY(!grid()->isEditing());
+        QVERIFY(!grid()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget() != grid());
         QCOMPARE(w->cell(3, 1), QStringLiteral("C"));
 
         clickCell(1, 1);
-        QCOMPARE(w->GridPickState, qint16(1));
-        for (int i = 0; i < 3 && QApplication::focusWidget() != w->Text1_0; ++i)
+        QCOMPARE(w->gridPickState(), qint16(1));
+        for (int i = 0; i < 3 && QApplication::focusWidget() != entry(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->Text1_0);
-        QCOMPARE(w->GridPickState, qint16(1));
-        QTest::keyClicks(w->Text1_0, QStringLiteral("Milk"));
-        QTest::keyClick(w->Text1_0, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), entry());
+        QCOMPARE(w->gridPickState(), qint16(1));
+        QTest::keyClicks(entry(), QStringLiteral("Milk"));
+        QTest::keyClick(entry(), Qt::Key_Return);
         QCOMPARE(w->cell(1, 1), QStringLiteral("  Milk"));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
     }
 
     // The Delete key on a picked cell empties that cell only.
@@ -636,10 +657,10 @@ private slots:
             gridFile({ { QStringLiteral("A"), QStringLiteral("Sunday - Dec 13, 26") } }));
         QVERIFY(open());
         clickCell(1, 2);
-        QTest::keyClick(w->VSGd1, Qt::Key_Delete);
+        QTest::keyClick(grid(), Qt::Key_Delete);
         QCOMPARE(w->cell(1, 2), QString());
         QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
     }
 
     // Choosing a remembered name fills the entry box and offers Delete Item fm File, which
@@ -650,18 +671,18 @@ private slots:
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Tea") }));
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
         QVERIFY(open());
-        emit w->Combo1->activated(0);
-        QCOMPARE(w->Text1_0->text(), QStringLiteral("Milk"));
+        emit nameBox()->activated(0);
+        QCOMPARE(entry()->text(), QStringLiteral("Milk"));
         QVERIFY(button(1)->isEnabled());
         QTest::mouseClick(button(1), Qt::LeftButton);
         QCOMPARE(
             env->readFile(QStringLiteral("TODONAME.FIL")), namesFile({ QStringLiteral("Tea") }));
         QVERIFY(!button(1)->isEnabled());
         clickCell(1, 1);
-        emit w->Combo1->activated(0);
+        emit nameBox()->activated(0);
         QCOMPARE(w->cell(1, 1), QStringLiteral("Tea"));
-        QCOMPARE(w->Text1_0->text(), QString());
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(entry()->text(), QString());
+        QCOMPARE(w->gridDirty(), qint16(1));
     }
 
     // The Utilities items stay disabled until the program has a backup utility; with one, the
@@ -673,14 +694,14 @@ private slots:
             gridFile({ {}, {}, {}, {}, {}, {}, { QStringLiteral("Row seven") } }));
         QVERIFY(open());
         w->mU_Click();
-        QVERIFY(!w->mUB->isEnabled());
-        QVERIFY(!w->mUR->isEnabled());
+        QVERIFY(!control<QAction>(w, "mUB")->isEnabled());
+        QVERIFY(!control<QAction>(w, "mUR")->isEnabled());
         int shown = 0;
         BackupMenu::ShowUtility = [&shown] { ++shown; };
         w->mU_Click();
-        QVERIFY(w->mUB->isEnabled());
-        QVERIFY(w->mUR->isEnabled());
-        QTest::keyClicks(w->Text1_0, QStringLiteral("Unsaved"));
+        QVERIFY(control<QAction>(w, "mUB")->isEnabled());
+        QVERIFY(control<QAction>(w, "mUR")->isEnabled());
+        QTest::keyClicks(entry(), QStringLiteral("Unsaved"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbCancel;
         w->mUB_Click();
@@ -760,7 +781,7 @@ private slots:
         QCOMPARE(shown, offered);
 
         const QList<ToDoRow> before = w->gridRows();
-        const qint16 dirty = w->GridDirty;
+        const qint16 dirty = w->gridDirty();
         const int boxes = int(env->host.boxes.size());
         env->host.clipboard.clear();
         env->host.colorAnswers << QColor(0, 0, 255);
@@ -772,7 +793,7 @@ private slots:
         if (!live) {
             QCOMPARE(env->host.boxes.size(), boxes);
             QCOMPARE(w->gridRows(), before);
-            QCOMPARE(w->GridDirty, dirty);
+            QCOMPARE(w->gridDirty(), dirty);
             QVERIFY(w->isVisible() && !preview->isVisible());
             QVERIFY(env->host.clipboard.isEmpty() && env->host.helpTopics.isEmpty());
             return;
@@ -783,7 +804,7 @@ private slots:
             break;
         case 2:
             QVERIFY(env->host.colorAnswers.isEmpty());
-            QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+            QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
             break;
         case 3:
             QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
@@ -793,7 +814,7 @@ private slots:
             inserted.insert(1, ToDoRow());
             inserted.removeLast();
             QCOMPARE(w->gridRows(), inserted);
-            QCOMPARE(w->GridDirty, qint16(0));
+            QCOMPARE(w->gridDirty(), qint16(0));
             QVERIFY(!w->Toolbar2->button(4)->isEnabled());
             break;
         }
@@ -827,9 +848,9 @@ private slots:
     void keys()
     {
         QVERIFY(open());
-        QTest::keyClick(w->Command1[0], Qt::Key_F1);
+        QTest::keyClick(button(0), Qt::Key_F1);
         QCOMPARE(env->host.helpTopics.last(), 2009);
-        QTest::keyClick(w->Command1[0], Qt::Key_Escape);
+        QTest::keyClick(button(0), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }
 };

@@ -5,6 +5,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "GridBackgroundSelector.h"
+#include "MonthView.h"
 #include "OrganizerColors.h"
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
@@ -15,9 +16,11 @@
 #include "ToDo1.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
+#include "WindowControls.h"
 #include "WindowSteps.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,12 +71,32 @@ QStringList pageTexts(const PrintDocument &doc, int page)
 
 } // namespace
 
+// The tests' one way into the to-do window: the spelling check they drive.
+class ToDo1Seam
+{
+public:
+    static ToDoSpelling *&spelling(ToDo1 *w) { return w->Spelling; }
+};
+
 class TestToDoOrganizer : public QObject
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
     ToDo1 *w = nullptr;
+    ToDoGrid *grid() const { return control<ToDoGrid>(w, "VSGd1"); }
+    QLineEdit *entry() const { return control<QLineEdit>(w, "Text1_0"); }
+    PrintPreviewPanel *preview() const { return control<PrintPreviewPanel>(w, "SSPanel80"); }
+    GridBackgroundSelector *selector() const
+    {
+        return control<GridBackgroundSelector>(w, "SSPanel4");
+    }
+    MonthView *monthView() const { return control<MonthView>(w, "MonthView1"); }
+    QComboBox *nameBox() const { return control<QComboBox>(w, "Combo1"); }
+    QPushButton *button(int index) const
+    {
+        return control<QPushButton>(w, QStringLiteral("Command1_%1").arg(index));
+    }
     QQueue<SpellAnswer> answers;
     QList<int> askedRows;
 
@@ -87,13 +110,13 @@ private:
     {
         auto *checker = new SpellChecker(std::make_unique<FakeEngine>(), w);
         checker->setDialog([this](const SpellQuestion &) {
-            askedRows << w->Spelling->currentRow();
+            askedRows << ToDo1Seam::spelling(w)->currentRow();
             return answers.isEmpty() ? SpellAnswer { SpellAnswer::Ignore, {} } : answers.dequeue();
         });
-        ToDoSpelling *old = w->Spelling;
+        ToDoSpelling *old = ToDo1Seam::spelling(w);
         const ToDoSpelling::Config config = old->config();
-        w->Spelling = new ToDoSpelling(checker, config, w);
-        w->Spelling->LoadAutoCorrectList();
+        ToDo1Seam::spelling(w) = new ToDoSpelling(checker, config, w);
+        ToDo1Seam::spelling(w)->LoadAutoCorrectList();
         delete old;
     }
 
@@ -127,13 +150,13 @@ private slots:
             gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
         QVERIFY(open());
         useFakeSpelling();
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         QVERIFY(askedRows.isEmpty());
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check did not change or did not find any misspelled words!"));
-        QCOMPARE(w->GridDirty, qint16(0));
-        QCOMPARE(w->GridPickState, qint16(2));
+        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->gridPickState(), qint16(2));
     }
 
     // A skipped word leaves the item and gives the "canceled or reached the end" message; a
@@ -161,11 +184,11 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of your "
                            "entries"));
-        QCOMPARE(w->GridDirty, qint16(1));
+        QCOMPARE(w->gridDirty(), qint16(1));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             line(QStringLiteral("Buy milk")) + line(QStringLiteral("Tea"))
                 + line(QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx")));
-        QCOMPARE(w->Combo1->count(), 3);
+        QCOMPARE(nameBox()->count(), 3);
     }
 
     // Cancel ends the run after the current row, also when the autocorrect entries changed in
@@ -208,13 +231,13 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Pay the bils"), QStringLiteral("Buy mlik") }));
         QVERIFY(open());
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
         QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bils"));
-        QCOMPARE(w->GridDirty, qint16(0));
+        QCOMPARE(w->gridDirty(), qint16(0));
     }
 
     // One run on the real Hunspell dictionary questions a real misspelling.
@@ -225,7 +248,7 @@ private slots:
             QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Pay the bils") }));
         QVERIFY(open());
         QStringList asked;
-        w->Spelling->checker()->setDialog([&asked](const SpellQuestion &q) {
+        ToDo1Seam::spelling(w)->checker()->setDialog([&asked](const SpellQuestion &q) {
             asked << q.word;
             return SpellAnswer { SpellAnswer::Change, QStringLiteral("bills") };
         });
@@ -260,20 +283,20 @@ private slots:
         QVERIFY(open());
         w->mOPrt_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Print!"));
-        QVERIFY(!w->SSPanel80->isVisible());
+        QVERIFY(!preview()->isVisible());
         w->mOW_Click();
-        QVERIFY(w->SSPanel80->isVisible());
-        QVERIFY(!w->SSCheck81->isEnabled());
+        QVERIFY(preview()->isVisible());
+        QVERIFY(!control<QCheckBox>(w, "SSCheck81")->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Print To Do Worksheet"));
-        const PrintDocument &doc = w->SSPanel80->document();
+        const PrintDocument &doc = preview()->document();
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(pageTexts(doc, 0).mid(0, 5),
             (QStringList { QStringLiteral("To Do Item Worksheet"), QStringLiteral("Priority"),
                 QStringLiteral("To Do Item"), QStringLiteral("To Do Date"),
                 QStringLiteral("Actual Date") }));
         QVERIFY(doc.page(0).lines.size() > 20);
-        QTest::mouseClick(w->SSPanel80->command(2), Qt::LeftButton);
-        QVERIFY(w->SSCheck81->isEnabled());
+        QTest::mouseClick(preview()->command(2), Qt::LeftButton);
+        QVERIFY(control<QCheckBox>(w, "SSCheck81")->isEnabled());
         QVERIFY(w->mO->menuAction()->isEnabled());
     }
 
@@ -289,9 +312,9 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(items));
         QVERIFY(open());
         w->mOPrt_Click();
-        QVERIFY(w->SSPanel80->isVisible());
+        QVERIFY(preview()->isVisible());
         QCOMPARE(PrintFontSize, 14.0);
-        const PrintDocument &doc = w->SSPanel80->document();
+        const PrintDocument &doc = preview()->document();
         QVERIFY(doc.pageCount() >= 2);
         const QStringList first = pageTexts(doc, 0);
         QCOMPARE(first.mid(0, 5),
@@ -312,15 +335,14 @@ private slots:
 
         // Without the date option the head keeps an empty line where the date stood.
         const double headerY = doc.page(0).texts.at(2).y;
-        w->SSCheck81->click();
+        control<QCheckBox>(w, "SSCheck81")->click();
         QCOMPARE(pageTexts(doc, 0).at(1), QStringLiteral("To Do Item"));
         QCOMPARE(doc.page(0).texts.at(1).y, headerY);
         // A huge font still prints a row on every page.
         PrintFontSize = 200;
-        w->SSPanel80->RenderPreview();
-        for (int p = 0; p < w->SSPanel80->document().pageCount(); ++p)
-            QVERIFY(
-                !pageTexts(w->SSPanel80->document(), p).filter(QStringLiteral("Item ")).isEmpty());
+        preview()->RenderPreview();
+        for (int p = 0; p < preview()->document().pageCount(); ++p)
+            QVERIFY(!pageTexts(preview()->document(), p).filter(QStringLiteral("Item ")).isEmpty());
     }
 
     // A first start with an empty "GColor1.Fil": dark cyan panel, grid in the system window
@@ -329,23 +351,23 @@ private slots:
     void coloursAndBackground()
     {
         QVERIFY(open());
-        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(8421376));
-        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(backColor(control<QWidget>(w, "Panel3D1")), colorFromNumber(8421376));
+        QCOMPARE(grid()->palette().color(QPalette::Text), QColor(Qt::black));
         w->mOBC_Click();
-        QVERIFY(w->SSPanel4->isVisible());
-        w->SSPanel4->MarkGridThumbnail(4);
-        w->SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
-        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
+        QVERIFY(selector()->isVisible());
+        selector()->MarkGridThumbnail(4);
+        selector()->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
+        QVERIFY(GridBackgroundSelector::hasWallpaper(grid()));
         w->mOBC_Click();
-        w->SSPanel4->MarkGridThumbnail(8);
-        QTest::keyClick(w->Command1[0], Qt::Key_Escape);
-        QVERIFY(!w->SSPanel4->isVisible());
-        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
-        QCOMPARE(w->SSPanel4->GridBackgroundSetting, QStringLiteral("WP5"));
+        selector()->MarkGridThumbnail(8);
+        QTest::keyClick(button(0), Qt::Key_Escape);
+        QVERIFY(!selector()->isVisible());
+        QVERIFY(GridBackgroundSelector::hasWallpaper(grid()));
+        QCOMPARE(selector()->GridBackgroundSetting, QStringLiteral("WP5"));
 
         env->host.colorAnswers << QColor(0, 0, 255);
         w->mOTC_Click();
-        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(PrintFontColor, QString::number(0xFF0000));
         env->host.answers << vbNo;
         w->mOC_Click();
@@ -361,9 +383,9 @@ private slots:
         // Opened again: the stored picture and colours come back.
         w->Show();
         QCoreApplication::processEvents();
-        QVERIFY(GridBackgroundSelector::hasWallpaper(w->VSGd1));
-        QCOMPARE(w->SSPanel4->GridBackgroundSetting, QStringLiteral("WP5"));
-        QCOMPARE(w->VSGd1->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QVERIFY(GridBackgroundSelector::hasWallpaper(grid()));
+        QCOMPARE(selector()->GridBackgroundSetting, QStringLiteral("WP5"));
+        QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
     }
 
     void backgroundRecords_data()
@@ -386,9 +408,9 @@ private slots:
         QFETCH(bool, picture);
         QVERIFY(SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, record));
         QVERIFY(open());
-        QCOMPARE(GridBackgroundSelector::hasWallpaper(w->VSGd1), picture);
+        QCOMPARE(GridBackgroundSelector::hasWallpaper(grid()), picture);
         if (!setting.isEmpty())
-            QCOMPARE(w->SSPanel4->GridBackgroundSetting, setting);
+            QCOMPARE(selector()->GridBackgroundSetting, setting);
     }
 
     // The guide-lines option comes from record 10 of "GColor3.Fil" without being written back.
@@ -398,7 +420,7 @@ private slots:
             SettingsFiles::writeText(SettingsFiles::NotesGuideLinesOption, QStringLiteral("1")));
         const QByteArray before = env->readFile(QStringLiteral("GColor3.Fil"));
         QVERIFY(open());
-        QVERIFY(w->SSPanel80->guideLinesOption(1)->isChecked());
+        QVERIFY(preview()->guideLinesOption(1)->isChecked());
         QCOMPARE(env->readFile(QStringLiteral("GColor3.Fil")), before);
     }
 };
