@@ -39,10 +39,10 @@ private slots:
             w->ShowMonthView();
             QCoreApplication::processEvents();
             // Closed without reloading the day, so every round opens the view afresh.
-            w->mOV->setChecked(false);
-            w->SSPanel3->hide();
+            w->findChild<QAction *>(QStringLiteral("mOV"))->setChecked(false);
+            w->findChild<QWidget *>(QStringLiteral("SSPanel3"))->hide();
         }
-        QCOMPARE(w->VSGd1->rows(), 31 * 14 + 1);
+        QCOMPARE(w->findChild<pastimo::FlexGrid *>(QStringLiteral("VSGd1"))->rows(), 31 * 14 + 1);
         Zcalandar1::destroyInstance();
         Startfrm::destroyInstance();
     }

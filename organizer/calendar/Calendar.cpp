@@ -164,24 +164,22 @@ void Calendar::createControls()
 
 void Calendar::createMenus()
 {
-    mODel = makeMenuItem(
-        mO, QStringLiteral("mODel"), QStringLiteral("&Delete this Month's Entries and File"));
+    mODel = addMenuCommand(mO, QStringLiteral("mODel"),
+        QStringLiteral("&Delete this Month's Entries and File"), &Calendar::mODel_Click);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOCopy = addMenuCommand(
+        mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), &Calendar::mOCopy_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOprint = makeMenuItem(mO, QStringLiteral("mOprint"), QStringLiteral("&Print"));
-    mOPrtSet = makeMenuItem(mO, QStringLiteral("mOPrtSet"), QStringLiteral("Printer &Setup"));
+    mOprint = addMenuCommand(
+        mO, QStringLiteral("mOprint"), QStringLiteral("&Print"), &Calendar::mOprint_Click);
+    mOPrtSet = addMenuCommand(mO, QStringLiteral("mOPrtSet"), QStringLiteral("Printer &Setup"),
+        &Calendar::mOPrtSet_Click);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), &Calendar::mOE_Click);
 }
 
 void Calendar::connectControls()
 {
-    onClick(mODel, [this] { mODel_Click(); });
-    onClick(mOCopy, [this] { mOCopy_Click(); });
-    onClick(mOprint, [this] { mOprint_Click(); });
-    onClick(mOPrtSet, [this] { mOPrtSet_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
     // Side button 3 prints as the Print button and menu item do.
     bindCommands<Calendar>({ { 1, mODel }, { 2, mOCopy }, { 3, mOprint }, { 4, mH }, { 5, mOE } },
         &Calendar::mOE_Click);

@@ -77,6 +77,20 @@ public:
     int PreviewNormalWidth = 0;
     int PreviewNormalLeft = 0;
 
+    static constexpr const char *Caption = "Calendar Maker";
+    static constexpr const char *SaveQuestion = "Save changes made to data before next action?";
+    static constexpr const char *Copied
+        = "Current Calendar has been copied to the Windows Clipboard.";
+
+public slots: // commands the window table names
+    void mODel_Click();
+    void mOCopy_Click();
+    void cmdPrint_Click();
+    void mOprint_Click();
+    void mOPrtSet_Click();
+    void mOE_Click();
+
+private:
     // --- Controls ----------------------------------------------------------------------------
     QLabel *Label1 = nullptr;
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -101,20 +115,6 @@ public:
     QAction *mOPrtSet = nullptr;
     QAction *mOE = nullptr;
 
-    static constexpr const char *Caption = "Calendar Maker";
-    static constexpr const char *SaveQuestion = "Save changes made to data before next action?";
-    static constexpr const char *Copied
-        = "Current Calendar has been copied to the Windows Clipboard.";
-
-public slots: // commands the window table names
-    void mODel_Click();
-    void mOCopy_Click();
-    void cmdPrint_Click();
-    void mOprint_Click();
-    void mOPrtSet_Click();
-    void mOE_Click();
-
-private:
     friend class pastimo::SingleInstance<Calendar>;
     Calendar();
     void createControls();

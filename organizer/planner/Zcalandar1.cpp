@@ -833,3 +833,8 @@ void Zcalandar1::mOE_Click()
 {
     ExitPlanner();
 }
+
+void Zcalandar1::mOSpell_Click()
+{
+    spelling->RunSpellingCheck();
+}

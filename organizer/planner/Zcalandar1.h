@@ -94,7 +94,6 @@ public:
     void ApplyCalendarOptions();
     // The option buttons show the window's four fields (which applies them).
     void SelectCalendarOptionButtons();
-    CalendarDisplayOptions CalendarOptions;
 
     // The rows as the boxes hold them.
     DailyPlanner::DayRows currentRows() const;
@@ -103,6 +102,31 @@ public:
 
     bool printPreviewShown() const override;
     bool sideToolbarBlocked() const override;
+
+    // The planner's days, the year file and the change flag, to read.
+    const DailyPlanner &logic() const { return m_logic; }
+    // The calendar display options the window holds.
+    const CalendarDisplayOptions &calendarOptions() const { return CalendarOptions; }
+
+    static constexpr const char *Caption = "Daily Planner";
+
+public slots: // the commands the window table names
+    void mOGrid_Click();
+    void mOC_Click();
+    void mOTC_Click();
+    void mOV_Click();
+    void mOClr_Click();
+    void mECopy_Click();
+    void mOP_Click();
+    void mOCal_Click();
+    void mOE_Click();
+    void mOSpell_Click();
+
+public:
+    ~Zcalandar1() override;
+
+private:
+    CalendarDisplayOptions CalendarOptions;
 
     // The planner's days, the year file and the change flag.
     DailyPlanner m_logic;
@@ -176,23 +200,6 @@ public:
     SpellingCheck *spelling = nullptr;
     BackupMenu *backup = nullptr;
 
-    static constexpr const char *Caption = "Daily Planner";
-
-public slots: // the commands the window table names
-    void mOGrid_Click();
-    void mOC_Click();
-    void mOTC_Click();
-    void mOV_Click();
-    void mOClr_Click();
-    void mECopy_Click();
-    void mOP_Click();
-    void mOCal_Click();
-    void mOE_Click();
-
-public:
-    ~Zcalandar1() override;
-
-private:
     friend class pastimo::SingleInstance<Zcalandar1>;
     Zcalandar1();
     void createControls();

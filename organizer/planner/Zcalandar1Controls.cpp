@@ -221,32 +221,43 @@ void Zcalandar1::createPrintPreview()
 
 void Zcalandar1::createMenus()
 {
-    mOGrid
-        = makeMenuItem(mO, QStringLiteral("mOGrid"), QStringLiteral("Grid &Background Selector"));
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
-    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    mOGrid = addMenuCommand(mO, QStringLiteral("mOGrid"),
+        QStringLiteral("Grid &Background Selector"), &Zcalandar1::mOGrid_Click);
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"), &Zcalandar1::mOC_Click);
+    mOTC = addMenuCommand(
+        mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"), &Zcalandar1::mOTC_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator1"));
-    mOV = makeMenuItem(mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"));
-    mOV->setCheckable(true);
-    mOClr = makeMenuItem(mO, QStringLiteral("mOClr"), QStringLiteral("Clear &Entries"));
+    mOV = addCheckableMenuCommand(
+        mO, QStringLiteral("mOV"), QStringLiteral("&View Entire Month"), &Zcalandar1::mOV_Click);
+    mOClr = addMenuCommand(
+        mO, QStringLiteral("mOClr"), QStringLiteral("Clear &Entries"), &Zcalandar1::mOClr_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator2"));
-    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
+    mOCopy = addMenuCommand(
+        mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), &Zcalandar1::mECopy_Click);
     mOCopy->setVisible(false);
-    mOP = makeMenuItem(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save"));
-    mOSpell = makeMenuItem(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"));
+    mOP = addMenuCommand(
+        mO, QStringLiteral("mOP"), QStringLiteral("&Print"), &Zcalandar1::mOP_Click);
+    mOS = addMenuCommand(
+        mO, QStringLiteral("mOS"), QStringLiteral("&Save"), &Zcalandar1::SaveDayClick);
+    mOSpell = addMenuCommand(mO, QStringLiteral("mOSpell"), QStringLiteral("Spelling Chec&k"),
+        &Zcalandar1::mOSpell_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator3"));
-    mOCal = makeMenuItem(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"));
+    mOCal = addMenuCommand(mO, QStringLiteral("mOCal"), QStringLiteral("Calendar &Display Options"),
+        &Zcalandar1::mOCal_Click);
     makeMenuSeparator(mO, QStringLiteral("mOSeparator4"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = addMenuCommand(
+        mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), &Zcalandar1::mOE_Click);
 
     mE1 = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mE1"));
-    mECopy = makeMenuItem(mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"));
+    mECopy = addMenuCommand(
+        mE1, QStringLiteral("mECopy"), QStringLiteral("&Copy"), &Zcalandar1::mECopy_Click);
     makeMenuSeparator(mE1, QStringLiteral("mE1Separator1"));
-    mECopyDay = makeMenuItem(mE1, QStringLiteral("mECopyDay"),
-        QStringLiteral("C&opy all entries for pasteing to another day"));
-    mEPaste = makeMenuItem(
-        mE1, QStringLiteral("mEPaste"), QStringLiteral("&Paste all entries from another day"));
+    mECopyDay = addMenuCommand(mE1, QStringLiteral("mECopyDay"),
+        QStringLiteral("C&opy all entries for pasteing to another day"),
+        &Zcalandar1::CopyDayEntries);
+    mEPaste = addMenuCommand(mE1, QStringLiteral("mEPaste"),
+        QStringLiteral("&Paste all entries from another day"), &Zcalandar1::PasteDayEntries);
 
     mU = addWindowMenu(QStringLiteral("&Utilities"), QStringLiteral("mU"));
     mUB = makeMenuItem(
@@ -380,26 +391,12 @@ void Zcalandar1::connectControls()
         onClick(SSOption4[i], [this, i] { SelectCalendarOption(4, i); });
     onClick(Command14, [this] { CloseCalendarOptions(); });
 
-    onClick(mOGrid, [this] { mOGrid_Click(); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mOTC, [this] { mOTC_Click(); });
-    onClick(mOV, [this] { mOV_Click(); });
-    onClick(mOClr, [this] { mOClr_Click(); });
-    onClick(mOCopy, [this] { mECopy_Click(); });
-    onClick(mOP, [this] { mOP_Click(); });
-    onClick(mOS, [this] { SaveDayClick(); });
-    onClick(mOSpell, [this] { spelling->RunSpellingCheck(); });
-    onClick(mOCal, [this] { mOCal_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
-    onClick(mECopy, [this] { mECopy_Click(); });
-    onClick(mECopyDay, [this] { CopyDayEntries(); });
     // Each side button stands for its menu item and shows its state, so a button never acts
     // where its item may not (Clear under the month view, the month view after a day that could
     // not be read).
     bindCommands<Zcalandar1>({ { 1, mOGrid }, { 2, mOC }, { 3, mOTC }, { 4, mOV }, { 5, mOClr },
                                  { 6, mECopy }, { 7, mOP }, { 8, mOCal }, { 9, mH }, { 10, mOE } },
         &Zcalandar1::mOE_Click);
-    onClick(mEPaste, [this] { PasteDayEntries(); });
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
         if (keyCode == 112) {

@@ -11,9 +11,11 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "MonthView.h"
+#include "Panel3D.h"
 #include "PrintPreview.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "WindowControls.h"
 #include "WindowSteps.h"
 
 #include <QAction>
@@ -56,17 +58,33 @@ private:
         w = Calendar::instance();
         return openOverMain(w, { 40, 30, 800, 600 });
     }
-    void type(int line, const QString &text) { QTest::keyClicks(w->Text1[line], text); }
+    void type(int index, const QString &text) { QTest::keyClicks(line(index), text); }
+    // The window's controls and menu items, found by their names as a user finds them.
+    template <class Control> Control *find(const char *name) const
+    {
+        return control<Control>(w, QLatin1String(name));
+    }
+    QLineEdit *line(int index) const
+    {
+        return control<QLineEdit>(w, arrayName(QStringLiteral("Text1"), index));
+    }
+    QAction *item(const char *name) const
+    {
+        auto *found = w->findChild<QAction *>(QLatin1String(name));
+        if (!found)
+            qFatal("no menu item %s", name);
+        return found;
+    }
     void choose(const QDate &date)
     {
-        w->MonthView1->setSelectedDate(date);
+        find<MonthView>("MonthView1")->setSelectedDate(date);
         QCoreApplication::processEvents();
     }
     // Clicks a day of the shown month in the month control, as the user does.
     void clickDay(int day)
     {
-        auto *view
-            = w->MonthView1->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        auto *view = find<MonthView>("MonthView1")
+                         ->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(view);
         const QAbstractItemModel *model = view->model();
         for (int r = 1; r < model->rowCount(); ++r)
@@ -86,13 +104,13 @@ private:
     QStringList lines() const
     {
         QStringList texts;
-        for (QLineEdit *line : w->Text1)
-            texts << line->text();
+        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
+            texts << line(i)->text();
         return texts;
     }
     const PrintTextRun *pageText(const QString &text) const
     {
-        const PrintDocument &doc = w->vp->document();
+        const PrintDocument &doc = find<PrintPreview>("vp")->document();
         if (doc.pageCount() == 0)
             return nullptr;
         for (const PrintTextRun &r : doc.page(0).texts)
@@ -143,9 +161,9 @@ private slots:
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Calendar Maker"));
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Maker"));
-        QCOMPARE(w->Label3->text(), QStringLiteral("Friday - June 15, 2007"));
-        QCOMPARE(backColor(w->Label3), QColor(192, 255, 192));
-        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
+        QCOMPARE(backColor(find<QLabel>("Label3")), QColor(192, 255, 192));
+        QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
         QCOMPARE(w->WeekRows, qint16(5));
         QCOMPARE(w->ShownDay, 15);
         QCOMPARE(lines().mid(0, 4),
@@ -170,14 +188,14 @@ private slots:
         QVERIFY(!fileExists(June));
         type(0, QStringLiteral("Dentist 3 pm"));
         QVERIFY(w->month().savePending());
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->readFile(June).size(), 1240 + 12);
         QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
         QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->y), 7652);
         QVERIFY(!w->month().savePending());
 
-        w->Text1[0]->clear();
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        line(0)->clear();
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->readFile(June), QByteArray("\"\"\r\n").repeated(310));
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -208,11 +226,11 @@ private slots:
         type(2, QStringLiteral("Piano lesson"));
         env->host.answers.enqueue(answer);
         if (way == QLatin1String("Exit"))
-            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         else if (way == QLatin1String("menu Exit"))
-            w->mOE->trigger();
+            item("mOE")->trigger();
         else if (way == QLatin1String("Esc"))
-            QTest::keyClick(w->Text1[2], Qt::Key_Escape);
+            QTest::keyClick(line(2), Qt::Key_Escape);
         else if (way == QLatin1String("close box"))
             w->close();
         else
@@ -229,7 +247,7 @@ private slots:
         if (saved)
             QCOMPARE(fileLines(June).value(142), QStringLiteral("Piano lesson"));
         if (staysOpen) {
-            QCOMPARE(w->Text1[2]->text(), QStringLiteral("Piano lesson"));
+            QCOMPARE(line(2)->text(), QStringLiteral("Piano lesson"));
             QCOMPARE(NextActivity, qint16(0));
         }
     }
@@ -239,7 +257,7 @@ private slots:
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("x") }));
         QVERIFY(open());
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -251,10 +269,10 @@ private slots:
         const QByteArray before = monthFile(15, { QStringLiteral("old") });
         env->writeFile(June, before);
         QVERIFY(open());
-        w->Text1[0]->setText(QStringLiteral("new"));
+        line(0)->setText(QStringLiteral("new"));
         {
             FailingWrites guard(FailingWrites::AtOpen);
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         }
         QCOMPARE(env->readFile(June), before);
         QCOMPARE(env->host.boxes.size(), 1);
@@ -265,11 +283,11 @@ private slots:
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         env->host.answers.enqueue(vbCancel);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(w->isLoaded());
         QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
         env->host.answers.enqueue(vbNo);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         QCOMPARE(env->readFile(June), before);
     }
@@ -302,11 +320,11 @@ private slots:
         QCOMPARE(env->host.lastText(), told);
 
         type(0, QStringLiteral("Piano lesson"));
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QVERIFY(env->host.lastText().startsWith(told));
         QCOMPARE(w->month().MonthSavePending, qint16(1));
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 3);
         QVERIFY(env->host.lastText().startsWith(told));
         if (folder)
@@ -327,20 +345,20 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
         QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
-        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
-        QCOMPARE(w->Label3->text(), QStringLiteral("Friday - June 15, 2007"));
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
+        QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
         // The click reported after the selection leaves the month in memory alone.
         w->MonthDateClicked(QDate(2007, 7, 4));
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(!fileExists(July));
         QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
 
         // Saved: another day of the month asks nothing and reads the file again.
         choose(QDate(2007, 6, 14));
         QCOMPARE(env->host.boxes.size(), 1);
-        QCOMPARE(w->Label3->text(), QStringLiteral("Thursday - June 14, 2007"));
-        QCOMPARE(w->Text1[0]->text(), QString());
+        QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Thursday - June 14, 2007"));
+        QCOMPARE(line(0)->text(), QString());
         QVERIFY(pageText(QStringLiteral("Dentist 3 pm")));
 
         // Typed on the 14th, then the 16th chosen: asked; No drops the typing.
@@ -358,7 +376,7 @@ private slots:
         choose(QDate(2007, 7, 4));
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(fileLines(June).value(159), QStringLiteral("Picnic"));
-        QCOMPARE(w->Label3->text(), QStringLiteral("Wednesday - July 4, 2007"));
+        QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Wednesday - July 4, 2007"));
         QCOMPARE(lines(), QStringList(10, QString()));
         QVERIFY(!pageText(QStringLiteral("Picnic")));
         QVERIFY(pageText(QStringLiteral("July 2007")));
@@ -375,15 +393,15 @@ private slots:
         env->host.answers.enqueue(vbCancel);
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 1);
-        QCOMPARE(w->MonthView1->selectedDate(), QDate(2007, 6, 15));
+        QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
         QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
         env->host.answers.enqueue(vbNo);
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(w->ShownDate, QDate(2007, 6, 21));
-        QCOMPARE(w->Text1[0]->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), w->cmdPrint);
+        QCOMPARE(line(0)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), find<QPushButton>("cmdPrint"));
     }
 
     // The delete question names the month on show; No keeps everything, Yes removes the file
@@ -393,14 +411,14 @@ private slots:
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
         QVERIFY(open());
         env->host.answers.enqueue(vbNo);
-        w->mODel->trigger();
+        item("mODel")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
         QCOMPARE(
             env->host.lastText(), QStringLiteral("Delete June 2007 calendar entries and file?"));
         QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNo);
         QCOMPARE(env->host.boxes[0].spec.defaultButton, 2);
         QVERIFY(fileExists(June));
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("Dentist 3 pm"));
+        QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
 
         env->host.answers.enqueue(vbYes);
         w->SideToolbarButtonClick(1);
@@ -413,8 +431,8 @@ private slots:
 
         type(1, QStringLiteral("Again"));
         QCOMPARE(w->month().entry(15, 2), QStringLiteral("Again"));
-        w->Text1[1]->clear();
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        line(1)->clear();
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->readFile(June).size(), 1240);
     }
 
@@ -424,12 +442,12 @@ private slots:
     {
         QVERIFY(open());
         type(0, QStringLiteral("say \"hi\""));
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("say hi"));
+        QCOMPARE(line(0)->text(), QStringLiteral("say hi"));
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Calendar Maker"));
         QVERIFY(env->host.lastText().contains(QStringLiteral("double quotation marks")));
-        w->Text1[1]->setText(QStringLiteral("a \"b\""));
-        QCOMPARE(w->Text1[1]->text(), QStringLiteral("a b"));
+        line(1)->setText(QStringLiteral("a \"b\""));
+        QCOMPARE(line(1)->text(), QStringLiteral("a b"));
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(w->month().entry(15, 2), QStringLiteral("a b"));
     }
@@ -439,18 +457,18 @@ private slots:
     void entryLineKeys()
     {
         QVERIFY(open());
-        w->Text1[8]->setFocus();
+        line(8)->setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(w->Text1[8]->palette().color(QPalette::Base), QColor(255, 255, 0));
-        QTest::keyClick(w->Text1[8], Qt::Key_Return);
+        QCOMPARE(line(8)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QTest::keyClick(line(8), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), w->Text1[9]);
-        QCOMPARE(w->Text1[8]->palette().color(QPalette::Base),
-            w->Text2->palette().color(QPalette::Base));
-        QTest::keyClick(w->Text1[9], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), line(9));
+        QCOMPARE(line(8)->palette().color(QPalette::Base),
+            find<QLineEdit>("Text2")->palette().color(QPalette::Base));
+        QTest::keyClick(line(9), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        QCOMPARE(w->Text1[9]->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), line(0));
+        QCOMPARE(line(9)->text(), QString());
     }
 
     // Enlarge widens the preview over the panel; Esc brings it back to its place; a second
@@ -458,18 +476,19 @@ private slots:
     void enlargeAndEsc()
     {
         QVERIFY(open());
-        const QRect normal = w->vp->geometry();
+        const QRect normal = find<PrintPreview>("vp")->geometry();
         QCOMPARE(w->PreviewNormalWidth, pixelsToTwips(normal.width()));
-        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
-        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Normal"));
-        QCOMPARE(w->vp->x(), twipsToPixels(90));
-        QCOMPARE(w->vp->width(), w->Panel3D1->width() - twipsToPixels(190));
-        QCOMPARE(w->vp->zoom(), PrintPreview::ZoomEnlarged);
-        QTest::keyClick(w->Command1, Qt::Key_Escape);
-        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Enlarge"));
-        QCOMPARE(w->vp->geometry(), normal);
+        QTest::mouseClick(find<QPushButton>("SSCommand1"), Qt::LeftButton);
+        QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Normal"));
+        QCOMPARE(find<PrintPreview>("vp")->x(), twipsToPixels(90));
+        QCOMPARE(find<PrintPreview>("vp")->width(),
+            find<Panel3D>("Panel3D1")->width() - twipsToPixels(190));
+        QCOMPARE(find<PrintPreview>("vp")->zoom(), PrintPreview::ZoomEnlarged);
+        QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Escape);
+        QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Enlarge"));
+        QCOMPARE(find<PrintPreview>("vp")->geometry(), normal);
         QVERIFY(w->isLoaded());
-        QTest::keyClick(w->Command1, Qt::Key_Escape);
+        QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Escape);
         QVERIFY(!w->isLoaded());
     }
 
@@ -478,17 +497,17 @@ private slots:
     void reopened()
     {
         QVERIFY(open());
-        const QRect normal = w->vp->geometry();
-        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
-        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
-        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Times New Roman"));
-        w->mOE->trigger();
+        const QRect normal = find<PrintPreview>("vp")->geometry();
+        QTest::mouseClick(find<QPushButton>("SSCommand1"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("SSCommand2"), Qt::LeftButton);
+        QCOMPARE(line(0)->font().family(), QStringLiteral("Times New Roman"));
+        item("mOE")->trigger();
         QVERIFY(!w->isLoaded());
         w->Show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->SSCommand1->text(), QStringLiteral("Enlarge"));
-        QCOMPARE(w->vp->geometry(), normal);
-        QCOMPARE(w->Text1[0]->font(), defaultControlFont());
+        QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Enlarge"));
+        QCOMPARE(find<PrintPreview>("vp")->geometry(), normal);
+        QCOMPARE(line(0)->font(), defaultControlFont());
         QCOMPARE(PrintFontSize, 9.0);
     }
 
@@ -499,13 +518,13 @@ private slots:
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
         QVERIFY(open());
         PrintFontSize = 20;
-        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("SSCommand2"), Qt::LeftButton);
         QCOMPARE(PrintFontSize, 9.0);
-        QCOMPARE(w->Text1[0]->font().pointSizeF(), 9.0);
-        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(line(0)->font().pointSizeF(), 9.0);
+        QCOMPARE(line(0)->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(pageText(QStringLiteral("Dentist 3 pm"))->fontSize, 9.0);
         PrintFontSize = 2;
-        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("SSCommand2"), Qt::LeftButton);
         QCOMPARE(PrintFontSize, 9.0);
     }
 
@@ -515,17 +534,17 @@ private slots:
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
         QVERIFY(open());
         env->host.fontAnswers.enqueue(std::nullopt);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSizeF(12);
         arial.setBold(true);
         env->host.fontAnswers.enqueue(FontChoice { arial, QColor(0, 0, 128) });
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
         QCOMPARE(PrintFontName, QStringLiteral("Arial"));
         QCOMPARE(PrintFontSize, 12.0);
-        QCOMPARE(w->Text1[0]->font().family(), QStringLiteral("Arial"));
-        QVERIFY(w->Text1[0]->font().bold());
+        QCOMPARE(line(0)->font().family(), QStringLiteral("Arial"));
+        QVERIFY(line(0)->font().bold());
         const PrintTextRun *entry = pageText(QStringLiteral("Dentist 3 pm"));
         QCOMPARE(entry->fontName, QStringLiteral("Arial"));
         QCOMPARE(entry->color, QColor(0, 0, 128));
@@ -537,10 +556,10 @@ private slots:
     {
         QVERIFY(open());
         const double leftEdge = pageText(QStringLiteral("15"))->x;
-        QTest::mouseClick(w->SSOption1[1], Qt::LeftButton);
+        QTest::mouseClick(find<QRadioButton>("SSOption1_1"), Qt::LeftButton);
         QCOMPARE(w->NumberAlignment, qint16(1));
         QVERIFY(pageText(QStringLiteral("15"))->x > leftEdge + 1000);
-        QTest::mouseClick(w->SSOption1[0], Qt::LeftButton);
+        QTest::mouseClick(find<QRadioButton>("SSOption1_0"), Qt::LeftButton);
         QCOMPARE(pageText(QStringLiteral("15"))->x, leftEdge);
     }
 
@@ -549,18 +568,18 @@ private slots:
     void printCopyHelp()
     {
         QVERIFY(open());
-        QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QCOMPARE(env->host.printedPages.size(), 1);
         w->SideToolbarButtonClick(3);
         QCOMPARE(env->host.printJobs, 2);
-        w->mOCopy->trigger();
+        item("mOCopy")->trigger();
         QVERIFY(!env->host.clipboardImage.isNull());
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Current Calendar has been copied to the Windows Clipboard."));
         w->SideToolbarButtonClick(4);
-        QTest::keyClick(w->Text1[0], Qt::Key_F1);
+        QTest::keyClick(line(0), Qt::Key_F1);
         QCOMPARE(env->host.helpTopics, QList<int>({ 3080, 3080 }));
         QVERIFY(w->checkNames().isEmpty());
     }
@@ -572,8 +591,8 @@ private slots:
         PrintFontSize = 14;
         env->host.pageSetupAnswers.enqueue(
             QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
-        w->mOPrtSet->trigger();
-        QCOMPARE(w->vp->orientation(), 1);
+        item("mOPrtSet")->trigger();
+        QCOMPARE(find<PrintPreview>("vp")->orientation(), 1);
         // A seventh of 11 inches takes 12-point letters "n".
         QCOMPARE(PrintFontSize, 12.0);
         QVERIFY(pageText(QStringLiteral("June 2007")));

@@ -5,11 +5,13 @@
 #include "BackupMenu.h"
 #include "Compat.h"
 #include "ControlEvents.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "FlexGrid.h"
+#include "GridBackgroundSelector.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
@@ -165,7 +167,7 @@ private:
     }
     void choose(const QDate &date)
     {
-        w->MonthView1->setSelectedDate(date);
+        calendar()->setSelectedDate(date);
         QCoreApplication::processEvents();
     }
     // A key as the user presses it: to the control that has the focus, or to the window.
@@ -178,14 +180,14 @@ private:
     // A click on a day of the month the calendar shows.
     void clickDay(int day)
     {
-        QCalendarWidget *month = w->MonthView1->calendars().first();
+        QCalendarWidget *month = calendar()->calendars().first();
         auto *view = month->findChild<QTableView *>();
         QVERIFY(view);
         QAbstractItemModel *model = view->model();
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c) {
                 const QModelIndex at = model->index(r, c);
-                if (c == 0 && w->MonthView1->showWeekNumbers())
+                if (c == 0 && calendar()->showWeekNumbers())
                     continue;
                 if (model->data(at).toInt() == day) {
                     QTest::mouseClick(
@@ -303,9 +305,30 @@ private:
     QStringList texts() const
     {
         QStringList list;
-        for (QLineEdit *box : w->Text2)
-            list << box->text();
+        for (int r = 0; r < Zcalandar1::Rows; ++r)
+            list << textBox(r)->text();
         return list;
+    }
+    // The window's controls and menu items, found by their names as a user finds them.
+    template <class Control> Control *find(const char *name) const
+    {
+        return control<Control>(w, QLatin1String(name));
+    }
+    QLineEdit *timeBox(int row) const
+    {
+        return control<QLineEdit>(w, arrayName(QStringLiteral("Text1"), row));
+    }
+    QLineEdit *textBox(int row) const
+    {
+        return control<QLineEdit>(w, arrayName(QStringLiteral("Text2"), row));
+    }
+    MonthView *calendar() const { return find<MonthView>("MonthView1"); }
+    QAction *item(const char *name) const
+    {
+        auto *found = w->findChild<QAction *>(QLatin1String(name));
+        if (!found)
+            qFatal("no menu item %s", name);
+        return found;
     }
 
 private slots:
@@ -335,21 +358,21 @@ private slots:
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } }, { 3, { "", "Call the bank" } } });
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Daily Planner"));
-        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("June 18, 2007"));
-        QCOMPARE(w->SSPanel5->caption(), QStringLiteral("9:05 AM"));
-        QCOMPARE(w->Text1[0]->text(), QStringLiteral("9:00 AM"));
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Dentist"));
-        QCOMPARE(w->Text2[3]->text(), QStringLiteral("Call the bank"));
-        QCOMPARE(w->Combo1->count(), 31);
-        QVERIFY(!w->Combo1->isVisible());
-        QVERIFY(w->Command3->isEnabled() && w->mOClr->isEnabled());
+        QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("June 18, 2007"));
+        QCOMPARE(find<Panel3D>("SSPanel5")->caption(), QStringLiteral("9:05 AM"));
+        QCOMPARE(timeBox(0)->text(), QStringLiteral("9:00 AM"));
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Dentist"));
+        QCOMPARE(textBox(3)->text(), QStringLiteral("Call the bank"));
+        QCOMPARE(find<QComboBox>("Combo1")->count(), 31);
+        QVERIFY(!find<QComboBox>("Combo1")->isVisible());
+        QVERIFY(find<QPushButton>("Command3")->isEnabled() && item("mOClr")->isEnabled());
         QVERIFY(w->Toolbar2->button(5)->isEnabled());
         QVERIFY(!w->Toolbar1->button(12)->isEnabled());
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
         QCOMPARE(texts(), QStringList(14, QString()));
-        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+        QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -366,7 +389,7 @@ private slots:
             QByteArray((DayRecordNumber(Today) - 1) * 900, '\0') + record);
         open();
         QCOMPARE(texts(), QStringList(14, QString()));
-        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+        QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
     }
 
     // Looking at days of a year without a file leaves no file behind.
@@ -385,20 +408,20 @@ private slots:
     void enterMovesThroughTheRows()
     {
         open();
-        w->Text1[4]->setFocus();
+        timeBox(4)->setFocus();
         runPendingFocusSteps(w);
-        pressEnter(w->Text1[4]);
-        QCOMPARE(QApplication::focusWidget(), w->Text2[4]);
-        pressEnter(w->Text2[4]);
-        QCOMPARE(QApplication::focusWidget(), w->Text1[5]);
-        w->Text2[13]->setFocus();
+        pressEnter(timeBox(4));
+        QCOMPARE(QApplication::focusWidget(), textBox(4));
+        pressEnter(textBox(4));
+        QCOMPARE(QApplication::focusWidget(), timeBox(5));
+        textBox(13)->setFocus();
         runPendingFocusSteps(w);
-        pressEnter(w->Text2[13]);
-        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
-        QVERIFY(w->Text1[0]->text().isEmpty() && w->Text2[13]->text().isEmpty());
-        type(w->Text2[2], QStringLiteral("x"));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+        pressEnter(textBox(13));
+        QCOMPARE(QApplication::focusWidget(), timeBox(0));
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QVERIFY(timeBox(0)->text().isEmpty() && textBox(13)->text().isEmpty());
+        type(textBox(2), QStringLiteral("x"));
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
     }
 
     // Entering a time box shows the picker there; picking "12:30 PM" fills the box, moves to
@@ -406,20 +429,20 @@ private slots:
     void timePicker()
     {
         open();
-        w->Text1[5]->setFocus();
+        timeBox(5)->setFocus();
         runPendingFocusSteps(w);
-        QVERIFY(w->Combo1->isVisible());
-        QCOMPARE(w->Combo1->y(), w->Text1[5]->y());
-        QCOMPARE(backColor(w->Text1[5]), QColor(255, 255, 0));
-        const int index = w->Combo1->findText(QStringLiteral("12:30 PM"));
+        QVERIFY(find<QComboBox>("Combo1")->isVisible());
+        QCOMPARE(find<QComboBox>("Combo1")->y(), timeBox(5)->y());
+        QCOMPARE(backColor(timeBox(5)), QColor(255, 255, 0));
+        const int index = find<QComboBox>("Combo1")->findText(QStringLiteral("12:30 PM"));
         QCOMPARE(index, 11);
-        emit w->Combo1->activated(index);
+        emit find<QComboBox>("Combo1")->activated(index);
         runPendingFocusSteps(w);
-        QCOMPARE(w->Text1[5]->text(), QStringLiteral("12:30 PM"));
-        QCOMPARE(QApplication::focusWidget(), w->Text2[5]);
-        QVERIFY(!w->Combo1->isVisible());
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
-        QCOMPARE(backColor(w->Text1[5]), backColor(w->Text3));
+        QCOMPARE(timeBox(5)->text(), QStringLiteral("12:30 PM"));
+        QCOMPARE(QApplication::focusWidget(), textBox(5));
+        QVERIFY(!find<QComboBox>("Combo1")->isVisible());
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(backColor(timeBox(5)), backColor(find<QLineEdit>("Text3")));
     }
 
     // Save writes the rows as the loaded day's record and clears the change flag; an empty day
@@ -427,22 +450,22 @@ private slots:
     void save()
     {
         open();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("There are currently No Entries to Save!\rSave anyway?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2007.Cal")));
         env->host.answers << 6;
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(storedDay(Today).isSaved());
-        QVERIFY(w->Command3->isEnabled());
+        QVERIFY(find<QPushButton>("Command3")->isEnabled());
 
-        type(w->Text2[1], QStringLiteral("Lunch with Sam   "));
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        type(textBox(1), QStringLiteral("Lunch with Sam   "));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
     }
 
@@ -453,25 +476,25 @@ private slots:
         storeDay(Today, { { 0, { "8:00 AM", "Old entry" } } });
         open();
         const QByteArray before = env->readFile(QStringLiteral(" 2007.Cal"));
-        type(w->Text2[0], QStringLiteral(" changed"));
+        type(textBox(0), QStringLiteral(" changed"));
         {
             FailingWrites guard(FailingWrites::AtCommit);
-            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
             QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
             QCOMPARE(env->host.lastText(),
                 QStringLiteral("Writing the file \" 2007.Cal\" failed, so the entries for June "
                                "18, 2007 were not saved.\rThey are still shown, and the file is "
                                "as it was."));
-            QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+            QCOMPARE(w->logic().EntriesDirty, qint16(1));
 
             env->host.answers << 6;
             choose(QDate(2007, 6, 20));
             QCOMPARE(env->host.boxes[1].spec.text,
                 QStringLiteral("Save changes/entries before next action?"));
             QCOMPARE(env->host.boxes.size(), 3);
-            QCOMPARE(w->MonthView1->selectedDate(), Today);
-            QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
-            QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+            QCOMPARE(calendar()->selectedDate(), Today);
+            QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
+            QCOMPARE(w->logic().EntriesDirty, qint16(1));
 
             // Exit: Yes whose save fails keeps the window open.
             env->host.answers << 6;
@@ -487,7 +510,7 @@ private slots:
     {
         storeDay(Today, { { 0, { "8:00 AM", "Old entry" } } });
         open();
-        type(w->Text2[0], QStringLiteral(" changed"));
+        type(textBox(0), QStringLiteral(" changed"));
         FailingWrites guard(FailingWrites::AtCommit);
         env->host.answers << 6;
         clickDay(20);
@@ -495,10 +518,10 @@ private slots:
         QCOMPARE(env->host.boxes[0].spec.text,
             QStringLiteral("Save changes/entries before next action?"));
         QCOMPARE(env->host.boxes[1].spec.title, QStringLiteral("Save"));
-        QCOMPARE(w->MonthView1->selectedDate(), Today);
-        QCOMPARE(w->MonthView1->calendars().first()->selectedDate(), Today);
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Old entry changed"));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+        QCOMPARE(calendar()->selectedDate(), Today);
+        QCOMPARE(calendar()->calendars().first()->selectedDate(), Today);
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
     }
 
     // With unsaved rows another date asks; Yes stores them in the day shown until then, No
@@ -513,7 +536,7 @@ private slots:
     {
         QFETCH(int, answer);
         open();
-        type(w->Text2[2], QStringLiteral("Pick up Tom"));
+        type(textBox(2), QStringLiteral("Pick up Tom"));
         choose(Today);
         QVERIFY(env->host.boxes.isEmpty());
         env->host.answers << answer;
@@ -521,9 +544,9 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Daily Planner"));
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNo);
-        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("July 4, 2007"));
+        QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("July 4, 2007"));
         QCOMPARE(texts(), QStringList(14, QString()));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
         QCOMPARE(
             storedDay(Today).SlotText[2], answer == 6 ? QStringLiteral("Pick up Tom") : QString());
         QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
@@ -546,11 +569,11 @@ private slots:
         env->host.answers << 2 << 6;
         w->ClearEntriesClick();
         QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
-        QCOMPARE(w->Text2[6]->text(), QStringLiteral("Piano"));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        QCOMPARE(textBox(6)->text(), QStringLiteral("Piano"));
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
         w->ClearEntriesClick();
-        QVERIFY(w->Text2[6]->text().isEmpty() && w->Text1[6]->text().isEmpty());
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+        QVERIFY(textBox(6)->text().isEmpty() && timeBox(6)->text().isEmpty());
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
         env->host.answers << 6;
         choose(QDate(2007, 6, 2));
@@ -572,13 +595,13 @@ private slots:
     {
         QFETCH(int, answer);
         open();
-        type(w->Text2[0], QStringLiteral("Book club"));
+        type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << answer;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before exiting?"));
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNoCancel);
         QCOMPARE(w->isLoaded(), answer == 2);
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Book club"));
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Book club"));
         QCOMPARE(
             storedDay(Today).SlotText[0], answer == 6 ? QStringLiteral("Book club") : QString());
     }
@@ -587,7 +610,7 @@ private slots:
     void closeBoxAsks()
     {
         open();
-        type(w->Text2[0], QStringLiteral("Book club"));
+        type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << 2;
         w->close();
         QVERIFY(w->isLoaded());
@@ -602,7 +625,7 @@ private slots:
     void cancelledToolbarExit()
     {
         open();
-        type(w->Text2[0], QStringLiteral("Book club"));
+        type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << 2;
         w->TopToolbarButtonClick(2);
         QVERIFY(w->isLoaded());
@@ -618,22 +641,23 @@ private slots:
             QDate(2007, 6, 3), { { 2, { "9:00 AM", "Dentist" } }, { 8, { "", "Call Grandma" } } });
         storeDay(QDate(2007, 6, 22), { { 0, { "7:00 PM", "Choir" } }, { 1, { "8:00 PM", "" } } });
         open();
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QVERIFY(w->SSPanel3->isVisible());
-        QCOMPARE(w->SSPanel3->caption(), QStringLiteral("June 2007"));
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        QVERIFY(find<Panel3D>("SSPanel3")->isVisible());
+        QCOMPARE(find<Panel3D>("SSPanel3")->caption(), QStringLiteral("June 2007"));
         QCOMPARE(w->statusText(), QStringLiteral("View Month"));
-        QVERIFY(w->mOV->isChecked() && !w->mOS->isEnabled() && !w->mOClr->isEnabled());
-        QVERIFY(w->mOGrid->isEnabled() && w->Toolbar2->button(1)->isEnabled());
-        QCOMPARE(w->VSGd1->rows(), 4);
+        QVERIFY(
+            item("mOV")->isChecked() && !item("mOS")->isEnabled() && !item("mOClr")->isEnabled());
+        QVERIFY(item("mOGrid")->isEnabled() && w->Toolbar2->button(1)->isEnabled());
+        QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 4);
         const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
             { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
         QCOMPARE(w->monthViewRows(), expected);
-        QCOMPARE(w->VSGd1->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
+        QCOMPARE(find<FlexGrid>("VSGd1")->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
 
         press(Qt::Key_Escape);
-        QVERIFY(!w->SSPanel3->isVisible());
-        QVERIFY(!w->mOV->isChecked() && w->mOS->isEnabled());
-        QVERIFY(!w->mOGrid->isEnabled());
+        QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
+        QVERIFY(!item("mOV")->isChecked() && item("mOS")->isEnabled());
+        QVERIFY(!item("mOGrid")->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
         QVERIFY(w->isLoaded());
         press(Qt::Key_Escape);
@@ -645,14 +669,14 @@ private slots:
     void emptyMonthAndUnsavedRows()
     {
         open();
-        type(w->Text2[0], QStringLiteral("Swim"));
+        type(textBox(0), QStringLiteral("Swim"));
         env->host.answers << 7;
         w->mOV_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
-        QCOMPARE(w->VSGd1->rows(), 2);
+        QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 2);
         QCOMPARE(w->monthViewRows(), QList<QStringList>({ { "", "", "" } }));
         w->mOV_Click();
-        QVERIFY(!w->SSPanel3->isVisible());
+        QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
         QCOMPARE(texts(), QStringList(14, QString()));
     }
 
@@ -663,14 +687,14 @@ private slots:
         storeDay(Today, { { 0, { "8:00 AM", "Walk" } } });
         storeDay(QDate(2007, 6, 19), { { 4, { "4:00 PM", "Keep me" } } });
         open();
-        QVERIFY(!w->mEPaste->isEnabled());
+        QVERIFY(!item("mEPaste")->isEnabled());
         w->CopyDayEntries();
-        QVERIFY(w->mEPaste->isEnabled());
+        QVERIFY(item("mEPaste")->isEnabled());
         choose(QDate(2007, 6, 19));
         w->PasteDayEntries();
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Walk"));
-        QCOMPARE(w->Text2[4]->text(), QStringLiteral("Keep me"));
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Walk"));
+        QCOMPARE(textBox(4)->text(), QStringLiteral("Keep me"));
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
         env->host.answers << 7;
         choose(QDate(2007, 6, 25));
         QCOMPARE(env->host.boxes.size(), 1);
@@ -678,7 +702,7 @@ private slots:
         QCOMPARE(env->host.lastText(), QStringLiteral("No Entries to Copy have been found!"));
         QCOMPARE(
             env->host.lastTitle(), QStringLiteral("Copy all entries for pasteing to another day"));
-        QVERIFY(!w->mEPaste->isEnabled());
+        QVERIFY(!item("mEPaste")->isEnabled());
     }
 
     // Edit > Copy puts the shown day, or the open month view, on the clipboard and says so; an
@@ -691,7 +715,7 @@ private slots:
         env->host.clipboard = QStringLiteral("kept");
         const auto copy = [&](const QString &title, const QString &text) {
             env->host.boxes.clear();
-            w->mECopy->trigger();
+            item("mECopy")->trigger();
             QCOMPARE(env->host.boxes.size(), 1);
             QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Information);
             QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::OKOnly);
@@ -711,17 +735,17 @@ private slots:
         QCOMPARE(day[0], QStringLiteral("Appointments/Activities For June 3, 2007"));
         QCOMPARE(day[8], QStringLiteral("9:30 AM  \tDentist") + QString(39, QLatin1Char(' ')));
 
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QVERIFY(w->SSPanel3->isVisible());
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        QVERIFY(find<Panel3D>("SSPanel3")->isVisible());
         copy(QStringLiteral("Copy Option"), copied);
         QVERIFY(env->host.clipboard.startsWith(QStringLiteral("Month Calendar For June 2007\r\n")));
         QVERIFY(env->host.clipboard.contains(QStringLiteral("\tDentist\r")));
         const QString june = env->host.clipboard;
 
-        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
         choose(QDate(2007, 7, 2));
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QCOMPARE(w->SSPanel3->caption(), QStringLiteral("July 2007"));
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(find<Panel3D>("SSPanel3")->caption(), QStringLiteral("July 2007"));
         copy(QStringLiteral("Copy"), nothing);
         QCOMPARE(env->host.clipboard, june);
     }
@@ -732,14 +756,14 @@ private slots:
     {
         setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
         open();
-        type(w->Text2[0], QStringLiteral("Dentsit apointment"));
+        type(textBox(0), QStringLiteral("Dentsit apointment"));
         env->host.boxes.clear();
-        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command8"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Dentsit apointment"));
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Dentsit apointment"));
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
     }
 
@@ -748,18 +772,18 @@ private slots:
     void calendarGrowsWithPanel()
     {
         open();
-        QCOMPARE(w->MonthView1->scale(), 1.0);
+        QCOMPARE(calendar()->scale(), 1.0);
         w->Unload();
         DisplayMode = FullScreenDisplay;
         open(QSize(1280, 1000));
-        QVERIFY2(w->MonthView1->scale() > 1.3, qPrintable(QString::number(w->MonthView1->scale())));
+        QVERIFY2(calendar()->scale() > 1.3, qPrintable(QString::number(calendar()->scale())));
         for (int months : { 1, 2 }) {
-            w->CalendarOptions.MonthsShownOption = qint16(months - 1);
-            w->ApplyCalendarOptions();
-            QCOMPARE(w->MonthView1->monthRows(), months);
-            QVERIFY(w->MonthView1->geometry().right() < w->SSPanel1->width());
-            QVERIFY(w->MonthView1->y() >= 0
-                && w->MonthView1->geometry().bottom() < w->SSPanel1->height());
+            // One month or two, as the options panel chooses them.
+            find<QRadioButton>(months == 1 ? "SSOption2_0" : "SSOption2_1")->click();
+            QCOMPARE(calendar()->monthRows(), months);
+            QVERIFY(calendar()->geometry().right() < find<Panel3D>("SSPanel1")->width());
+            QVERIFY(calendar()->y() >= 0
+                && calendar()->geometry().bottom() < find<Panel3D>("SSPanel1")->height());
         }
     }
 
@@ -770,20 +794,20 @@ private slots:
     {
         open();
         w->mOCal_Click();
-        QVERIFY(w->SSPanel6->isVisible());
+        QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Display Options"));
         QVERIFY(!w->mO->isEnabled() && !w->Toolbar2->button(4)->isEnabled());
         QVERIFY(w->Toolbar2->button(8)->isEnabled());
-        w->SSOption2[1]->click();
-        w->SSOption3[1]->click();
-        w->SSOption4[1]->click();
-        w->SSOption5[1]->click();
-        QCOMPARE(w->MonthView1->monthRows(), 2);
-        QVERIFY(!w->MonthView1->showWeekNumbers());
-        QCOMPARE(w->MonthView1->startOfWeek(), 2);
-        QVERIFY(w->MonthView1->showToday());
-        QTest::keyClick(w->Command14, Qt::Key_Escape);
-        QVERIFY(!w->SSPanel6->isVisible() && w->isLoaded());
+        find<QRadioButton>("SSOption2_1")->click();
+        find<QRadioButton>("SSOption3_1")->click();
+        find<QRadioButton>("SSOption4_1")->click();
+        find<QRadioButton>("SSOption5_1")->click();
+        QCOMPARE(calendar()->monthRows(), 2);
+        QVERIFY(!calendar()->showWeekNumbers());
+        QCOMPARE(calendar()->startOfWeek(), 2);
+        QVERIFY(calendar()->showToday());
+        QTest::keyClick(find<QPushButton>("Command14"), Qt::Key_Escape);
+        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible() && w->isLoaded());
         const QByteArray file = env->readFile(QStringLiteral("SWR2.fil"));
         QCOMPARE(file.mid(260, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
@@ -802,12 +826,12 @@ private slots:
         open();
         QVERIFY(w->Toolbar2->button(5)->isEnabled());
         QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
-        QVERIFY(w->SSPanel6->isVisible());
+        QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         clickDay(19);
         QVERIFY(!w->Toolbar2->button(5)->isEnabled());
-        QTest::mouseClick(w->Command14, Qt::LeftButton);
-        QVERIFY(!w->SSPanel6->isVisible());
-        QVERIFY(!w->Command3->isEnabled() && !w->mOClr->isEnabled());
+        QTest::mouseClick(find<QPushButton>("Command14"), Qt::LeftButton);
+        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
+        QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
         QVERIFY(!w->Toolbar2->button(5)->isEnabled());
     }
 
@@ -818,11 +842,11 @@ private slots:
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
         QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
-        QVERIFY(w->SSPanel6->isVisible());
+        QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(10)), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         w->Show();
-        QVERIFY(!w->SSPanel6->isVisible());
+        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         for (int b = 2; b <= 7; ++b)
             QVERIFY2(w->Toolbar2->button(b)->isEnabled(), qPrintable(QString::number(b)));
     }
@@ -834,27 +858,30 @@ private slots:
     {
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
-        type(w->Text2[1], QStringLiteral("Lunch"));
-        QTest::mouseClick(w->Command7, Qt::LeftButton);
-        QVERIFY(w->SSPanel80->isVisible());
-        QVERIFY(!w->mO->menuAction()->isEnabled() && !w->mE1->menuAction()->isEnabled());
-        for (QWidget *c : std::initializer_list<QWidget *> {
-                 w->Command1, w->Command3, w->Command4, w->Text1[0], w->MonthView1 })
+        type(textBox(1), QStringLiteral("Lunch"));
+        QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
+        QVERIFY(
+            !w->mO->menuAction()->isEnabled() && !find<QMenu>("mE1")->menuAction()->isEnabled());
+        for (QWidget *c : std::initializer_list<QWidget *> { find<QPushButton>("Command1"),
+                 find<QPushButton>("Command3"), find<QPushButton>("Command4"), timeBox(0),
+                 calendar() })
             QVERIFY(!c->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-        QVERIFY(!w->SSPanel3->isVisible());
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(1));
+        QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
+        QCOMPARE(w->logic().EntriesDirty, qint16(1));
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY(!w->Panel3D1->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(!find<Panel3D>("Panel3D1")->isAncestorOf(QApplication::focusWidget()));
         }
         QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
-        QVERIFY(!w->SSPanel6->isVisible());
+        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
 
-        w->SSPanel80->ClosePrintPreview();
-        QVERIFY(w->mO->menuAction()->isEnabled() && w->mE1->menuAction()->isEnabled());
-        QVERIFY(w->Command1->isEnabled() && w->Command4->isEnabled() && w->Text1[0]->isEnabled());
+        find<PrintPreviewPanel>("SSPanel80")->ClosePrintPreview();
+        QVERIFY(w->mO->menuAction()->isEnabled() && find<QMenu>("mE1")->menuAction()->isEnabled());
+        QVERIFY(find<QPushButton>("Command1")->isEnabled()
+            && find<QPushButton>("Command4")->isEnabled() && timeBox(0)->isEnabled());
     }
 
     // A chosen panel colour leaves the system colour's reference (Label2) alone, so "No"
@@ -862,17 +889,17 @@ private slots:
     void systemPanelColorAfterAChoice()
     {
         open();
-        const QColor system = backColor(w->Label2);
+        const QColor system = backColor(find<QLabel>("Label2"));
         const QColor teal(0, 128, 128);
         env->host.answers << 6;
         env->host.colorAnswers << teal;
-        w->mOC->trigger();
-        QCOMPARE(w->Panel3D1->backColor(), teal);
-        QCOMPARE(backColor(w->Label2), system);
+        item("mOC")->trigger();
+        QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), teal);
+        QCOMPARE(backColor(find<QLabel>("Label2")), system);
         env->host.answers << 7;
-        w->mOC->trigger();
-        QCOMPARE(w->Panel3D1->backColor(), system);
-        QCOMPARE(w->SSPanel4->backColor(), system);
+        item("mOC")->trigger();
+        QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), system);
+        QCOMPARE(find<Panel3D>("SSPanel4")->backColor(), system);
         env->host.answers << 6;
         w->mOE_Click();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
@@ -888,10 +915,10 @@ private slots:
             SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("8421376")));
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("255")));
         open();
-        const QColor designPanel = backColor(w->Label2);
-        const QColor designText = w->Text3->palette().color(QPalette::Text);
-        QCOMPARE(w->Panel3D1->backColor(), QColor(0, 128, 128));
-        QCOMPARE(w->Text1[0]->palette().color(QPalette::Text), QColor(255, 0, 0));
+        const QColor designPanel = backColor(find<QLabel>("Label2"));
+        const QColor designText = find<QLineEdit>("Text3")->palette().color(QPalette::Text);
+        QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), QColor(0, 128, 128));
+        QCOMPARE(timeBox(0)->palette().color(QPalette::Text), QColor(255, 0, 0));
         w->mOE_Click();
         QVERIFY(!w->isLoaded());
 
@@ -899,16 +926,16 @@ private slots:
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("zzz")));
         w->Show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->Panel3D1->backColor(), designPanel);
-        QCOMPARE(w->Text1[0]->palette().color(QPalette::Text), designText);
-        QCOMPARE(w->Text2[13]->palette().color(QPalette::Text), designText);
+        QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), designPanel);
+        QCOMPARE(timeBox(0)->palette().color(QPalette::Text), designText);
+        QCOMPARE(textBox(13)->palette().color(QPalette::Text), designText);
     }
 
     // F1 opens the planner's help topic.
     void helpKey()
     {
         open();
-        QTest::keyClick(w->Command2, Qt::Key_F1);
+        QTest::keyClick(find<QPushButton>("Command2"), Qt::Key_F1);
         QCOMPARE(env->host.helpTopics, QList<int>({ 2003 }));
     }
 
@@ -923,18 +950,19 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("File Error"));
         QCOMPARE(env->host.lastText(), unreadableFileText(QStringLiteral(" 2008.Cal")));
-        QCOMPARE(w->SSPanel4->caption(), QStringLiteral("February 29, 2008"));
-        QVERIFY(!w->Command1->isEnabled() && !w->Command4->isEnabled());
-        type(w->Text2[0], QStringLiteral("Leap"));
-        QVERIFY(w->Text2[0]->text().isEmpty());
-        QVERIFY(!w->Text1[0]->isEnabled() && !w->Text2[13]->isEnabled());
-        QVERIFY(!w->Command1->isEnabled() && !w->mOS->isEnabled());
-        QCOMPARE(w->m_logic.EntriesDirty, qint16(0));
+        QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("February 29, 2008"));
+        QVERIFY(!find<QPushButton>("Command1")->isEnabled()
+            && !find<QPushButton>("Command4")->isEnabled());
+        type(textBox(0), QStringLiteral("Leap"));
+        QVERIFY(textBox(0)->text().isEmpty());
+        QVERIFY(!timeBox(0)->isEnabled() && !textBox(13)->isEnabled());
+        QVERIFY(!find<QPushButton>("Command1")->isEnabled() && !item("mOS")->isEnabled());
+        QCOMPARE(w->logic().EntriesDirty, qint16(0));
         choose(QDate(2008, 3, 1));
         QCOMPARE(env->host.boxes.size(), 1);
         choose(Today);
         QCOMPARE(env->host.boxes.size(), 1);
-        QVERIFY(w->Command1->isEnabled() && w->Text2[0]->isEnabled());
+        QVERIFY(find<QPushButton>("Command1")->isEnabled() && textBox(0)->isEnabled());
     }
 
     // In every state the side buttons, the menu items and the buttons are on exactly where
@@ -1038,13 +1066,13 @@ private slots:
             QCOMPARE(box.spec.title, QStringLiteral("File Error"));
             QCOMPARE(box.spec.text, unreadableFileText(name));
         }
-        QVERIFY(!w->Text2[0]->isEnabled());
-        type(w->Text2[0], QStringLiteral("Dentist at 3"));
-        QVERIFY(w->Text2[0]->text().isEmpty());
+        QVERIFY(!textBox(0)->isEnabled());
+        type(textBox(0), QStringLiteral("Dentist at 3"));
+        QVERIFY(textBox(0)->text().isEmpty());
         choose(QDate(2007, 6, 19));
         choose(Today);
         QCOMPARE(env->host.boxes.size(), 2);
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         QCOMPARE(env->host.boxes.size(), 2);
         failing.reset();
@@ -1063,21 +1091,21 @@ private slots:
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         const QByteArray before = env->readFile(name);
         open();
-        type(w->Text2[1], QStringLiteral("Lunch"));
+        type(textBox(1), QStringLiteral("Lunch"));
         FailingReads failing(name);
         w->findChild<QAction *>(QStringLiteral("mOS"))->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
         env->host.answers << 6;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(
             env->host.boxes[1].spec.text, QStringLiteral("Save changes/entries before exiting?"));
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
         QVERIFY(w->isLoaded());
-        QCOMPARE(w->Text2[1]->text(), QStringLiteral("Lunch"));
+        QCOMPARE(textBox(1)->text(), QStringLiteral("Lunch"));
         env->host.answers << 7;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         QCOMPARE(env->readFile(name), before);
     }
@@ -1097,17 +1125,17 @@ private slots:
         const QByteArray before = env->readFile(name);
         open();
         choose(EntryDay);
-        QCOMPARE(w->Text2[2]->text(), QStringLiteral("Dentist"));
+        QCOMPARE(textBox(2)->text(), QStringLiteral("Dentist"));
         choose(QDate(2007, 12, 31));
-        QCOMPARE(w->Text2[13]->text(), QStringLiteral("New Year"));
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(textBox(13)->text(), QStringLiteral("New Year"));
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(w->monthViewRows(), QList<QStringList>({ { " 31st", "11:00 PM", "New Year" } }));
-        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
         QCOMPARE(env->readFile(name), before);
         QVERIFY(env->host.boxes.isEmpty());
 
-        type(w->Text2[0], QStringLiteral("Party"));
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        type(textBox(0), QStringLiteral("Party"));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         const QByteArray after = env->readFile(name);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(storedDay(QDate(2007, 12, 31)).SlotText[0], QStringLiteral("Party"));
@@ -1136,14 +1164,13 @@ private slots:
             const QImage drawn = control<QWidget>(w, QLatin1String(name))->grab().toImage();
             QVERIFY2(drawn.pixelColor(drawn.width() - 2, 1) == teal, name);
         }
-        for (QCalendarWidget *month : w->MonthView1->calendars())
+        for (QCalendarWidget *month : calendar()->calendars())
             QCOMPARE(month->palette().color(QPalette::Base), teal);
         QCOMPARE(backColor(control<QWidget>(w, QStringLiteral("SSPanel7"))), selector);
         // Two months shown later take it too.
-        w->CalendarOptions.MonthsShownOption = 1;
-        w->ApplyCalendarOptions();
-        QCOMPARE(w->MonthView1->calendars().size(), 2);
-        QCOMPARE(w->MonthView1->calendars().last()->palette().color(QPalette::Base), teal);
+        find<QRadioButton>("SSOption2_1")->click();
+        QCOMPARE(calendar()->calendars().size(), 2);
+        QCOMPARE(calendar()->calendars().last()->palette().color(QPalette::Base), teal);
     }
 
     // Without the backup utility both items are disabled. With it, backup is offered for a
@@ -1152,34 +1179,34 @@ private slots:
     void backupMenu()
     {
         open();
-        emit w->mU->aboutToShow();
-        QVERIFY(!w->mUB->isEnabled() && !w->mUR->isEnabled());
+        emit find<QMenu>("mU")->aboutToShow();
+        QVERIFY(!item("mUB")->isEnabled() && !item("mUR")->isEnabled());
 
         QList<QList<int>> handed;
         BackupMenu::ShowUtility = [&] {
             handed << QList<int> { BackupCategory, BackupMode, int(WorkValue) };
         };
-        emit w->mU->aboutToShow();
-        QVERIFY(!w->mUB->isEnabled() && w->mUR->isEnabled());
+        emit find<QMenu>("mU")->aboutToShow();
+        QVERIFY(!item("mUB")->isEnabled() && item("mUR")->isEnabled());
         storeDay(QDate(2008, 1, 2), {});
         choose(QDate(2008, 5, 6));
-        emit w->mU->aboutToShow();
-        QVERIFY(w->mUB->isEnabled());
+        emit find<QMenu>("mU")->aboutToShow();
+        QVERIFY(item("mUB")->isEnabled());
 
-        type(w->Text2[0], QStringLiteral("Garden"));
+        type(textBox(0), QStringLiteral("Garden"));
         env->host.answers << 6;
-        w->mUB->trigger();
+        item("mUB")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
         QCOMPARE(handed, QList<QList<int>>({ { 32, 0, 2008 } }));
-        QCOMPARE(w->Text2[0]->text(), QStringLiteral("Garden"));
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Garden"));
 
-        type(w->Text2[1], QStringLiteral("Tools"));
+        type(textBox(1), QStringLiteral("Tools"));
         env->host.answers << 7;
-        w->mUR->trigger();
+        item("mUR")->trigger();
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(handed.last(), QList<int>({ 33, 99, 2008 }));
-        QCOMPARE(w->MonthView1->selectedDate(), Today);
-        QCOMPARE(w->Combo1->count(), 31);
+        QCOMPARE(calendar()->selectedDate(), Today);
+        QCOMPARE(find<QComboBox>("Combo1")->count(), 31);
         QCOMPARE(storedDay(QDate(2008, 5, 6)).SlotText[1], QString());
     }
 };
