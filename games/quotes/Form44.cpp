@@ -58,84 +58,64 @@ void Form44::createMenus()
         m->menuAction()->setObjectName(name);
         return m;
     };
+    // Check marks follow the game's state, never the choice itself.
     mOOptMenu = submenu(mO, QStringLiteral("mOOpt"), QStringLiteral("&Game Options"));
-    mOOpt1 = makeMenuItem(mOOptMenu, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"));
-    mOOpt2 = makeMenuItem(mOOptMenu, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"));
+    mOOpt1 = addCheckableMenuCommand(
+        mOOptMenu, QStringLiteral("mOOpt1"), QStringLiteral("&One Panel"), &Form44::mOOpt1_Click);
+    mOOpt2 = addCheckableMenuCommand(
+        mOOptMenu, QStringLiteral("mOOpt2"), QStringLiteral("&Two Panels"), &Form44::mOOpt2_Click);
     mOOpt3Menu = submenu(mOOptMenu, QStringLiteral("mOOpt3"), QStringLiteral("&Word Entry"));
+    mOOpt3Menu->menuAction()->setCheckable(true);
     const char *const lengthNames[6]
         = { "mOOpt3A3", "mOOpt3A4", "mOOpt3A35", "mOOpt3A5", "mOOpt3A6", "mOOpt3All" };
     const char *const lengthCaptions[6] = { "&3 Letters or Less", "&4 Letters or Less",
         "3 to 5 &Letter Words", "&5 Letters or More", "&6 Letters or Less", "&All Words" };
     for (int i = 0; i < 6; ++i)
-        mOOpt3Items[i] = makeMenuItem(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
-            QString::fromLatin1(lengthCaptions[i]));
+        mOOpt3Items[i] = addCheckableMenuCommand(mOOpt3Menu, QString::fromLatin1(lengthNames[i]),
+            QString::fromLatin1(lengthCaptions[i]), &Form44::chooseWordLength, i);
     makeMenuSeparator(mO, QStringLiteral("mO6"));
-    mODOpt = makeMenuItem(mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"));
+    mODOpt = addCheckableMenuCommand(
+        mO, QStringLiteral("mODOpt"), QStringLiteral("&Display Option"), &Form44::mODOpt_Click);
     mOPMenu = submenu(mO, QStringLiteral("mOP"), QStringLiteral("Panel C&olor"));
-    mOPUp = makeMenuItem(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"));
-    mOPLow = makeMenuItem(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"));
+    mOPUp = addMenuCommand(mOPMenu, QStringLiteral("mOPUp"), QStringLiteral("&Upper Panel"),
+        &Form44::choosePanelColor, 0);
+    mOPLow = addMenuCommand(mOPMenu, QStringLiteral("mOPLow"), QStringLiteral("&Lower Panel"),
+        &Form44::choosePanelColor, 1);
     makeMenuSeparator(mO, QStringLiteral("mO5"));
     mOMMenu = submenu(mO, QStringLiteral("mOM"), QStringLiteral("&Mode"));
-    mOMClick = makeMenuItem(mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"));
-    mOMDrag = makeMenuItem(mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"));
+    mOMClick = addCheckableMenuCommand(
+        mOMMenu, QStringLiteral("mOMClick"), QStringLiteral("&Click"), &Form44::mOM_Click, 0);
+    mOMDrag = addCheckableMenuCommand(
+        mOMMenu, QStringLiteral("mOMDrag"), QStringLiteral("&Drag"), &Form44::mOM_Click, 1);
     mOWMenu = submenu(mO, QStringLiteral("mOW"), QStringLiteral("&Words"));
     for (int i = 0; i < 4; ++i)
-        mOWItems[i] = makeMenuItem(
-            mOWMenu, QStringLiteral("mOW%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+        mOWItems[i] = addCheckableMenuCommand(mOWMenu, QStringLiteral("mOW%1").arg(i + 1),
+            QStringLiteral("&%1").arg(i + 1), &Form44::mOW_Click, i);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOCon = makeMenuItem(mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"));
-    mORep = makeMenuItem(mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"));
-    mOEr = makeMenuItem(mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"));
-    mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mOChk = addMenuCommand(
+        mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), &Form44::mOChk_Click);
+    mOCon = addMenuCommand(
+        mO, QStringLiteral("mOCon"), QStringLiteral("&Continue"), &Form44::mOChk_Click);
+    mORep = addCheckableMenuCommand(
+        mO, QStringLiteral("mORep"), QStringLiteral("Performance &Report"), &Form44::mOChk_Click);
+    mOEr = addCheckableMenuCommand(
+        mO, QStringLiteral("mOEr"), QStringLiteral("Show &Errors"), &Form44::mOEr_Click);
+    mOT = addCheckableMenuCommand(
+        mO, QStringLiteral("mOT"), QStringLiteral("&Timer"), &Form44::mOT_Click);
     makeMenuSeparator(mO, QStringLiteral("mO4"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = makeMenuItem(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("&End"));
+    mOS = addMenuCommand(
+        mO, QStringLiteral("mOS"), QStringLiteral("&Start"), &Form44::startButtonClick);
+    mON = addMenuCommand(
+        mO, QStringLiteral("mON"), QStringLiteral("&Next"), &Form44::startButtonClick);
+    mOE = addMenuCommand(
+        mO, QStringLiteral("mOE"), QStringLiteral("&End"), &Form44::startButtonClick);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO
+        = addMenuCommand(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), &Form44::mOSO_Click);
     makeMenuSeparator(mO, QStringLiteral("mO7"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form44::mOExit_Click);
 
-    // Check marks follow the game's state, never the choice itself.
-    QList<QAction *> checkable { mOOpt1, mOOpt2, mODOpt, mOMClick, mOMDrag, mORep, mOEr, mOT,
-        mOOptMenu->menuAction() };
-    for (QAction *a : mOOpt3Items)
-        checkable << a;
-    for (QAction *a : mOWItems)
-        checkable << a;
-    for (QAction *a : checkable)
-        a->setCheckable(true);
-    mOOptMenu->menuAction()->setCheckable(false);
-    mOOpt3Menu->menuAction()->setCheckable(true);
-
-    onClick(mOOpt1, [this] { run([this] { mOOpt1_Click(); }); });
-    onClick(mOOpt2, [this] { run([this] { mOOpt2_Click(); }); });
-    for (int i = 0; i < 6; ++i)
-        onClick(mOOpt3Items[i], [this, i] { run([this, i] { chooseWordLength(i); }); });
-    onClick(mODOpt, [this] { mODOpt_Click(); });
-    onClick(mOPUp, [this] { choosePanelColor(0); });
-    onClick(mOPLow, [this] { choosePanelColor(1); });
-    // The Mode and Words items act only while their menu is on, as their option groups do.
-    for (int i = 0; i < 2; ++i)
-        onClick(i == 0 ? mOMClick : mOMDrag, [this, i] {
-            if (m_logic.ui.mOMEnabled && (i == 1 || m_logic.ui.mOMClickEnabled))
-                run([this, i] { choosePlaceMode(i); });
-        });
-    for (int i = 0; i < 4; ++i)
-        onClick(mOWItems[i], [this, i] {
-            if (m_logic.ui.mOWEnabled)
-                run([this, i] { m_logic.SetWordsPerBox(i); });
-        });
-    onClick(mOChk, [this] { mOChk_Click(); });
-    onClick(mOCon, [this] { mOChk_Click(); });
-    onClick(mORep, [this] { mOChk_Click(); });
-    onClick(mOEr, [this] { mOEr_Click(); });
-    onClick(mOT, [this] { run([this] { m_logic.mOT_Click(); }); });
-    for (QAction *a : { mOS, mON, mOE })
-        onClick(a, [this] { startButtonClick(); });
-    onClick(mOSO, [this] { mOSO_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
     // Check and Show Errors keep states of their own on the side toolbar (refresh).
     bindCommands<Form44>({ { 1, mODOpt }, { 2, &Form44::mOChk_Click }, { 3, &Form44::mOEr_Click },
                              { 4, mOSO }, { 5, mH }, { 6, mOExit } },
@@ -387,6 +367,24 @@ void Form44::mOEr_Click()
     run([this] { m_logic.mOEr_Click(); });
 }
 
+void Form44::mOT_Click()
+{
+    run([this] { m_logic.mOT_Click(); });
+}
+
+// The Words and Mode items act only while their menu is on, as their option groups do.
+void Form44::mOW_Click(int index)
+{
+    if (m_logic.ui.mOWEnabled)
+        run([this, index] { m_logic.SetWordsPerBox(index); });
+}
+
+void Form44::mOM_Click(int mode)
+{
+    if (m_logic.ui.mOMEnabled && (mode == 1 || m_logic.ui.mOMClickEnabled))
+        run([this, mode] { choosePlaceMode(mode); });
+}
+
 void Form44::mOSO_Click()
 {
     ShowSoundInformation();
@@ -402,9 +400,11 @@ void Form44::mOOpt1_Click()
 {
     if (!m_logic.modeCanBeChosen())
         return;
-    m_logic.mOOpt1_Click();
-    markPanelMode(mOOpt1);
-    markPlaceMode(1);
+    run([this] {
+        m_logic.mOOpt1_Click();
+        markPanelMode(mOOpt1);
+        markPlaceMode(1);
+    });
 }
 
 void Form44::mOOpt2_Click()
@@ -412,21 +412,25 @@ void Form44::mOOpt2_Click()
     // Two Panels chosen again changes nothing, the placing mode included.
     if (m_logic.ActivityMode == PanelMode::TwoPanels || !m_logic.modeCanBeChosen())
         return;
-    m_logic.mOOpt2_Click();
-    markPanelMode(mOOpt2);
-    markPlaceMode(1);
+    run([this] {
+        m_logic.mOOpt2_Click();
+        markPanelMode(mOOpt2);
+        markPlaceMode(1);
+    });
 }
 
 void Form44::chooseWordLength(int row)
 {
     if (!m_logic.modeCanBeChosen())
         return;
-    m_logic.ChooseWordLengthOption(row);
-    // The option's caption is kept in the shared PrintFontColor while the window is open.
-    PrintFontColor = m_logic.OptionCaption;
-    markPanelMode(mOOpt3Menu->menuAction(), row);
-    Command16->setText(QStringLiteral(" <-- &Word"));
-    Command17->setText(QStringLiteral(" Wo&rd -->"));
+    run([this, row] {
+        m_logic.ChooseWordLengthOption(row);
+        // The option's caption is kept in the shared PrintFontColor while the window is open.
+        PrintFontColor = m_logic.OptionCaption;
+        markPanelMode(mOOpt3Menu->menuAction(), row);
+        Command16->setText(QStringLiteral(" <-- &Word"));
+        Command17->setText(QStringLiteral(" Wo&rd -->"));
+    });
 }
 
 void Form44::choosePlaceMode(int mode)

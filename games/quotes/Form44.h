@@ -56,6 +56,15 @@ public:
     void Form_Resize() override;
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
 
+    // The game as it stands; tests read it.
+    const QuotesGame &game() const { return m_logic; }
+
+private:
+    friend class pastimo::SingleInstance<Form44>;
+    // The tests' one way in besides the controls: they move the activity clock themselves.
+    friend struct Form44TestSeam;
+    Form44();
+
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
     pastimo::Panel3D *Panel3D28 = nullptr;
@@ -146,8 +155,6 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-    // The game as it stands; tests read it.
-    const QuotesGame &game() const { return m_logic; }
     // Runs a step of the game, then shows the boards and controls as they stand.
     void run(const std::function<void()> &step);
     // Shows the game's state in the controls.
@@ -156,17 +163,15 @@ public:
     void startButtonClick();
     // One tick of the activity clock.
     void Timer1_Timer();
-
-public slots:
+    // The menu commands and what the side toolbar runs.
     void mODOpt_Click();
     void mOChk_Click();
     void mOEr_Click();
     void mOSO_Click();
     void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form44>;
-    Form44();
+    void mOT_Click();
+    void mOW_Click(int index);
+    void mOM_Click(int mode);
     // What the game asks of the window.
     int tell(QuotesMessage message) override;
     QString ask(QuotesQuestion question, const QString &offered) override;

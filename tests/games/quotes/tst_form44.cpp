@@ -9,6 +9,7 @@
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "Form44.h"
+#include "Form44TestSeam.h"
 #include "HallOfFame.h"
 #include "Legibility.h"
 #include "Panel3D.h"
@@ -210,8 +211,7 @@ private slots:
         control<QTimer>(w, "Timer1")->setInterval(24 * 3600 * 1000);
         control<QTimer>(w, "Timer1")->start();
         for (int i = 0; i < 65; ++i)
-            w->Timer1_Timer();
-        w->refresh();
+            Form44TestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
         for (int i = 0; i < w->game().BoxCount; ++i) {
             click(showing(false, w->game().BoxText[i]));
@@ -515,7 +515,7 @@ private slots:
         ActivityRegistry::registerWindow(
             ToolbarButtons::SoundInformation, [&modeWhileOpen] { modeWhileOpen = ActivityMode; });
         QVERIFY(open());
-        w->Toolbar1->button(ToolbarButtons::SoundInformation)->trigger();
+        control<Toolbar>(w, "Toolbar1")->button(ToolbarButtons::SoundInformation)->trigger();
         QCOMPARE(modeWhileOpen, qint16(0));
         QCOMPARE(ActivityMode, qint16(1));
         action(QStringLiteral("mOOpt2"))->trigger();
@@ -525,7 +525,7 @@ private slots:
         action(QStringLiteral("mOPUp"))->trigger();
         QCOMPARE(backColor(control<Panel3D>(w, "Panel3D1")), QColor(255, 0, 0));
         QVERIFY(control<Panel3D>(w, "Panel3D20")->isVisible());
-        w->Toolbar2->button(5)->trigger();
+        control<Toolbar>(w, "Toolbar2")->button(5)->trigger();
         QVERIFY(env->host.helpTopics.contains(2020));
         env->host.answers << vbYes;
         w->close();

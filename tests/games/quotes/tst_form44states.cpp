@@ -11,6 +11,7 @@
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "Form44.h"
+#include "Form44TestSeam.h"
 #include "HostTypes.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
@@ -196,7 +197,7 @@ private:
     // One tick of the activity clock.
     void tick()
     {
-        w->Timer1_Timer();
+        Form44TestSeam::tick(w);
         settle();
     }
     // The clock started with its real tick held off; the test moves it itself.
