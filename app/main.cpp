@@ -1,5 +1,6 @@
 // Pastimo: starts the application, fills the program folder and shows the main window.
 #include "CachingStyle.h"
+#include "Cordane1.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
 #include "Startfrm.h"
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
     pastimo::CachingStyle::install();
 
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
-    pastimo::ProgramFolder::installContent(pastimo::ProgramFolder::installedContentFolder());
+    Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder());
     QApplication::setWindowIcon(
         QIcon(pastimo::ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
     registerActivityWindows();

@@ -1,5 +1,7 @@
 #include "Drives.h"
 
+#include "FileAccess.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -94,15 +96,13 @@ QStringList SystemDrives::subfolders(const QString &folder)
     return names;
 }
 
-std::optional<QByteArray> SystemDrives::readFile(const QString &path)
+std::optional<QByteArray> SystemDrives::readFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Through the program's one way of reading files: a regular file only, up to its bound.
+    const FileContent got = pastimo::readFile(path, maxBytes);
+    if (!got.wasRead())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return got.bytes;
 }
 
 bool SystemDrives::removeFile(const QString &path)
@@ -113,6 +113,14 @@ bool SystemDrives::removeFile(const QString &path)
 MediumWrite SystemDrives::writeAt(const QString &path, qint64 offset, const QByteArray &bytes)
 {
     QFile file(path);
+    // A pipe or a device in the file's place is not opened (a pipe would take the bytes and
+    // then stop the program).
+    if (QFileInfo::exists(path) && !isRegularFile(path)) {
+        MediumWrite refused;
+        refused.status = MediumWrite::Failed;
+        refused.error = QStringLiteral("\"%1\" is not a file.").arg(QFileInfo(path).fileName());
+        return refused;
+    }
     // Unbuffered, so a full medium shows at the write that does not fit.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failure(file);

@@ -45,12 +45,15 @@ public:
     // be read.
     virtual QStringList subfolders(const QString &folder) = 0;
 
-    // A whole file; no value when it is missing or cannot be read.
-    virtual std::optional<QByteArray> readFile(const QString &path) = 0;
+    // A file's first maxBytes bytes (the whole of a shorter file: the bound is the size its
+    // layout holds); no value when it is missing or cannot be read, or when it is no regular
+    // file (a folder, a named pipe, a device: never opened).
+    virtual std::optional<QByteArray> readFile(const QString &path, qint64 maxBytes) = 0;
     // Deletes one file; true when it is gone (also when it was never there).
     virtual bool removeFile(const QString &path) = 0;
     // Writes bytes into a file at an offset, creating the file when it is missing and keeping
-    // what lies beyond; the bytes are on the medium (flushed) when this returns Written.
+    // what lies beyond; the bytes are on the medium (flushed) when this returns Written. Only
+    // a regular file is written: anything else in its place is a failure.
     virtual MediumWrite writeAt(const QString &path, qint64 offset, const QByteArray &bytes) = 0;
     // Cuts a file to a length (undoes a write that did not fit).
     virtual bool truncate(const QString &path, qint64 length) = 0;
@@ -66,7 +69,7 @@ public:
     QList<Volume> volumes() override;
     bool isAvailable(const QString &folder) override;
     QStringList subfolders(const QString &folder) override;
-    std::optional<QByteArray> readFile(const QString &path) override;
+    std::optional<QByteArray> readFile(const QString &path, qint64 maxBytes) override;
     bool removeFile(const QString &path) override;
     MediumWrite writeAt(const QString &path, qint64 offset, const QByteArray &bytes) override;
     bool truncate(const QString &path, qint64 length) override;

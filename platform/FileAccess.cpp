@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pastimo {
 
 namespace {
@@ -23,7 +27,28 @@ QString keyOf(const QString &path)
 FileContent unreadable(const QString &path)
 {
     keptFiles.insert(keyOf(path));
-    return { ReadOutcome::Unreadable, {} };
+    return { ReadOutcome::Unreadable, {}, 0 };
+}
+
+// Opens a regular file for reading. The file is opened without waiting (a named pipe with no
+// writer would otherwise block the open) and checked after opening, so nothing can take its
+// place in between; a regular file then reads as usual.
+bool openRegular(const QString &path, QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 // Reads the bytes from `offset` on, at most `length` of them (all to the end when negative).
@@ -33,9 +58,9 @@ FileContent readFilePart(const QString &path, qint64 offset, qint64 length)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return { ReadOutcome::Missing, {} };
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return { ReadOutcome::Missing, {}, 0 };
+    QFile file;
+    if (!openRegular(path, file))
         return unreadable(path);
     const qint64 size = file.size();
     const qint64 from = qMin(qMax<qint64>(offset, 0), size);
@@ -60,19 +85,25 @@ FileContent readFilePart(const QString &path, qint64 offset, qint64 length)
     } while (bytes.size() < wanted);
     if (bytes.size() != wanted)
         return unreadable(path);
-    return { ReadOutcome::Read, bytes };
+    return { ReadOutcome::Read, bytes, size };
 }
 
 } // namespace
 
-FileContent readFile(const QString &path)
+bool isRegularFile(const QString &path)
 {
-    return readFilePart(path, 0, -1);
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-FileContent readFile(const QString &path, qint64 limit)
+FileContent readFile(const QString &path)
 {
-    return readFilePart(path, 0, qMax<qint64>(limit, 0));
+    return readFilePart(path, 0, DefaultReadLimit);
+}
+
+FileContent readFile(const QString &path, qint64 maxBytes)
+{
+    return readFilePart(path, 0, qMax<qint64>(maxBytes, 0));
 }
 
 FileContent readFileRange(const QString &path, qint64 offset, qint64 length)

@@ -16,25 +16,48 @@ enum class ReadOutcome { Missing, Unreadable, Read };
 struct FileContent
 {
     ReadOutcome outcome = ReadOutcome::Missing;
-    QByteArray bytes; // the whole file when it was read, else empty
+    QByteArray bytes; // what was read of the file (at most its bound), else empty
+    qint64 fileSize = 0; // the file's whole size, also when only its beginning was read
     bool wasRead() const { return outcome == ReadOutcome::Read; }
     bool unreadable() const { return outcome == ReadOutcome::Unreadable; }
+    // Whether the file goes on past what was read (it is longer than its layout).
+    bool cut() const { return fileSize > bytes.size(); }
 };
 
-// Reads a whole file by its full path. A file found unreadable is kept for the rest of the
-// run: nothing is saved over it (replaceFile refuses), so data the program could not show is
-// never replaced by what it showed instead.
+// The most any reader takes of a file when it names no layout of its own.
+inline constexpr qint64 DefaultReadLimit = 16 * 1024 * 1024;
+
+// The bytes a file of quoted fields takes for `fields` fields of at most `width` characters
+// each, one a line: the characters, two double quotes and CR LF.
+constexpr qint64 quotedFieldBytes(qint64 fields, qint64 width)
+{
+    return fields * (width + 4);
+}
+
+// A free text in a content file (a question, a help text, a thought) has no width of its own:
+// a reader takes this many characters of it, far more than any such text holds.
+inline constexpr int FreeTextWidth = 1024;
+
+// Reads a file by its full path: its first maxBytes bytes, the whole of a shorter file. The
+// bound is what the file's layout holds (its records, its fields at their widths): a file far
+// longer than that is read up to it, and neither refused nor changed. Only a regular file is
+// read: a folder, a named pipe or a device in the file's place counts as unreadable (it is
+// never opened, so a pipe cannot hang the program). A file found unreadable is kept for the
+// rest of the run: nothing is saved over it (replaceFile refuses), so data the program could
+// not show is never replaced by what it showed instead.
 //
-//     const FileContent got = readFile(ProgramFolder::resolve(name));
+//     const FileContent got = readFile(ProgramFolder::resolve(name), Records * RecordLength);
 //     if (got.unreadable()) tell(unreadableFileText(name));   // and saves will refuse
+FileContent readFile(const QString &path, qint64 maxBytes);
+// The whole file, up to DefaultReadLimit: for a file without a layout of its own.
 FileContent readFile(const QString &path);
-// Reads at most `limit` bytes from the start of a file: a file longer than its layout holds is
-// read up to the layout and no further (what lies beyond stays on disk, neither read nor
-// refused), so a huge file costs no more than a full one.
-FileContent readFile(const QString &path, qint64 limit);
 // Reads `length` bytes from `offset` on, fewer where the file ends first: one record of a record
 // file, however long the file is. Nothing is read when the offset lies beyond the end.
 FileContent readFileRange(const QString &path, qint64 offset, qint64 length);
+
+// Whether a path names a regular file (a symbolic link to one included): what the program may
+// open. A folder, a pipe, a socket or a device is none.
+bool isRegularFile(const QString &path);
 
 // Whether a file was found unreadable in this run and is still there. A file that has gone
 // since (removed, or a folder in its place taken away) is forgotten: a new one may be saved.

@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "FileAccess.h"
+
 #include "ProgramFolder.h"
 
 #include <QAction>
@@ -49,9 +51,12 @@ public:
     {
         if (type != QTextDocument::HtmlResource || !isHelpPageLink(name))
             return QTextBrowser::loadResource(type, name);
-        QFile file(ProgramFolder::resolve(QFileInfo(name.toLocalFile()).fileName()));
-        if (file.open(QIODevice::ReadOnly))
-            return file.readAll();
+        // A help page is a small page of text: a megabyte is far more than any holds.
+        constexpr qint64 PageBytes = 1024 * 1024;
+        const FileContent page
+            = readFile(ProgramFolder::resolve(QFileInfo(name.toLocalFile()).fileName()), PageBytes);
+        if (page.wasRead())
+            return page.bytes;
         return missingPageHtml();
     }
 };

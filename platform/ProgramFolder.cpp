@@ -1,5 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "FileAccess.h"
+#include "QuotedFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,8 +59,10 @@ QStringList ProgramFolder::fileNames(const QStringList &patterns)
     return dir.entryList(); // QDir name filters already ignore case
 }
 
-QStringList ProgramFolder::installContent(const QString &contentFolder)
+QStringList ProgramFolder::installContent(const QString &contentFolder, QStringList *notCopied)
 {
+    // A content file is a picture, a sound or a text: none comes near this.
+    constexpr qint64 ContentFileBytes = 64 * 1024 * 1024;
     QStringList copied;
     if (contentFolder.isEmpty())
         return copied;
@@ -65,12 +70,15 @@ QStringList ProgramFolder::installContent(const QString &contentFolder)
     const QDir from(contentFolder);
     const QStringList names = from.entryList(QDir::Files);
     for (const QString &name : names) {
-        if (exists(name))
+        // Anything of that name stays: a file of the user's, or whatever stands in its place.
+        if (QFileInfo::exists(resolve(name)) || QFileInfo(resolve(name)).isSymLink())
             continue;
         const QString target = QDir(path()).filePath(name);
-        if (QFile::copy(from.filePath(name), target)) {
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+        const FileContent source = readFile(from.filePath(name), ContentFileBytes);
+        if (source.wasRead() && replaceFile(target, source.bytes)) {
             copied << name;
+        } else if (notCopied) {
+            *notCopied << name;
         }
     }
     return copied;

@@ -22,8 +22,11 @@ public:
     static QStringList fileNames(const QStringList &patterns);
 
     // Copies every file of the installed content folder that the program folder lacks; the
-    // user's own files are never overwritten. Returns the names copied.
-    static QStringList installContent(const QString &contentFolder);
+    // user's own files are never overwritten. Returns the names copied; the names that could
+    // not be copied (the folder cannot be written to, the disk is full) go to notCopied. A file
+    // is copied whole or not at all.
+    static QStringList installContent(
+        const QString &contentFolder, QStringList *notCopied = nullptr);
     // Where the installed content is: beside the executable in a build tree, in the install's
     // share folder otherwise.
     static QString installedContentFolder();

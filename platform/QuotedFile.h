@@ -27,20 +27,21 @@ class QuotedFieldReader
 public:
     explicit QuotedFieldReader(const QByteArray &bytes);
 
-    // Opens a file of the program folder by bare name. A file that is there but cannot be read
-    // is kept unreadable for the rest of the run (FileAccess.h).
-    static QuotedFileRead open(const QString &bareName);
+    // Opens a file of the program folder by bare name and takes its first maxBytes bytes, the
+    // size its layout holds (quotedFieldBytes); what lies beyond is not read. A file that is
+    // there but cannot be read is kept unreadable for the rest of the run (FileAccess.h).
+    static QuotedFileRead open(const QString &bareName, qint64 maxBytes = DefaultReadLimit);
 
     // EOF(): nothing left to read.
     bool atEnd() const { return m_pos >= m_bytes.size(); }
     // The next field. Reading at the end gives an empty text and sets pastEnd() (the
     // runtime's "Input past end of file"), so a caller can stop instead of looping.
     QString readField();
-    // The next field cut to `width` bytes as it is read: the rest of a longer field is passed
-    // over, not copied.
+    // The next field cut to `width` characters (bytes, one a character) as it is read: the
+    // rest of a longer field is passed over, not copied. A negative width cuts nothing.
     QString readField(qsizetype width);
     // Reads n fields in a row (one record); fields past the end are empty.
-    QStringList readFields(int n);
+    QStringList readFields(int n, int width = -1);
     bool pastEnd() const { return m_pastEnd; }
 
 private:
@@ -74,7 +75,12 @@ QByteArray quotedLine(const QStringList &fields);
 // and returns false. A file found unreadable in this run is not replaced at all (false; see
 // isKeptUnreadable). Every whole-file save of the program goes through here: writeWholeFile
 // and RecordFile::write.
-[[nodiscard]] bool replaceFile(const QString &path, const QByteArray &content);
+//
+// keepFrom, when given, keeps the old file's bytes from that offset on after the new content:
+// a record file longer than its layout was read only up to the layout, and what lies beyond
+// it is carried over as it was (a piece at a time, never held whole).
+[[nodiscard]] bool replaceFile(
+    const QString &path, const QByteArray &content, qint64 keepFrom = -1);
 
 // A seam in replaceFile through which tests make saves fail (tests/support/FailingWrites.h).
 // While a filter is installed, replaceFile asks it before creating the file, writes the

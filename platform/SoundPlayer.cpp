@@ -1,5 +1,7 @@
 #include "SoundPlayer.h"
 
+#include "FileAccess.h"
+
 #include <QFile>
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
@@ -37,6 +39,9 @@ constexpr double BeepLevel = 0.33;
 
 std::optional<WaveData> SoundPlayer::readWave(const QString &path)
 {
+    // Only a regular file is opened: a named pipe in its place would stop the program.
+    if (!isRegularFile(path))
+        return std::nullopt;
     SF_INFO info {};
     std::unique_ptr<SNDFILE, SndFileCloser> file(
         sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));

@@ -6,6 +6,7 @@
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 using namespace pastimo;
 
@@ -141,6 +142,24 @@ void ShowUnreadableFile(const QString &bareName, QWidget *parent)
     host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("File Error"),
                           unreadableFileText(bareName) },
         parent);
+}
+
+void InstallProgramContent(const QString &contentFolder)
+{
+    QStringList notCopied;
+    ProgramFolder::installContent(contentFolder, &notCopied);
+    if (notCopied.isEmpty())
+        return;
+    RestorePointer();
+    host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Pastimo"),
+                          QStringLiteral("The program folder \"%1\" cannot be written to: %2 of "
+                                         "Pastimo's files could not be copied into it.\r\rThe "
+                                         "activities that need them will report a loading "
+                                         "error. Start Pastimo again once the folder can be "
+                                         "written to.")
+                              .arg(QDir::toNativeSeparators(ProgramFolder::path()))
+                              .arg(notCopied.size()) },
+        nullptr);
 }
 
 void ShowSettingsNotSaved(const char *file, QWidget *parent)

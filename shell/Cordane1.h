@@ -76,6 +76,10 @@ void ShowAllDisplayedNotice(const QString &kind);
 // could not be read (FileAccess.h), named:
 // The file "TODOActv.FIL" could not be read. Your changes will not be saved over it.
 void ShowUnreadableFile(const QString &bareName, QWidget *parent = nullptr);
+// Start-up: copies the installed content that the program folder lacks into it and, when any of
+// it could not be copied, tells the user that the program folder cannot be written to (the
+// activities would otherwise only report missing files).
+void InstallProgramContent(const QString &contentFolder);
 // A setting (a colour, a display choice, the toolbar) that could not be saved in its settings
 // file, named; or, when that file could not be read, the message above.
 void ShowSettingsNotSaved(const char *file, QWidget *parent = nullptr);

@@ -19,9 +19,13 @@ int lengthOf(const char *file)
                                                                : SettingsRecordLength;
 }
 
+// The records a settings file's layout holds: the record map's highest record is 91 (the date
+// function's panel colour), so a hundred hold every setting; nothing past them is read.
+constexpr int SettingsRecordCount = 100;
+
 RecordFile fileOf(const char *file)
 {
-    return RecordFile(QString::fromLatin1(file), lengthOf(file));
+    return RecordFile(QString::fromLatin1(file), lengthOf(file), SettingsRecordCount);
 }
 
 } // namespace
@@ -51,9 +55,16 @@ bool writeText(Record record, const QString &text)
 
 QStringList readTexts(const char *file, std::initializer_list<int> numbers)
 {
+    // One read of the file for all the records.
+    const RecordFile f = fileOf(file);
+    const FileContent got = f.readRecords(1, f.recordCount());
+    if (got.unreadable() && firstNoticeOfUnreadable(f.path()))
+        Cordane1::ShowUnreadableFile(QString::fromLatin1(file));
     QStringList texts;
     for (int n : numbers)
-        texts << TextRecord::decode(readRecord({ file, n }));
+        texts << TextRecord::decode(n >= 1 && n <= f.recordCount()
+                ? got.bytes.mid(qsizetype(n - 1) * f.recordLength(), f.recordLength())
+                : QByteArray());
     return texts;
 }
 

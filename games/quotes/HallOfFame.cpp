@@ -11,7 +11,7 @@ namespace {
 
 RecordFile file()
 {
-    return RecordFile(QString::fromLatin1(FileName), RecordLength);
+    return RecordFile(QString::fromLatin1(FileName), RecordLength, RecordCount);
 }
 
 int leadingNumber(const QString &text)
@@ -116,12 +116,12 @@ bool deleteAll()
 bool viewRows(QList<QStringList> &rows)
 {
     rows.clear();
-    const RecordFile f = file();
+    // One read of the file for all 168 records.
+    const FileContent got = file().readRecords(1, RecordCount);
+    if (got.unreadable())
+        return false;
     for (int r = 1; r <= RecordCount; ++r) {
-        const FileContent got = f.readRecord(r);
-        if (got.unreadable())
-            return false;
-        const Entry e = parse(decode(got.bytes));
+        const Entry e = parse(decode(got.bytes.mid(qsizetype(r - 1) * RecordLength, RecordLength)));
         if (!e.hasName())
             continue;
         rows << QStringList { QString::number((r - 1) / 4 + 1), QString::number((r - 1) % 4 + 1),

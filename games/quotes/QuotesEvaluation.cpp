@@ -504,9 +504,12 @@ void QuotesGame::Command10_Click()
 {
     m_window.beep();
     if (m_window.tell(QuotesMessage::ConfirmDeleteAll) == pastimo::vbYes) {
-        if (!HallOfFame::deleteAll())
+        // A failed delete changed nothing: the view stays as it is, and the failure is told
+        // once (reading the file again would tell an unreadable file a second time).
+        if (HallOfFame::deleteAll())
+            fillHallOfFameRows();
+        else
             m_window.tell(QuotesMessage::HallOfFameUnwritable);
-        fillHallOfFameRows();
     }
     focusRequest = QuoteFocus::ReportClose;
 }

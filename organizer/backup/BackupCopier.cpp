@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
 #include "TextRecord.h"
+#include "ToDoFileLayout.h"
 
 using namespace pastimo;
 using namespace PlannerFiles;
@@ -29,21 +30,25 @@ int number(const QString &text)
     return text.trimmed().toInt();
 }
 
-// A to-do copy is one value a line, each in double quotes, every line ended by CR LF.
-bool isToDoCopy(const QByteArray &bytes)
+// The lines of a to-do copy: one value a line, each in double quotes, every line ended by CR LF;
+// -1 when the bytes are not such a copy.
+qsizetype toDoCopyLines(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return true;
+        return 0;
     if (!bytes.endsWith("\r\n"))
-        return false;
+        return -1;
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     for (const QByteArray &line : lines) {
         if (line.size() < 3 || !line.startsWith('"') || !line.endsWith("\"\r")
             || line.mid(1, line.size() - 3).contains('"'))
-            return false;
+            return -1;
     }
-    return true;
+    return lines.size();
 }
+
+// The most a backup reads of a planner year file or of a planner copy: the year's records.
+constexpr qint64 PlannerYearBytes = qint64(DayRecordCount) * DayRecordLength;
 
 BackupMessage message(const QString &title, const QStringList &lines,
     BackupMessage::Buttons buttons, BackupMessage::Icon icon, int defaultButton = 1)
@@ -264,7 +269,10 @@ QString BackupCopier::onMedium(const QString &name) const
 
 BackupMarker BackupCopier::readMarker(const QString &name) const
 {
-    return BackupMarker::fromBytes(drives().readFile(onMedium(name)).value_or(QByteArray()));
+    return BackupMarker::fromBytes(
+        drives()
+            .readFile(onMedium(name), BackupMarker::RecordLength * BackupMarker::RecordCount)
+            .value_or(QByteArray()));
 }
 
 bool BackupCopier::writeMarker(const QString &name, const BackupMarker &marker)
@@ -307,7 +315,8 @@ bool BackupCopier::finishDisk(const Job &job, const BackupMarker &marker)
 
 BackupCopier::Outcome BackupCopier::MakeToDoBackup()
 {
-    const auto bytes = drives().readFile(ProgramFolder::resolve(QLatin1String(ToDoFile)));
+    const auto bytes = drives().readFile(
+        ProgramFolder::resolve(QLatin1String(ToDoFile)), ToDoFileLayout::GridFileBytes);
     if (!bytes) {
         m_user.ask(readError(fileDescription(BackupCategories::ToDoBackup, 0)));
         return Failed;
@@ -316,11 +325,14 @@ BackupCopier::Outcome BackupCopier::MakeToDoBackup()
     job.tag = ToDoTag;
     job.markerName = QLatin1String(ToDoMarkerFile);
     job.copyName = QLatin1String(ToDoCopyFile);
+    // The copy holds the grid's 1,500 values as the to-do list reads them: a file that ends
+    // early gives empty values after its end (as empty rows), one that goes on past the grid
+    // gives no more. A restore can then tell a whole copy by its count of lines.
     QuotedFieldReader reader(*bytes);
-    while (!reader.atEnd()) {
-        const QString value = reader.readField();
-        if (reader.pastEnd())
-            break;
+    for (int k = 0; k < ToDoFileLayout::GridFields; ++k) {
+        const int width = k % ToDoFileLayout::FieldsPerRow == 0 ? ToDoFileLayout::MaxItemLength
+                                                                : ToDoFileLayout::MaxDateLength;
+        const QString value = reader.readField(width);
         job.units.append(quotedLine({ value }));
     }
     return makeBackup(job);
@@ -329,7 +341,7 @@ BackupCopier::Outcome BackupCopier::MakeToDoBackup()
 BackupCopier::Outcome BackupCopier::MakePlannerBackup()
 {
     const QString yearFile = ProgramFolder::resolve(PlannerYearFile(PlannerYear));
-    const auto bytes = drives().readFile(yearFile);
+    const auto bytes = drives().readFile(yearFile, PlannerYearBytes);
     if (!bytes) {
         m_user.ask(readError(fileDescription(BackupCategories::PlannerBackup, PlannerYear)));
         return Failed;
@@ -390,7 +402,7 @@ BackupCopier::Outcome BackupCopier::makeBackup(Job &job)
     return Complete;
 }
 
-bool BackupCopier::startDisk(Job &job)
+MediumWrite BackupCopier::startDisk(Job &job)
 {
     // The new part is written beside the earlier backup, under pending names, beginning with
     // the unfinished marker (records 1 and 6).
@@ -406,10 +418,9 @@ bool BackupCopier::startDisk(Job &job)
         giveUpEarlierBackup(job);
         result = drives().writeAt(name, 0, marker.bytes());
     }
-    if (result.ok())
-        return true;
-    removePending(job);
-    return false;
+    if (!result.ok())
+        removePending(job);
+    return result;
 }
 
 void BackupCopier::giveUpEarlierBackup(Job &job)
@@ -427,9 +438,16 @@ BackupCopier::Outcome BackupCopier::startBackup(Job &job)
     for (;;) {
         m_user.showBusy(true);
         m_user.processEvents();
-        if (startDisk(job))
+        const MediumWrite started = startDisk(job);
+        if (started.ok())
             return Complete;
         m_user.showBusy(false);
+        // Only a full disk is helped by another blank one; a medium that takes no writes at
+        // all (write-protected, read-only, failing) is told as it is, and the backup stops.
+        if (started.status != MediumWrite::Full) {
+            m_user.ask(writeError(started.error));
+            return Failed;
+        }
         if (m_user.ask(askBlankDisk()) == vbCancel)
             return Terminated;
     }
@@ -523,7 +541,14 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         m_user.showBusy(true);
         m_user.showStatus(DeletingOldFiles);
         m_user.processEvents();
-        if (!startDisk(job)) {
+        const MediumWrite started = startDisk(job);
+        if (started.status == MediumWrite::Failed) {
+            // This disk takes no writes: told as it is, and the backup stops.
+            m_user.showBusy(false);
+            m_user.ask(writeError(started.error));
+            return Failed;
+        }
+        if (!started.ok()) {
             prompt = askBlankDisk();
             continue;
         }
@@ -556,10 +581,16 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
     m_user.processEvents();
 
     QByteArray content;
+    qsizetype lines = 0;
     int disk = 1;
     for (;;) {
-        const auto copy = drives().readFile(onMedium(QLatin1String(ToDoCopyFile)));
-        if (!copy || !isToDoCopy(*copy)) {
+        const auto copy = drives().readFile(
+            onMedium(QLatin1String(ToDoCopyFile)), ToDoFileLayout::GridFileBytes + 1);
+        const qsizetype partLines = copy ? toDoCopyLines(*copy) : -1;
+        lines += partLines;
+        // Every disk's part is whole lines, and together they hold no more than the grid.
+        if (partLines < 0 || lines > ToDoFileLayout::GridFields
+            || copy->size() > ToDoFileLayout::GridFileBytes) {
             m_user.showBusy(false);
             m_user.ask(damagedBackup());
             return Failed;
@@ -577,6 +608,13 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
         marker = readMarker(markerName);
         disk = next;
         m_user.showBusy(true);
+    }
+    // A to-do file always holds the grid's 1,500 values: a copy with fewer lines was cut short
+    // (a disk's part lost its end), and is not restored over the file.
+    if (lines != ToDoFileLayout::GridFields) {
+        m_user.showBusy(false);
+        m_user.ask(damagedBackup());
+        return Failed;
     }
     // The user agreed to replace the to-do file, also one that could not be read.
     releaseUnreadable(ProgramFolder::resolve(QLatin1String(ToDoFile)));
@@ -617,7 +655,8 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
     for (;;) {
         // This disk holds the records from r up to the one before ResumeRecord.
         const int resume = number(marker.record(4));
-        const auto copy = drives().readFile(onMedium(plannerCopyFile(PlannerYear)));
+        const auto copy
+            = drives().readFile(onMedium(plannerCopyFile(PlannerYear)), PlannerYearBytes);
         const int count = resume - r;
         if (resume <= r || resume > DayRecordCount + 1 || !copy
             || copy->size() < qsizetype(count - 1) * DayRecordLength + DayDataLength) {

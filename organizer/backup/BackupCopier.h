@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Drives.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -139,7 +141,7 @@ private:
     struct Job; // what one backup copies and how its disks are marked
     Outcome makeBackup(Job &job);
     Outcome startBackup(Job &job);
-    bool startDisk(Job &job);
+    pastimo::MediumWrite startDisk(Job &job);
     void giveUpEarlierBackup(Job &job);
     bool finishDisk(const Job &job, const BackupMarker &marker);
     Outcome changeDisk(Job &job);

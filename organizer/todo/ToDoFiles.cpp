@@ -36,7 +36,8 @@ QByteArray gridBytes(const QList<ToDoRow> &rows)
 
 std::optional<QList<ToDoRow>> readGrid(ReadOutcome *found)
 {
-    QuotedFileRead file = QuotedFieldReader::open(QLatin1String(GridFile));
+    QuotedFileRead file
+        = QuotedFieldReader::open(QLatin1String(GridFile), ToDoFileLayout::GridFileBytes);
     if (found)
         *found = file.outcome;
     std::optional<QuotedFieldReader> &reader = file.reader;
@@ -44,8 +45,10 @@ std::optional<QList<ToDoRow>> readGrid(ReadOutcome *found)
         return std::nullopt;
     QList<ToDoRow> rows = emptyGrid();
     for (int r = 0; r < ItemRows && !reader->atEnd(); ++r) {
-        const QStringList f = reader->readFields(3);
-        rows[r] = { f.value(0), f.value(1), f.value(2) };
+        ToDoRow &row = rows[r];
+        row.ItemText = reader->readField(MaxItemLength);
+        row.ToDoDate = reader->readField(ToDoFileLayout::MaxDateLength);
+        row.ActualDate = reader->readField(ToDoFileLayout::MaxDateLength);
     }
     return rows;
 }
@@ -67,16 +70,15 @@ QString key(const QString &text)
 ReadOutcome ItemNameList::load()
 {
     ItemNames.clear();
-    QuotedFileRead file = QuotedFieldReader::open(QLatin1String(NamesFile));
+    QuotedFileRead file = QuotedFieldReader::open(QLatin1String(NamesFile), NamesFileBytes);
     std::optional<QuotedFieldReader> &reader = file.reader;
     if (!reader)
         return file.outcome;
-    while (!reader->atEnd()) {
-        const QString name = reader->readField().trimmed();
+    while (!reader->atEnd() && ItemNames.size() < MaxNames) {
+        const QString name = reader->readField(MaxItemLength).trimmed();
         if (reader->pastEnd())
             break;
-        if (ItemNames.size() < MaxNames)
-            ItemNames << name;
+        ItemNames << name;
     }
     return file.outcome;
 }

@@ -11,6 +11,7 @@
 //     ToDoFiles::writeGrid(rows);          // false: nothing replaced, the old file stays
 
 #include "FileAccess.h"
+#include "ToDoFileLayout.h"
 
 #include <QList>
 #include <QString>
@@ -30,11 +31,14 @@ struct ToDoRow
 
 namespace ToDoFiles {
 
-inline constexpr int ItemRows = 500;
-inline constexpr int MaxItemLength = 25;
+inline constexpr int ItemRows = ToDoFileLayout::ItemRows;
+inline constexpr int MaxItemLength = ToDoFileLayout::MaxItemLength;
 inline constexpr int MaxNames = 5000;
-inline constexpr const char *GridFile = "TODOActv.FIL";
+inline constexpr const char *GridFile = ToDoFileLayout::GridFile;
 inline constexpr const char *NamesFile = "TODONAME.FIL";
+// The most a name file of the program holds: 5,000 names, each an item of at most 25
+// characters.
+inline constexpr qint64 NamesFileBytes = pastimo::quotedFieldBytes(MaxNames, MaxItemLength);
 
 // A text as a field can hold it: no double quote (the quoted form has no way to carry one).
 QString withoutQuotes(const QString &text);
@@ -43,9 +47,10 @@ QList<ToDoRow> emptyGrid();
 // The grid file's 1,500 lines for 500 rows (missing rows are written empty, rows past 500
 // are not written).
 QByteArray gridBytes(const QList<ToDoRow> &rows);
-// The first 500 rows of the grid file (a short file gives empty rows after its end); none when
-// there is no file or it cannot be read, which `found` tells apart. A file that cannot be read
-// is kept: writeGrid then leaves it as it is.
+// The first 500 rows of the grid file (a short file gives empty rows after its end), each field
+// cut to its width (an item to 25 characters); none when there is no file or it cannot be read,
+// which `found` tells apart. A file that cannot be read is kept: writeGrid then leaves it as it
+// is. Only as much of the file is read as 500 rows take.
 std::optional<QList<ToDoRow>> readGrid(pastimo::ReadOutcome *found = nullptr);
 // Replaces the grid file whole; false when it could not be written (the old file stays).
 [[nodiscard]] bool writeGrid(const QList<ToDoRow> &rows);
@@ -58,8 +63,9 @@ public:
     // Entries 1 .. n of the list (index 0 here is entry 1).
     QStringList ItemNames;
 
-    // Reads the name file, each name trimmed; an empty list when there is no file or it cannot
-    // be read (then kept: save() leaves it as it is). Returns what reading found.
+    // Reads the name file, each name cut to 25 characters and trimmed, at most 5,000 names; an
+    // empty list when there is no file or it cannot be read (then kept: save() leaves it as it
+    // is). Returns what reading found.
     pastimo::ReadOutcome load();
     // Whether a text is remembered: compared without trailing blanks and without regard to
     // case; a text that is blank equals the empty entry, so it always counts as remembered.

@@ -1,5 +1,6 @@
 // A save that fails part-way leaves the file it would replace byte for byte as it was and
 // tells its caller; for record files and whole text files alike.
+#include "Drives.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "QuotedFile.h"
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace pastimo;
 
@@ -235,6 +237,57 @@ private slots:
         QCOMPARE(QFileInfo(env.folder() + QStringLiteral("/Big.Fil")).size(), qint64(0));
         QVERIFY(records.writeRecords({ { 3, "c" }, { 1, "a" } }));
         QCOMPARE(env.readFile(QStringLiteral("Big.Fil")).size(), 3 * 900);
+    }
+
+    // A named pipe or a device in a file's place is never opened (a pipe would hang the program,
+    // a device would never end): the program's files and the backup medium's alike read as
+    // unreadable, a pipe is kept so, and nothing is written into one.
+    void pipesAndDevicesAreRefused()
+    {
+        TestEnvironment env;
+        const QString pipe = env.folder() + QStringLiteral("/Data.Fil");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(RecordFile(QStringLiteral("Data.Fil"), 20).readRecord(1).outcome,
+            ReadOutcome::Unreadable);
+        QCOMPARE(
+            QuotedFieldReader::open(QStringLiteral("Data.Fil")).outcome, ReadOutcome::Unreadable);
+        QVERIFY(isKeptUnreadableName(QStringLiteral("Data.Fil")));
+        SystemDrives machine;
+        QVERIFY(!machine.readFile(pipe, 1000));
+        QVERIFY(!machine.readFile(QStringLiteral("/dev/zero"), 1000));
+        QCOMPARE(machine.writeAt(pipe, 0, QByteArray(100000, 'x')).status, MediumWrite::Failed);
+        QVERIFY(!isRegularFile(pipe));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
+    // A file far longer than its layout is read only as far as the layout goes, neither refused
+    // nor changed by reading; a record written into it keeps every byte past the layout, and a
+    // field is cut to its width as it is read.
+    void longFileIsReadUpToItsLayout()
+    {
+        TestEnvironment env;
+        QByteArray before;
+        for (char c = 'a'; c <= 'e'; ++c)
+            before += QByteArray(10, c);
+        env.writeFile(QStringLiteral("Long.Fil"), before);
+        const RecordFile records(QStringLiteral("Long.Fil"), 10, 3);
+        const FileContent got = records.readRecords(1, 4);
+        QCOMPARE(got.outcome, ReadOutcome::Read);
+        QCOMPARE(got.bytes, before.left(30) + QByteArray(10, '\0'));
+        QVERIFY(got.cut());
+        QCOMPARE(records.read(4), QByteArray(10, '\0'));
+        QCOMPARE(env.readFile(QStringLiteral("Long.Fil")), before);
+        QVERIFY(!records.write(4, "x"));
+        QVERIFY(records.write(2, "BB"));
+        QCOMPARE(env.readFile(QStringLiteral("Long.Fil")),
+            before.left(10) + "BB" + QByteArray(8, '\0') + before.mid(20));
+
+        env.writeFile(
+            QStringLiteral("Long.txt"), "\"abcdefgh\",\"ij\"\r\nklmnop,\"qr\"\r\n\"st\"\r\n");
+        QuotedFileRead file = QuotedFieldReader::open(QStringLiteral("Long.txt"), 29);
+        QCOMPARE(file.outcome, ReadOutcome::Read);
+        QCOMPARE(file.reader->readFields(4, 3), (QStringList { "abc", "ij", "klm", "qr" }));
+        QVERIFY(file.reader->atEnd());
     }
 
     // A failed save of a file that did not exist yet leaves no file at all.

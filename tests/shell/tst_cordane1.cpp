@@ -1,6 +1,8 @@
 // The shared procedures: waits, fixed message boxes, pointers and the sound players' rules.
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
+#include "ProgramFolder.h"
 
 #include <QtTest>
 
@@ -12,6 +14,37 @@ class TestCordane1 : public QObject
 {
     Q_OBJECT
 private slots:
+    // A first start in a program folder that cannot be written to copies nothing and says so
+    // at once, naming the folder; a start that copies everything says nothing.
+    void programFolderCannotBeWritten()
+    {
+        TestEnvironment env;
+        QTemporaryDir content;
+        for (const char *name : { "HISTXT.FIL", "Cost1.Fil" }) {
+            QFile f(QDir(content.path()).filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("shipped");
+        }
+        {
+            ReadOnlyFolder readOnly(env.folder());
+            InstallProgramContent(content.path());
+        }
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.boxes[0].spec.icon, MsgIcon::Critical);
+        QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("The program folder \"%1\" cannot be written to: 2 of Pastimo's "
+                           "files could not be copied into it.\r\rThe activities that need them "
+                           "will report a loading error. Start Pastimo again once the folder can "
+                           "be written to.")
+                .arg(env.folder()));
+        QVERIFY(!pastimo::ProgramFolder::exists(QStringLiteral("HISTXT.FIL")));
+
+        InstallProgramContent(content.path());
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.readFile(QStringLiteral("Cost1.Fil")), QByteArray("shipped"));
+    }
+
     // A "WP" setting names its picture; colours name none; only the About window's
     // case-sensitive reading refuses a lower-case "wp".
     void backgroundPictureFile_data()

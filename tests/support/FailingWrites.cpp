@@ -120,3 +120,19 @@ std::unique_ptr<QIODevice> FailingReads::wrap(const QString &path, QIODevice *fi
         return nullptr;
     return std::make_unique<FailingDevice>(file, m_afterBytes, QIODevice::ReadOnly);
 }
+
+CountingReads::CountingReads()
+{
+    setReadFilter(this);
+}
+
+CountingReads::~CountingReads()
+{
+    setReadFilter(nullptr);
+}
+
+std::unique_ptr<QIODevice> CountingReads::wrap(const QString &, QIODevice *)
+{
+    ++reads;
+    return nullptr;
+}

@@ -94,6 +94,20 @@ private:
     qint64 m_afterBytes;
 };
 
+// Counts the reads of the program's files while it lives (every read through readFile), so a
+// test can prove that an operation reads a file once, not once a record.
+class CountingReads : public pastimo::ReadFilter
+{
+public:
+    CountingReads();
+    ~CountingReads() override;
+    CountingReads(const CountingReads &) = delete;
+    CountingReads &operator=(const CountingReads &) = delete;
+
+    int reads = 0;
+    std::unique_ptr<QIODevice> wrap(const QString &path, QIODevice *file) override;
+};
+
 // Makes a folder read-only while it lives. Tests often run as root, whom a read-only folder
 // does not stop; then it also installs FailingWrites(AtOpen), so saves into the folder fail
 // either way. enforcedByFileSystem() tells which of the two is at work.

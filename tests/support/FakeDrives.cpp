@@ -63,14 +63,14 @@ QStringList FakeDrives::subfolders(const QString &folder)
     return SystemDrives::subfolders(folder);
 }
 
-std::optional<QByteArray> FakeDrives::readFile(const QString &path)
+std::optional<QByteArray> FakeDrives::readFile(const QString &path, qint64 maxBytes)
 {
     const auto name = mediumName(path);
     if (!name)
-        return SystemDrives::readFile(path);
+        return SystemDrives::readFile(path, maxBytes);
     if (inserted < 0 || !current().files.contains(*name))
         return std::nullopt;
-    return current().files.value(*name);
+    return current().files.value(*name).left(maxBytes);
 }
 
 bool FakeDrives::removeFile(const QString &path)

@@ -44,7 +44,7 @@ public:
     QList<pastimo::Volume> volumes() override;
     bool isAvailable(const QString &folder) override;
     QStringList subfolders(const QString &folder) override;
-    std::optional<QByteArray> readFile(const QString &path) override;
+    std::optional<QByteArray> readFile(const QString &path, qint64 maxBytes) override;
     bool removeFile(const QString &path) override;
     pastimo::MediumWrite writeAt(
         const QString &path, qint64 offset, const QByteArray &bytes) override;

@@ -266,9 +266,9 @@ void Form12::Command1_Click()
         host().messageBox(
             { MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save and Exit Command"),
                 notSavedText(QLatin1String(FamilyNamesFile::FileName),
-                    QStringLiteral("The Family Names could not be saved in the file "
-                                   "\"FNames.Fil\".\rPlease check that the program "
-                                   "folder can be written to, then try again.")) },
+                    QStringLiteral("The Family Names could not be written to the file "
+                                   "\"FNames.Fil\"; they have not been saved.\rThey are "
+                                   "still in the window, so you can try again.")) },
             this);
         return;
     }

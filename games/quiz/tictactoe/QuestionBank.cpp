@@ -55,8 +55,12 @@ int QuestionBank::capacity(int topic, int level)
 
 QuestionBank::LoadStatus QuestionBank::load(int topic)
 {
-    std::optional<pastimo::QuotedFieldReader> reader
-        = pastimo::QuotedFieldReader::open(fileName(topic));
+    // The file's layout: each level's questions and the three "END" pairs, two fields each.
+    qint64 pairs = LevelCount - 1;
+    for (int n = 1; n <= LevelCount; ++n)
+        pairs += capacity(topic, n);
+    std::optional<pastimo::QuotedFieldReader> reader = pastimo::QuotedFieldReader::open(
+        fileName(topic), pastimo::quotedFieldBytes(2 * pairs, pastimo::FreeTextWidth));
     if (!reader) {
         m_topics[topic - 1] = {};
         return LoadStatus::Missing;
@@ -79,7 +83,7 @@ QuestionBank::LoadStatus QuestionBank::read(int topic, pastimo::QuotedFieldReade
         if (n < LevelCount) {
             // Pairs up to the "END" pair; a file that ends first is cut short.
             for (;;) {
-                const QStringList pair = reader.readFields(2);
+                const QStringList pair = reader.readFields(2, pastimo::FreeTextWidth);
                 if (reader.pastEnd()) {
                     damaged = true;
                     break;
@@ -89,8 +93,9 @@ QuestionBank::LoadStatus QuestionBank::read(int topic, pastimo::QuotedFieldReade
                 questions.append({ pair[0], pair[1] });
             }
         } else {
-            while (!reader.atEnd()) {
-                const QStringList pair = reader.readFields(2);
+            // One pair past the level's room is enough to tell the file is too long.
+            while (!reader.atEnd() && questions.size() <= capacity(topic, n)) {
+                const QStringList pair = reader.readFields(2, pastimo::FreeTextWidth);
                 questions.append({ pair[0], pair[1] });
             }
             // Blank lines after the last pair are not questions.

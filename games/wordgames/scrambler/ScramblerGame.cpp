@@ -65,8 +65,12 @@ void ScramblerGame::ClearGameState()
 
 bool ScramblerGame::ReadWordFile()
 {
-    std::optional<QuotedFieldReader> reader
-        = QuotedFieldReader::open(QString::fromLatin1(WordFileName));
+    // The file's layout: each level's slots and the five "END" records, two fields each.
+    qint64 records = LevelCount - 1;
+    for (int level = 1; level <= LevelCount; ++level)
+        records += slotCount(level);
+    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(
+        QString::fromLatin1(WordFileName), quotedFieldBytes(2 * records, FreeTextWidth));
     if (!reader)
         return false;
     ReadWords(*reader);
@@ -87,14 +91,14 @@ void ScramblerGame::ReadWords(QuotedFieldReader &reader)
                 ended = true;
                 break;
             }
-            const QStringList record = reader.readFields(2);
+            const QStringList record = reader.readFields(2, FreeTextWidth);
             if (record.value(0) == QLatin1String(SectionEnd))
                 break;
             keep(level, record);
         }
     }
     while (!ended && !reader.atEnd())
-        keep(LevelCount, reader.readFields(2));
+        keep(LevelCount, reader.readFields(2, FreeTextWidth));
 
     for (int i = 0; i < LevelCount; ++i) {
         LevelWordCount[i] = qint16(ScramblerLevelList[i].size());

@@ -772,9 +772,9 @@ bool Bday::Command4_Click()
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, InputEditTitle,
                 notSavedText(QString::fromLatin1(BirthYear::FileName),
-                    QStringLiteral("The texts of %1 could not be saved in \"%2\". "
-                                   "They are still shown; make sure the program "
-                                   "folder can be written to and save again.")
+                    QStringLiteral("The texts of %1 could not be written to \"%2\"; they "
+                                   "have not been saved. They are still shown, so you can "
+                                   "save again.")
                         .arg(ShownYear ? QString::number(ShownYear) : QStringLiteral("this year"),
                             QString::fromLatin1(BirthYear::FileName))) },
             this);

@@ -34,7 +34,7 @@ QString shownText(const QByteArray &field)
 
 RecordFile yearFile()
 {
-    return RecordFile(QString::fromLatin1(FileName), RecordLength);
+    return RecordFile(QString::fromLatin1(FileName), RecordLength, recordNumber(LastYear));
 }
 
 } // namespace
@@ -87,16 +87,37 @@ QString shownForm(const QString &storedText)
     return t;
 }
 
+namespace {
+
+// One side as it is stored: its stored characters when the text is still what they show,
+// otherwise the text cut or padded to its 500 characters.
+QByteArray storedSide(const QString &text, const QByteArray &stored)
+{
+    if (stored.size() == TextLength && shownText(stored) == text) {
+        QByteArray kept = stored;
+        kept.replace('\0', ' ');
+        return kept;
+    }
+    return fixedText(text);
+}
+
+} // namespace
+
 QByteArray encodeRecord(const BirthYearRecord &record)
 {
-    QByteArray bytes = fixedText(record.SeriousSide) + fixedText(record.LighterSide);
+    QByteArray bytes = storedSide(record.SeriousSide, record.StoredSerious)
+        + storedSide(record.LighterSide, record.StoredLighter);
     bytes.append(QByteArray(RecordLength - bytes.size(), '\0'));
     return bytes;
 }
 
 BirthYearRecord decodeRecord(const QByteArray &bytes)
 {
-    return { shownText(bytes.mid(0, TextLength)), shownText(bytes.mid(TextLength, TextLength)) };
+    QByteArray serious = bytes.mid(0, TextLength);
+    QByteArray lighter = bytes.mid(TextLength, TextLength);
+    serious.append(QByteArray(TextLength - serious.size(), ' '));
+    lighter.append(QByteArray(TextLength - lighter.size(), ' '));
+    return { shownText(serious), shownText(lighter), serious, lighter };
 }
 
 BirthYearRecord readYear(int year, ReadOutcome *found)
@@ -168,11 +189,11 @@ QStringList readCostFields()
 {
     QStringList fields;
     std::optional<QuotedFieldReader> reader
-        = QuotedFieldReader::open(QString::fromLatin1(CostFileName));
+        = QuotedFieldReader::open(QString::fromLatin1(CostFileName), CostFileBytes);
     if (!reader)
         return fields;
     while (!reader->atEnd() && fields.size() < CostFields) {
-        const QString field = reader->readField();
+        const QString field = reader->readField(CostFieldWidth);
         if (reader->pastEnd())
             break;
         fields << field;

@@ -33,10 +33,24 @@ int recordNumber(int year);
 std::optional<int> parseYear(const QString &text);
 
 // The two texts of a year as the window shows them: trailing blanks (and zero bytes) dropped.
+// A record read from the file also keeps each side's 500 stored characters, so that a side the
+// user did not change is written back exactly as it was read (a text holding a lone CR or LF
+// shows as a line break, which would otherwise be stored as CR LF, one character longer).
 struct BirthYearRecord
 {
+    BirthYearRecord() = default;
+    BirthYearRecord(const QString &serious, const QString &lighter,
+        const QByteArray &storedSerious = {}, const QByteArray &storedLighter = {})
+        : SeriousSide(serious)
+        , LighterSide(lighter)
+        , StoredSerious(storedSerious)
+        , StoredLighter(storedLighter)
+    {
+    }
     QString SeriousSide;
     QString LighterSide;
+    QByteArray StoredSerious;
+    QByteArray StoredLighter;
 };
 
 // A text's length as it is stored: a line break takes two characters (CR LF).
@@ -46,7 +60,8 @@ QString storedForm(const QString &shownText);
 QString shownForm(const QString &storedText);
 
 // The 1100 bytes of a record: each text left-aligned in 500 characters, cut or padded with
-// blanks, then zero filler.
+// blanks, then zero filler; a side whose text is still what its stored characters show keeps
+// those characters (zero bytes as blanks).
 QByteArray encodeRecord(const BirthYearRecord &record);
 // A record's bytes (any length; missing bytes count as blanks) as the two shown texts.
 BirthYearRecord decodeRecord(const QByteArray &bytes);
@@ -73,6 +88,9 @@ inline constexpr const char *CostFileName = "Cost1.Fil";
 inline constexpr int CostRows = 21; // 1900, 1905, ..., 2000
 inline constexpr int CostItems = 5;
 inline constexpr int CostFields = CostRows * CostItems;
+// A price is a decimal number: what a reader takes of one field, and of the whole table.
+inline constexpr int CostFieldWidth = 32;
+inline constexpr qint64 CostFileBytes = pastimo::quotedFieldBytes(CostFields, CostFieldWidth);
 
 // Row r (1 to 21) stands for the year 1900 + 5 (r - 1).
 QString costYearText(int row);
@@ -83,8 +101,9 @@ double costColumnShare(int col);
 // A price as the chart shows it: US dollars with thousands separators and two decimals
 // ("$0.50", "$15,000.00"); a field that is no number is shown as it stands.
 QString currencyText(const QString &field);
-// The fields of "Cost1.Fil" in order, at most 105 (further fields have no cell); empty when
-// the file is missing or cannot be read.
+// The fields of "Cost1.Fil" in order, at most 105 (further fields have no cell), each cut to
+// 32 characters; empty when the file is missing or cannot be read. Only as much of the file
+// is read as 105 such fields take.
 QStringList readCostFields();
 // The place of field k (from 0): column (k div 21) + 1, row (k mod 21) + 1.
 inline int costColumn(int k)

@@ -39,7 +39,10 @@ void ThoughtsViewer::Clear()
 ThoughtsViewer::LoadResult ThoughtsViewer::Load(int mode)
 {
     Clear();
-    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(fileName(mode));
+    // The file's layout: its records, one or two fields each.
+    const int fields = mode == Humorous ? 2 : 1;
+    std::optional<QuotedFieldReader> reader = QuotedFieldReader::open(
+        fileName(mode), quotedFieldBytes(qint64(limit(mode)) * fields, FreeTextWidth));
     if (!reader)
         return LoadResult::Missing;
     return Read(*reader, mode);
@@ -57,7 +60,7 @@ ThoughtsViewer::LoadResult ThoughtsViewer::Read(QuotedFieldReader &reader, int m
     // Reading stops at the limit, so a longer file still loads (its first thoughts).
     const int fields = mode == Humorous ? 2 : 1;
     while (!reader.atEnd() && ThoughtCount < limit(mode)) {
-        const QStringList record = reader.readFields(fields);
+        const QStringList record = reader.readFields(fields, FreeTextWidth);
         if (record.join(QString()).trimmed().isEmpty())
             continue; // a blank line is no thought
         ++ThoughtCount;

@@ -1,6 +1,7 @@
 // Word Entry typing, the check of a quote with its accuracy and result word, the performance
 // report and the hall of fame file of the famous quotes activity, without widgets.
 #include "Cordane1.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "HallOfFame.h"
 #include "QuotesTestWindow.h"
@@ -444,6 +445,37 @@ private slots:
         QCOMPARE(env.readFile(QStringLiteral("QuotHof.Fil")), empty);
         QCOMPARE(g.gridRows().size(), 43);
         QVERIFY(g.gridRows()[1][0].isEmpty());
+    }
+
+    // Delete All on a hall of fame file that cannot be read tells the failure once; the view
+    // is not read again (which would name the unreadable file a second time).
+    void failedDeleteAllToldOnce()
+    {
+        TestEnvironment env;
+        QDir(env.folder()).mkdir(QStringLiteral("QuotHof.Fil"));
+        Game g;
+        g.Command9_Click();
+        QCOMPARE(env.host.boxes.size(), 1);
+        env.host.answers << pastimo::vbYes;
+        g.Command10_Click();
+        QCOMPARE(env.host.boxes.size(), 3);
+        QCOMPARE(env.host.boxes[1].spec.title, QStringLiteral("Hall of Fame Entries"));
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("The file \"QuotHof.Fil\" could not be read. Your changes will not be "
+                           "saved over it."));
+        QVERIFY(QFileInfo(env.folder() + QStringLiteral("/QuotHof.Fil")).isDir());
+    }
+
+    // The view reads the hall of fame file once for all its 168 records.
+    void viewReadsTheFileOnce()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("QuotHof.Fil"), record(QStringLiteral("ANN#90 1:05")));
+        QList<QStringList> rows;
+        CountingReads count;
+        QVERIFY(HallOfFame::viewRows(rows));
+        QCOMPARE(count.reads, 1);
+        QCOMPARE(rows.size(), 1);
     }
 
     // A hall of fame file that cannot be read is told to the user.

@@ -18,8 +18,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Cordane1;
 
@@ -76,6 +79,16 @@ struct OpenWindow
         chooseDrive(media.mountPath);
     }
 };
+
+// A to-do file as the to-do list writes it: 500 rows of three quoted lines, the first row
+// holding an item and its date, the others empty.
+QByteArray toDoFile(const QByteArray &item = "Call Bob")
+{
+    QByteArray bytes = "\"" + item + "\"\r\n\"12/01/2007\"\r\n\"\"\r\n";
+    for (int r = 2; r <= 500; ++r)
+        bytes += "\"\"\r\n\"\"\r\n\"\"\r\n";
+    return bytes;
+}
 
 // The next answers of the message boxes.
 void answer(OpenWindow &open, const QList<int> &answers)
@@ -257,8 +270,8 @@ private slots:
     void toDoBackupFromTheButton()
     {
         OpenWindow open(30);
-        const QByteArray file = "\"  Call Bob\"\r\n\"12/01/2007\"\r\n\"\"\r\n";
-        open.env.writeFile("TODOActv.FIL", file);
+        const QByteArray file = toDoFile();
+        open.env.writeFile("TODOActv.FIL", toDoFile("  Call Bob"));
         answer(open, { pastimo::vbYes });
         QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
@@ -275,6 +288,92 @@ private slots:
         QVERIFY(!open.w->isVisible());
         QCOMPARE(BackupCategory, 0);
         QCOMPARE(BackupMode, 0);
+    }
+
+    // A medium that takes no writes at all (write-protected, read-only) is told as such once and
+    // the backup stops, instead of asking again and again for a blank disk as if it were full.
+    void readOnlyMediumStopsTheBackup()
+    {
+        OpenWindow open(30);
+        open.env.writeFile("TODOActv.FIL", toDoFile());
+        open.media.current().failing = true;
+        answer(open, { pastimo::vbYes, pastimo::vbOK, pastimo::vbCancel });
+        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(open.env.host.boxes.size(), 2);
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
+        QCOMPARE(open.env.host.lastText(),
+            QStringLiteral("Unable to write the backup files to the selected Drive or Location!\r"
+                           "Input/output error\r\rThe backup has not been completed."));
+        QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
+        QVERIFY(open.media.current().files.isEmpty());
+        QVERIFY(open.w->SSCommand2->isEnabled());
+    }
+
+    // A to-do copy that lost its end (cut at a line end, so every line it keeps is whole) is not
+    // restored: the to-do file always holds 1,500 lines, so the restore tells the backup is
+    // damaged and the to-do file stays as it was.
+    void cutToDoCopyIsNotRestored()
+    {
+        OpenWindow open(30);
+        open.env.writeFile("TODOActv.FIL", toDoFile());
+        answer(open, { pastimo::vbYes });
+        open.w->StartBackupOrRestore();
+        QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
+        open.w->mOE_Click();
+        QByteArray &copy = open.media.current().files["ToDoActv.Tb1"];
+        QCOMPARE(copy.count('\n'), 1500);
+        qsizetype sixth = -1;
+        for (int line = 0; line < 6; ++line)
+            sixth = copy.indexOf('\n', sixth + 1);
+        copy.truncate(sixth + 1);
+        const QByteArray live = toDoFile("Pay the rent");
+        open.env.writeFile("TODOActv.FIL", live);
+
+        BackupCategory = 31;
+        BackupMode = 99;
+        open.w->Form_Load();
+        open.w->show();
+        open.chooseDrive(open.media.mountPath);
+        answer(open, { pastimo::vbYes });
+        open.env.host.boxes.clear();
+        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(open.env.host.boxes.size(), 2);
+        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
+        QCOMPARE(open.env.host.lastText(),
+            QStringLiteral("The backup files in the selected Drive or Location are damaged or "
+                           "incomplete!\rNothing has been restored; no file in Pastimo Program "
+                           "has been changed."));
+        QCOMPARE(open.status(), QStringLiteral("Restoration Not Completed"));
+        QCOMPARE(open.env.readFile("TODOActv.FIL"), live);
+    }
+
+    // A restore from a folder where a named pipe stands in place of the to-do copy: the pipe is
+    // never opened (it would hang the program), the backup is told damaged and the to-do file
+    // stays as it was.
+    void pipeInPlaceOfTheCopy()
+    {
+        OpenWindow open(31);
+        QTemporaryDir folder;
+        BackupMarker marker;
+        marker.setRecord(1, "ToDo");
+        marker.setRecord(2, "1");
+        marker.setRecord(3, "1");
+        marker.setRecord(6, "T1");
+        QFile markerFile(folder.filePath("DiskInfo.Tbk"));
+        QVERIFY(markerFile.open(QIODevice::WriteOnly));
+        markerFile.write(marker.bytes());
+        markerFile.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("ToDoActv.Tb1")).constData(), 0600), 0);
+        const QByteArray live = toDoFile();
+        open.env.writeFile("TODOActv.FIL", live);
+        open.w->setDir1Path(folder.path());
+        answer(open, { pastimo::vbYes });
+        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(open.env.host.lastText(),
+            QStringLiteral("The backup files in the selected Drive or Location are damaged or "
+                           "incomplete!\rNothing has been restored; no file in Pastimo Program "
+                           "has been changed."));
+        QCOMPARE(open.env.readFile("TODOActv.FIL"), live);
     }
 
     // No to the backup question copies and deletes nothing.

@@ -150,11 +150,16 @@ QStringList markerRecords(const QByteArray &bytes)
     return out;
 }
 
-// A to-do file as the to-do window writes it: rows of three quoted values.
+// A to-do file as the to-do window writes it: 500 rows of three quoted values, the first
+// `rows` of them filled.
 QByteArray toDoFile(int rows)
 {
     QByteArray bytes;
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= 500; ++i) {
+        if (i > rows) {
+            bytes += "\"\"\r\n\"\"\r\n\"\"\r\n";
+            continue;
+        }
         bytes += "\"" + QByteArray(i % 4 == 0 ? "  " : "") + "Item number " + QByteArray::number(i)
             + "\"\r\n";
         bytes += i % 2 ? "\"12/0" + QByteArray::number(i % 9 + 1) + "/2007\"\r\n" : "\"\"\r\n";
@@ -602,7 +607,7 @@ private slots:
         const QString io = QStringLiteral("write error");
         const QString marker = QStringLiteral("write error, marker");
         QTest::newRow("to-do, in the copy") << false << 3 << io;
-        QTest::newRow("to-do, finishing the marker") << false << 9 << marker;
+        QTest::newRow("to-do, finishing the marker") << false << 95 << marker;
         QTest::newRow("planner, in the copy") << true << 12 << io;
         QTest::newRow("planner, finishing the marker") << true << 28 << marker;
     }
@@ -645,7 +650,7 @@ private slots:
         env->writeFile("TODOActv.FIL", toDoFile(5));
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
         QCOMPARE(dir.entryList(QDir::Files), QStringList({ "DiskInfo.Tbk", "ToDoActv.Tb1" }));
-        const auto copy = [&] { return media->readFile(dir.filePath("ToDoActv.Tb1")); };
+        const auto copy = [&] { return media->readFile(dir.filePath("ToDoActv.Tb1"), 1 << 20); };
         QCOMPARE(copy(), toDoFile(5));
 
         QVERIFY(dir.mkdir("ToDoActv.Tb~")); // in the way of the new copy

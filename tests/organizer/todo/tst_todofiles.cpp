@@ -18,6 +18,11 @@ QByteArray line(const char *text)
     return QByteArray("\"") + text + "\"\r\n";
 }
 
+QByteArray line(const QString &text)
+{
+    return line(text.toLatin1().constData());
+}
+
 // Widths of a font in which every character is 100 twips wide.
 double fixedWidth(const QString &text)
 {
@@ -60,6 +65,26 @@ private slots:
         QCOMPARE(rows->size(), 500);
         QCOMPARE(rows->at(0).ItemText, QStringLiteral("Bread"));
         QCOMPARE(rows->at(1), ToDoRow());
+    }
+
+    // A file longer than its layout gives its first 500 rows and is left as it is; an item is
+    // cut to its 25 characters as it is read, a date cell keeps what the user typed into it.
+    void longGridFile()
+    {
+        TestEnvironment env;
+        const QString longItem = QStringLiteral("Paint the fence before the summer");
+        const QString typed = QStringLiteral("when the weather allows it, not before");
+        QByteArray file = line(longItem) + line(typed) + line("");
+        for (int r = 2; r <= 600; ++r)
+            file += line(QString::number(r)) + line("") + line("");
+        env.writeFile(QStringLiteral("TODOActv.FIL"), file);
+        const std::optional<QList<ToDoRow>> rows = readGrid();
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), 500);
+        QCOMPARE(rows->at(0).ItemText, longItem.left(25));
+        QCOMPARE(rows->at(0).ToDoDate, typed);
+        QCOMPARE(rows->at(499).ItemText, QStringLiteral("500"));
+        QCOMPARE(env.readFile(QStringLiteral("TODOActv.FIL")), file);
     }
 
     // A failed save leaves the old file byte for byte and says so.

@@ -11,7 +11,7 @@ namespace {
 
 RecordFile file()
 {
-    return RecordFile(QString::fromLatin1(FileName), RecordLength);
+    return RecordFile(QString::fromLatin1(FileName), RecordLength, NameCount);
 }
 
 } // namespace
@@ -24,14 +24,12 @@ QString readName(int record)
 QStringList readNames(int count, ReadOutcome *found)
 {
     QStringList names;
+    // One read of the file for all the names.
+    const FileContent got = file().readRecords(1, count);
     if (found)
-        *found = ReadOutcome::Read;
-    for (int n = 1; n <= count; ++n) {
-        const FileContent got = file().readRecord(n);
-        if (got.unreadable() && found)
-            *found = ReadOutcome::Unreadable;
-        names << TextRecord::decode(got.bytes);
-    }
+        *found = got.unreadable() ? ReadOutcome::Unreadable : ReadOutcome::Read;
+    for (int n = 1; n <= count; ++n)
+        names << TextRecord::decode(got.bytes.mid(qsizetype(n - 1) * RecordLength, RecordLength));
     return names;
 }
 

@@ -254,7 +254,11 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QCOMPARE(env->host.lastTitle(), QString("Save and Exit Command"));
-        QVERIFY(env->host.lastText().contains("could not be saved"));
+        // Says what failed (the write), without a guess at why.
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("The Family Names could not be written to the file \"FNames.Fil\"; "
+                           "they have not been saved.\rThey are still in the window, so you can "
+                           "try again."));
         QCOMPARE(field(17)->text(), QString("Rosalind"));
     }
 

@@ -2,6 +2,7 @@
 // deal, turns with matches, misses and exchanges, results, accuracy, the report rows and the
 // layout arithmetic.
 #include "Compat.h"
+#include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
 #include "MatchingGame.h"
@@ -75,6 +76,10 @@ private slots:
                        "Carlotta",
                 10));
         QCOMPARE(FamilyNamesFile::readNames(), names);
+        // All eighteen names come from one read of the file.
+        CountingReads count;
+        QCOMPARE(FamilyNamesFile::readNames(), names);
+        QCOMPARE(count.reads, 1);
     }
 
     // A missing file is created empty and reads as eighteen empty names; a record past the end

@@ -328,6 +328,26 @@ private slots:
         QCOMPARE(record(1969), recordBytes("Moon landing..", "Woodstock."));
     }
 
+    // Saving after editing one side keeps the other side exactly as it was stored: a text with
+    // lone line feeds and carriage returns that fills its 500 characters is not turned into
+    // CR LF (one character longer each) and then cut.
+    void untouchedSideKeepsItsStoredText()
+    {
+        QByteArray serious;
+        for (int i = 0; i < 100; ++i)
+            serious += i % 2 ? "Peace\r" : "Moon\n";
+        serious = serious.left(497) + "END";
+        QCOMPARE(serious.size(), 500);
+        QByteArray file = env->readFile(QStringLiteral("Bhday1.FIL"));
+        file.replace((1969 - 1900) * 1100, 1100, recordBytes(serious, "Woodstock."));
+        env->writeFile(QStringLiteral("Bhday1.FIL"), file);
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        typeOnSide(w->Command3, QStringLiteral("!"));
+        click(w->Command4);
+        QCOMPARE(record(1969), recordBytes(serious, "Woodstock.!"));
+    }
+
     // A save that fails is reported, the input stays unsaved, and the window stays open.
     void failedSave()
     {
@@ -339,7 +359,11 @@ private slots:
             FailingWrites guard(FailingWrites::AtCommit);
             click(w->Command4);
             QCOMPARE(env->host.lastTitle(), SaveTitle);
-            QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
+            // Says what failed (the write), without a guess at why.
+            QCOMPARE(env->host.lastText(),
+                QStringLiteral("The texts of 1969 could not be written to \"Bhday1.FIL\"; they "
+                               "have not been saved. They are still shown, so you can save "
+                               "again."));
             QCOMPARE(w->InputDirty, qint16(1));
             env->host.answers << vbYes;
             w->close();
