@@ -1,0 +1,44 @@
+// The word scrambler's word file "WscOtxt.Fil" as a user may leave it (edited by hand, damaged,
+// cut short, far too long): it reads as six level lists, each within its slots and holding only
+// playable words with their help texts, as its bytes do; reading changes nothing.
+//
+// An input is the file.
+#include "FuzzSupport.h"
+#include "ScramblerGame.h"
+
+#include "QuotedFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const QString name = QLatin1String(ScramblerGame::WordFileName);
+    fuzz::writeFile(name, bytes);
+
+    ScramblerGame game;
+    fuzz::check(game.ReadWordFile(), "a file that is there is read");
+    ScramblerGame fromBytes;
+    pastimo::QuotedFieldReader reader(bytes);
+    fromBytes.ReadWords(reader);
+    fuzz::check(fuzz::fileBytes(QDir(fuzz::programFolder()).filePath(name)) == bytes,
+        "reading leaves the file as it was");
+    for (int level = 1; level <= ScramblerGame::LevelCount; ++level) {
+        const QList<ScramblerWordEntry> &list = game.ScramblerLevelList[level - 1];
+        fuzz::check(list.size() <= ScramblerGame::slotCount(level), "a level fits its slots");
+        fuzz::check(game.LevelWordCount[level - 1] == list.size()
+                && game.UsedFlags[level - 1].size() == ScramblerGame::slotCount(level)
+                && game.LevelUsedCount[level - 1] == 0,
+            "a level's counts match its list, nothing used yet");
+        fuzz::check(
+            fromBytes.LevelWordCount[level - 1] == list.size(), "a level reads as its bytes do");
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            fuzz::check(
+                ScramblerGame::isPlayableWord(list[i].ScramblerWord), "every word can be played");
+            fuzz::check(list[i].ScramblerHelpText.size() <= pastimo::FreeTextWidth,
+                "a help text is cut to its width");
+            fuzz::check(
+                fromBytes.ScramblerLevelList[level - 1][i].ScramblerWord == list[i].ScramblerWord,
+                "a word reads as its bytes give it");
+        }
+    }
+    return 0;
+}
