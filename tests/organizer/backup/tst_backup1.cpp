@@ -270,8 +270,8 @@ private slots:
     void toDoBackupFromTheButton()
     {
         OpenWindow open(30);
-        const QByteArray file = toDoFile();
-        open.env.writeFile("TODOActv.FIL", toDoFile("  Call Bob"));
+        const QByteArray file = toDoFile("  Call Bob");
+        open.env.writeFile("TODOActv.FIL", file);
         answer(open, { pastimo::vbYes });
         QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
