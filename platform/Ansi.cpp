@@ -23,6 +23,27 @@ QString fromAnsi(const QByteArray &bytes)
     return text;
 }
 
+bool fitsAnsi(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    for (int i = 0; i < 32; ++i)
+        if (high[i] == u || (high[i] == 0 && u == 0x80 + i))
+            return true;
+    return false;
+}
+
+QString withinAnsi(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar ch : text)
+        if (fitsAnsi(ch))
+            kept.append(ch);
+    return kept;
+}
+
 QByteArray toAnsi(const QString &text)
 {
     QByteArray bytes;

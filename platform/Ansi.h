@@ -9,5 +9,9 @@ namespace pastimo {
 QString fromAnsi(const QByteArray &bytes);
 // Characters outside the code page become "?".
 QByteArray toAnsi(const QString &text);
+// Whether the code page holds a character (toAnsi keeps it as it is).
+bool fitsAnsi(QChar ch);
+// The text without the characters the code page cannot hold.
+QString withinAnsi(const QString &text);
 
 } // namespace pastimo

@@ -11,13 +11,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -49,9 +53,22 @@ struct WindowState
     KeyPressHandler keyPress;
 };
 
-// The window-level key handlers see each key before its control does.
+// The platform's key handling, for every window of the program: the access keys (Alt and the
+// underlined letter) and Enter on a focused button act as they did on the original platform,
+// and the window-level key handlers see each key before its control does.
 class KeyPreview : public QObject
 {
+public:
+    static KeyPreview &instance()
+    {
+        static KeyPreview *preview = nullptr;
+        if (!preview) {
+            preview = new KeyPreview;
+            qApp->installEventFilter(preview);
+        }
+        return *preview;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -84,13 +101,7 @@ public:
     }
     void watchViewport(QWidget *control);
     void queueFocusStep(QWidget *control, std::function<void()> step);
-    void installKeyPreview()
-    {
-        if (!m_preview) {
-            m_preview = new KeyPreview;
-            qApp->installEventFilter(m_preview);
-        }
-    }
+    void installKeyPreview() { KeyPreview::instance(); }
 
     bool focusFromCode = false;
 
@@ -116,7 +127,6 @@ private:
     QHash<QObject *, Bindings> m_controls;
     QHash<QObject *, WindowState> m_windows;
     QHash<QObject *, QWidget *> m_viewports; // a list's inside -> the list
-    KeyPreview *m_preview = nullptr;
 };
 
 Bindings &Binder::bind(QWidget *control)
@@ -332,6 +342,121 @@ bool Binder::mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *even
     return true;
 }
 
+// The access key of a key event: the letter or digit typed with Alt alone; 0 for other keys.
+int accessKeyOf(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return 0;
+    const int key = event->key();
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ? key
+                                                                                            : 0;
+}
+
+bool hasAccessKey(const QString &caption, int key)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return !mnemonic.isEmpty() && mnemonic[0].key() == key;
+}
+
+// A control that answers an access key: a button by its caption (a button whose key was taken
+// off, such as a matching-game card, has none), a label that names a control by its caption,
+// a frame by its title.
+bool answersAccessKey(QWidget *control, int key)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const QKeySequence own = button->shortcut();
+        return !own.isEmpty() && own[0].key() == key
+            && own[0].keyboardModifiers() == Qt::AltModifier;
+    }
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->buddy() && label->buddy()->isVisible() && label->buddy()->isEnabled()
+            && hasAccessKey(label->text(), key);
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return hasAccessKey(frame->title(), key);
+    return false;
+}
+
+// The control an access key acts on in a window: among the visible and enabled controls that
+// answer it, those nearest to the control with the focus (in the innermost panel holding both),
+// the first of them after the focus in the tab order. None when no control of the window
+// answers it; the menu bar then takes the key.
+QWidget *accessKeyTarget(QWidget *window, int key)
+{
+    if (!key || !window || qobject_cast<QMenu *>(window))
+        return nullptr;
+    QList<QWidget *> answering;
+    for (QWidget *c : window->findChildren<QWidget *>())
+        if (c->window() == window && c->isVisible() && c->isEnabled() && answersAccessKey(c, key))
+            answering << c;
+    if (answering.isEmpty())
+        return nullptr;
+    QWidget *focused = window->focusWidget();
+    QList<QWidget *> nearest = answering;
+    for (QWidget *holder = focused ? focused->parentWidget() : nullptr; holder && holder != window;
+         holder = holder->parentWidget()) {
+        QList<QWidget *> inside;
+        for (QWidget *c : std::as_const(answering))
+            if (holder->isAncestorOf(c))
+                inside << c;
+        if (!inside.isEmpty()) {
+            nearest = inside;
+            break;
+        }
+    }
+    // The tab order, starting after the control with the focus.
+    QWidget *start = focused ? focused : window;
+    for (QWidget *w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain())
+        if (nearest.contains(w))
+            return w;
+    return nearest.constFirst();
+}
+
+// What an access key does to its control, as the original platform did it: a button is
+// pressed (shown down, then clicked); a label gives the focus to the control it names; a frame
+// gives it to its selected option, or else to its first control.
+void actOnAccessKey(QWidget *target)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        button->animateClick();
+        return;
+    }
+    QWidget *to = nullptr;
+    if (auto *label = qobject_cast<QLabel *>(target)) {
+        to = label->buddy();
+    } else if (auto *frame = qobject_cast<QGroupBox *>(target)) {
+        QWidget *first = nullptr;
+        for (QWidget *w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
+            if (!frame->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()
+                || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (!first)
+                first = w;
+            if (auto *option = qobject_cast<QRadioButton *>(w); option && option->isChecked()) {
+                first = w;
+                break;
+            }
+        }
+        to = first;
+    }
+    if (to)
+        to->setFocus(Qt::ShortcutFocusReason);
+}
+
+// Enter on a focused command button that neither its own handlers nor the window took presses
+// it (a window's own Enter step, and Enter in a text box, stay as they are).
+bool pressFocusedButton(QWidget *control, const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(control);
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key's release ends its press: the next press is a new key, even when it comes in the
@@ -340,14 +465,31 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         m_event = nullptr;
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto *receiver = static_cast<QWidget *>(watched);
-    // A key passed on to the control's containers is the same key, previewed once.
+    // An access key that a control of the window answers is the window's, not a shortcut's:
+    // its press comes to the window (below), where the control is chosen. A control named by
+    // the same key as a menu, or by the same key as another control, would otherwise do
+    // nothing.
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (!accessKeyTarget(receiver->window(), accessKeyOf(static_cast<QKeyEvent *>(event))))
+            return false;
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key passed on to the control's containers is the same key, previewed once; an Enter
+    // passed on from a button is one that nothing took.
     auto *key = static_cast<QKeyEvent *>(event);
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
-        return false;
+        return pressFocusedButton(m_receiver, key);
+    if (QWidget *target = accessKeyTarget(receiver->window(), accessKeyOf(key))) {
+        actOnAccessKey(target);
+        return true;
+    }
     m_event = event;
     m_key = key->key();
     m_receiver = receiver;
@@ -380,7 +522,15 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void installKeyHandling()
+{
+    KeyPreview::instance();
+}
+
 } // namespace
+
+// Every window of the program has the platform's key handling from the start.
+Q_COREAPP_STARTUP_FUNCTION(installKeyHandling)
 
 void onGotFocus(QWidget *control, EventHandler handler)
 {

@@ -1,22 +1,31 @@
 #include "Controls.h"
 
+#include "Ansi.h"
+#include "Host.h"
 #include "Panel3D.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace pastimo {
 
@@ -268,6 +277,88 @@ QAction *makeMenuSeparator(QMenu *menu, const QString &name)
     QAction *separator = menu->addSeparator();
     separator->setObjectName(name);
     return separator;
+}
+
+namespace {
+
+bool fitsCodePage(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return fitsAnsi(ch); });
+}
+
+// Refuses a typed key whose character the code page lacks, with a beep, before the box sees it.
+class CodePageKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (typed.isEmpty() || fitsCodePage(typed))
+            return false;
+        host().beep();
+        return true;
+    }
+};
+
+// Keeps what reaches a one-line box by other ways (paste, drop, composition, code) within the
+// code page.
+class CodePageValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        if (fitsCodePage(input))
+            return Acceptable;
+        pos -= int(input.left(pos).size() - withinAnsi(input.left(pos)).size());
+        input = withinAnsi(input);
+        host().beep();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void holdToCodePage(QLineEdit *box)
+{
+    box->setValidator(new CodePageValidator(box));
+    box->installEventFilter(new CodePageKeys(box));
+}
+
+void holdToCodePage(QPlainTextEdit *box)
+{
+    box->installEventFilter(new CodePageKeys(box));
+    // Other ways in: the characters the code page lacks are taken out again at once.
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        QTextDocument *document = box->document();
+        if (fitsCodePage(document->toPlainText()))
+            return;
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        for (int at = document->characterCount() - 1; at >= 0; --at) {
+            const QChar ch = document->characterAt(at);
+            // Line and paragraph ends are the box's own, not characters of the text.
+            if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar::Null
+                || fitsAnsi(ch))
+                continue;
+            // A character beyond the first 65536 is two halves, taken out together.
+            const int from
+                = ch.isLowSurrogate() && at > 0 && document->characterAt(at - 1).isHighSurrogate()
+                ? at - 1
+                : at;
+            cursor.setPosition(from);
+            cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+            at = from;
+            cursor.removeSelectedText();
+        }
+        cursor.endEditBlock();
+        host().beep();
+    });
 }
 
 int listIndex(const QListWidget *list)

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -59,9 +60,10 @@ QString plainCaption(const QString &caption);
 // its description; give other caption-less controls a description with setAccessibleName, and
 // a label or panel that shows a text or a number its purpose with describeShownText.
 //
-// Buttons are not pressed by Enter unless made the default; lists select one item and carry
-// the runtime's list-box habits (the arrows move the selection from the selected item, the
-// right button selects nothing).
+// A focused button is pressed by Enter (the platform's key handling, ControlEvents.h), and a
+// button is not made the default by taking the focus; lists select one item and carry the
+// runtime's list-box habits (the arrows move the selection from the selected item, the right
+// button selects nothing).
 QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, const QRect &twips,
     const QString &caption = {}, const QFont &font = defaultControlFont());
 
@@ -103,6 +105,13 @@ QAction *makeMenuItem(
 QAction *makeMenuItem(
     QMenu *menu, const QString &name, const QString &caption, bool checkable = false);
 QAction *makeMenuSeparator(QMenu *menu, const QString &name);
+
+// A text box whose text is saved in a Windows-1252 file holds only what the code page can hold,
+// as it is typed: a character the code page lacks is refused with a beep, and of a pasted,
+// dropped or composed text, or a text set from code, only the characters it holds are kept
+// (with one beep). Nothing is then changed silently when the text is saved.
+void holdToCodePage(QLineEdit *box);
+void holdToCodePage(QPlainTextEdit *box);
 
 // The name of element i of a control array: "Label1_0".
 inline QString arrayName(const QString &name, int index)

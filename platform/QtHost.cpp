@@ -1,6 +1,7 @@
 #include "QtHost.h"
 
 #include "Compat.h"
+#include "Controls.h"
 #include "FontEffectsDialog.h"
 #include "HelpViewer.h"
 #include "PrintDocument.h"
@@ -14,13 +15,18 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QThread>
 #include <QUrl>
 
@@ -76,6 +82,30 @@ QList<ButtonDef> buttonsOf(MsgButtons buttons)
     return {};
 }
 
+// Room the window manager's title bar takes besides the title: the window's icon, its
+// buttons and the padding around them.
+constexpr int TitleBarRoom = 140;
+// An input box's width, as far as the screen allows: its prompt wraps to it.
+constexpr int InputBoxWidth = 440;
+// What an input box leaves free on either side of it on a narrow screen.
+constexpr int ScreenMargin = 24;
+
+// The width a box needs for its whole title to show in the title bar. Title bars draw in a bold
+// face, a little larger than the text of the box.
+int titleWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarRoom;
+}
+
+QRect availableScreen(const QWidget *box)
+{
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
 
 int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
@@ -94,6 +124,14 @@ int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     for (const auto &m : made)
         if (m.second == vbCancel || made.size() == 1)
             mb.setEscapeButton(m.first);
+    // The box is at least as wide as its title, so the title is not cut short.
+    if (auto *grid = qobject_cast<QGridLayout *>(mb.layout())) {
+        const int width = qMin(titleWidth(box.title), availableScreen(&mb).width());
+        grid->addItem(new QSpacerItem(
+                          width - grid->contentsMargins().left() - grid->contentsMargins().right(),
+                          0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
     // The box blocks the pointer override of a busy window: show the normal arrow on it.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     mb.exec();
@@ -111,9 +149,23 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
     dlg.setWindowTitle(title);
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(defaultText);
+    // The answer goes where the runtime's text went, into the Windows-1252 files: the box holds
+    // only what the code page holds.
+    if (auto *answer = dlg.findChild<QLineEdit *>())
+        holdToCodePage(answer);
+    // The prompt wraps to a width that fits the screen (and shows the whole title).
+    if (auto *label = dlg.findChild<QLabel *>())
+        label->setWordWrap(true);
+    const QRect screen = availableScreen(&dlg);
+    const int width
+        = qMin(qMax(InputBoxWidth, titleWidth(title)), screen.width() - 2 * ScreenMargin);
+    dlg.setFixedWidth(width);
+    dlg.adjustSize();
     if (twips.x() >= 0 && twips.y() >= 0) {
-        dlg.adjustSize();
-        dlg.move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+        // Placed where asked, but kept on the screen.
+        const QPoint asked(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+        dlg.move(qBound(screen.left(), asked.x(), qMax(screen.left(), screen.right() - width)),
+            qBound(screen.top(), asked.y(), qMax(screen.top(), screen.bottom() - dlg.height())));
     }
     if (dlg.exec() != QDialog::Accepted)
         return {};

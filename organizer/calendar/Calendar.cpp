@@ -138,6 +138,7 @@ void Calendar::createControls()
         Text1[i]->setAccessibleName(QStringLiteral("Entry line %1").arg(i + 1));
         // As long as the month file reader takes a line.
         Text1[i]->setMaxLength(CalendarMonth::EntryWidth);
+        holdToCodePage(Text1[i]);
     }
     // Its colour is the entry lines' colour when they do not have the focus.
     Text2 = makeTextBox(QStringLiteral("Text2"), Panel3D1, { right, 3060, 300, 315 });

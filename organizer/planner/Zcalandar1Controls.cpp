@@ -161,6 +161,8 @@ void Zcalandar1::createRows(QWidget *parent)
             arrayName(QStringLiteral("Text2"), r), parent, { TextLeft, top, TextWidth, RowHeight });
         Text2[r]->setMaxLength(DailyPlanner::TextLength);
         Text2[r]->setAccessibleName(QStringLiteral("Appointment %1").arg(r + 1));
+        holdToCodePage(Text1[r]);
+        holdToCodePage(Text2[r]);
     }
     for (int r = 0; r < Rows; ++r) {
         setTabOrder(Text1[r], Text2[r]);

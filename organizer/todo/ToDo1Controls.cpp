@@ -60,6 +60,7 @@ void ToDo1::createControls()
     Text1_0->setFont(defaultControlFont());
     Text1_0->setMaxLength(ToDoFiles::MaxItemLength);
     Text1_0->setAccessibleName(QStringLiteral("To do item"));
+    holdToCodePage(Text1_0);
     Text1_0->raise();
     Command1[AddItem] = makeButton(arrayName(QStringLiteral("Command1"), AddItem), Panel3D2[2],
         { 6000, 494, 2060, 360 }, QStringLiteral("&Add to To Do Grid"));

@@ -1,5 +1,6 @@
 #include "ToDoGrid.h"
 
+#include "Controls.h"
 #include "ToDoFiles.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setFont(option.font);
         editor->setFrame(false);
+        pastimo::holdToCodePage(editor);
         if (index.column() == 1)
             editor->setMaxLength(ToDoFiles::MaxItemLength);
         QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString &text) {

@@ -69,9 +69,11 @@ void installContent()
 
 } // namespace
 
-Program::Program()
+Program::Program(const std::function<void()> &beforeStart)
 {
     installContent();
+    if (beforeStart)
+        beforeStart();
     registerActivityWindows();
     Startfrm::setEndProgram([this] { ++endRequests; });
     main = Startfrm::instance();

@@ -52,7 +52,9 @@ QStringList changedFiles(const FolderSnapshot &before, const FolderSnapshot &aft
 class Program
 {
 public:
-    Program();
+    // `beforeStart` runs in the program folder, with the content in it, before the program
+    // starts (files a journey needs there at start-up).
+    explicit Program(const std::function<void()> &beforeStart = {});
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

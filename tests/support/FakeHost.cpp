@@ -1,5 +1,6 @@
 #include "FakeHost.h"
 
+#include "Ansi.h"
 #include "Cordane1.h"
 #include "FileAccess.h"
 #include "PrintDocument.h"
@@ -73,7 +74,14 @@ QString FakeHost::inputBox(
     inputPrompts << prompt;
     if (onInputBox)
         onInputBox(prompt);
-    return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+    if (inputAnswers.isEmpty())
+        return QString();
+    // Typed into the program's input box, which holds only what the code page holds.
+    const QString typed = inputAnswers.dequeue();
+    const QString kept = pastimo::withinAnsi(typed);
+    if (kept != typed)
+        beep();
+    return kept;
 }
 
 std::optional<QColor> FakeHost::chooseColor(const QColor &, QWidget *)

@@ -35,6 +35,8 @@ public:
     int boxesLeftOpen = 0;
 
     QStringList inputPrompts;
+    // What the user types into the next input boxes; as in the program's box, characters the
+    // Windows-1252 code page lacks are refused (with a beep).
     QQueue<QString> inputAnswers;
     // Called while an input box is "shown" (to inspect windows at that moment).
     std::function<void(const QString &prompt)> onInputBox;

@@ -13,6 +13,23 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+void typeText(QWidget *control, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString typed(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            typed += text.at(++i);
+        const char16_t u = typed.at(0).unicode();
+        // Letters and digits of the first 256 are their keys; other characters come as typed
+        // text without a key of their own.
+        const Qt::Key key = u < 0x100 && typed.at(0).isLetterOrNumber()
+            ? Qt::Key(typed.at(0).toUpper().unicode())
+            : u == u' ' ? Qt::Key_Space
+                        : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, control, key, typed, Qt::NoModifier);
+    }
+}
+
 bool becomesActive(QWidget *window)
 {
     const bool active = window

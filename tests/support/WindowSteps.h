@@ -11,6 +11,10 @@ class QWidget;
 // Lets posted events, deferred steps and queued keystrokes run.
 void settle();
 
+// Types a text on a control as a keyboard does, one key a character, any character (a
+// character beyond the first 65536 is one key too); QTest::keyClicks types Latin-1 only.
+void typeText(QWidget *control, const QString &text);
+
 // Shows the main window where the window tests keep it, then shows a chrome window over it as
 // the main window's command does (a window whose load step gives up stays closed).
 void showOverMain(ChromeWindow *window, const QRect &main = { 40, 30, 900, 680 });

@@ -1,6 +1,5 @@
 #include "Form12.h"
 
-#include "Ansi.h"
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
@@ -19,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QValidator>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -42,17 +40,6 @@ QString ordinal(int n)
         return QStringLiteral("3rd");
     return QStringLiteral("%1th").arg(n);
 }
-
-// Accepts only what a record of the names file can hold: characters of the ANSI code page.
-class AnsiValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return fromAnsi(toAnsi(input)) == input ? Acceptable : Invalid;
-    }
-};
 
 // A text field's back colour is the colour of its editing surface.
 QColor fieldColor(const QLineEdit *field)
@@ -116,7 +103,7 @@ void Form12::createControls()
         QLineEdit *field = makeTextBox(arrayName(QStringLiteral("Text1"), i), Panel3D3,
             { left ? 1125 : 2645, RowTops[row], 1175, 340 }, {}, nameFont);
         field->setMaxLength(FamilyNamesFile::MaxNameLength);
-        field->setValidator(new AnsiValidator(field));
+        holdToCodePage(field);
         setForeColor(field, Qt::black);
         field->setAccessibleName(QStringLiteral("%1 Name").arg(ordinal(i + 1)));
         Text1[i] = field;

@@ -172,6 +172,7 @@ void Bday::createInputPanel()
     Text1->setFont(defaultControlFont());
     Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(QStringLiteral("Text of the side"));
+    holdToCodePage(Text1);
 
     Command2 = makeButton(QStringLiteral("Command2"), Panel3D8, { 7015, 654, 1275, 372 },
         QStringLiteral("&Serious Side"));

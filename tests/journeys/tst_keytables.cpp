@@ -1,0 +1,366 @@
+// Keys through the whole program, as a user types them: Enter on every button each window shows,
+// given the focus, presses that button; and every access key of every window acts: a control of
+// the window that has it first (the one nearest the focus), otherwise the menu of the menu bar.
+// The rows come from the windows as they open, so a window or control added is covered here
+// without new test code.
+#include "Cordane1.h"
+#include "Journey.h"
+#include "PlannerFiles.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+#include "WindowControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace journey;
+using namespace pastimo;
+
+namespace {
+
+// The windows of the program by the code the main window opens them with: 0 is the main window
+// itself, then each chrome window once, the two modal tools and the About window.
+QList<int> windowCodes()
+{
+    QList<int> codes { 0 };
+    for (const ChromeWindowParams &p : allChromeWindowParams())
+        codes << openerIndex(p);
+    codes << ToolbarButtons::FamilyNamesEntry << ToolbarButtons::SoundInformation
+          << ToolbarButtons::AboutWindow;
+    return codes;
+}
+
+QString codeName(int code)
+{
+    return code == 0 ? QStringLiteral("Startfrm") : windowNameFor(code);
+}
+
+// Opens a window as the user does and runs `inside` on it while it is open: the main window,
+// a chrome window from the main window's toolbar, or a modal window from its toolbar button or
+// menu item (closed afterwards when `inside` left it open). False when the window did not open.
+bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &inside)
+{
+    using namespace ToolbarButtons;
+    if (code == 0) {
+        inside(p.main);
+        return true;
+    }
+    if (code >= CrosswordPuzzles && code <= CalendarMaker) {
+        if (!clickButton(p.main->Toolbar1, code))
+            return false;
+        ChromeWindow *w = shownChromeWindow();
+        if (!w || w->objectName() != windowNameFor(code))
+            return false;
+        inside(w);
+        return true;
+    }
+    const auto seen = runOpeningModal(
+        [&] {
+            if (code == AboutWindow)
+                (void)chooseMenuItem(p.main, p.main->mHA->objectName());
+            else
+                (void)clickButton(p.main->Toolbar1, code);
+        },
+        inside);
+    return seen && seen->name == windowNameFor(code);
+}
+
+// A control of the window itself (not of a window it holds).
+bool own(const QWidget *window, const QWidget *c)
+{
+    return c->window() == window && c->isVisible() && c->isEnabled() && !c->objectName().isEmpty()
+        && !c->objectName().startsWith(QLatin1String("qt_"));
+}
+
+int mnemonicKey(const QString &caption)
+{
+    const QKeySequence k = QKeySequence::mnemonic(caption);
+    return k.isEmpty() ? 0 : k[0].key();
+}
+
+// The controls of a window that answer an access key: buttons by their own key, labels that
+// name a control, frames by their title.
+QList<QWidget *> answering(const QWidget *window, int key)
+{
+    QList<QWidget *> found;
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        if (!own(window, c))
+            continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+            const QKeySequence s = b->shortcut();
+            if (!s.isEmpty() && s[0].key() == key && s[0].keyboardModifiers() == Qt::AltModifier)
+                found << c;
+        } else if (auto *l = qobject_cast<QLabel *>(c)) {
+            if (l->buddy() && l->buddy()->isVisible() && mnemonicKey(l->text()) == key)
+                found << c;
+        } else if (auto *f = qobject_cast<QGroupBox *>(c)) {
+            if (mnemonicKey(f->title()) == key)
+                found << c;
+        }
+    }
+    return found;
+}
+
+// The menus of a window's menu bar that an access key opens.
+QList<QMenu *> answeringMenus(const QWidget *window, int key)
+{
+    QList<QMenu *> found;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        if (bar->window() == window && bar->isVisible())
+            for (QAction *a : bar->actions())
+                if (a->menu() && a->isVisible() && a->isEnabled() && mnemonicKey(a->text()) == key)
+                    found << a->menu();
+    return found;
+}
+
+// Every access key a window offers as it opens.
+QList<int> accessKeys(const QWidget *window)
+{
+    QList<int> keys;
+    for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key)
+        if ((key <= Qt::Key_9 || key >= Qt::Key_A)
+            && (!answering(window, key).isEmpty() || !answeringMenus(window, key).isEmpty()))
+            keys << key;
+    return keys;
+}
+
+// The buttons a window shows as it opens, which Enter can press.
+QStringList buttons(const QWidget *window)
+{
+    QStringList names;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (own(window, b) && (b->focusPolicy() & Qt::TabFocus))
+            names << b->objectName();
+    names.sort();
+    return names;
+}
+
+QWidget *typingTarget(QWidget *window)
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused && focused->window() == window ? focused : window;
+}
+
+// Lets the press of a button by its access key end in its click (the button shows pressed for a
+// moment first).
+void letPressesEnd(const QWidget *window)
+{
+    (void)QTest::qWaitFor(
+        [window] {
+            for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+                if (b->isDown())
+                    return false;
+            return true;
+        },
+        1000);
+}
+
+} // namespace
+
+class TestKeyTables : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { choosePlatform(); }
+
+private:
+    Program *m_program = nullptr;
+    Program &program()
+    {
+        if (!m_program)
+            m_program = new Program;
+        return *m_program;
+    }
+    void restart()
+    {
+        delete m_program;
+        m_program = nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        failOnWarnings();
+        if (m_program && !m_program->backToStart())
+            restart();
+    }
+    void cleanupTestCase() { restart(); }
+
+    // Enter presses the button that has the focus, in every window, for every button it shows.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("button");
+        Program &p = program();
+        for (int code : windowCodes()) {
+            QStringList names;
+            QVERIFY2(withWindow(p, code, [&](QWidget *w) { names = buttons(w); }),
+                qPrintable(codeName(code)));
+            for (const QString &name : std::as_const(names))
+                QTest::addRow("%s %s", qPrintable(codeName(code)), qPrintable(name))
+                    << code << name;
+            QVERIFY(p.backToStart());
+        }
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, button);
+        Program &p = program();
+        int clicks = -1;
+        bool focused = false;
+        const bool opened = withWindow(p, code, [&](QWidget *w) {
+            auto *b = w->findChild<QPushButton *>(button);
+            if (!b || !b->isVisible() || !b->isEnabled())
+                return;
+            b->setFocus(Qt::TabFocusReason);
+            settle();
+            // A button whose focus step hands the focus on is pressed by whatever has it then.
+            focused = b->hasFocus();
+            if (!focused)
+                return;
+            QSignalSpy clicked(b, &QAbstractButton::clicked);
+            // A window the press opens is closed again.
+            runOpeningModal([&] { pressKey(w, Qt::Key_Return); });
+            clicks = int(clicked.size());
+        });
+        QVERIFY2(opened, qPrintable(codeName(code)));
+        if (!focused)
+            QSKIP("the button's focus step gives the focus to another control");
+        QCOMPARE(clicks, 1);
+    }
+
+    // Every access key of every window acts: the control of the window that has it (one, with
+    // a button pressed, a named control or a frame's option given the focus), else its menu.
+    void everyAccessKeyActs_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("key");
+        Program &p = program();
+        for (int code : windowCodes()) {
+            QList<int> keys;
+            QVERIFY2(withWindow(p, code, [&](QWidget *w) { keys = accessKeys(w); }),
+                qPrintable(codeName(code)));
+            for (int key : std::as_const(keys))
+                QTest::addRow("%s Alt+%c", qPrintable(codeName(code)), char(key)) << code << key;
+            QVERIFY(p.backToStart());
+        }
+    }
+    void everyAccessKeyActs()
+    {
+        QFETCH(int, code);
+        QFETCH(int, key);
+        Program &p = program();
+        QString problem = QStringLiteral("not tried");
+        const bool opened
+            = withWindow(p, code, [&](QWidget *w) { problem = tryAccessKey(w, key); });
+        QVERIFY2(opened, qPrintable(codeName(code)));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Where a button and a menu share a key, or two buttons do, the key goes to the control of
+    // the panel the user works in: the daily reminder's "&View" (not the "&Veskel" menu), and
+    // the crossword's Word Help Option panel's "&OK" (not the "&Options" menu), which closes
+    // the panel.
+    void accessKeysOfPanels()
+    {
+        restart();
+        // A planner entry for today brings the reminder up at start-up.
+        m_program = new Program([] {
+            PlannerFiles::PlannerDayRecord day;
+            day.SlotText[0] = QStringLiteral("Dentist");
+            day.SavedMarker = QString::fromLatin1(PlannerFiles::SavedMarkerText);
+            const QDate today = pastimo::host().now().date();
+            PlannerFiles::writeDayRecord(today.year(), PlannerFiles::DayRecordNumber(today), day);
+        });
+        Program &p = program();
+        QWidget *reminder = control<QWidget>(p.main, "SSPanel2");
+        QVERIFY(shownSoon([reminder] { return reminder->isVisible(); }));
+        QVERIFY(activeSoon(p.main));
+        pressAlt(p.main, Qt::Key_V);
+        QVERIFY(!p.main->mT->isVisible());
+        letPressesEnd(p.main);
+        settle();
+        QVERIFY(shownSoon([] { return shownWindowNames() == QStringList { "Zcalandar1" }; }));
+        QVERIFY(!reminder->isVisible());
+        QVERIFY(p.backToStart());
+
+        ChromeWindow *w = nullptr;
+        QVERIFY(withWindow(p, ToolbarButtons::CrosswordPuzzles,
+            [&](QWidget *c) { w = static_cast<ChromeWindow *>(c); }));
+        QVERIFY(w);
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        settle();
+        QWidget *panel = control<QWidget>(w, "Panel3D23");
+        QVERIFY(panel->isVisible());
+        QVERIFY(control<QPushButton>(w, "Command7")->hasFocus());
+        pressAlt(w, Qt::Key_O);
+        QVERIFY(!w->mO->isVisible());
+        letPressesEnd(w);
+        settle();
+        QVERIFY(!panel->isVisible());
+    }
+
+private:
+    static void pressAlt(QWidget *window, int key)
+    {
+        QTest::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier);
+    }
+
+    // Types Alt and the key on what has the focus in a window; what the key did, empty when it
+    // acted as it should.
+    static QString tryAccessKey(QWidget *w, int key)
+    {
+        const QList<QWidget *> controls = answering(w, key);
+        const QList<QMenu *> menus = answeringMenus(w, key);
+        QList<QSharedPointer<QSignalSpy>> presses;
+        for (QWidget *c : controls)
+            if (auto *b = qobject_cast<QAbstractButton *>(c))
+                presses << QSharedPointer<QSignalSpy>::create(b, &QAbstractButton::pressed);
+        bool menuShown = false;
+        QWidget *focusAfter = nullptr;
+        runOpeningModal([&] {
+            pressAlt(w, key);
+            for (QMenu *m : menus)
+                if (m->isVisible()) {
+                    menuShown = true;
+                    m->hide();
+                }
+            focusAfter = QApplication::focusWidget();
+            letPressesEnd(w);
+        });
+        settle();
+        int pressed = 0;
+        for (const auto &spy : std::as_const(presses))
+            pressed += int(spy->size());
+        if (controls.isEmpty())
+            return menuShown ? QString() : QStringLiteral("no menu opened");
+        if (menuShown)
+            return QStringLiteral("a menu opened instead of the control");
+        // A label's key gives the focus to the control it names, a frame's to its option.
+        int acted = pressed;
+        for (QWidget *c : controls) {
+            if (auto *l = qobject_cast<QLabel *>(c); l && focusAfter && l->buddy() == focusAfter)
+                ++acted;
+            if (qobject_cast<QGroupBox *>(c) && !pressed && focusAfter
+                && c->isAncestorOf(focusAfter))
+                ++acted;
+        }
+        if (acted != 1)
+            return QStringLiteral("%1 of %2 controls acted").arg(acted).arg(controls.size());
+        return QString();
+    }
+};
+
+QTEST_MAIN(TestKeyTables)
+#include "tst_keytables.moc"
