@@ -47,12 +47,48 @@ QFont PrintDocument::layoutFont(
 
 QPageLayout PrintDocument::pageLayout() const
 {
+    // In points, the unit the margins are kept in here (a twip is a twentieth of a point).
+    // In millimetres, as the page-setup dialog shows them.
+    const double mm = twipsPerInch / 25.4;
+    return QPageLayout(m_layout.pageSize(), m_layout.orientation(),
+        QMarginsF(marginLeft() / mm, marginTop() / mm, marginRight() / mm, marginBottom() / mm),
+        QPageLayout::Millimeter);
+}
+
+QPageLayout PrintDocument::paperLayout() const
+{
     return m_layout;
 }
 
 void PrintDocument::setPageLayout(const QPageLayout &layout)
 {
     m_layout = QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF());
+    // Twips from the layout's own unit (the layout rounds what it converts to points).
+    double twips = twipsPerPoint;
+    switch (layout.units()) {
+    case QPageLayout::Millimeter:
+        twips = twipsPerInch / 25.4;
+        break;
+    case QPageLayout::Inch:
+        twips = twipsPerInch;
+        break;
+    case QPageLayout::Pica:
+        twips = 12 * twipsPerPoint;
+        break;
+    case QPageLayout::Didot:
+        twips = 0.375 * twipsPerInch / 25.4;
+        break;
+    case QPageLayout::Cicero:
+        twips = 12 * 0.375 * twipsPerInch / 25.4;
+        break;
+    case QPageLayout::Point:
+        break;
+    }
+    const QMarginsF m = layout.margins();
+    m_margins[0] = std::max(0.0, m.left() * twips);
+    m_margins[1] = std::max(0.0, m.top() * twips);
+    m_margins[2] = std::max(0.0, m.right() * twips);
+    m_margins[3] = std::max(0.0, m.bottom() * twips);
     ++m_revision;
 }
 
@@ -138,6 +174,74 @@ double PrintDocument::textHeight(const QString &text) const
     return fm.lineSpacing() * double(lines);
 }
 
+QStringList PrintDocument::wrapText(const QString &text, double room) const
+{
+    const QFontMetricsF fm(layoutFont(m_fontName, m_fontSize, m_bold, m_italic, false, false));
+    const auto fits = [&](const QString &s) { return fm.horizontalAdvance(s) <= room; };
+    if (text.isEmpty() || fits(text))
+        return { text };
+    QStringList lines;
+    QString line;
+    const auto flush = [&] {
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+    };
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString tried = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(tried)) {
+            line = tried;
+            continue;
+        }
+        flush();
+        if (fits(word)) {
+            line = word;
+            continue;
+        }
+        // A word wider than the room: as many letters a line as fit, at least one.
+        QString rest = word;
+        while (!rest.isEmpty()) {
+            qsizetype n = 1;
+            while (n < rest.size() && fits(rest.left(n + 1)))
+                ++n;
+            // A surrogate pair stays whole.
+            if (n < rest.size() && rest.at(n - 1).isHighSurrogate())
+                ++n;
+            if (n == rest.size()) {
+                line = rest;
+                break;
+            }
+            lines << rest.left(n);
+            rest = rest.mid(n);
+        }
+    }
+    flush();
+    if (lines.isEmpty())
+        lines << QString(); // blanks only
+    return lines;
+}
+
+int PrintDocument::printWrapped(const QString &text, double room)
+{
+    const double x = m_x;
+    const QStringList lines = wrapText(text, room);
+    for (const QString &line : lines) {
+        m_x = x;
+        printText(line);
+    }
+    return int(lines.size());
+}
+
+int PrintDocument::printCentredWrapped(const QString &text, double centre, double room)
+{
+    const QStringList lines = wrapText(text, room);
+    for (const QString &line : lines) {
+        m_x = centre - textWidth(line) / 2.0;
+        printText(line);
+    }
+    return int(lines.size());
+}
+
 void PrintDocument::printText(const QString &text)
 {
     PrintPage &page = writablePage();
@@ -173,7 +277,8 @@ void PrintDocument::addTable(const PrintTable &table)
     double total = 0;
     for (double w : table.columnWidths)
         total += w;
-    const double left = marginLeft() + (pageWidth() - marginLeft() - marginRight() - total) / 2.0;
+    const double left = table.left.value_or(
+        marginLeft() + (pageWidth() - marginLeft() - marginRight() - total) / 2.0);
     const double top = m_y;
     constexpr double pad = 60;
     double y = top;
@@ -307,7 +412,7 @@ bool PrintDocument::paintPdf(QIODevice &device) const
 {
     QPdfWriter writer(&device);
     writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(m_layout.pageSize(), m_layout.orientation(), QMarginsF()));
+    writer.setPageLayout(paperLayout());
     writer.setTitle(QStringLiteral("Pastimo"));
     writer.setCreator(QStringLiteral("Pastimo"));
     QPainter painter;

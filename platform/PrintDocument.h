@@ -27,6 +27,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -92,6 +93,8 @@ struct PrintTable
     QColor textColor = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QColor borderColor = Qt::black;
+    // The table's left edge, twips; without one it is centred between the margins.
+    std::optional<double> left = {};
 };
 
 // One page of the document.
@@ -108,10 +111,13 @@ public:
     PrintDocument();
 
     // --- Page set-up (twips) ---------------------------------------------------------------
-    // Paper, orientation and margins as the page-setup dialog leaves them (margins in the
-    // layout are ignored; the document keeps its own four margins).
+    // Paper, orientation and the four margins, as the page-setup dialog shows them and leaves
+    // them: the margins of a layout taken are the document's margins from then on.
     QPageLayout pageLayout() const;
     void setPageLayout(const QPageLayout &layout);
+    // The paper and orientation alone, without margins: how a printer is set up for the pages,
+    // which are drawn on the whole sheet.
+    QPageLayout paperLayout() const;
     // 0 portrait, 1 landscape.
     int orientation() const;
     void setOrientation(int orientation);
@@ -175,8 +181,18 @@ public:
     // Width and line height of a text in the current font, twips.
     double textWidth(const QString &text) const;
     double textHeight(const QString &text = QString()) const;
+    // A text broken into lines no wider than `room` twips in the current font: at blanks, and
+    // a word wider than the room between its letters. Every letter is kept, in order; the
+    // blanks at a break are dropped. A text that fits, or an empty one, is one line.
+    QStringList wrapText(const QString &text, double room) const;
+    // Prints a text broken as wrapText breaks it, one line under the other, each line starting
+    // at X (printWrapped) or centred on `centre` (printCentredWrapped); Y ends below the last
+    // line, X at the left margin. Returns the number of lines.
+    int printWrapped(const QString &text, double room);
+    int printCentredWrapped(const QString &text, double centre, double room);
     void drawLine(double x1, double y1, double x2, double y2);
-    // Places a table at the current Y, centred between the margins; Y moves below it.
+    // Places a table at the current Y, at its left edge or centred between the margins; Y moves
+    // below it.
     void addTable(const PrintTable &table);
 
     // --- Output ------------------------------------------------------------------------------

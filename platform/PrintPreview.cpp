@@ -50,7 +50,7 @@ QPrintPreviewWidget *PrintPreview::view() const
         auto *self = const_cast<PrintPreview *>(this);
         m_printer = new QPrinter(QPrinter::HighResolution);
         m_printer->setFullPage(true);
-        m_printer->setPageLayout(m_document.pageLayout());
+        m_printer->setPageLayout(m_document.paperLayout());
         m_view = new QPrintPreviewWidget(m_printer, self);
         m_view->setObjectName(objectName() + QStringLiteral("_view"));
         m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
@@ -98,7 +98,7 @@ void PrintPreview::refresh()
     const int page = preview->currentPage();
     m_shownRevision = m_document.revision();
     m_shownGuideLines = m_guideLines != 0;
-    m_printer->setPageLayout(m_document.pageLayout());
+    m_printer->setPageLayout(m_document.paperLayout());
     preview->updatePreview();
     preview->setCurrentPage(std::clamp(page, 1, std::max(1, m_document.pageCount())));
 }

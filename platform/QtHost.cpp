@@ -261,7 +261,7 @@ PrintOutcome QtHost::printOnPrinter(const PrintDocument &document, QWidget *pare
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(document.pageLayout());
+    printer.setPageLayout(document.paperLayout());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -291,7 +291,13 @@ QString QtHost::choosePdfFile(const QString &suggested, QWidget *parent)
 std::optional<QPageLayout> QtHost::pageSetup(const QPageLayout &layout, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(layout);
+    // The dialog shows the margins in use; a printer that refuses margins below its own least
+    // ones still takes the paper and orientation.
+    if (!printer.setPageLayout(layout)) {
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setPageMargins(layout.margins(), layout.units());
+    }
     QPageSetupDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

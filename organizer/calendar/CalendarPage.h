@@ -31,6 +31,28 @@ inline constexpr double ColumnWidth = 1.12 * 1440;
 inline constexpr double HeaderHeight = 0.5 * 1440;
 inline constexpr double WeekRowHeight = 1.55 * 1440;
 
+// Where the table stands on a page, twips. On letter paper in portrait it has the sizes above,
+// its top by the number of weeks (CalendarMonth::tableTop), centred between the margins (kept
+// on the paper). Its columns are made wider or narrower with the paper's width, so that the
+// entry lines' column divisors still fall within their cells, and its week rows lower where
+// the paper is too short for them (landscape), so that the table ends 360 twips above the
+// paper's bottom edge.
+struct TableGeometry
+{
+    double left = 0;
+    double top = 0;
+    double columnWidth = ColumnWidth;
+    double headerHeight = HeaderHeight;
+    double rowHeight = WeekRowHeight;
+    // The cell of a week row (from 0) and weekday column (Sunday = 0).
+    double cellLeft(int weekday) const { return left + weekday * columnWidth; }
+    double rowTop(int week) const { return top + headerHeight + week * rowHeight; }
+};
+TableGeometry tableGeometry(const pastimo::PrintDocument &doc, int weekRows);
+
+// The least size an entry line is made smaller to, points.
+inline constexpr double MinEntrySize = 5;
+
 // The colours of the header row, the Sunday column and the shown day's cell.
 QColor headerColor();
 QColor sundayColor();
@@ -47,7 +69,11 @@ int DrawMonthTable(
     pastimo::PrintDocument &doc, const CalendarMonth::Layout &layout, int numberAlignment);
 
 // Every day's ten entry lines (blanks around them removed; an empty line still takes its
-// place) in the shared print font, under the day numbers of the table the layout drew.
+// place) in the shared print font, under the day numbers of the table the layout drew, where
+// the column and row divisors place them (a table moved by unequal side margins takes its
+// lines along). A line too long for the cell wraps within it; a day whose lines
+// do not all fit in its cell takes a smaller size (down to MinEntrySize), so that no line runs
+// into the next week or off the table.
 void PrintEntries(
     pastimo::PrintDocument &doc, const CalendarMonth::Layout &layout, const CalendarMonth &month);
 

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace pastimo;
 
 namespace PlannerPrintouts {
@@ -49,6 +51,61 @@ void printDayHead(PrintDocument &doc, const QString &title, const QList<DayColum
     doc.setFontUnderline(false);
     doc.setFontUnderline(Cordane1::PrintFontUnderline);
     doc.setFontStrikethru(Cordane1::PrintFontStrikethru);
+}
+
+// Kept clear between a text and the next column, twips.
+constexpr double CellGap = 120;
+// The least room a text is given, twips.
+constexpr double MinRoom = 720;
+
+// The room of a text centred on `centre` that stays clear of `left` and `right`.
+double centredRoom(double centre, double left, double right)
+{
+    return std::max(MinRoom, 2 * std::min(centre - left, right - centre) - CellGap);
+}
+
+// Where a free text starting at `from` ends: at the right margin, or, when the margin leaves
+// less than an inch, an inch on (not past the paper's edge less 100 twips).
+double rightEnd(const PrintDocument &doc, double from)
+{
+    return std::max(
+        doc.pageWidth() - doc.marginRight(), std::min(doc.pageWidth() - 100, from + 1440));
+}
+
+struct DayCell
+{
+    QString text;
+    double at; // the centre of a centred text, the left edge of another
+    double room;
+    bool centred;
+};
+
+// One line of the day: its cells side by side from the same Y, each wrapped within its room,
+// the next line below the tallest. A line that would pass the bottom margin goes to a new
+// page, unless it is the first of its page.
+void printDayLine(PrintDocument &doc, const QList<DayCell> &cells, bool &lineOnPage)
+{
+    qsizetype lines = 1;
+    for (const DayCell &c : cells)
+        lines = std::max(lines, doc.wrapText(c.text, c.room).size());
+    if (lineOnPage
+        && doc.currentY() + double(lines) * doc.textHeight()
+            > doc.pageHeight() - doc.marginBottom())
+        doc.newPage();
+    const double y = doc.currentY();
+    double below = y;
+    for (const DayCell &c : cells) {
+        doc.setCurrentY(y);
+        if (c.centred) {
+            doc.printCentredWrapped(c.text, c.at, c.room);
+        } else {
+            doc.setCurrentX(c.at);
+            doc.printWrapped(c.text, c.room);
+        }
+        below = std::max(below, doc.currentY());
+    }
+    doc.setCurrentY(below);
+    lineOnPage = true;
 }
 
 } // namespace
@@ -98,14 +155,16 @@ void RenderDayOneColumn(PrintDocument &document, const QDate &shown, const DayRo
     const double w = document.pageWidth();
     const DayColumns one { w / 10, w / 3, w / 6 };
     printDayHead(document, dayTitle(shown).trimmed(), { one });
+    const double timeRoom = centredRoom(one.timeCentre, 0, one.textLeft);
+    const double textRoom = rightEnd(document, one.textLeft) - one.textLeft;
+    bool lineOnPage = false;
     for (int i = 0; i < Rows; ++i) {
         if (day.times[i].isEmpty() && day.texts[i].isEmpty())
             continue;
-        const double y = document.currentY();
-        printCentred(document, day.times[i], one.timeCentre);
-        document.setCurrentY(y);
-        document.setCurrentX(one.textLeft);
-        document.printText(day.texts[i]);
+        printDayLine(document,
+            { { day.times[i], one.timeCentre, timeRoom, true },
+                { day.texts[i], one.textLeft, textRoom, false } },
+            lineOnPage);
     }
     document.endDoc();
 }
@@ -117,27 +176,24 @@ void RenderDayTwoColumns(PrintDocument &document, const QDate &shown, const DayR
     const DayColumns left { w / 20, w / 3.55, w / 9 };
     const DayColumns right { w / 1.85, w / 1.3, w / 1.65 };
     printDayHead(document, dayTitle(shown), { left, right });
+    // The right-hand times stand in a column as wide on the left of their centre as on the
+    // right; the left-hand texts end before it.
+    const double rightTimesLeft = 2 * right.timeCentre - right.textLeft;
+    const double leftTimeRoom = centredRoom(left.timeCentre, 0, left.textLeft);
+    const double leftTextRoom = rightTimesLeft - CellGap - left.textLeft;
+    const double rightTimeRoom = centredRoom(right.timeCentre, rightTimesLeft, right.textLeft);
+    const double rightTextRoom = rightEnd(document, right.textLeft) - right.textLeft;
+    bool lineOnPage = false;
     for (int j = 0; j < 7; ++j) {
         if (day.times[j].isEmpty() && day.texts[j].isEmpty() && day.times[j + 7].isEmpty()
             && day.texts[j + 7].isEmpty())
             continue;
-        const double y = document.currentY();
-        double below = y;
-        const auto cell = [&](const QString &text, double x, bool centred) {
-            document.setCurrentY(y);
-            if (centred) {
-                printCentred(document, text, x);
-            } else {
-                document.setCurrentX(x);
-                document.printText(text);
-            }
-            below = document.currentY();
-        };
-        cell(day.times[j], left.timeCentre, true);
-        cell(day.texts[j], left.textLeft, false);
-        cell(day.times[j + 7], right.timeCentre, true);
-        cell(day.texts[j + 7], right.textLeft, false);
-        document.setCurrentY(below);
+        printDayLine(document,
+            { { day.times[j], left.timeCentre, leftTimeRoom, true },
+                { day.texts[j], left.textLeft, leftTextRoom, false },
+                { day.times[j + 7], right.timeCentre, rightTimeRoom, true },
+                { day.texts[j + 7], right.textLeft, rightTextRoom, false } },
+            lineOnPage);
     }
     document.endDoc();
     Cordane1::RestorePointer();

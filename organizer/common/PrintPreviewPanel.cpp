@@ -7,6 +7,7 @@
 #include "PrintFont.h"
 #include "PrintJob.h"
 #include "PrintPreview.h"
+#include "WindowChrome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,11 +126,51 @@ void PrintPreviewPanel::setMenusEnabled(bool enabled)
             a->setEnabled(enabled);
 }
 
-void PrintPreviewPanel::setCoveredControlsEnabled(bool enabled)
+void PrintPreviewPanel::setVisible(bool visible)
 {
-    for (QWidget *w : m_config.coveredControls)
+    // Laid out for where it lies now: its containers may have moved since.
+    if (visible)
+        layoutControls();
+    Panel3D::setVisible(visible);
+    coverWindow(visible);
+}
+
+QList<QWidget *> PrintPreviewPanel::coveredControls() const
+{
+    QList<QWidget *> list;
+    for (const QPointer<QWidget> &w : m_covered)
         if (w)
-            w->setEnabled(enabled);
+            list << w;
+    return list;
+}
+
+void PrintPreviewPanel::coverWindow(bool cover)
+{
+    if (cover == m_covering)
+        return;
+    m_covering = cover;
+    if (!cover) {
+        for (const QPointer<QWidget> &w : std::as_const(m_covered))
+            if (w)
+                w->setEnabled(true);
+        m_covered.clear();
+        return;
+    }
+    // The window's surface: a chrome window's face, else the window itself.
+    const auto *chrome = qobject_cast<const ChromeWindow *>(window());
+    const QWidget *surface = chrome ? chrome->face() : window();
+    for (QWidget *node = this; node != surface && node->parentWidget();
+         node = node->parentWidget()) {
+        for (QObject *o : node->parentWidget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            // Only what is enabled now is disabled, and so given back.
+            if (!w || w == node || w->isWindow() || qobject_cast<QLabel *>(w)
+                || w->testAttribute(Qt::WA_Disabled))
+                continue;
+            w->setEnabled(false);
+            m_covered << w;
+        }
+    }
 }
 
 bool PrintPreviewPanel::isEnlarged() const
@@ -137,10 +178,31 @@ bool PrintPreviewPanel::isEnlarged() const
     return m_enlarge->text() == QLatin1String("Normal");
 }
 
+QRect PrintPreviewPanel::shownArea() const
+{
+    // The part of the panel that its containers leave in sight: a panel that reaches past the
+    // window's surface (the smaller display) lays its controls out within what shows.
+    QRect area = rect();
+    QPoint origin; // the container's origin, in the panel's coordinates
+    const QWidget *child = this;
+    for (const QWidget *p = parentWidget(); p; p = p->parentWidget()) {
+        origin -= child->pos();
+        area &= QRect(origin, p->size());
+        if (p->isWindow())
+            break;
+        child = p;
+    }
+    // Too little in sight to lay out (a panel not placed yet): the whole panel.
+    if (area.width() < columnWidth * 2 || area.height() < 200)
+        return rect();
+    return area;
+}
+
 void PrintPreviewPanel::layoutControls()
 {
-    const int x = width() - columnWidth - 10;
-    int y = 6;
+    const QRect area = shownArea();
+    const int x = area.right() + 1 - columnWidth - 10;
+    int y = area.top() + 6;
     m_frames[0]->setGeometry(x, y, columnWidth, 70);
     y += 76;
     for (int i = 0; i < 3; ++i) {
@@ -154,17 +216,44 @@ void PrintPreviewPanel::layoutControls()
     y += 96;
     m_frames[3]->setGeometry(x, y, columnWidth, 66);
     y += 72;
-    for (int i = 0; i < 5; ++i)
-        m_commands[i]->setGeometry(x, y + i * 30, columnWidth, 26);
+    // The five buttons stand under the frames where there is room for them, else in a row
+    // along the bottom, under the preview.
+    constexpr int buttonHeight = 26;
+    constexpr int buttonPitch = 30;
+    const int bottom = area.bottom() + 1 - 6;
+    int previewBottom = bottom;
+    if (y + 4 * buttonPitch + buttonHeight <= bottom) {
+        for (int i = 0; i < 5; ++i)
+            m_commands[i]->setGeometry(x, y + i * buttonPitch, columnWidth, buttonHeight);
+    } else {
+        constexpr int gap = 6;
+        const int room = area.width() - 16 - 4 * gap;
+        QList<int> widths;
+        int total = 0;
+        for (QPushButton *b : m_commands) {
+            widths << std::max(b->sizeHint().width(), 60);
+            total += widths.last();
+        }
+        int left = area.right() + 1 - 10 - std::min(total, room) - 4 * gap;
+        const int top = bottom - buttonHeight;
+        for (int i = 0; i < 5; ++i) {
+            const int width = total > room ? widths[i] * room / total : widths[i];
+            m_commands[i]->setGeometry(left, top, width, buttonHeight);
+            left += width + gap;
+        }
+        previewBottom = top - 6;
+    }
+    const int previewTop = area.top() + 6;
     if (isEnlarged())
-        m_preview->setGeometry(twipsToPixels(m_config.enlargedLeft), 6,
-            width() - twipsToPixels(m_config.enlargedMargin), height() - 12);
+        m_preview->setGeometry(area.left() + twipsToPixels(m_config.enlargedLeft), previewTop,
+            area.width() - twipsToPixels(m_config.enlargedMargin), previewBottom - previewTop);
     else
-        m_preview->setGeometry(8, 6, x - 18, height() - 12);
+        m_preview->setGeometry(
+            area.left() + 8, previewTop, x - 18 - area.left(), previewBottom - previewTop);
     const int top = twipsToPixels(Cordane1::DisplayMode == Cordane1::FullScreenDisplay ? 30 : 115);
     const int right = m_preview->geometry().right();
-    m_autoSize->setGeometry(right - 100, top + 4, 88, 24);
-    m_enlarge->setGeometry(right - 194, top + 4, 88, 24);
+    m_autoSize->setGeometry(right - 100, area.top() + top + 4, 88, 24);
+    m_enlarge->setGeometry(right - 194, area.top() + top + 4, 88, 24);
 }
 
 void PrintPreviewPanel::resizeEvent(QResizeEvent *event)
@@ -213,7 +302,6 @@ bool PrintPreviewPanel::OpenPrintPreview(
     raise();
     bringButtonsToFront();
     m_commands[2]->setFocus();
-    setCoveredControlsEnabled(false);
     QApplication::processEvents();
     document().clear();
     RenderPreview();
@@ -264,7 +352,6 @@ void PrintPreviewPanel::ShowPageSetup()
 
 void PrintPreviewPanel::ClosePrintPreview()
 {
-    setCoveredControlsEnabled(true);
     hide();
     QApplication::processEvents();
     caption();

@@ -9,7 +9,6 @@
 //
 //     PrintPreviewPanel::Config c;
 //     c.disabledMenus = { mO->menuAction(), mE1->menuAction() };
-//     c.coveredControls = { Panel3D1 };                  // what the panel lies over
 //     c.render = [=] { RenderPreview(); };               // the renderer by PrintMode
 //     c.autoSizeLetters = [=] { return PrintMode == 0 ? 76 : 114; };
 //     c.setStatusText = ...; c.showCaption = ...;
@@ -27,6 +26,7 @@
 #include "SettingsFiles.h"
 
 #include <QList>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -47,8 +47,6 @@ public:
     struct Config
     {
         QList<QAction *> disabledMenus; // disabled while the panel shows
-        // The controls the panel lies over: out of reach (no shortcut, no Tab) while it shows.
-        QList<QWidget *> coveredControls;
         std::function<void()> render; // draws the window's current printout
         std::function<int()> autoSizeLetters; // the Auto Size test line, in letters "n"
         std::function<void(const QString &)> setStatusText;
@@ -63,6 +61,15 @@ public:
     };
 
     PrintPreviewPanel(QWidget *parent, Config config);
+
+    // While the panel shows, the window's controls rest: every control beside the panel, and
+    // beside each panel it lies in, up to the window's surface, is disabled (no shortcut, no
+    // Tab, no click reaches it), and enabled again when the panel is hidden. Labels are left
+    // as they are; the toolbars, the status bar and the menu bar are the window's frame, not
+    // its surface.
+    void setVisible(bool visible) override;
+    // The controls resting under the panel now.
+    QList<QWidget *> coveredControls() const;
 
     pastimo::PrintDocument &document();
     pastimo::PrintPreview *preview() const { return m_preview; }
@@ -128,8 +135,9 @@ protected:
 
 private:
     void layoutControls();
+    QRect shownArea() const;
     void setMenusEnabled(bool enabled);
-    void setCoveredControlsEnabled(bool enabled);
+    void coverWindow(bool cover);
     void status(const QString &text);
     void caption();
     void bringButtonsToFront();
@@ -146,4 +154,6 @@ private:
     std::array<QLabel *, 3> m_labels {};
     std::array<pastimo::Panel3D *, 3> m_captions {};
     bool m_loadingGuideLines = false;
+    bool m_covering = false;
+    QList<QPointer<QWidget>> m_covered;
 };

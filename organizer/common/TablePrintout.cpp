@@ -3,11 +3,21 @@
 #include "Cordane1.h"
 #include "PrintDocument.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace pastimo;
 
 namespace TablePrintout {
 
 namespace {
+
+// The frame's lines stand this far in from the paper's edges, twips.
+constexpr double FrameInset = 100;
+// Kept clear between a cell's text and the lines on either side of it, twips (half each side).
+constexpr double CellGap = 120;
+// The least room a cell is given, however the margins place it, twips.
+constexpr double MinCellRoom = 720;
 
 void printCentred(PrintDocument &doc, const QString &text, double centre)
 {
@@ -51,6 +61,61 @@ void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
     doc.setCurrentY(doc.currentY() + layout.gapBelowHeaders);
 }
 
+// Where the column of a cell position ends on either side: the separators beside it, or the
+// frame.
+std::pair<double, double> columnBounds(const PrintDocument &doc, const Layout &layout, double at)
+{
+    double left = FrameInset;
+    double right = doc.pageWidth() - FrameInset;
+    for (const XPos &s : layout.separators) {
+        const double x = s.at(doc);
+        if (x <= at)
+            left = std::max(left, x);
+        else
+            right = std::min(right, x);
+    }
+    return { left, right };
+}
+
+double cellRoom(const PrintDocument &doc, const Layout &layout, const Column &column)
+{
+    const double at = column.cell.at(doc);
+    const auto [left, right] = columnBounds(doc, layout, at);
+    const double room = column.align == Centred ? 2 * std::min(at - left, right - at) - CellGap
+                                                : right - CellGap / 2 - at;
+    return std::max(room, MinCellRoom);
+}
+
+// A 25-character cell keeps its blanks when its text fits; a text that does not is wrapped.
+bool fitsWhole(const PrintDocument &doc, const Column &column, const QString &text, double room)
+{
+    return column.align == Masked25 && doc.textWidth(text) <= room;
+}
+
+int cellLines(
+    const PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
+{
+    const double room = cellRoom(doc, layout, column);
+    if (fitsWhole(doc, column, text, room))
+        return 1;
+    return int(doc.wrapText(text, room).size());
+}
+
+void printCell(PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
+{
+    const double room = cellRoom(doc, layout, column);
+    const double at = column.cell.at(doc);
+    if (column.align == Centred) {
+        doc.printCentredWrapped(text, at, room);
+        return;
+    }
+    doc.setCurrentX(at);
+    if (fitsWhole(doc, column, text, room))
+        doc.printText(masked25(text));
+    else
+        doc.printWrapped(text, room);
+}
+
 } // namespace
 
 double XPos::at(const PrintDocument &document) const
@@ -80,32 +145,24 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         const double bottom = doc.pageHeight() - doc.marginBottom();
         const double limit = bottom - 2.0 * doc.textWidth(QStringLiteral("P"));
         headerIfPageTop(bottom);
-        if (doc.currentY() >= limit && rowsOnPage > 0) {
+        const QStringList &cells = rows[r];
+        // A row of one line starts a new page at the limit; a row that wraps to more lines
+        // also when its last line would pass the bottom of the frame.
+        int lines = 1;
+        for (qsizetype c = 0; c < layout.columns.size(); ++c)
+            lines = std::max(lines, cellLines(doc, layout, layout.columns[c], cells.value(c)));
+        const bool passesBottom = lines > 1 && doc.currentY() + lines * doc.textHeight() > bottom;
+        if ((doc.currentY() >= limit || passesBottom) && rowsOnPage > 0) {
             doc.newPage();
             doc.setCurrentY(0);
             continue; // the same row again, after the new page's header
         }
         const double rowY = doc.currentY();
-        const QStringList &cells = rows[r];
         double nextY = rowY;
         for (qsizetype c = 0; c < layout.columns.size(); ++c) {
-            const Column &column = layout.columns[c];
-            const QString text = cells.value(c);
             doc.setCurrentY(rowY);
-            switch (column.align) {
-            case Left:
-                doc.setCurrentX(column.cell.at(doc));
-                doc.printText(text);
-                break;
-            case Masked25:
-                doc.setCurrentX(column.cell.at(doc));
-                doc.printText(masked25(text));
-                break;
-            case Centred:
-                printCentred(doc, text, column.cell.at(doc));
-                break;
-            }
-            nextY = doc.currentY();
+            printCell(doc, layout, layout.columns[c], cells.value(c));
+            nextY = std::max(nextY, doc.currentY());
         }
         doc.setCurrentY(nextY);
         ++rowsOnPage;

@@ -198,7 +198,6 @@ void Zcalandar1::createPrintPreview()
     // out of reach.
     PrintPreviewPanel::Config c;
     c.disabledMenus = { mO->menuAction(), mE1->menuAction() };
-    c.coveredControls = { Panel3D1 };
     c.render = [this] { RenderPreview(); };
     c.autoSizeLetters = [this] { return PrintMode == 0 ? 76 : 114; };
     c.setStatusText = [this](const QString &t) { setStatusText(t); };

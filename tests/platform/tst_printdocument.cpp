@@ -41,6 +41,44 @@ private slots:
         QCOMPARE(doc.pageWidth(), 15840.0);
     }
 
+    // The margins of a page layout taken from the page-setup dialog are the document's, in
+    // whatever unit the dialog used, and the layout it gives back shows them; the printer is
+    // set up with the paper alone, the pages being drawn on the whole sheet.
+    void pageLayoutMargins_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<QMarginsF>("twips");
+        QTest::newRow("millimetres") << QPageLayout(QPageSize(QPageSize::Letter),
+            QPageLayout::Landscape, QMarginsF(10, 60, 25.4, 0), QPageLayout::Millimeter)
+                                     << QMarginsF(566.93, 3401.57, 1440, 0);
+        QTest::newRow("inches") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(0.5, 1.25, 0.75, 2), QPageLayout::Inch)
+                                << QMarginsF(720, 1800, 1080, 2880);
+        QTest::newRow("points") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+            QMarginsF(36, 72, 18, 9), QPageLayout::Point)
+                                << QMarginsF(720, 1440, 360, 180);
+    }
+    void pageLayoutMargins()
+    {
+        QFETCH(QPageLayout, layout);
+        QFETCH(QMarginsF, twips);
+        PrintDocument doc;
+        QCOMPARE(
+            doc.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(25.4, 25.4, 25.4, 25.4));
+        doc.setPageLayout(layout);
+        QVERIFY(qAbs(doc.marginLeft() - twips.left()) < 0.01);
+        QVERIFY(qAbs(doc.marginTop() - twips.top()) < 0.01);
+        QVERIFY(qAbs(doc.marginRight() - twips.right()) < 0.01);
+        QVERIFY(qAbs(doc.marginBottom() - twips.bottom()) < 0.01);
+        QCOMPARE(doc.orientation(), layout.orientation() == QPageLayout::Landscape ? 1 : 0);
+        const QMarginsF shown = doc.pageLayout().margins(QPageLayout::Millimeter);
+        QVERIFY(qAbs(shown.top() - twips.top() * 25.4 / 1440) < 0.001);
+        QVERIFY(qAbs(shown.left() - twips.left() * 25.4 / 1440) < 0.001);
+        QCOMPARE(doc.pageLayout().pageSize(), layout.pageSize());
+        QCOMPARE(doc.paperLayout().margins(), QMarginsF());
+        QCOMPARE(doc.paperLayout().orientation(), layout.orientation());
+    }
+
     // Widths grow with the size and the text; a line moves Y down by the line height and X back
     // to the left margin; an empty text draws nothing but still moves down.
     void measuringAndPlacing()
@@ -73,6 +111,43 @@ private slots:
         doc.startDoc();
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.page(0).texts.isEmpty());
+    }
+
+    // A text too wide for its room is broken into lines that fit: at blanks where it can, a
+    // word wider than the room between its letters; no letter is lost or repeated, and a text
+    // that fits (or an empty one) stays one line.
+    void wrapText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("room"); // in widths of "n"
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << QStringLiteral("Dentist at 3 pm") << 40.0 << 1;
+        QTest::newRow("empty") << QString() << 5.0 << 1;
+        QTest::newRow("at blanks") << QStringLiteral("Call the bank about the loan") << 12.0 << 2;
+        QTest::newRow("long word") << QStringLiteral("Pneumonoultramicroscopic") << 6.0 << 4;
+        QTest::newRow("non-ASCII") << QStringLiteral("Café Müller bäckt Brötchen") << 9.0 << 4;
+    }
+    void wrapText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, room);
+        QFETCH(int, lines);
+        PrintDocument doc;
+        doc.setFontSize(12);
+        const double twips = room * doc.textWidth(QStringLiteral("n"));
+        const QStringList wrapped = doc.wrapText(text, twips);
+        QCOMPARE(wrapped.size(), lines);
+        for (const QString &line : wrapped)
+            QVERIFY2(doc.textWidth(line) <= twips, qPrintable(line));
+        QCOMPARE(wrapped.join(QString()).remove(QLatin1Char(' ')),
+            QString(text).remove(QLatin1Char(' ')));
+        // Printed, the lines stand one under the other at the same X.
+        doc.startDoc();
+        doc.setCurrentX(2000);
+        QCOMPARE(doc.printWrapped(text, twips), lines);
+        QCOMPARE(doc.currentY(), doc.marginTop() + lines * doc.textHeight());
+        for (const PrintTextRun &run : doc.page(0).texts)
+            QCOMPARE(run.x, 2000.0);
     }
 
     // A page drawn as a picture shows the text where it was placed (one inch in, two down).

@@ -162,6 +162,7 @@ PrintOutcome FakeHost::printOnPrinter(const PrintDocument &document, QWidget *)
         return { PrintOutcome::Status::Failed, {} };
     for (int i = 0; i < document.pageCount(); ++i)
         printedPages << document.renderPage(i);
+    printedDocuments << document;
     return { PrintOutcome::Status::Printed, {} };
 }
 
@@ -171,8 +172,9 @@ QString FakeHost::choosePdfFile(const QString &suggested, QWidget *)
     return pdfFileAnswers.isEmpty() ? QString() : pdfFileAnswers.dequeue();
 }
 
-std::optional<QPageLayout> FakeHost::pageSetup(const QPageLayout &, QWidget *)
+std::optional<QPageLayout> FakeHost::pageSetup(const QPageLayout &layout, QWidget *)
 {
+    pageSetupOffers << layout;
     return pageSetupAnswers.isEmpty() ? std::nullopt : pageSetupAnswers.dequeue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host.h"
+#include "PrintDocument.h"
 
 #include <QList>
 #include <QQueue>
@@ -65,10 +66,14 @@ public:
     // a name listed in refusedPrinterFonts is refused, and with noPrinter set every name is.
     // With noPrinter set printouts go into PDF files: the file dialog offers what it records
     // in pdfFileOffers and answers from pdfFileAnswers (an empty queue cancels). With
-    // printerFails set the printer takes no job.
+    // printerFails set the printer takes no job. Each document printed is kept whole as well,
+    // so a test reads back its texts and where they stand; pageSetupOffers records what each
+    // page-setup dialog was opened with.
     QList<QImage> printedPages;
+    QList<pastimo::PrintDocument> printedDocuments;
     int printJobs = 0;
     QQueue<std::optional<QPageLayout>> pageSetupAnswers;
+    QList<QPageLayout> pageSetupOffers;
     QStringList refusedPrinterFonts;
     bool noPrinter = false;
     bool printerFails = false;

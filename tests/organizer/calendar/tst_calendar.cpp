@@ -13,6 +13,7 @@
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintPreview.h"
+#include "PrintedText.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
@@ -42,6 +43,25 @@ QByteArray monthFile(int day, const QStringList &lines)
         for (int k = 0; k < 10; ++k)
             bytes += '"' + (d == day ? lines.value(k).toLatin1() : QByteArray()) + "\"\r\n";
     return bytes;
+}
+
+// A month file with all ten lines of every day filled, each line of two words that name it.
+QByteArray fullMonthFile(QStringList *entered)
+{
+    QByteArray bytes;
+    for (int d = 1; d <= 31; ++d)
+        for (int k = 1; k <= 10; ++k) {
+            const QString text = QStringLiteral("D%1L%2a D%1L%2b").arg(d).arg(k);
+            *entered << text;
+            bytes += '"' + text.toLatin1() + "\"\r\n";
+        }
+    return bytes;
+}
+
+QPageLayout paper(QPageLayout::Orientation orientation, const QMarginsF &millimetres)
+{
+    return QPageLayout(
+        QPageSize(QPageSize::Letter), orientation, millimetres, QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -582,6 +602,68 @@ private slots:
         QTest::keyClick(line(0), Qt::Key_F1);
         QCOMPARE(env->host.helpTopics, QList<int>({ 3080, 3080 }));
         QVERIFY(w->checkNames().isEmpty());
+    }
+
+    // A month whose days hold all ten lines prints every word once, each day's lines within
+    // its cell: none over the next week's numbers, none below the table, none off the paper;
+    // in portrait and in landscape, for months of five and six weeks.
+    void fullMonthPrintsWhole_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("five weeks, portrait") << QDate(2007, 8, 15) << false;
+        QTest::newRow("six weeks, portrait") << QDate(2007, 9, 15) << false;
+        QTest::newRow("five weeks, landscape") << QDate(2007, 8, 15) << true;
+        QTest::newRow("six weeks, landscape") << QDate(2007, 9, 15) << true;
+    }
+    void fullMonthPrintsWhole()
+    {
+        QFETCH(QDate, month);
+        QFETCH(bool, landscape);
+        QStringList entered;
+        env->writeFile(
+            CalendarMonth::monthFileName(CalendarMonth::monthKey(month)), fullMonthFile(&entered));
+        entered = entered.mid(0, month.daysInMonth() * 10);
+        QVERIFY(open());
+        if (landscape) {
+            env->host.pageSetupAnswers << paper(QPageLayout::Landscape, { 25.4, 25.4, 25.4, 25.4 });
+            find<QAction>("mOPrtSet")->trigger();
+        }
+        choose(month);
+        QTest::mouseClick(find<QPushButton>("cmdPrint"), Qt::LeftButton);
+        QCOMPARE(env->host.printedDocuments.size(), 1);
+        const PrintDocument &doc = env->host.printedDocuments[0];
+        QCOMPARE(doc.orientation(), landscape ? 1 : 0);
+        VERIFY_NONE(printed::wordsNotPrintedOnce(doc, entered));
+        VERIFY_NONE(printed::overlappingTexts(doc));
+        VERIFY_NONE(printed::textsOffThePaper(doc));
+        double tableBottom = 0;
+        for (const PrintLine &l : doc.page(0).lines)
+            tableBottom = std::max({ tableBottom, l.y1, l.y2 });
+        for (const PrintTextRun &run : doc.page(0).texts) {
+            QVERIFY2(printed::inkRect(run).bottom() < tableBottom, qPrintable(run.text));
+            QVERIFY(run.fontSize >= CalendarPage::MinEntrySize);
+        }
+    }
+
+    // A left margin taken in Printer Setup moves the table and its entry lines together, and
+    // the dialog opens on it again.
+    void printerSetupMargins()
+    {
+        env->writeFile(June, monthFile(15, { QStringLiteral("Dentist") }));
+        QVERIFY(open());
+        const double tableLeft = find<PrintPreview>("vp")->document().page(0).lines.first().x1;
+        const double entryLeft = pageText(QStringLiteral("Dentist"))->x;
+        env->host.pageSetupAnswers << paper(QPageLayout::Portrait, { 60, 25.4, 12, 25.4 });
+        find<QAction>("mOPrtSet")->trigger();
+        QVERIFY(qAbs(env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter).left() - 25.4)
+            < 0.1);
+        const double moved = find<PrintPreview>("vp")->document().page(0).lines.first().x1 - tableLeft;
+        QVERIFY(moved > 100);
+        QVERIFY(qAbs(pageText(QStringLiteral("Dentist"))->x - entryLeft - moved) < 1);
+        find<QAction>("mOPrtSet")->trigger();
+        QVERIFY(
+            qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).left() - 60) < 0.1);
     }
 
     // Printer Setup takes the new paper, then sizes the entry font to it and redraws.

@@ -143,7 +143,9 @@ private slots:
     }
 
     // Each day's lines start under its number, one line each in the print font; blank lines
-    // keep their place, blanks around a text are dropped, a long text runs on.
+    // keep their place, blanks around a text are dropped; a long text wraps within its cell,
+    // and a day whose ten lines would not fit its cell takes a smaller size, so that its tenth
+    // line still ends within the cell.
     void entryLines()
     {
         CalendarMonth month;
@@ -162,9 +164,28 @@ private slots:
         const PrintTextRun *call = run(doc, QStringLiteral("Call Mum"));
         QCOMPARE(call->y, dentist->y + 2 * dentist->height);
         QCOMPARE(qRound(run(doc, QStringLiteral("First"))->y), 3187);
-        const PrintTextRun *last = run(doc, month.entry(30, 10));
-        QCOMPARE(qRound(last->x), 10243); // Saturday
-        QVERIFY(qAbs(last->y - (15840 / 1.3065 + 9 * last->height)) < 0.01);
+
+        // Day 30, a Saturday in the fifth week: its cell ends at the table's right and bottom.
+        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
+        const double cellRight = left + 7 * CalendarPage::ColumnWidth;
+        const double cellBottom
+            = 2000 + CalendarPage::HeaderHeight + 5 * CalendarPage::WeekRowHeight;
+        QStringList pieces;
+        double firstY = 1e9;
+        for (const PrintTextRun &r : doc.page(0).texts) {
+            if (qRound(r.x) != 10243 || r.y < 12000)
+                continue;
+            pieces << r.text;
+            firstY = std::min(firstY, r.y);
+            QVERIFY(r.x + r.width <= cellRight);
+            QVERIFY(r.y + r.height <= cellBottom);
+            QVERIFY(r.fontSize < 9 && r.fontSize >= CalendarPage::MinEntrySize);
+        }
+        QVERIFY(pieces.size() > 1);
+        QCOMPARE(pieces.join(QLatin1Char(' ')), month.entry(30, 10));
+        // Nine empty lines stand above it, in the day's smaller size.
+        const PrintTextRun *first = run(doc, pieces.first());
+        QVERIFY(qAbs(firstY - (15840 / 1.3065 + 9 * first->height)) < 0.01);
     }
 };
 

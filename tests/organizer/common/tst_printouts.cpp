@@ -138,7 +138,8 @@ private slots:
             QCOMPARE(printed[i], rows[i][2]);
     }
 
-    // A font so large that the page header fills the page still prints every row, one a page.
+    // A font so large that the page header fills the page still prints every row, one a page
+    // (its text broken within its column).
     void hugeFontEnds()
     {
         Env env(200);
@@ -146,8 +147,13 @@ private slots:
         PlannerPrintouts::RenderGridPrintout(
             doc, QDate(2007, 3, 1), monthRows(3, 1), true, QDate(2007, 3, 5));
         QCOMPARE(doc.pageCount(), 3);
-        for (int p = 0; p < 3; ++p)
-            QVERIFY(findRun(doc, QStringLiteral("Entry %1-0").arg(p + 1), p));
+        for (int p = 0; p < 3; ++p) {
+            QString text; // the text column, its pieces joined
+            for (const PrintTextRun &r : doc.page(p).texts)
+                if (qAbs(r.x - doc.pageWidth() / 3.3) < 0.5)
+                    text += r.text;
+            QCOMPARE(text.remove(QLatin1Char(' ')), QStringLiteral("Entry%1-0").arg(p + 1));
+        }
     }
 
     // A month without entries prints the header with its one empty row.

@@ -12,10 +12,14 @@
 #include "FileAccess.h"
 #include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
+#include "InSight.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PlannerFiles.h"
+#include "PlannerPrintouts.h"
+#include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
+#include "PrintedText.h"
 #include "QuotedFile.h"
 #include "SettingsFiles.h"
 #include "SpellingCheck.h"
@@ -55,6 +59,22 @@ void storeDay(const QDate &date, const QMap<int, QPair<QString, QString>> &rows)
         day.SlotText[it.key()] = it.value().second;
     }
     QVERIFY(writeDayRecord(date.year(), DayRecordNumber(date), day));
+}
+
+// An appointment of 44 characters in wide capitals, its words unique to its row.
+QString wideEntry(int row)
+{
+    QStringList words;
+    for (int k = 0; k < 5; ++k)
+        words << QStringLiteral("MW%1M%2WMW").arg(QChar(u'A' + k)).arg(QChar(u'A' + row));
+    return words.join(QLatin1Char(' '));
+}
+
+// The paper in the given orientation with margins in millimetres.
+QPageLayout paper(QPageLayout::Orientation orientation, const QMarginsF &millimetres)
+{
+    return QPageLayout(
+        QPageSize(QPageSize::Letter), orientation, millimetres, QPageLayout::Millimeter);
 }
 
 PlannerDayRecord storedDay(const QDate &date)
@@ -882,6 +902,131 @@ private slots:
         QVERIFY(w->mO->menuAction()->isEnabled() && find<QMenu>("mE1")->menuAction()->isEnabled());
         QVERIFY(find<QPushButton>("Command1")->isEnabled()
             && find<QPushButton>("Command4")->isEnabled() && timeBox(0)->isEnabled());
+    }
+
+    // Page Setup works on the printout's own margins: the dialog opens on the inch in use, a
+    // top margin of 60 mm taken there moves the day printout down by the difference, on the
+    // preview and on paper, and the dialog and the printout keep it when the preview is opened
+    // again.
+    void pageSetupMargins()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        open();
+        QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        const QString title = PlannerPrintouts::dayTitle(Today);
+        const auto titleY = [&](const PrintDocument &doc) {
+            for (const PrintTextRun &run : doc.page(0).texts)
+                if (run.text == title)
+                    return run.y;
+            return -1.0;
+        };
+        const double before = titleY(find<PrintPreviewPanel>("SSPanel80")->document());
+        env->host.pageSetupAnswers << paper(QPageLayout::Portrait, { 25.4, 60, 25.4, 25.4 });
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(1), Qt::LeftButton);
+        QCOMPARE(env->host.pageSetupOffers.size(), 1);
+        const QMarginsF offered = env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter);
+        QVERIFY2(qAbs(offered.top() - 25.4) < 0.1 && qAbs(offered.left() - 25.4) < 0.1,
+            qPrintable(QString::number(offered.top())));
+        const double moved = (60 - 25.4) / 25.4 * 1440;
+        QVERIFY(qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
+        QVERIFY(qAbs(titleY(env->host.printedDocuments.last()) - before - moved) < 1);
+
+        // Kept: the dialog (cancelled) shows 60 mm, and so does a preview opened again.
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(1), Qt::LeftButton);
+        QVERIFY(
+            qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).top() - 60) < 0.1);
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(2), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        QVERIFY(qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
+    }
+
+    // Every word of long appointments is printed once, on the paper, and no two texts print
+    // over each other: beside each other in two columns, at 20 points in one column (over two
+    // pages when every row is long), and in the month printout in landscape after Auto Size.
+    void longEntriesPrintWhole_data()
+    {
+        QTest::addColumn<bool>("month");
+        QTest::addColumn<bool>("twoColumns");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<double>("size"); // 0: the size the preview opens with; -1: Auto Size
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("two columns, row 9") << false << true << false << 0.0 << QList<int> { 9 };
+        QTest::newRow("two columns, left beside right")
+            << false << true << false << 0.0 << QList<int> { 2, 9 };
+        QTest::newRow("one column, 20 pt") << false << false << false << 20.0 << QList<int> { 4 };
+        QTest::newRow("one column, 20 pt, every row")
+            << false << false << false << 20.0
+            << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 };
+        QTest::newRow("month, landscape, Auto Size")
+            << true << false << true << -1.0 << QList<int> { 0, 5 };
+    }
+    void longEntriesPrintWhole()
+    {
+        QFETCH(bool, month);
+        QFETCH(bool, twoColumns);
+        QFETCH(bool, landscape);
+        QFETCH(double, size);
+        QFETCH(QList<int>, rows);
+        QMap<int, QPair<QString, QString>> day;
+        QStringList entered;
+        for (int r : rows) {
+            day.insert(r, { QStringLiteral("10:30 AM"), wideEntry(r) });
+            entered << wideEntry(r);
+        }
+        storeDay(Today, day);
+        open();
+        if (month) {
+            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        }
+        QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
+        if (twoColumns)
+            QTest::mouseClick(find<QWidget>("Option83_1"), Qt::LeftButton);
+        if (landscape) {
+            env->host.pageSetupAnswers << paper(QPageLayout::Landscape, { 25.4, 25.4, 25.4, 25.4 });
+            QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(1), Qt::LeftButton);
+        }
+        if (size > 0) {
+            QFont font(QStringLiteral("Times New Roman"));
+            font.setPointSizeF(size);
+            env->host.fontAnswers << FontChoice { font, Qt::black };
+            QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(0), Qt::LeftButton);
+        } else if (size < 0) {
+            QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->autoSizeButton(), Qt::LeftButton);
+        }
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
+        QCOMPARE(env->host.printedDocuments.size(), 1);
+        const PrintDocument &doc = env->host.printedDocuments[0];
+        QCOMPARE(doc.orientation(), landscape ? 1 : 0);
+        VERIFY_NONE(printed::wordsNotPrintedOnce(doc, entered));
+        VERIFY_NONE(printed::overlappingTexts(doc));
+        VERIFY_NONE(printed::textsOffThePaper(doc));
+    }
+
+    // In the smaller display (a window of 800 x 600) the preview of the day and of the month
+    // lies within the window: each of its buttons can be reached, and "&Print" prints.
+    void previewInTheSmallerDisplay()
+    {
+        storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
+        open(QSize(800, 600));
+        QCOMPARE(w->size(), QSize(800, 600));
+        const auto buttons = [this] {
+            QList<QWidget *> list { find<PrintPreviewPanel>("SSPanel80")->sizeButton(), find<PrintPreviewPanel>("SSPanel80")->autoSizeButton() };
+            for (int i = 0; i < 5; ++i)
+                list << find<PrintPreviewPanel>("SSPanel80")->command(i);
+            return list;
+        };
+        QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        QCOMPARE(insight::outOfSight(buttons()), QStringList());
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
+        QCOMPARE(env->host.printJobs, 1);
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(2), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
+        QCOMPARE(insight::outOfSight(buttons()), QStringList());
     }
 
     // A chosen panel colour leaves the system colour's reference (Label2) alone, so "No"

@@ -5,10 +5,12 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "GridBackgroundSelector.h"
+#include "InSight.h"
 #include "MonthView.h"
 #include "OrganizerColors.h"
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
+#include "PrintedText.h"
 #include "SettingsFiles.h"
 #include "SpellChecker.h"
 #include "SpellingCheck.h"
@@ -16,6 +18,7 @@
 #include "ToDo1.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
+#include "Toolbar.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
 
@@ -46,6 +49,31 @@ QByteArray gridFile(const QStringList &items)
     for (int r = 0; r < 500; ++r)
         bytes += line(items.value(r)) + line({}) + line({});
     return bytes;
+}
+
+// A grid file of items with their To Do and Actual Dates.
+QByteArray gridRows(const QList<QStringList> &rows)
+{
+    QByteArray bytes;
+    for (int r = 0; r < 500; ++r)
+        for (int c = 0; c < 3; ++c)
+            bytes += line(rows.value(r).value(c));
+    return bytes;
+}
+
+// An item of 25 characters in wide capitals, its words unique to its row.
+QString wideItem(int row)
+{
+    const QString tag
+        = QStringLiteral("%1%2").arg(QChar(u'A' + row / 26)).arg(QChar(u'A' + row % 26));
+    return QStringLiteral("MW%1MW WM%1WM MWM%1MWMW").arg(tag);
+}
+
+// The paper in portrait with margins in millimetres.
+QPageLayout paper(const QMarginsF &millimetres)
+{
+    return QPageLayout(
+        QPageSize(QPageSize::Letter), QPageLayout::Portrait, millimetres, QPageLayout::Millimeter);
 }
 
 // Knows a fixed set of words; suggests "milk" for anything else.
@@ -338,11 +366,139 @@ private slots:
         control<QCheckBox>(w, "SSCheck81")->click();
         QCOMPARE(pageTexts(doc, 0).at(1), QStringLiteral("To Do Item"));
         QCOMPARE(doc.page(0).texts.at(1).y, headerY);
-        // A huge font still prints a row on every page.
+        // A huge font still prints a row on every page (its item, broken within the column).
         PrintFontSize = 200;
         preview()->RenderPreview();
-        for (int p = 0; p < preview()->document().pageCount(); ++p)
-            QVERIFY(!pageTexts(preview()->document(), p).filter(QStringLiteral("Item ")).isEmpty());
+        const PrintDocument &huge = preview()->document();
+        for (int p = 0; p < huge.pageCount(); ++p)
+            QVERIFY(std::any_of(huge.page(p).texts.begin(), huge.page(p).texts.end(),
+                [&](const PrintTextRun &run) { return run.x == huge.marginLeft() + 360; }));
+    }
+
+    // Page Setup works on the printout's own margins: the dialog opens on the inch in use; a
+    // left margin of 40 mm and a top one of 50 mm taken there move the items and the title by
+    // the differences, on the preview and on paper, and they are kept when the list is opened
+    // again. Auto Size afterwards sets all four to 0, so the frame begins 300 twips down.
+    void pageSetupMargins()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
+        QVERIFY(open());
+        w->mOPrt_Click();
+        const auto find = [](const PrintDocument &doc, const QString &start) {
+            for (const PrintTextRun &run : doc.page(0).texts)
+                if (run.text.startsWith(start))
+                    return QPointF(run.x, run.y);
+            return QPointF(-1, -1);
+        };
+        const PrintDocument &doc = preview()->document();
+        const QPointF item = find(doc, QStringLiteral("Buy milk"));
+        const QPointF title = find(doc, QStringLiteral("To Do List"));
+        QCOMPARE(item.x(), 1440.0 + 360);
+        env->host.pageSetupAnswers << paper({ 40, 50, 25.4, 25.4 });
+        QTest::mouseClick(preview()->command(1), Qt::LeftButton);
+        const QMarginsF offered = env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter);
+        QVERIFY(qAbs(offered.left() - 25.4) < 0.1 && qAbs(offered.top() - 25.4) < 0.1);
+        const double right = (40 - 25.4) / 25.4 * 1440;
+        const double down = (50 - 25.4) / 25.4 * 1440;
+        QVERIFY(qAbs(find(doc, QStringLiteral("Buy milk")).x() - item.x() - right) < 1);
+        QVERIFY(qAbs(find(doc, QStringLiteral("To Do List")).y() - title.y() - down) < 1);
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        const PrintDocument &paperDoc = env->host.printedDocuments.last();
+        QVERIFY(qAbs(find(paperDoc, QStringLiteral("Buy milk")).x() - item.x() - right) < 1);
+
+        QTest::mouseClick(preview()->command(2), Qt::LeftButton);
+        w->mOPrt_Click();
+        QVERIFY(qAbs(find(doc, QStringLiteral("To Do List")).y() - title.y() - down) < 1);
+        QTest::mouseClick(preview()->command(1), Qt::LeftButton);
+        const QMarginsF kept = env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter);
+        QVERIFY(qAbs(kept.left() - 40) < 0.1 && qAbs(kept.top() - 50) < 0.1);
+
+        QTest::mouseClick(preview()->autoSizeButton(), Qt::LeftButton);
+        double frameTop = 1e9;
+        for (const PrintLine &l : doc.page(0).lines)
+            frameTop = std::min(frameTop, l.y1);
+        QCOMPARE(frameTop, 300.0);
+        QTest::mouseClick(preview()->command(1), Qt::LeftButton);
+        QCOMPARE(env->host.pageSetupOffers[2].margins(QPageLayout::Millimeter), QMarginsF());
+    }
+
+    // While a preview shows the window rests: its E&xit button's Alt+X (which would press the
+    // button) and the other buttons under the panel do nothing, a side-toolbar button only
+    // beeps, and Tab stays on the panel; Cancel gives everything back.
+    void previewRestsTheWindow()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
+        QVERIFY(open());
+        QPushButton *exit = button(0);
+        for (const auto &openPreview : { &ToDo1::mOPrt_Click, &ToDo1::mOW_Click }) {
+            (w->*openPreview)();
+            QVERIFY(preview()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            QVERIFY(!exit->isDown());
+            settle();
+            QVERIFY(w->isLoaded() && preview()->isVisible());
+            QVERIFY(!exit->isEnabled() && !grid()->isEnabled() && !entry()->isEnabled());
+            for (int i = 0; i < 30; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
+            }
+            const int beeps = env->host.sounds.count(QStringLiteral("<beep>"));
+            QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(9)), Qt::LeftButton);
+            settle();
+            QVERIFY(w->isLoaded());
+            QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), beeps + 1);
+            QTest::mouseClick(preview()->command(2), Qt::LeftButton);
+            QVERIFY(exit->isEnabled() && grid()->isEnabled() && entry()->isEnabled());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(exit->isDown());
+    }
+
+    // Every word of long items is printed once, on the paper, and nothing prints over the
+    // dates: an item of 25 capitals wraps within its column, a hundred of them run over pages.
+    void longItemsPrintWhole()
+    {
+        QList<QStringList> rows;
+        QStringList entered;
+        for (int r = 0; r < 100; ++r) {
+            rows << QStringList { wideItem(r), QStringLiteral("12/31/2026"),
+                QStringLiteral("01/15/2027") };
+            entered << wideItem(r);
+        }
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridRows(rows));
+        QVERIFY(open());
+        w->mOPrt_Click();
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        QCOMPARE(env->host.printedDocuments.size(), 1);
+        const PrintDocument &doc = env->host.printedDocuments[0];
+        QVERIFY(doc.pageCount() > 2);
+        VERIFY_NONE(printed::wordsNotPrintedOnce(doc, entered));
+        VERIFY_NONE(printed::overlappingTexts(doc));
+        VERIFY_NONE(printed::textsOffThePaper(doc));
+        // No row runs past the bottom of its page's frame.
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const PrintTextRun &run : doc.page(p).texts)
+                QVERIFY(printed::inkRect(run).bottom() < doc.pageHeight() - doc.marginBottom());
+    }
+
+    // In the smaller display (a window of 800 x 600) the list and worksheet previews lie within
+    // the window: each of their buttons can be reached, and "&Print" prints.
+    void previewInTheSmallerDisplay()
+    {
+        DisplayMode = SmallerDisplay;
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
+        w = ToDo1::instance();
+        QVERIFY(openOverMain(w, { 40, 30, 800, 600 }));
+        QCOMPARE(w->size(), QSize(800, 600));
+        QList<QWidget *> buttons { preview()->sizeButton(), preview()->autoSizeButton() };
+        for (int i = 0; i < 5; ++i)
+            buttons << preview()->command(i);
+        w->mOPrt_Click();
+        QCOMPARE(insight::outOfSight(buttons), QStringList());
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        QCOMPARE(env->host.printJobs, 1);
+        w->mOW_Click();
+        QCOMPARE(insight::outOfSight(buttons), QStringList());
     }
 
     // A first start with an empty "GColor1.Fil": dark cyan panel, grid in the system window

@@ -482,6 +482,65 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // Page Setup works on the printout's own margins: the dialog opens on the inch in use; a
+    // left margin of 60 mm moves the centre of each line right by half the difference, on the
+    // preview and on paper, and the dialog and the next opening keep it.
+    void pageSetupMargins()
+    {
+        open(0);
+        click(w->Command1);
+        click(w->Command2);
+        const auto centre = [](const PrintDocument &doc) {
+            const PrintTextRun &run = doc.page(0).texts.at(0);
+            return run.x + run.width / 2;
+        };
+        const PrintDocument &doc = w->SSPanel80->document();
+        const double before = centre(doc);
+        env->host.pageSetupAnswers << QPageLayout(QPageSize(QPageSize::Letter),
+            QPageLayout::Portrait, QMarginsF(60, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
+        click(w->SSPanel80->command(1));
+        QVERIFY(qAbs(env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter).left() - 25.4)
+            < 0.1);
+        const double moved = (60 - 25.4) / 25.4 * 1440 / 2;
+        QVERIFY(qAbs(centre(doc) - before - moved) < 1);
+        click(w->SSPanel80->command(4));
+        QVERIFY(qAbs(centre(env->host.printedDocuments.last()) - before - moved) < 1);
+        click(w->SSPanel80->command(2));
+        click(w->Command2);
+        QVERIFY(qAbs(centre(doc) - before - moved) < 1);
+        click(w->SSPanel80->command(1));
+        QVERIFY(
+            qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).left() - 60) < 0.1);
+    }
+
+    // While the preview shows the window rests: Alt+X (which would press its E&xit button) and
+    // the buttons under the panel do nothing, a side-toolbar button only beeps, and Tab stays on
+    // the panel; Cancel gives everything back.
+    void previewRestsTheWindow()
+    {
+        open(0);
+        click(w->Command1);
+        click(w->Command2);
+        QVERIFY(w->SSPanel80->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!w->Command3->isDown());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isLoaded() && w->SSPanel80->isVisible());
+        QVERIFY(!w->Command1->isEnabled() && !w->Command3->isEnabled());
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(w->SSPanel80->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(7)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(w->isLoaded());
+        QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
+        click(w->SSPanel80->command(2));
+        QVERIFY(w->Command1->isEnabled() && w->Command3->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(w->Command3->isDown());
+    }
+
     // With no printer, Print offers a PDF file the user names; a file that exists is replaced
     // only after asking, and a failed write keeps it and is told once, with the file's name.
     void printingWithoutAPrinter()
