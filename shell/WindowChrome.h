@@ -22,8 +22,10 @@
 // state the window changes while it runs their designed state again (captions, enabled and
 // visible states, check marks). The chrome does so for its own controls at every load.
 //
-// Commands are bound by type. The table row gives each side-toolbar button its index, tool-tip
-// and picture; the window hands the frame its commands in one call in its set-up,
+// Commands are bound by type. A menu command is one line, its item and its step together:
+// addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), &Hangman::mOE_Click).
+// The table row gives each side-toolbar button its index, tool-tip and picture; the window
+// hands the frame its commands in one call in its set-up,
 // bindCommands<Form25>({ { 1, mOChk }, { 2, &Form25::mOWH_Click }, ... }, &Form25::mOExit_Click):
 // a button given its menu item's QAction shows that item's enabled, checked and visible state
 // and triggers it; a button given a member function keeps a state of its own, which the window
@@ -217,7 +219,7 @@ inline constexpr const char *RestoreTopToolbar = "Click to Restore Top Toolbar";
 inline constexpr const char *RestoreSideToolbars = "Click to Restore Side Toolbars";
 } // namespace ChromeTexts
 
-// The elastic layout now lives in the platform layer; the old name keeps working.
+// The windows of the family name the elastic layout without its namespace.
 using pastimo::ElasticLayout;
 
 // An activity or tool window with the chrome.

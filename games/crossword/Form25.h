@@ -117,7 +117,8 @@ public:
     // The selected row of a clue list, or -1.
     static int selectedRow(const QListWidget *list);
 
-public slots:
+public:
+    // The menu commands.
     void mOPL1_Click();
     void mOPL2_Click();
     void mOChk_Click();

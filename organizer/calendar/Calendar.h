@@ -82,7 +82,8 @@ public:
     static constexpr const char *Copied
         = "Current Calendar has been copied to the Windows Clipboard.";
 
-public slots: // commands the window table names
+public:
+    // The menu commands.
     void mODel_Click();
     void mOCopy_Click();
     void cmdPrint_Click();

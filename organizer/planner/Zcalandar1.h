@@ -110,7 +110,8 @@ public:
 
     static constexpr const char *Caption = "Daily Planner";
 
-public slots: // the commands the window table names
+public:
+    // The menu commands.
     void mOGrid_Click();
     void mOC_Click();
     void mOTC_Click();

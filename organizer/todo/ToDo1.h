@@ -135,7 +135,8 @@ public:
     void TogglePrintGridLines();
     void TogglePrintAsOfDate();
 
-public slots: // menu commands, also run by name from the toolbars
+public:
+    // The menu commands.
     void mO_Click();
     void mE1_Click();
     void mU_Click();

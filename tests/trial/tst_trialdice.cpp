@@ -71,6 +71,7 @@ private slots:
         w->SideToolbarButtonClick(1);
         QCOMPARE(control<QLabel>(w, "Label2")->text().section(QLatin1Char(' '), 3),
             QStringLiteral("2 rolls"));
+        QCOMPARE(w->game().Rolls, qint16(2));
 
         control<QPushButton>(w, "Command2")->click();
         QCoreApplication::processEvents();

@@ -57,7 +57,8 @@ public:
     void CheckPlayersMenu();
     void CheckExchangeMenu();
 
-public slots:
+public:
+    // The menu commands.
     void mOC_Click();
     void mONames_Click();
     void mOSO_Click();

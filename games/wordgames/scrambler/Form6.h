@@ -128,7 +128,8 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-public slots:
+public:
+    // The menu commands.
     void mOC_Click();
     void mOChk_Click();
     void mOHD_Click();

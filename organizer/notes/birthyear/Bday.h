@@ -117,7 +117,8 @@ public:
     QMenu *mU = nullptr;
     QAction *mUCopy = nullptr;
 
-public slots: // commands the window table names
+public:
+    // The menu commands.
     void mOBC_Click();
     void mOCol_Click();
     void mOTC_Click();

@@ -79,7 +79,8 @@ public:
     // The number of the month in Text1, 0 until a month has been read.
     int MonthNumber = 0;
 
-public slots: // commands the window table names
+public:
+    // The menu commands.
     void mOColor_Click();
     void mOprint_Click();
     void mOExit_Click();

@@ -111,7 +111,8 @@ public:
     static constexpr int CopySideButton = 4;
     static constexpr int PrintSideButton = 5;
 
-public slots: // the commands of the menus and the side toolbar
+public:
+    // The commands of the menus and the side toolbar.
     void mODD_Click();
     void mOC_Click();
     void mOUp_Click();

@@ -19,23 +19,29 @@ public:
     // The window's row of the chrome: it is none of the program's windows, so it brings its own.
     static ChromeWindowParams chromeParams();
 
+    // The window's event steps.
     void Form_Load() override;
     void Command1_Click();
     void Command1_GotFocus();
 
+    // The menu commands.
+    void mOR_Click();
+    void mOExit_Click();
+
+    // Tests read the game here; only the window's steps change it.
+    const DiceGame &game() const { return m_logic; }
+
+private:
+    friend class pastimo::SingleInstance<TrialDice>;
+    TrialDice(); // only instance() makes the window
+    void showGame();
+
+    // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    // The menu commands.
-    void mOR_Click();
-    void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<TrialDice>;
-    TrialDice();
-    void showGame();
-    DiceGame m_logic; // the logic is a member
+    DiceGame m_logic; // the logic is a member, named m_logic in every window
 };
