@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTime>
 
-// The runtime's helpers that need no widgets: twips, random numbers, Str, RTrim and the date
+// The runtime's helpers that need no widgets: twips, random numbers, Str, Val, RTrim and the date
 // formats. Logic classes use them through this header; windows through Compat.h.
 
 namespace pastimo {
@@ -40,6 +40,10 @@ int RandomInt(int n);
 
 // Str() of a number: a leading blank stands for the sign of a positive number.
 QString Str(qint64 value);
+// Val: the leading number of a text. Leading blanks (spaces and tabs) are skipped, then an
+// optional sign, digits with at most one decimal point; it stops at the first other character.
+// A text that does not begin with a number reads as 0.
+double Val(const QString &text);
 // RTrim: the text without trailing blanks.
 QString RTrim(const QString &text);
 // A message text for display: a lone carriage return is a line break.

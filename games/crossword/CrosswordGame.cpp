@@ -7,6 +7,16 @@ using namespace CrosswordColors;
 
 namespace {
 
+// A clue's number or a start cell, read as the runtime reads a number (Val).
+int clueNumberValue(const QString &text)
+{
+    return int(pastimo::Val(text));
+}
+
+} // namespace
+
+namespace {
+
 QString *numbers(CrosswordTables &t, int direction)
 {
     return direction == CrosswordGame::Across ? &t.AcrossClueNumber[0] : &t.DownClueNumber[0];
@@ -230,7 +240,7 @@ void CrosswordGame::numberAndShade()
 QList<int> CrosswordGame::wordCells(int direction, int slot) const
 {
     QList<int> cells;
-    const int start = leadingNumber(startCell(direction, slot));
+    const int start = clueNumberValue(startCell(direction, slot));
     const int length = int(clueAnswer(direction, slot).size());
     const int step = direction == Across ? 1 : GridColumns;
     for (int k = 0; k < length; ++k) {
@@ -258,7 +268,7 @@ void CrosswordGame::HighlightSelectedWord()
         paintCells(HighlightDirection, HighlightStart, HighlightEnd, White);
 
     const int direction = SelectedDirection == Across ? Across : Down;
-    const int start = leadingNumber(startCell(direction, SelectedClueIndex));
+    const int start = clueNumberValue(startCell(direction, SelectedClueIndex));
     const int length = int(clueAnswer(direction, SelectedClueIndex).size());
     const int last = direction == Across ? start + length - 1 : start + (length - 1) * GridColumns;
     HighlightDirection = qint16(direction);
@@ -273,9 +283,9 @@ CrosswordGame::CellChoice CrosswordGame::chooseWordAtNumber(int n)
     int acrossSlot = 0;
     int downSlot = 0;
     for (int p = 1; p < DownSlots; ++p) {
-        if (acrossSlot == 0 && p < AcrossSlots && leadingNumber(Clues.AcrossClueNumber[p]) == n)
+        if (acrossSlot == 0 && p < AcrossSlots && clueNumberValue(Clues.AcrossClueNumber[p]) == n)
             acrossSlot = p;
-        if (downSlot == 0 && leadingNumber(Clues.DownClueNumber[p]) == n)
+        if (downSlot == 0 && clueNumberValue(Clues.DownClueNumber[p]) == n)
             downSlot = p;
     }
 
@@ -530,7 +540,7 @@ void CrosswordGame::endGivingUp()
 void CrosswordGame::placeWordCells(const QString &word)
 {
     const int direction = SelectedDirection == Across ? Across : Down;
-    const int start = leadingNumber(startCell(direction, SelectedClueIndex));
+    const int start = clueNumberValue(startCell(direction, SelectedClueIndex));
     const int length = int(clueAnswer(direction, SelectedClueIndex).size());
     const int step = direction == Across ? 1 : GridColumns;
     for (int k = 0; k < length; ++k) {
@@ -655,30 +665,6 @@ int CrosswordGame::percentage(int count, int total)
     // The share to the nearest whole percent, halves going up, in whole numbers:
     // floor(100 * count / total + 1/2). Floating point would make 23 of 40 (57.5) come out 57.
     return int((200 * qint64(count) + total) / (2 * qint64(total)));
-}
-
-int CrosswordGame::leadingNumber(const QString &text)
-{
-    qint64 value = 0;
-    bool negative = false;
-    bool signSeen = false;
-    bool digits = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
-            || c == QLatin1Char('\r'))
-            continue;
-        if (!digits && !signSeen && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
-            signSeen = true;
-            negative = c == QLatin1Char('-');
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        digits = true;
-        if (value < 1000000000)
-            value = value * 10 + (c.unicode() - '0');
-    }
-    return int(negative ? -value : value);
 }
 
 QString CrosswordGame::clueTitle(const QString &item, int direction)

@@ -243,8 +243,6 @@ public:
 
     // The percentage of a count of PuzzleWordCount, halves going up.
     static int percentage(int count, int total);
-    // The runtime's Val: the leading number of a text, blanks ignored; 0 without one.
-    static int leadingNumber(const QString &text);
     // The information title of a clue list item: "7  - Across", "12 - Down".
     static QString clueTitle(const QString &item, int direction);
     // The clue label's caption of a list item: a blank, the clue text, ":" and 30 blanks.

@@ -516,7 +516,7 @@ void Form25::ListClick(int direction)
     Command3D1->setText(QString());
     const int row = selectedRow(list);
     const QString item = row >= 0 ? list->item(row)->text() : QString();
-    if (!(CrosswordGame::leadingNumber(item) > 0)) {
+    if (!(Val(item) > 0)) {
         Panel3D12->setCaption(QString());
         Label9->setText(QString());
         return;
@@ -613,8 +613,7 @@ void Form25::Panel3D14_Click(int index)
         WarnNotStarted();
         return;
     }
-    if (index >= 0 && index < CellCount
-        && CrosswordGame::leadingNumber(Panel3D14[index]->caption()) >= 1)
+    if (index >= 0 && index < CellCount && int(Val(Panel3D14[index]->caption())) >= 1)
         SelectWordAtCell(index);
 }
 
@@ -625,7 +624,7 @@ void Form25::SelectWordAtCell(int index)
     Command3D1->show();
     Command3D1->setText(QString());
     m_logic.clearEntry();
-    const int n = CrosswordGame::leadingNumber(Panel3D14[index]->caption());
+    const int n = int(Val(Panel3D14[index]->caption()));
     const CrosswordGame::CellChoice choice = m_logic.chooseWordAtNumber(n);
     if (choice.direction == 0)
         return; // a number that starts no clue selects nothing

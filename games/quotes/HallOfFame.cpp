@@ -1,5 +1,6 @@
 #include "HallOfFame.h"
 
+#include "CompatCore.h"
 #include "RecordFile.h"
 #include "TextRecord.h"
 
@@ -12,15 +13,6 @@ namespace {
 RecordFile file()
 {
     return RecordFile(QString::fromLatin1(FileName), RecordLength, RecordCount);
-}
-
-int leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    while (i < t.size() && t.at(i).isDigit())
-        ++i;
-    return t.left(i).toInt();
 }
 
 } // namespace
@@ -77,8 +69,8 @@ Time parseTime(const QString &text)
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return t;
-    t.minutes = leadingNumber(text.left(colon));
-    t.seconds = leadingNumber(text.mid(colon + 1));
+    t.minutes = int(Val(text.left(colon)));
+    t.seconds = int(Val(text.mid(colon + 1)));
     return t;
 }
 
@@ -86,7 +78,7 @@ bool qualifies(const Entry &stored, int accuracy, const QString &time)
 {
     if (stored.isEmpty())
         return true;
-    const int storedAccuracy = leadingNumber(stored.accuracy);
+    const int storedAccuracy = int(Val(stored.accuracy));
     const Time was = parseTime(stored.time);
     const Time now = parseTime(time);
     if (storedAccuracy > accuracy || was.minutes < now.minutes)

@@ -3,6 +3,7 @@
 // fame.
 #include "QuotesGame.h"
 
+#include "CompatCore.h"
 #include "HallOfFame.h"
 #include "HostTypes.h"
 
@@ -109,7 +110,7 @@ void QuotesGame::EvaluateQuote(qint16 &correctCount)
     markBoxes(correctCount, entry);
     int errors = 0;
     if (ActivityMode == PanelMode::OnePanel)
-        errors = int(Val(ui.ScoreText));
+        errors = int(pastimo::Val(ui.ScoreText));
     if (EntryErrorCount > 0)
         ui.ScoreText = QString::number(EntryErrorCount);
 
@@ -523,7 +524,7 @@ void QuotesGame::CheckHallOfFame()
         m_window.tell(QuotesMessage::HallOfFameUnreadable);
         return;
     }
-    const int accuracy = int(Val(LastAccuracyText));
+    const int accuracy = int(pastimo::Val(LastAccuracyText));
     if (!HallOfFame::qualifies(stored, accuracy, LastTimeText))
         return;
     m_window.showState();

@@ -161,21 +161,6 @@ void QuotesGame::SetWordsPerBox(int option)
     WordsPerBox = qint16(option + 1);
 }
 
-double QuotesGame::Val(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    int j = i;
-    if (j < text.size() && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')))
-        ++j;
-    while (j < text.size() && (text.at(j).isDigit() || text.at(j) == QLatin1Char('.')))
-        ++j;
-    bool ok = false;
-    const double v = text.mid(i, j - i).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 QuotesGame::TimerStart QuotesGame::timerStartFor(const QString &answer)
 {
     TimerStart t;

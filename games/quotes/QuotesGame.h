@@ -248,8 +248,6 @@ public:
         int seconds = 0;
     };
     static TimerStart timerStartFor(const QString &answer);
-    // The runtime's Val: the leading number of a text (blanks skipped), 0 without one.
-    static double Val(const QString &text);
 
     // --- Panel modes -----------------------------------------------------------------------
     void mOOpt1_Click(); // One Panel

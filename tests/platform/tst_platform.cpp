@@ -148,6 +148,40 @@ private slots:
         QCOMPARE(TextRecord::decode(bytes), fromAnsi(bytes.mid(2)));
     }
 
+    // Val reads the leading number of a text: leading blanks skipped, an optional sign, digits
+    // with one decimal point, up to the first other character; no number reads as 0.
+    void val_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << QStringLiteral("15") << 15.0;
+        QTest::newRow("a clue number") << QStringLiteral("139") << 139.0;
+        QTest::newRow("leading blanks") << QStringLiteral("  1") << 1.0;
+        QTest::newRow("a tab first") << QStringLiteral("\t8") << 8.0;
+        QTest::newRow("blanks and words") << QStringLiteral("  7 sec") << 7.0;
+        QTest::newRow("a clue item") << QStringLiteral("26 - X") << 26.0;
+        QTest::newRow("fraction") << QStringLiteral("3.5") << 3.5;
+        QTest::newRow("point first") << QStringLiteral(".25") << 0.25;
+        QTest::newRow("point last") << QStringLiteral("1950.") << 1950.0;
+        QTest::newRow("a second point stops") << QStringLiteral("1.2.3") << 1.2;
+        QTest::newRow("negative") << QStringLiteral("-4") << -4.0;
+        QTest::newRow("plus sign") << QStringLiteral("+12") << 12.0;
+        QTest::newRow("a sign alone") << QStringLiteral("-") << 0.0;
+        QTest::newRow("a blank after the sign") << QStringLiteral("- 5") << 0.0;
+        QTest::newRow("a point alone") << QStringLiteral(".") << 0.0;
+        QTest::newRow("a letter after digits") << QStringLiteral("1950x") << 1950.0;
+        QTest::newRow("a time") << QStringLiteral("02:45") << 2.0;
+        QTest::newRow("a word") << QStringLiteral("End") << 0.0;
+        QTest::newRow("none") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+    }
+    void val()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(Val(text), value);
+    }
+
     // Str() puts a blank for the sign of positive numbers; RTrim strips trailing blanks only.
     void strAndTrim()
     {

@@ -341,7 +341,7 @@ int ScramblerGame::accuracyPercent() const
 
 bool ScramblerGame::TakeSecondsAnswer(const QString &answer)
 {
-    const double seconds = std::nearbyint(leadingNumber(answer));
+    const double seconds = std::nearbyint(Val(answer));
     // A 16-bit field: anything above the countdown's limit counts as the limit.
     AnswerSeconds = qint16(std::clamp(seconds, -1.0, double(MaxSeconds)));
     GaugeBaseSeconds = std::min<qint16>(AnswerSeconds, MaxGaugeSeconds);
@@ -382,29 +382,6 @@ ScramblerGame::Tick ScramblerGame::CountdownTick()
 
 // ---------------------------------------------------------------------------------------------
 // Numbers
-
-double ScramblerGame::leadingNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
-        ++i;
-    QString number;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        number += text.at(i++);
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit() && c.unicode() < 128)
-            number += c;
-        else if (c == QLatin1Char('.') && !point)
-            point = true, number += c;
-        else
-            break;
-    }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
-}
 
 int ScramblerGame::percentOf(int a, int b)
 {

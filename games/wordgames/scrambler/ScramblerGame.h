@@ -158,8 +158,6 @@ public:
     };
     Tick CountdownTick();
 
-    // The leading number of a text, as the runtime reads a number (0 when there is none).
-    static double leadingNumber(const QString &text);
     // A share a of b as a whole percent, rounded half up.
     static int percentOf(int a, int b);
 

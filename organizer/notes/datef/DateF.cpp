@@ -1,5 +1,6 @@
 #include "DateF.h"
 
+#include "CompatCore.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -273,7 +274,7 @@ void DateF::ApplyMonthDay()
         MonthNumber = month;
     if (MonthNumber == 0)
         return;
-    const int day = DateFunction::leadingNumber(Text2->text());
+    const int day = int(Val(Text2->text()));
     const int corrected = DateFunction::correctedDay(MonthNumber, day, Text3->text());
     if (corrected != day)
         Text2->setText(QString::number(corrected));

@@ -1,5 +1,7 @@
 #include "DateFunction.h"
 
+#include "CompatCore.h"
+
 #include <QLocale>
 
 namespace {
@@ -48,20 +50,6 @@ int DateFunction::monthNumber(const QString &name)
     return monthNames().indexOf(name) + 1;
 }
 
-int DateFunction::leadingNumber(const QString &text)
-{
-    int value = 0;
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    for (; i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; ++i) {
-        if (value > 100000)
-            break;
-        value = value * 10 + text.at(i).digitValue();
-    }
-    return value;
-}
-
 QDate DateFunction::formDate(int month, const QString &dayText, const QString &yearText)
 {
     bool dayOk = false;
@@ -107,7 +95,7 @@ DateFunction::YearEntry DateFunction::classifyYear(const QString &yearText)
 {
     if (yearText.size() != 4)
         return YearEntry::Incomplete;
-    const int value = leadingNumber(yearText);
+    const int value = int(pastimo::Val(yearText));
     if (value <= FirstYear - 1)
         return YearEntry::BelowMinimum;
     if (value > LastYear)

@@ -24,10 +24,6 @@ public:
     // 1 to 12 for a month name written exactly as the month list has it, 0 otherwise.
     static int monthNumber(const QString &name);
 
-    // The value of a box as the runtime reads a number: its leading digits (after leading
-    // blanks), 0 when it starts with none.
-    static int leadingNumber(const QString &text);
-
     // The date named by a month number and the texts of the day and year boxes; invalid when
     // they name no day of the calendar (February 30, a year before 1753, a partly typed year).
     static QDate formDate(int month, const QString &dayText, const QString &yearText);

@@ -520,7 +520,7 @@ private slots:
         QFETCH(QString, caption);
         QCOMPARE(CrosswordGame::clueTitle(item, direction), title);
         QCOMPARE(CrosswordGame::clueCaption(item), caption + QString(30, QLatin1Char(' ')));
-        QCOMPARE(CrosswordGame::leadingNumber(item), item.trimmed().left(2).trimmed().toInt());
+        QCOMPARE(int(pastimo::Val(item)), item.trimmed().left(2).trimmed().toInt());
     }
 
     void entryWidth_data()
@@ -544,16 +544,6 @@ private slots:
         QCOMPARE(CrosswordGame::entryButtonWidth(
                      QString(letters, QLatin1Char('A')), direction, displayMode),
             width);
-    }
-
-    // The runtime's Val: leading blanks skipped, "End" and empty text are 0.
-    void leadingNumbers()
-    {
-        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("  1")), 1);
-        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("26 - X")), 26);
-        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("End")), 0);
-        QCOMPARE(CrosswordGame::leadingNumber(QString()), 0);
-        QCOMPARE(CrosswordGame::leadingNumber(QStringLiteral("139")), 139);
     }
 
     // The reset clears everything but the subject, the saved list, the give-up marker and

@@ -392,25 +392,6 @@ private slots:
         game.SetTimerOption(1);
         QVERIFY(game.StartWord().askSeconds);
     }
-
-    // The leading number of a text, as typed into an input box.
-    void leadingNumbers_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("plain") << QStringLiteral("15") << 15.0;
-        QTest::newRow("blanks and words") << QStringLiteral("  7 sec") << 7.0;
-        QTest::newRow("fraction") << QStringLiteral("3.5") << 3.5;
-        QTest::newRow("negative") << QStringLiteral("-4") << -4.0;
-        QTest::newRow("none") << QStringLiteral("abc") << 0.0;
-        QTest::newRow("empty") << QString() << 0.0;
-    }
-    void leadingNumbers()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(ScramblerGame::leadingNumber(text), value);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestScramblerRounds)
