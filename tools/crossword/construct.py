@@ -11,7 +11,8 @@ The puzzles are kept as solution grids in puzzles.txt; the clues are kept in wor
             preferring answers that no other puzzle uses,
   check     checks every puzzle against the rules of the set and prints its counts,
   show      prints the puzzles with their clues, for proofreading,
-  emit      writes the two table sources of games/crossword/ (after a clean check).
+  emit      writes the two table sources of games/crossword/ (after a clean check),
+  compare   fails when a committed table source is not what emit writes (CI runs it).
 
 A new or changed puzzle: paste a pattern from generate or anneal into puzzles.txt, run fill,
 proofread with show, then emit and run the crossword tests.
@@ -628,22 +629,52 @@ def emit_level(level, puzzles, words, clue_use):
     return "\n".join(out) + "\n"
 
 
-def cmd_emit(args):
-    if cmd_check(argparse.Namespace(verbose=False)):
-        print("not emitted: fix the problems first", file=sys.stderr)
-        return 1
+def emitted_tables():
+    """The two table sources as emit writes them: (path, text) pairs, or None on a problem."""
     words = read_words()
     puzzles = read_puzzles()
     clue_use = {}
+    tables = []
     for level in (1, 2):
         mine = sorted((p for p in puzzles if p.level == level), key=lambda p: p.number)
         if [p.number for p in mine] != list(range(1, 21)):
             print("Level %d does not hold puzzles 1 to 20" % level, file=sys.stderr)
-            return 1
+            return None
         path = os.path.join(REPO, "games", "crossword", "PuzzleSetLevel%d.cpp" % level)
+        tables.append((path, emit_level(level, mine, words, clue_use)))
+    return tables
+
+
+def cmd_emit(args):
+    if cmd_check(argparse.Namespace(verbose=False)):
+        print("not emitted: fix the problems first", file=sys.stderr)
+        return 1
+    tables = emitted_tables()
+    if tables is None:
+        return 1
+    for path, text in tables:
         with open(path, "w", encoding="ascii") as f:
-            f.write(emit_level(level, mine, words, clue_use))
+            f.write(text)
         print("wrote %s" % path)
+    return 0
+
+
+def cmd_compare(args):
+    if cmd_check(argparse.Namespace(verbose=False)):
+        print("the sources do not check", file=sys.stderr)
+        return 1
+    tables = emitted_tables()
+    if tables is None:
+        return 1
+    differ = []
+    for path, text in tables:
+        with open(path, encoding="ascii", newline="") as f:
+            if f.read() != text:
+                differ.append(os.path.relpath(path, REPO))
+    if differ:
+        print("not what the sources make (correct the source, then emit): " + ", ".join(differ),
+              file=sys.stderr)
+        return 1
     return 0
 
 
@@ -694,11 +725,12 @@ def main():
     c = sub.add_parser("check", help="check every puzzle")
     c.add_argument("--verbose", action="store_true")
     sub.add_parser("emit", help="write the table sources")
+    sub.add_parser("compare", help="fail when a table source is not what emit writes")
     s = sub.add_parser("show", help="print puzzles with their clues")
     s.add_argument("--only", nargs="*")
     args = ap.parse_args()
     return {"generate": cmd_generate, "anneal": cmd_anneal, "fill": cmd_fill, "check": cmd_check, "emit": cmd_emit,
-            "show": cmd_show}[args.cmd](args) or 0
+            "compare": cmd_compare, "show": cmd_show}[args.cmd](args) or 0
 
 
 if __name__ == "__main__":

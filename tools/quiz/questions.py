@@ -22,6 +22,10 @@ CR LF line ends, one "question","*a*b*c*d*" pair a line, levels 1 to 3 closed by
 
     questions.py check      checks the sources and prints the counts
     questions.py emit       checks, then writes the four files
+    questions.py compare    checks, then fails when a shipped file is not what emit writes
+
+The sources are the files' truth: a correction goes into the source, then emit writes the
+files. CI runs compare, so a file changed by hand and not in its source fails.
 """
 
 import os
@@ -109,9 +113,10 @@ def render(levels):
 
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else "check"
-    if command not in ("check", "emit"):
+    if command not in ("check", "emit", "compare"):
         sys.exit(__doc__)
     total = 0
+    differ = []
     for source, name, capacity in TOPICS:
         levels = parse(source, capacity)
         counts = [len(q) for q in levels]
@@ -121,7 +126,13 @@ def main():
         if command == "emit":
             with open(os.path.join(CONTENT, name), "wb") as f:
                 f.write(render(levels))
+        elif command == "compare":
+            with open(os.path.join(CONTENT, name), "rb") as f:
+                if f.read() != render(levels):
+                    differ.append(name)
     print(f"{total} questions")
+    if differ:
+        sys.exit("not what the sources make (correct the source, then emit): " + ", ".join(differ))
 
 
 if __name__ == "__main__":
