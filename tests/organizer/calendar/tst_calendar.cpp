@@ -658,7 +658,8 @@ private slots:
         find<QAction>("mOPrtSet")->trigger();
         QVERIFY(qAbs(env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter).left() - 25.4)
             < 0.1);
-        const double moved = find<PrintPreview>("vp")->document().page(0).lines.first().x1 - tableLeft;
+        const double moved
+            = find<PrintPreview>("vp")->document().page(0).lines.first().x1 - tableLeft;
         QVERIFY(moved > 100);
         QVERIFY(qAbs(pageText(QStringLiteral("Dentist"))->x - entryLeft - moved) < 1);
         find<QAction>("mOPrtSet")->trigger();

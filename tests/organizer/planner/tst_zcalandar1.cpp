@@ -928,7 +928,8 @@ private slots:
         QVERIFY2(qAbs(offered.top() - 25.4) < 0.1 && qAbs(offered.left() - 25.4) < 0.1,
             qPrintable(QString::number(offered.top())));
         const double moved = (60 - 25.4) / 25.4 * 1440;
-        QVERIFY(qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
+        QVERIFY(
+            qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
         QVERIFY(qAbs(titleY(env->host.printedDocuments.last()) - before - moved) < 1);
 
@@ -938,7 +939,8 @@ private slots:
             qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).top() - 60) < 0.1);
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(2), Qt::LeftButton);
         QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
-        QVERIFY(qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
+        QVERIFY(
+            qAbs(titleY(find<PrintPreviewPanel>("SSPanel80")->document()) - before - moved) < 1);
     }
 
     // Every word of long appointments is printed once, on the paper, and no two texts print
@@ -995,7 +997,8 @@ private slots:
             env->host.fontAnswers << FontChoice { font, Qt::black };
             QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(0), Qt::LeftButton);
         } else if (size < 0) {
-            QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->autoSizeButton(), Qt::LeftButton);
+            QTest::mouseClick(
+                find<PrintPreviewPanel>("SSPanel80")->autoSizeButton(), Qt::LeftButton);
         }
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
         QCOMPARE(env->host.printedDocuments.size(), 1);
@@ -1014,7 +1017,8 @@ private slots:
         open(QSize(800, 600));
         QCOMPARE(w->size(), QSize(800, 600));
         const auto buttons = [this] {
-            QList<QWidget *> list { find<PrintPreviewPanel>("SSPanel80")->sizeButton(), find<PrintPreviewPanel>("SSPanel80")->autoSizeButton() };
+            QList<QWidget *> list { find<PrintPreviewPanel>("SSPanel80")->sizeButton(),
+                find<PrintPreviewPanel>("SSPanel80")->autoSizeButton() };
             for (int i = 0; i < 5; ++i)
                 list << find<PrintPreviewPanel>("SSPanel80")->command(i);
             return list;
