@@ -396,7 +396,6 @@ struct KnownFault
     const char *what;
 };
 const KnownFault KnownFaults[] = {
-    { "Form44", "Option3D2_", "the Words options' digits are cut in the smaller display" },
     { "Form3", "Option3D3_2", "\"Pictures (Icons)\" is wider than its frame at level 2" },
     { "Form3", "Option3D2_1", "\"Sometimes\" runs three pixels past its frame" },
     { "Form3", "cmdCommand_", "the word buttons' bottom row is cut after the toolbar returns" },
