@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ChromeWindow;
@@ -73,6 +74,36 @@ public:
 
 private:
     FolderSnapshot m_start;
+};
+
+// One program for all the cases of a test, as a user's session is one: started when a case
+// first asks for it, and started anew when a case could not bring it back to its start.
+class ProgramSession
+{
+public:
+    Program &program()
+    {
+        if (!m_program)
+            m_program = std::make_unique<Program>();
+        return *m_program;
+    }
+    // Starts the program anew; `beforeStart` runs in its folder first.
+    Program &restart(const std::function<void()> &beforeStart)
+    {
+        m_program.reset();
+        m_program = std::make_unique<Program>(beforeStart);
+        return *m_program;
+    }
+    // Before a case: the program back at its start, or ended when it cannot get there.
+    void backToStart()
+    {
+        if (m_program && !m_program->backToStart())
+            end();
+    }
+    void end() { m_program.reset(); }
+
+private:
+    std::unique_ptr<Program> m_program;
 };
 
 // The index of the main window's top-toolbar button (or menu code) that opens a chrome window

@@ -63,28 +63,16 @@ public:
     static void initMain() { choosePlatform(); }
 
 private:
-    Program *m_program = nullptr;
-    Program &program()
-    {
-        if (!m_program)
-            m_program = new Program;
-        return *m_program;
-    }
+    ProgramSession m_session;
+    Program &program() { return m_session.program(); }
 
 private slots:
     void init()
     {
         failOnWarnings();
-        if (m_program && !m_program->backToStart()) {
-            delete m_program;
-            m_program = nullptr;
-        }
+        m_session.backToStart();
     }
-    void cleanupTestCase()
-    {
-        delete m_program;
-        m_program = nullptr;
-    }
+    void cleanupTestCase() { m_session.end(); }
 
     // Each entry, typed into, saved by the window's own command: the file holds what the
     // window kept, character for character.

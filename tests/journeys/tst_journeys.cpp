@@ -349,22 +349,14 @@ public:
 private:
     // One program for all the journeys, as a user's session is one; each journey starts from
     // the main window, and a journey that cannot get back there starts the program anew.
-    Program *m_program = nullptr;
-    Program &program()
-    {
-        if (!m_program)
-            m_program = new Program;
-        return *m_program;
-    }
+    ProgramSession m_session;
+    Program &program() { return m_session.program(); }
 
 private slots:
     void init()
     {
         failOnWarnings();
-        if (m_program && !m_program->backToStart()) {
-            delete m_program;
-            m_program = nullptr;
-        }
+        m_session.backToStart();
         (void)takeSideButtonFaults();
     }
     // In every window and every state a journey reached, no side-toolbar button offered a
@@ -374,11 +366,7 @@ private slots:
         const QStringList faults = takeSideButtonFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
-    void cleanupTestCase()
-    {
-        delete m_program;
-        m_program = nullptr;
-    }
+    void cleanupTestCase() { m_session.end(); }
 
     // Every Activities, Veskel and Utilities item, About and the help of the main window, and
     // every top-toolbar button opens exactly its window (shown alone and active, the main

@@ -174,27 +174,16 @@ public:
     static void initMain() { choosePlatform(); }
 
 private:
-    Program *m_program = nullptr;
-    Program &program()
-    {
-        if (!m_program)
-            m_program = new Program;
-        return *m_program;
-    }
-    void restart()
-    {
-        delete m_program;
-        m_program = nullptr;
-    }
+    ProgramSession m_session;
+    Program &program() { return m_session.program(); }
 
 private slots:
     void init()
     {
         failOnWarnings();
-        if (m_program && !m_program->backToStart())
-            restart();
+        m_session.backToStart();
     }
-    void cleanupTestCase() { restart(); }
+    void cleanupTestCase() { m_session.end(); }
 
     // Enter presses the button that has the focus, in every window, for every button it shows.
     void enterPressesTheFocusedButton_data()
@@ -274,9 +263,8 @@ private slots:
     // the panel.
     void accessKeysOfPanels()
     {
-        restart();
         // A planner entry for today brings the reminder up at start-up.
-        m_program = new Program([] {
+        m_session.restart([] {
             PlannerFiles::PlannerDayRecord day;
             day.SlotText[0] = QStringLiteral("Dentist");
             day.SavedMarker = QString::fromLatin1(PlannerFiles::SavedMarkerText);
