@@ -4,6 +4,7 @@
 // askable question once before any repeats; reading changes nothing.
 //
 // An input is the file of one topic (chosen by the input's length).
+#include "FileAccess.h"
 #include "FuzzSupport.h"
 #include "QuestionBank.h"
 

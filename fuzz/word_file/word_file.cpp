@@ -3,6 +3,7 @@
 // playable words with their help texts, as its bytes do; reading changes nothing.
 //
 // An input is the file.
+#include "FileAccess.h"
 #include "FuzzSupport.h"
 #include "ScramblerGame.h"
 
