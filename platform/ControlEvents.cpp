@@ -64,7 +64,7 @@ public:
         static KeyPreview *preview = nullptr;
         if (!preview) {
             preview = new KeyPreview;
-            qApp->installEventFilter(preview);
+            QCoreApplication::instance()->installEventFilter(preview);
         }
         return *preview;
     }
