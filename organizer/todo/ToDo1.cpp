@@ -49,6 +49,10 @@ void EntryBox::mouseDoubleClickEvent(QMouseEvent *event)
 // The colour handler is not a child widget, so the window deletes it itself.
 ToDo1::~ToDo1()
 {
+    // The grid's model tells of its reset as the grid is destroyed, after this window's own
+    // part is gone: the window stops listening to it first.
+    if (VSGd1)
+        VSGd1->model()->disconnect(this);
     delete Colors;
 }
 
