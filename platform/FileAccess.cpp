@@ -106,11 +106,6 @@ FileContent readFile(const QString &path, qint64 maxBytes)
     return readFilePart(path, 0, qMax<qint64>(maxBytes, 0));
 }
 
-FileContent readFileRange(const QString &path, qint64 offset, qint64 length)
-{
-    return readFilePart(path, offset, qMax<qint64>(length, 0));
-}
-
 bool isKeptUnreadable(const QString &path)
 {
     const QString key = keyOf(path);

@@ -51,9 +51,6 @@ inline constexpr int FreeTextWidth = 1024;
 FileContent readFile(const QString &path, qint64 maxBytes);
 // The whole file, up to DefaultReadLimit: for a file without a layout of its own.
 FileContent readFile(const QString &path);
-// Reads `length` bytes from `offset` on, fewer where the file ends first: one record of a record
-// file, however long the file is. Nothing is read when the offset lies beyond the end.
-FileContent readFileRange(const QString &path, qint64 offset, qint64 length);
 
 // Whether a path names a regular file (a symbolic link to one included): what the program may
 // open. A folder, a pipe, a socket or a device is none.
