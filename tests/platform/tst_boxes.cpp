@@ -20,18 +20,6 @@ using namespace pastimo;
 
 namespace {
 
-// Runs an action on the next modal dialog as soon as it is shown.
-void whenModalShown(const std::function<void(QWidget *)> &act, int triesLeft = 200)
-{
-    QTimer::singleShot(triesLeft == 200 ? 0 : 5, qApp, [act, triesLeft] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible())
-            act(modal);
-        else if (triesLeft > 0)
-            whenModalShown(act, triesLeft - 1);
-    });
-}
-
 // A window on the screen of the given size, which the boxes belong to.
 QScreen *screenOfSize(const QSize &size)
 {

@@ -3,6 +3,7 @@
 // reach the sound output.
 #include "QtHost.h"
 #include "SoundPlayer.h"
+#include "WindowSteps.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -17,18 +18,6 @@
 using namespace pastimo;
 
 namespace {
-
-// Runs an action on the next modal dialog as soon as it is shown.
-void whenModalShown(const std::function<void(QWidget *)> &act, int triesLeft = 200)
-{
-    QTimer::singleShot(triesLeft == 200 ? 0 : 5, qApp, [act, triesLeft] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible())
-            act(modal);
-        else if (triesLeft > 0)
-            whenModalShown(act, triesLeft - 1);
-    });
-}
 
 // The button of a box whose text (without the access key's "&") is caption.
 QAbstractButton *buttonOf(QWidget *box, const QString &caption)

@@ -5,6 +5,7 @@
 #include "WindowChrome.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 void settle()
@@ -74,4 +75,15 @@ QString windowNameFor(int index)
             return p.windowName;
     }
     return {};
+}
+
+void whenModalShown(const std::function<void(QWidget *)> &act, int triesLeft)
+{
+    QTimer::singleShot(triesLeft == 200 ? 0 : 5, qApp, [act, triesLeft] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible())
+            act(modal);
+        else if (triesLeft > 0)
+            whenModalShown(act, triesLeft - 1);
+    });
 }

@@ -3,10 +3,16 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class ChromeWindow;
 class QWidget;
 
 // Steps the window tests share.
+
+// Runs an action on the next modal dialog as soon as it is shown (it is looked for once the
+// caller's step returns, then again every few milliseconds for about a second).
+void whenModalShown(const std::function<void(QWidget *)> &act, int triesLeft = 200);
 
 // Lets posted events, deferred steps and queued keystrokes run.
 void settle();
