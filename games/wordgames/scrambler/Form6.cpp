@@ -275,12 +275,6 @@ void Form6::selectOption(QRadioButton *button)
         button->setChecked(true);
 }
 
-void Form6::mirrorOption(QRadioButton *button, const std::function<void()> &setter)
-{
-    selectOption(button);
-    setter();
-}
-
 void Form6::Option3D1_Click(int index)
 {
     if (PrintFontColor == OptionClickGuard) {
@@ -315,6 +309,31 @@ void Form6::Option3D4_Click(int index)
         return;
     }
     SetPlayerOption(index);
+}
+
+// A menu choice of an option: the button is selected under the guard, then the setter runs.
+void Form6::mOPl_Click(int index)
+{
+    selectOption(Option3D1[index]);
+    SetPlayers(index);
+}
+
+void Form6::mOPOUntil_Click()
+{
+    selectOption(Option3D4[0]);
+    SetPlayerOption(0);
+}
+
+void Form6::mOPONext_Click()
+{
+    selectOption(Option3D4[1]);
+    SetPlayerOption(1);
+}
+
+void Form6::mOL_Click(int index)
+{
+    selectOption(Option3D3[index]);
+    SetLevel(index);
 }
 
 void Form6::mOT_Click()

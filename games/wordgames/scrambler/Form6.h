@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -24,12 +23,8 @@ class Form6 : public ChromeWindow, public pastimo::SingleInstance<Form6>
 {
     Q_OBJECT
 public:
-    // The game: the level lists, the word out, the attempts, players, scores and countdown.
-    ScramblerGame m_logic;
-
-    // The window's own values.
-    qint16 HelpDisplayOn = 0;
-    qint16 PanelsHidden = 0;
+    // The game as it stands; tests read it, the window's steps change it.
+    const ScramblerGame &game() const { return m_logic; }
 
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
@@ -70,6 +65,35 @@ public:
     void ColorFirstAttempt();
     void ColorSecondAttempt();
     void ColorInfoLine();
+
+    // The menu commands.
+    void mOC_Click();
+    void mOChk_Click();
+    void mOHD_Click();
+    void mOV_Click();
+    void mOSO_Click();
+    void mOExit_Click();
+    void mOT_Click();
+    void mOS_Click();
+    void mON_Click();
+    // The option menu items: each selects its option button and runs the option's setter.
+    void mOPl_Click(int index);
+    void mOPOUntil_Click();
+    void mOPONext_Click();
+    void mOL_Click(int index);
+
+private:
+    friend class pastimo::SingleInstance<Form6>;
+    // The tests' one way in besides the controls and the game: the View Panels value.
+    friend struct Form6TestSeam;
+    Form6();
+
+    // The game: the level lists, the word out, the attempts, players, scores and countdown.
+    ScramblerGame m_logic;
+
+    // The window's own values.
+    qint16 HelpDisplayOn = 0;
+    qint16 PanelsHidden = 0;
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
@@ -128,21 +152,6 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-public:
-    // The menu commands.
-    void mOC_Click();
-    void mOChk_Click();
-    void mOHD_Click();
-    void mOV_Click();
-    void mOSO_Click();
-    void mOExit_Click();
-    void mOT_Click();
-    void mOS_Click();
-    void mON_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form6>;
-    Form6();
     void createControls();
     void createPlayArea(QWidget *parent);
     void createOptionsArea(QWidget *parent);
@@ -160,8 +169,6 @@ private:
     void stopTimer();
     // Selects an option button from code: its click finds the guard and only clears it.
     void selectOption(QRadioButton *button);
-    // A menu choice of an option: the button is selected under the guard, then the setter runs.
-    void mirrorOption(QRadioButton *button, const std::function<void()> &setter);
     void showScore(int player);
     // The attempt boxes' look, kept as their properties "highlighted", "spent" and "textColor":
     // the box taking the typing is highlighted; a box whose attempt was wrong is spent.

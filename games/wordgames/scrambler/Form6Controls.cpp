@@ -236,60 +236,43 @@ void Form6::createMenus()
         menu->menuAction()->setObjectName(name);
         return menu;
     };
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"));
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"), &Form6::mOC_Click);
     makeMenuSeparator(mO, QStringLiteral("mO5"));
     QMenu *players = submenu(QStringLiteral("mOPl"), QStringLiteral("&Players"));
     mOPl = players->menuAction();
     for (int i = 0; i < 4; ++i)
-        mOPlN[i] = makeMenuItem(
-            players, QStringLiteral("mOPl%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+        mOPlN[i] = addCheckableMenuCommand(players, QStringLiteral("mOPl%1").arg(i + 1),
+            QStringLiteral("&%1").arg(i + 1), &Form6::mOPl_Click, i);
     QMenu *playerOption = submenu(QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
     mOPO = playerOption->menuAction();
-    mOPOUntil
-        = makeMenuItem(playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"));
-    mOPONext
-        = makeMenuItem(playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"));
+    mOPOUntil = addCheckableMenuCommand(playerOption, QStringLiteral("mOPOUntil"),
+        QStringLiteral("&Until Wrong"), &Form6::mOPOUntil_Click);
+    mOPONext = addCheckableMenuCommand(playerOption, QStringLiteral("mOPONext"),
+        QStringLiteral("&Next Player"), &Form6::mOPONext_Click);
     QMenu *levels = submenu(QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
     mOL = levels->menuAction();
     for (int i = 0; i < 6; ++i)
-        mOLN[i] = makeMenuItem(
-            levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1));
+        mOLN[i] = addCheckableMenuCommand(levels, QStringLiteral("mOL%1").arg(i + 1),
+            QStringLiteral("&%1").arg(i + 1), &Form6::mOL_Click, i);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOChk = makeMenuItem(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"));
-    mOT = makeMenuItem(mO, QStringLiteral("mOT"), QStringLiteral("&Timer"));
+    mOChk = addMenuCommand(
+        mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), &Form6::mOChk_Click);
+    mOT = addCheckableMenuCommand(
+        mO, QStringLiteral("mOT"), QStringLiteral("&Timer"), &Form6::mOT_Click);
     makeMenuSeparator(mO, QStringLiteral("mO4"));
-    mOHD = makeMenuItem(mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"));
-    mOV = makeMenuItem(mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"));
+    mOHD = addCheckableMenuCommand(
+        mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"), &Form6::mOHD_Click);
+    mOV = addCheckableMenuCommand(
+        mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"), &Form6::mOV_Click);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), StartCaption);
-    mON = makeMenuItem(mO, QStringLiteral("mON"), NextCaption);
+    mOS = addMenuCommand(mO, QStringLiteral("mOS"), StartCaption, &Form6::mOS_Click);
+    mON = addMenuCommand(mO, QStringLiteral("mON"), NextCaption, &Form6::mON_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOSO = makeMenuItem(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"));
+    mOSO = addMenuCommand(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), &Form6::mOSO_Click);
     makeMenuSeparator(mO, QStringLiteral("mO7"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
-
-    QList<QAction *> checked { mOPOUntil, mOPONext, mOT, mOHD, mOV };
-    for (QAction *a : mOPlN)
-        checked << a;
-    for (QAction *a : mOLN)
-        checked << a;
-    for (QAction *a : checked)
-        a->setCheckable(true);
-    for (int i = 0; i < 4; ++i)
-        onClick(mOPlN[i], [this, i] { mirrorOption(Option3D1[i], [this, i] { SetPlayers(i); }); });
-    for (int i = 0; i < 6; ++i)
-        onClick(mOLN[i], [this, i] { mirrorOption(Option3D3[i], [this, i] { SetLevel(i); }); });
-    onClick(mOPOUntil, [this] { mirrorOption(Option3D4[0], [this] { SetPlayerOption(0); }); });
-    onClick(mOPONext, [this] { mirrorOption(Option3D4[1], [this] { SetPlayerOption(1); }); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mOChk, [this] { mOChk_Click(); });
-    onClick(mOT, [this] { mOT_Click(); });
-    onClick(mOHD, [this] { mOHD_Click(); });
-    onClick(mOV, [this] { mOV_Click(); });
-    onClick(mOS, [this] { mOS_Click(); });
-    onClick(mON, [this] { mON_Click(); });
-    onClick(mOSO, [this] { mOSO_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form6::mOExit_Click);
     bindCommands<Form6>({ { 1, mOC }, { 2, mOChk }, { 3, mOHD }, { 4, mOV }, { 5, mOSO }, { 6, mH },
                             { 7, mOExit } },
         &Form6::mOExit_Click);

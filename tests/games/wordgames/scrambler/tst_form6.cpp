@@ -7,6 +7,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form6.h"
+#include "Form6TestSeam.h"
 #include "Legibility.h"
 #include "Panel3D.h"
 #include "QuotedFile.h"
@@ -84,6 +85,15 @@ private:
         QTest::keyClick(target, key);
         settle();
     }
+    // The Players and Difficulty Level menu items of an option button's index.
+    QAction *playersItem(int index) const
+    {
+        return control<QAction>(w, QStringLiteral("mOPl%1").arg(index + 1));
+    }
+    QAction *levelItem(int index) const
+    {
+        return control<QAction>(w, QStringLiteral("mOL%1").arg(index + 1));
+    }
     void start()
     {
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
@@ -94,8 +104,8 @@ private:
     QStringList runCountdown()
     {
         QStringList shown;
-        const qint16 attempt = w->m_logic.CurrentAttempt;
-        for (int i = 0; i < 40 && w->m_logic.CurrentAttempt == attempt
+        const qint16 attempt = w->game().CurrentAttempt;
+        for (int i = 0; i < 40 && w->game().CurrentAttempt == attempt
              && control<QTimer>(w, "Timer1")->isActive();
              ++i) {
             w->Timer1_Timer();
@@ -146,11 +156,11 @@ private slots:
         QVERIFY(control<QAction>(w, "mOS")->isVisible());
         QVERIFY(!control<QAction>(w, "mON")->isVisible());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked()
-            && w->mOPlN[0]->isChecked());
+            && playersItem(0)->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked()
             && !control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked()
-            && w->mOLN[0]->isChecked());
+            && levelItem(0)->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 0))->isChecked()
             && control<QAction>(w, "mOPOUntil")->isChecked());
         QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled());
@@ -174,7 +184,7 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Accuracy"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QString());
-        QCOMPARE(w->m_logic.LevelWordCount[0], qint16(4));
+        QCOMPARE(w->game().LevelWordCount[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -186,7 +196,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        const QString word = w->m_logic.PickedWord;
+        const QString word = w->game().PickedWord;
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
         QVERIFY(control<Panel3D>(w, "Panel3D1")->caption() != word);
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
@@ -219,7 +229,7 @@ private slots:
             && control<QAction>(w, "mOL")->isEnabled());
 
         press(Qt::Key_Space); // Next, from the keyboard
-        QVERIFY(w->m_logic.PickedWord != word);
+        QVERIFY(w->game().PickedWord != word);
         type(QStringLiteral("QQ"));
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
@@ -228,8 +238,8 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command3D1")->property("spent").toBool());
         QVERIFY(control<QPushButton>(w, "Command3D2")->property("highlighted").toBool());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D2"));
-        type(w->m_logic.PickedWord);
-        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->m_logic.PickedWord);
+        type(w->game().PickedWord);
+        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->game().PickedWord);
         QTest::mouseClick(control<QPushButton>(w, "Command3D2"), Qt::LeftButton);
         settle();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
@@ -247,7 +257,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Help Information will be Displayed Here."));
         start();
-        const QString word = w->m_logic.PickedWord;
+        const QString word = w->game().PickedWord;
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Hint for ") + word.toLower());
@@ -276,8 +286,8 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
-        QCOMPARE(w->m_logic.PlayerCount, qint16(2));
-        QVERIFY(w->mOPlN[1]->isChecked() && !w->mOPlN[0]->isChecked());
+        QCOMPARE(w->game().PlayerCount, qint16(2));
+        QVERIFY(playersItem(1)->isChecked() && !playersItem(0)->isChecked());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
             QStringLiteral("Player 1 Starts"));
         QCOMPARE(
@@ -305,11 +315,11 @@ private slots:
         QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
-        QCOMPARE(w->m_logic.CurrentAttempt, qint16(2));
+        QCOMPARE(w->game().CurrentAttempt, qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         w->Timer1_Timer();
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("05"));
-        type(w->m_logic.PickedWord);
+        type(w->game().PickedWord);
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 3"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
@@ -330,7 +340,7 @@ private slots:
         start();
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
             QStringLiteral("Player 2 Please Type First Attempt"));
-        type(w->m_logic.PickedWord);
+        type(w->game().PickedWord);
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 1))->caption(), QStringLiteral(" 5"));
     }
@@ -355,7 +365,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->m_logic.TimerActive, qint16(0));
+        QCOMPARE(w->game().TimerActive, qint16(0));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
     }
@@ -394,13 +404,13 @@ private slots:
         QVERIFY(control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QString());
-        QCOMPARE(w->m_logic.TimerOption, qint16(2));
-        QCOMPARE(w->m_logic.TimerActive, qint16(1));
+        QCOMPARE(w->game().TimerOption, qint16(2));
+        QCOMPARE(w->game().TimerActive, qint16(1));
         control<QAction>(w, "mOT")->trigger();
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->m_logic.TimerActive, qint16(0));
+        QCOMPARE(w->game().TimerActive, qint16(0));
         start();
         QVERIFY(env->host.inputPrompts.isEmpty());
         QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
@@ -411,10 +421,10 @@ private slots:
     void menuItemsMirrorTheOptionButtons()
     {
         QVERIFY(open());
-        w->mOPlN[2]->trigger();
+        playersItem(2)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
-        QVERIFY(w->mOPlN[2]->isChecked() && !w->mOPlN[0]->isChecked());
-        QCOMPARE(w->m_logic.PlayerCount, qint16(3));
+        QVERIFY(playersItem(2)->isChecked() && !playersItem(0)->isChecked());
+        QCOMPARE(w->game().PlayerCount, qint16(3));
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 2))->isVisible()
             && !control<Panel3D>(w, arrayName("Panel3D10", 3))->isVisible());
         QVERIFY(PrintFontColor.isEmpty());
@@ -422,21 +432,21 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 1))->isChecked());
         QVERIFY(control<QAction>(w, "mOPONext")->isChecked()
             && !control<QAction>(w, "mOPOUntil")->isChecked());
-        QCOMPARE(w->m_logic.PlayerOption, qint16(1));
-        w->mOLN[4]->trigger();
+        QCOMPARE(w->game().PlayerOption, qint16(1));
+        levelItem(4)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 4))->isChecked()
-            && w->mOLN[4]->isChecked());
-        QCOMPARE(w->m_logic.CurrentLevel, qint16(5));
+            && levelItem(4)->isChecked());
+        QCOMPARE(w->game().CurrentLevel, qint16(5));
         QCOMPARE(
             control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
-        w->mOLN[4]->trigger();
+        levelItem(4)->trigger();
         QVERIFY(PrintFontColor.isEmpty());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D3", 1)), Qt::LeftButton);
-        QCOMPARE(w->m_logic.CurrentLevel, qint16(2));
-        QVERIFY(w->mOLN[1]->isChecked() && !w->mOLN[4]->isChecked());
+        QCOMPARE(w->game().CurrentLevel, qint16(2));
+        QVERIFY(levelItem(1)->isChecked() && !levelItem(4)->isChecked());
         // Back to one player: the score board and the player option return to one player's.
-        w->mOPlN[0]->trigger();
+        playersItem(0)->trigger();
         QVERIFY(!control<QGroupBox>(w, "Frame1")->isEnabled()
             && !control<QRadioButton>(w, arrayName("Option3D4", 0))->isEnabled());
         QCOMPARE(
@@ -452,15 +462,15 @@ private slots:
         QList<int> levels;
         for (int i = 0; i < 7; ++i) {
             start();
-            levels << w->m_logic.CurrentLevel;
-            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->m_logic.CurrentLevel - 1))
+            levels << w->game().CurrentLevel;
+            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game().CurrentLevel - 1))
                         ->isChecked());
-            QVERIFY(w->mOLN[w->m_logic.CurrentLevel - 1]->isChecked());
+            QVERIFY(levelItem(w->game().CurrentLevel - 1)->isChecked());
             QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
             QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
-                QStringLiteral("Level %1\rWords Used").arg(w->m_logic.CurrentLevel));
+                QStringLiteral("Level %1\rWords Used").arg(w->game().CurrentLevel));
             QVERIFY(control<QPushButton>(w, "Command3D1")->property("highlighted").toBool());
-            type(w->m_logic.PickedWord);
+            type(w->game().PickedWord);
             press(Qt::Key_Return);
         }
         QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
@@ -472,7 +482,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        type(w->m_logic.PickedWord);
+        type(w->game().PickedWord);
         press(Qt::Key_Return);
         QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
         w->Toolbar2->button(4)->trigger();
@@ -480,9 +490,9 @@ private slots:
             && !control<QAction>(w, "mOV")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D17")->isVisible()
             && !control<Panel3D>(w, "Panel3D19")->isVisible());
-        QCOMPARE(w->PanelsHidden, qint16(1));
+        QCOMPARE(Form6TestSeam::panelsHidden(w), qint16(1));
         start();
-        type(w->m_logic.PickedWord);
+        type(w->game().PickedWord);
         press(Qt::Key_Return);
         QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
         w->mOV_Click();
@@ -562,15 +572,15 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::WordScramblerPanelColor),
             QStringLiteral("Default"));
-        QCOMPARE(w->m_logic.WordOut, qint16(0));
-        QCOMPARE(w->m_logic.totalWordCount(), 0);
+        QCOMPARE(w->game().WordOut, qint16(0));
+        QCOMPARE(w->game().totalWordCount(), 0);
         QCOMPARE(ActivityMode, qint16(0));
         w->Show();
         settle();
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
-        QCOMPARE(w->m_logic.PossiblePoints, qint16(0));
-        QCOMPARE(w->m_logic.totalWordCount(), 9);
+        QCOMPARE(w->game().PossiblePoints, qint16(0));
+        QCOMPARE(w->game().totalWordCount(), 9);
     }
 
     // The panel picture: text another window left in WorkString chooses it ("Hmm" after "Ap1",
@@ -603,7 +613,7 @@ private slots:
     {
         QVERIFY(open());
         const int step = twipsToPixels(960 - 15);
-        w->mOPlN[3]->trigger();
+        playersItem(3)->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x()
                 - control<Panel3D>(w, arrayName("Panel3D10", 0))->x(),
             step);
@@ -611,7 +621,7 @@ private slots:
             control<Panel3D>(w, arrayName("Panel3D10", 3))->y());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 2))->x(),
             control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
-        w->mOPlN[0]->trigger();
+        playersItem(0)->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D10", 1))->x(),
             control<Panel3D>(w, arrayName("Panel3D10", 0))->x());
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 1))->y()
