@@ -42,6 +42,9 @@ class Hangman : public ChromeWindow, public pastimo::SingleInstance<Hangman>
 {
     Q_OBJECT
 public:
+    // The game as it stands; tests read it, the window's steps change it.
+    const HangmanGame &game() const { return m_logic; }
+
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -78,14 +81,30 @@ public:
     bool panelColorConflicts(int slot, const QColor &candidate) const override;
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
 
-    // The game: word lists, cycles, guesses and counters.
-    HangmanGame m_logic;
-
     // How long the two animations take (their step counts are fixed).
     static constexpr int DropSteps = 4518;
     static constexpr int DropMilliseconds = 2000;
     static constexpr int WalkSteps = 3600;
     static constexpr int WalkMilliseconds = 2500;
+
+    // The menu commands.
+    void mOC_Click();
+    void mOSND_Click();
+    void mOE_Click();
+    void mOS_Click();
+    void mON_Click();
+    void mOHO_Click();
+    void mOHR_Click();
+
+private:
+    friend class pastimo::SingleInstance<Hangman>;
+    // The tests' one way in besides the controls and the game: the word drawn, the level's
+    // used words, and where the figure and the rope stand.
+    friend struct HangmanTestSeam;
+    Hangman();
+
+    // The game: word lists, cycles, guesses and counters.
+    HangmanGame m_logic;
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel19 = nullptr; // the InfoPanel
@@ -142,18 +161,6 @@ public:
     // The figure panel's place, in twips inside the figure area.
     QPoint figurePosition() const { return { m_figureLeft, m_figureTop }; }
 
-    // The menu commands.
-    void mOC_Click();
-    void mOSND_Click();
-    void mOE_Click();
-    void mOS_Click();
-    void mON_Click();
-    void mOHO_Click();
-    void mOHR_Click();
-
-private:
-    friend class pastimo::SingleInstance<Hangman>;
-    Hangman();
     void createControls();
     void createLetterBoard(QWidget *parent);
     void createOptions(QWidget *parent);

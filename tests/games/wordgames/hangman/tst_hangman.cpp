@@ -7,6 +7,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Hangman.h"
+#include "HangmanTestSeam.h"
 #include "Panel3D.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -77,8 +78,8 @@ private:
     void startWith(const QString &word)
     {
         start();
-        QCOMPARE(int(w->m_logic.WordLength), word.size());
-        w->m_logic.CurrentWord = word;
+        QCOMPARE(int(w->game().WordLength), word.size());
+        HangmanTestSeam::replaceWord(w, word);
     }
     void typeKey(char key)
     {
@@ -96,7 +97,7 @@ private:
     QString slotText() const
     {
         QString s;
-        for (int i = 0; i < w->m_logic.WordLength; ++i)
+        for (int i = 0; i < w->game().WordLength; ++i)
             s += control<Panel3D>(w, arrayName("SSPanel3", i))->caption().isEmpty()
                 ? QStringLiteral(".")
                 : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
@@ -106,7 +107,7 @@ private:
     {
         int n = 0;
         for (int part = 1; part <= HangmanGame::PartCount; ++part)
-            if (!w->partShapes(part).first()->isHidden())
+            if (!HangmanTestSeam::partShapes(w, part).first()->isHidden())
                 ++n;
         return n;
     }
@@ -114,7 +115,7 @@ private:
     {
         QList<char> keys;
         for (char c = 'a'; c <= 'z'; ++c)
-            if (!w->m_logic.CurrentWord.contains(QChar(c).toUpper()))
+            if (!w->game().CurrentWord.contains(QChar(c).toUpper()))
                 keys << c;
         return keys;
     }
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 0))->isChecked());
-        QVERIFY(w->mOW1[0]->isChecked());
+        QVERIFY(control<QAction>(w, arrayName("mOW1", 0))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHO")->isChecked() && !control<QAction>(w, "mOHR")->isChecked());
         QVERIFY(
@@ -154,8 +155,8 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isVisible());
         QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
             QStringLiteral("Level 1 Word Level = 4 Letter Words"));
-        for (Panel3D *slot : w->SSPanel3)
-            QVERIFY(slot->isHidden());
+        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+            QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
         QVERIFY(!w->Toolbar1->button(ToolbarButtons::Hangman)->isEnabled());
         QVERIFY(!w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QVERIFY(w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
-        QCOMPARE(w->m_logic.WrongGuessCount, qint16(0));
+        QCOMPARE(w->game().WrongGuessCount, qint16(0));
     }
 
     void keyOpenedBoxAnswersKeys_data()
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(
             !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->m_logic.WordLength, qint16(4));
+        QCOMPARE(w->game().WordLength, qint16(4));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
@@ -233,7 +234,7 @@ private slots:
         startWith(QStringLiteral("BOOK"));
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
-        QCOMPARE(w->m_logic.LettersFound, qint16(2));
+        QCOMPARE(w->game().LettersFound, qint16(2));
         QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
@@ -244,9 +245,9 @@ private slots:
         typeKey('-');
         QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
         settle();
-        QCOMPARE(w->m_logic.WrongGuessCount, qint16(0));
+        QCOMPARE(w->game().WrongGuessCount, qint16(0));
         typeKey('q');
-        QCOMPARE(w->m_logic.WrongGuessCount, qint16(1));
+        QCOMPARE(w->game().WrongGuessCount, qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
@@ -284,8 +285,8 @@ private slots:
         QVERIFY(typing.isEmpty());
         QCOMPARE(checked, QStringLiteral("EAOTBK"));
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->m_logic.WordsCorrect, qint16(1));
-        QCOMPARE(w->m_logic.WrongGuessCount, qint16(3));
+        QCOMPARE(w->game().WordsCorrect, qint16(1));
+        QCOMPARE(w->game().WrongGuessCount, qint16(3));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
     }
 
@@ -322,19 +323,19 @@ private slots:
         CorrectSound = QStringLiteral("99");
         QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
-        const int left = w->figurePosition().x();
+        const int left = HangmanTestSeam::figurePosition(w).x();
         for (QChar c : { u'B', u'Z', u'O', u'K' })
             clickLetter(c);
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->m_logic.WordsCorrect, qint16(1));
+        QCOMPARE(w->game().WordsCorrect, qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
-        QCOMPARE(w->figurePosition().x(), left + Hangman::WalkSteps);
+        QCOMPARE(HangmanTestSeam::figurePosition(w).x(), left + Hangman::WalkSteps);
         QCOMPARE(partsShown(), 9);
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isVisible());
         QVERIFY(control<Panel3D>(w, "SSPanel18")->isHidden());
-        QVERIFY(w->partShapes(1).first()->isVisible());
-        for (QWidget *g : w->Gallows)
-            QVERIFY(g->isHidden());
+        QVERIFY(HangmanTestSeam::partShapes(w, 1).first()->isVisible());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(control<QWidget>(w, QStringLiteral("Shape%1").arg(i))->isHidden());
         QCOMPARE(
             control<Panel3D>(w, "SSPanel8")->caption(), QStringLiteral("Click Next To Continue"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled()
@@ -344,7 +345,7 @@ private slots:
         clickLetter(u'A');
         typeKey('e');
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
-        QCOMPARE(w->m_logic.WrongGuessCount, qint16(1));
+        QCOMPARE(w->game().WrongGuessCount, qint16(1));
         // Next starts the following word with the gallows back.
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
@@ -374,32 +375,32 @@ private slots:
         QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
-        QCOMPARE(w->m_logic.WordLevel, qint16(level - 1));
+        QCOMPARE(w->game().WordLevel, qint16(level - 1));
         start();
-        const QChar first = w->m_logic.CurrentWord.at(0);
+        const QChar first = w->game().CurrentWord.at(0);
         typeKey(first.toLower().toLatin1());
         const QList<char> keys = missingKeys();
         int typed = 0;
-        while (w->m_logic.WordsWrong == 0 && typed < keys.size()) {
+        while (w->game().WordsWrong == 0 && typed < keys.size()) {
             typeKey(keys[typed++]);
-            QCOMPARE(partsShown(), qMin(int(w->m_logic.WrongGuessCount), 9));
+            QCOMPARE(partsShown(), qMin(int(w->game().WrongGuessCount), 9));
         }
         QCOMPARE(typed, misses);
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
-        QCOMPARE(slotText(), w->m_logic.CurrentWord);
-        for (int p = 0; p < w->m_logic.WordLength; ++p) {
-            const bool guessed = w->m_logic.CurrentWord.at(p) == first;
+        QCOMPARE(slotText(), w->game().CurrentWord);
+        for (int p = 0; p < w->game().WordLength; ++p) {
+            const bool guessed = w->game().CurrentWord.at(p) == first;
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", p))->foreColor(),
                 palette(guessed ? 1 : 4));
         }
-        const QChar missing = w->m_logic.CurrentWord.at(w->m_logic.CurrentWord.lastIndexOf(
+        const QChar missing = w->game().CurrentWord.at(w->game().CurrentWord.lastIndexOf(
             QRegularExpression(QStringLiteral("[^%1]").arg(first))));
         QCOMPARE(control<QPushButton>(w, arrayName("SSCommand1", missing.unicode() - 'A'))
                      ->palette()
                      .color(QPalette::ButtonText),
             palette(4));
-        QCOMPARE(w->figurePosition().y(), 465 + 2 * (Hangman::DropSteps - 1));
-        QCOMPARE(w->ropeEnd(), w->figurePosition().y());
+        QCOMPARE(HangmanTestSeam::figurePosition(w).y(), 465 + 2 * (Hangman::DropSteps - 1));
+        QCOMPARE(HangmanTestSeam::ropeEnd(w), HangmanTestSeam::figurePosition(w).y());
         QVERIFY(control<Panel3D>(w, "SSPanel4")->isVisible());
         QVERIFY(control<HangmanShape>(w, "Shape1")->isHidden());
         QCOMPARE(
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
-        QCOMPARE(w->m_logic.HangmanDisplayOrder, qint16(1));
+        QCOMPARE(w->game().HangmanDisplayOrder, qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
             env->host.clock = env->host.clock.addSecs(7);
@@ -424,15 +425,15 @@ private slots:
                 const QList<int> before = [this] {
                     QList<int> shown;
                     for (int part = 1; part <= 9; ++part)
-                        if (!w->partShapes(part).first()->isHidden())
+                        if (!HangmanTestSeam::partShapes(w, part).first()->isHidden())
                             shown << part;
                     return shown;
                 }();
                 typeKey(key);
-                if (w->m_logic.WrongGuessCount >= 10)
+                if (w->game().WrongGuessCount >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
-                outOfOrder |= w->partShapes(before.size() + 1).first()->isHidden();
+                outOfOrder |= HangmanTestSeam::partShapes(w, before.size() + 1).first()->isHidden();
             }
             QCOMPARE(partsShown(), 9);
         }
@@ -444,30 +445,30 @@ private slots:
     void computerSelectsMenu()
     {
         QVERIFY(open());
-        w->mOW1[5]->trigger();
+        control<QAction>(w, arrayName("mOW1", 5))->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 5))->isChecked());
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(w->mOW1[i]->isChecked(), i == 5);
+            QCOMPARE(control<QAction>(w, arrayName("mOW1", i))->isChecked(), i == 5);
         QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->m_logic.WordLevel, qint16(HangmanGame::ComputerSelects));
+        QCOMPARE(w->game().WordLevel, qint16(HangmanGame::ComputerSelects));
     }
 
     // The request after a level's last free word brings the "Word Usage" notice.
     void wordUsageNotice()
     {
         QVERIFY(open());
-        w->m_logic.UsedCount1 = w->m_logic.WordTotal1;
+        HangmanTestSeam::useAllLevelOneWords(w);
         start();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Usage"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("All Level 1 Words have been used!\r"
                            "The program will begin using Level 1 Words again."));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->m_logic.UsedCount1, qint16(1));
-        QCOMPARE(w->m_logic.WordLength, qint16(4));
+        QCOMPARE(w->game().UsedCount1, qint16(1));
+        QCOMPARE(w->game().WordLength, qint16(4));
     }
 
     // Black, the gallows' colour, is refused with the conflict message and changes nothing.
@@ -539,11 +540,11 @@ private slots:
         CorrectSound = QStringLiteral("99");
         QVERIFY(open());
         startWith(QStringLiteral("BOOK"));
-        const QPoint start = w->figurePosition();
+        const QPoint start = HangmanTestSeam::figurePosition(w);
         MoveWatcher watcher;
         watcher.when = [this, start](const QPoint &) {
-            return w->figurePosition().x() > start.x() + 300
-                || w->figurePosition().y() > start.y() + 600;
+            return HangmanTestSeam::figurePosition(w).x() > start.x() + 300
+                || HangmanTestSeam::figurePosition(w).y() > start.y() + 600;
         };
         watcher.then = [this] { w->close(); };
         control<Panel3D>(w, "SSPanel1")->installEventFilter(&watcher);
@@ -559,24 +560,24 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
         QVERIFY(
             control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
-        QCOMPARE(w->m_logic.WordsCorrect + w->m_logic.WordsWrong, 0);
-        QVERIFY(w->figurePosition().x() < start.x() + Hangman::WalkSteps);
-        QVERIFY(w->figurePosition().y() < 465 + 2 * (Hangman::DropSteps - 1));
+        QCOMPARE(w->game().WordsCorrect + w->game().WordsWrong, 0);
+        QVERIFY(HangmanTestSeam::figurePosition(w).x() < start.x() + Hangman::WalkSteps);
+        QVERIFY(HangmanTestSeam::figurePosition(w).y() < 465 + 2 * (Hangman::DropSteps - 1));
         w->Show();
         settle();
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("0"));
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("0"));
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
-        for (Panel3D *slot : w->SSPanel3)
-            QVERIFY(slot->isHidden());
+        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+            QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
     }
 
     // A right click on a letter button, a slot or an option offers the Options menu; on Start,
     // Exit and the rope it offers nothing.
     void rightClickMenu_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("menu");
         QTest::newRow("letter") << "SSCommand1_3" << true;
         QTest::newRow("slot") << "SSPanel3_0" << true;
@@ -588,11 +589,10 @@ private slots:
     }
     void rightClickMenu()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(bool, menu);
         QVERIFY(open());
-        QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
+        QWidget *c = control<QWidget>(w, name);
         c->show();
         QTest::mouseClick(c, Qt::RightButton, {}, QPoint(2, 2));
         settle();
