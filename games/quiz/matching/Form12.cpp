@@ -74,15 +74,16 @@ Form12::Form12()
 
 void Form12::createMenus()
 {
+    // Each command is its item, named and captioned, and the step it runs.
     MenuBar = makeMenuBar(this);
-    mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit"));
+    QMenu *mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
+    onClick(makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Save and Exit")),
+        [this] { mOS_Click(); });
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
-    mH = makeMenuItem(MenuBar, QStringLiteral("mH"), QStringLiteral("&Help"));
-    onClick(mOS, [this] { mOS_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
-    onClick(mH, [this] { mH_Click(); });
+    onClick(
+        makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit")), [this] { mOE_Click(); });
+    onClick(makeMenuItem(MenuBar, QStringLiteral("mH"), QStringLiteral("&Help")),
+        [this] { mH_Click(); });
     onHelpKey(this, [this] { mH_Click(); });
 }
 

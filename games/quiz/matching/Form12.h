@@ -7,19 +7,14 @@
 
 #include <array>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 namespace pastimo {
 class ElasticLayout;
-}
-
-namespace pastimo {
 class Panel3D;
-}
+} // namespace pastimo
 
 // The family names entry window: eighteen names typed and stored in "FNames.Fil", for the
 // matching game's family names deck.
@@ -47,8 +42,13 @@ public:
     void mOS_Click();
     void mOE_Click();
     void mH_Click();
-    void HighlightNameField(int index);
-    void OpenHelp();
+
+    // Esc and the close box: Exit.
+    void reject() override;
+
+private:
+    friend class pastimo::SingleInstance<Form12>;
+    Form12();
 
     // --- Window state -----------------------------------------------------------------------
     QString NameBuffer;
@@ -65,17 +65,12 @@ public:
     QLineEdit *Text2 = nullptr; // hidden: the normal field colour
     QLabel *Label2 = nullptr; // hidden: the panel colour
     QMenuBar *MenuBar = nullptr;
-    QMenu *mO = nullptr;
-    QAction *mOS = nullptr;
-    QAction *mOE = nullptr;
-    QAction *mH = nullptr;
 
-    // Esc and the close box: Exit.
-    void reject() override;
+    // The field in use is yellow with a blue label (NoField: none).
+    void HighlightNameField(int index);
+    // The help topic of this window.
+    void OpenHelp();
 
-private:
-    friend class pastimo::SingleInstance<Form12>;
-    Form12();
     void createMenus();
     void createControls();
     void placeWindow();

@@ -1,6 +1,7 @@
 // The family names window: loading the names, highlighting the field in use, Save and Exit with
 // its check for missing names and its file, Exit, Esc and Enter, help, and a save that fails.
 #include "Compat.h"
+#include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
@@ -52,12 +53,12 @@ private:
     }
     QLineEdit *field(int i) const
     {
-        return w->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i));
+        return control<QLineEdit>(w, arrayName(QStringLiteral("Text1"), i));
     }
     QColor fieldColor(int i) const { return field(i)->palette().color(QPalette::Base); }
     QColor labelColor(int i) const
     {
-        return w->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i))
+        return control<QLabel>(w, arrayName(QStringLiteral("Label1"), i))
             ->palette()
             .color(QPalette::WindowText);
     }
@@ -86,13 +87,13 @@ private slots:
     {
         open();
         QCOMPARE(w->windowTitle(), QString("Family Names Entry"));
-        QCOMPARE(w->findChild<QLabel *>("Label1_0")->text(), QString("1st Name:"));
-        QCOMPARE(w->findChild<QLabel *>("Label1_2")->text(), QString("3rd Name:"));
-        QCOMPARE(w->findChild<QLabel *>("Label1_8")->text(), QString("9th Name:"));
-        QCOMPARE(w->findChild<QLabel *>("Label1_9")->text(), QString(":10th Name"));
-        QCOMPARE(w->findChild<QLabel *>("Label1_17")->text(), QString(":18th Name"));
-        QCOMPARE(w->findChild<QPushButton *>("Command1")->text(), QString("&Save and Exit"));
-        QCOMPARE(w->findChild<QPushButton *>("Command2")->text(), QString("E&xit"));
+        QCOMPARE(control<QLabel>(w, "Label1_0")->text(), QString("1st Name:"));
+        QCOMPARE(control<QLabel>(w, "Label1_2")->text(), QString("3rd Name:"));
+        QCOMPARE(control<QLabel>(w, "Label1_8")->text(), QString("9th Name:"));
+        QCOMPARE(control<QLabel>(w, "Label1_9")->text(), QString(":10th Name"));
+        QCOMPARE(control<QLabel>(w, "Label1_17")->text(), QString(":18th Name"));
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("&Save and Exit"));
+        QCOMPARE(control<QPushButton>(w, "Command2")->text(), QString("E&xit"));
         QTest::keyClicks(field(0), "Alexandrina");
         QCOMPARE(field(0)->text(), QString("Alexandr"));
         // A character the names file cannot hold is not taken; accented Latin letters are.
@@ -225,6 +226,33 @@ private slots:
         QTest::keyClick(field(0), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QCOMPARE(FamilyNamesFile::readName(1), QString("Anna"));
+    }
+
+    // The Options menu's "Save and Exit" saves the names and closes, like its button; its
+    // "Exit" closes and keeps the file as it was.
+    void optionsMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Save and Exit") << "mOS"
+                                       << "Zoe";
+        QTest::newRow("Exit") << "mOE"
+                              << "Anna";
+    }
+    void optionsMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, stored);
+        QVERIFY(FamilyNamesFile::writeNames(names()));
+        open();
+        field(0)->setFocus();
+        field(0)->clear();
+        QTest::keyClicks(field(0), "Zoe");
+        control<QAction>(w, item)->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(FamilyNamesFile::readName(1), stored);
+        QCOMPARE(FamilyNamesFile::readName(18), QString("Rosalind"));
+        QVERIFY(env->host.boxes.isEmpty());
     }
 
     // Help opens topic 1005 and gives the focus back to the highlighted field, or to Save and
