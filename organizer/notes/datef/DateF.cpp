@@ -137,11 +137,14 @@ void DateF::createControls()
 
 void DateF::createMenus()
 {
-    mOColor = makeMenuItem(mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"));
+    mOColor = addMenuCommand(
+        mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"), &DateF::mOColor_Click);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOPrint = makeMenuItem(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"));
+    mOPrint = addMenuCommand(
+        mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"), &DateF::mOprint_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOExit = makeMenuItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"));
+    mOExit = addMenuCommand(
+        mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &DateF::mOExit_Click);
 }
 
 void DateF::connectControls()
@@ -169,9 +172,6 @@ void DateF::connectControls()
     });
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
-    onClick(mOColor, [this] { mOColor_Click(); });
-    onClick(mOPrint, [this] { mOprint_Click(); });
-    onClick(mOExit, [this] { mOExit_Click(); });
     bindCommands<DateF>({ { 1, mOColor } }, &DateF::mOExit_Click);
     // The window's surface, its picture and the three lists offer no Options menu.
     keepOptionsPopupOff({ face(), backgroundImage(), Combo1, Combo2, Combo3 });

@@ -55,6 +55,25 @@ public:
     // The last printout, as it was sent to the printer.
     const pastimo::PrintDocument &printout() const { return m_printout; }
 
+    // The menu commands.
+    void mOColor_Click();
+    void mOprint_Click();
+    void mOExit_Click();
+
+private:
+    friend class pastimo::SingleInstance<DateF>;
+    DateF();
+    void createControls();
+    void createMenus();
+    void connectControls();
+    // Sets the calendar's date from code (no selection-changed handling follows).
+    void setCalendarDate(const QDate &date);
+    // The boxes and the weekday label show the calendar's date.
+    void showDateInBoxes();
+    void resolveTypedYear();
+    void SeedPrintFont();
+    void renderPrintout();
+
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *Panel3D1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -78,27 +97,6 @@ public:
 
     // The number of the month in Text1, 0 until a month has been read.
     int MonthNumber = 0;
-
-public:
-    // The menu commands.
-    void mOColor_Click();
-    void mOprint_Click();
-    void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<DateF>;
-    DateF();
-    void createControls();
-    void createMenus();
-    void connectControls();
-    // Sets the calendar's date from code (no selection-changed handling follows).
-    void setCalendarDate(const QDate &date);
-    // The boxes and the weekday label show the calendar's date.
-    void showDateInBoxes();
-    void resolveTypedYear();
-    void SeedPrintFont();
-    void renderPrintout();
-
     bool m_settingCalendar = false;
     pastimo::PrintDocument m_printout;
 };

@@ -9,6 +9,7 @@
 #include "RecordFile.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "WindowControls.h"
 
 #include <QCalendarWidget>
 #include <QFile>
@@ -40,9 +41,15 @@ private:
         w->Show();
         QCoreApplication::processEvents();
     }
-    // Picks an entry of a list as the user does.
-    void pick(DropDownList *list, const QString &text)
+    // The window's controls, found by their names as a user finds them.
+    template <class Control> Control *find(const char *name) const
     {
+        return control<Control>(w, QLatin1String(name));
+    }
+    // Picks an entry of a list as the user does.
+    void pick(const char *listName, const QString &text)
+    {
+        auto *list = find<DropDownList>(listName);
         const int row = list->findText(text);
         QVERIFY2(row >= 0, qPrintable(text));
         list->setCurrentIndex(row);
@@ -52,12 +59,13 @@ private:
     // The month, day and year boxes and the weekday, as the user reads them.
     QString shown() const
     {
-        return w->Text1->text() + QLatin1Char(' ') + w->Text2->text() + QLatin1Char(' ')
-            + w->Text3->text() + QLatin1Char(' ') + w->Label3->text();
+        return find<QLineEdit>("Text1")->text() + QLatin1Char(' ')
+            + find<QLineEdit>("Text2")->text() + QLatin1Char(' ') + find<QLineEdit>("Text3")->text()
+            + QLatin1Char(' ') + find<QLabel>("Label3")->text();
     }
     void choose(const QDate &date)
     {
-        w->MonthView1->setSelectedDate(date);
+        find<QCalendarWidget>("MonthView1")->setSelectedDate(date);
         QCoreApplication::processEvents();
     }
     QByteArray record91() const
@@ -92,10 +100,10 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Date Function"));
         QCOMPARE(shown(), QStringLiteral("June 18 2007 Monday"));
         QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
-        QCOMPARE(w->Combo3->count(), 748);
-        QCOMPARE(w->Combo3->itemText(0), QStringLiteral("1753"));
-        QCOMPARE(w->Combo3->itemText(747), QStringLiteral("2500"));
-        QCOMPARE(backColor(w->Label2), colorFromNumber(0xFFFF00));
+        QCOMPARE(find<DropDownList>("Combo3")->count(), 748);
+        QCOMPARE(find<DropDownList>("Combo3")->itemText(0), QStringLiteral("1753"));
+        QCOMPARE(find<DropDownList>("Combo3")->itemText(747), QStringLiteral("2500"));
+        QCOMPARE(backColor(find<QLabel>("Label2")), colorFromNumber(0xFFFF00));
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -103,29 +111,29 @@ private slots:
     void dayGivesWay()
     {
         open();
-        pick(w->Combo2, QStringLiteral("31"));
+        pick("Combo2", QStringLiteral("31"));
         QCOMPARE(shown(), QStringLiteral("June 30 2007 Saturday"));
-        pick(w->Combo1, QStringLiteral("May"));
-        pick(w->Combo2, QStringLiteral("31"));
-        pick(w->Combo1, QStringLiteral("April"));
+        pick("Combo1", QStringLiteral("May"));
+        pick("Combo2", QStringLiteral("31"));
+        pick("Combo1", QStringLiteral("April"));
         QCOMPARE(shown(), QStringLiteral("April 30 2007 Monday"));
-        pick(w->Combo1, QStringLiteral("February"));
+        pick("Combo1", QStringLiteral("February"));
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
-        pick(w->Combo3, QStringLiteral("2008"));
-        pick(w->Combo2, QStringLiteral("29"));
+        pick("Combo3", QStringLiteral("2008"));
+        pick("Combo2", QStringLiteral("29"));
         QCOMPARE(shown(), QStringLiteral("February 29 2008 Friday"));
-        pick(w->Combo3, QStringLiteral("2007"));
+        pick("Combo3", QStringLiteral("2007"));
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
         QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
         // 2000 is a leap year, 2100 is not; 29 can be picked again once back in 2000.
-        pick(w->Combo3, QStringLiteral("2000"));
-        pick(w->Combo2, QStringLiteral("29"));
+        pick("Combo3", QStringLiteral("2000"));
+        pick("Combo2", QStringLiteral("29"));
         QCOMPARE(shown(), QStringLiteral("February 29 2000 Tuesday"));
-        pick(w->Combo3, QStringLiteral("2100"));
+        pick("Combo3", QStringLiteral("2100"));
         QCOMPARE(shown(), QStringLiteral("February 28 2100 Sunday"));
-        pick(w->Combo3, QStringLiteral("2000"));
+        pick("Combo3", QStringLiteral("2000"));
         QCOMPARE(shown(), QStringLiteral("February 28 2000 Monday"));
-        pick(w->Combo2, QStringLiteral("31"));
+        pick("Combo2", QStringLiteral("31"));
         QCOMPARE(shown(), QStringLiteral("February 29 2000 Tuesday"));
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -134,12 +142,12 @@ private slots:
     void openingListShowsTheCorrectedDay()
     {
         open();
-        pick(w->Combo1, QStringLiteral("February"));
-        pick(w->Combo2, QStringLiteral("31"));
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("31"));
-        w->Combo2->showPopup();
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("28"));
-        w->Combo2->hidePopup();
+        pick("Combo1", QStringLiteral("February"));
+        pick("Combo2", QStringLiteral("31"));
+        QCOMPARE(find<DropDownList>("Combo2")->currentText(), QStringLiteral("31"));
+        find<DropDownList>("Combo2")->showPopup();
+        QCOMPARE(find<DropDownList>("Combo2")->currentText(), QStringLiteral("28"));
+        find<DropDownList>("Combo2")->hidePopup();
     }
 
     // A typed year acts at its fourth character; years out of range are refused with a message.
@@ -173,8 +181,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, shown);
         open();
-        w->Text3->selectAll();
-        QTest::keyClicks(w->Text3, typed);
+        find<QLineEdit>("Text3")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("Text3"), typed);
         QCoreApplication::processEvents();
         QCOMPARE(this->shown(), shown);
         QCOMPARE(env->host.lastTitle(), title);
@@ -190,14 +198,14 @@ private slots:
     void partlyTypedYearGivesWayToAPick()
     {
         open();
-        w->Text3->selectAll();
-        QTest::keyClicks(w->Text3, QStringLiteral("20"));
-        pick(w->Combo2, QStringLiteral("31"));
+        find<QLineEdit>("Text3")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("20"));
+        pick("Combo2", QStringLiteral("31"));
         QCOMPARE(shown(), QStringLiteral("June 30 2007 Saturday"));
         QCOMPARE(w->chosenDate(), QDate(2007, 6, 30));
-        w->Text3->selectAll();
-        QTest::keyClicks(w->Text3, QStringLiteral("20"));
-        pick(w->Combo1, QStringLiteral("February"));
+        find<QLineEdit>("Text3")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("20"));
+        pick("Combo1", QStringLiteral("February"));
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
         QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
         QVERIFY(env->host.boxes.isEmpty());
@@ -208,10 +216,10 @@ private slots:
     void monthArrowsMoveTheDate()
     {
         open();
-        auto *next
-            = w->MonthView1->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
-        auto *previous
-            = w->MonthView1->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        auto *next = find<QCalendarWidget>("MonthView1")
+                         ->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
+        auto *previous = find<QCalendarWidget>("MonthView1")
+                             ->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
         QVERIFY(next && previous);
         choose(QDate(2007, 1, 31));
         QTest::mouseClick(next, Qt::LeftButton);
@@ -229,8 +237,8 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Maximum Year"));
         QCOMPARE(shown(), QStringLiteral("January 10 2500 Sunday"));
         QCOMPARE(w->chosenDate(), QDate(2500, 1, 10));
-        QCOMPARE(w->MonthView1->yearShown(), 2500);
-        QCOMPARE(w->MonthView1->monthShown(), 1);
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->yearShown(), 2500);
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->monthShown(), 1);
     }
 
     // A day clicked in the calendar fills the boxes; past 2500 the year is brought back.
@@ -256,7 +264,7 @@ private slots:
         open();
         choose(QDate(2007, 6, 18));
         env->host.clock = QDateTime(QDate(2008, 3, 4), QTime(10, 0), Qt::UTC);
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QCOMPARE(env->host.printedPages.size(), 1);
         const PrintDocument &doc = w->printout();
@@ -294,7 +302,7 @@ private slots:
     {
         env->host.refusedPrinterFonts << QStringLiteral("Times New Roman");
         open();
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(PrintFontName, QStringLiteral("Courier"));
         QCOMPARE(w->printout().page(0).texts[0].fontName, QStringLiteral("Courier"));
     }
@@ -308,19 +316,19 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("date.pdf"));
         open();
         env->host.pdfFileAnswers << path;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.pdfFileOffers.size(), 1);
         QVERIFY(QFileInfo(path).size() > 0);
         QVERIFY(env->host.boxes.isEmpty());
         QFile::resize(path, 10);
         env->host.pdfFileAnswers << path;
         env->host.answers << vbNo;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Print to PDF File"));
         QCOMPARE(QFileInfo(path).size(), 10);
         env->host.pdfFileAnswers << path;
         env->host.answers << vbYes;
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(QFileInfo(path).size() > 10);
         QCOMPARE(env->host.printJobs, 0);
         QCOMPARE(w->statusText(), QStringLiteral("Date Function"));
@@ -338,8 +346,8 @@ private slots:
             QStringLiteral("Select New Color or Use System Default Color?\r\r"
                            "Yes = Color Selection Panel will appear.\r"
                            "No = Current System Default Color will be selected."));
-        QCOMPARE(backColor(w->Label2), backColor(w->Label3));
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(backColor(find<QLabel>("Label2")), backColor(find<QLabel>("Label3")));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(
             env->host.lastText(), QStringLiteral("Save changes made to Panel and or Text Color?"));
@@ -365,7 +373,7 @@ private slots:
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
             QString::number(0x563412));
         w->Show();
-        QCOMPARE(backColor(w->Label2), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(backColor(find<QLabel>("Label2")), QColor(0x12, 0x34, 0x56));
         env->host.answers << vbYes << vbNo;
         env->host.colorAnswers << QColor(Qt::red);
         w->mOColor_Click();
