@@ -205,26 +205,32 @@ void Form10::createControls()
 
 void Form10::createMenus()
 {
-    mODD = makeMenuItem(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"));
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"));
-    mOUp = makeMenuItem(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"));
-    mOL = makeMenuItem(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"));
+    mODD = addMenuCommand(
+        mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"), &Form10::mODD_Click);
+    mOC = addMenuCommand(
+        mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"), &Form10::mOC_Click);
+    mOUp = addMenuCommand(
+        mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"), &Form10::mOUp_Click);
+    mOL = addMenuCommand(
+        mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"), &Form10::mOL_Click);
     mO2 = makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOSr = makeMenuItem(mO, QStringLiteral("mOSr"), QStringLiteral("S&earch"));
-    mOSr->setCheckable(true);
+    mOSr = addCheckableMenuCommand(
+        mO, QStringLiteral("mOSr"), QStringLiteral("S&earch"), &Form10::mOSr_Click);
     mO5 = makeMenuSeparator(mO, QStringLiteral("mO5"));
-    mOCopy = makeMenuItem(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"));
-    mOP = makeMenuItem(mO, QStringLiteral("mOP"), QStringLiteral("&Print"));
-    mORest = makeMenuItem(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"));
+    mOCopy = addMenuCommand(
+        mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), &Form10::mOCopy_Click);
+    mOP = addMenuCommand(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), &Form10::mOP_Click);
+    mORest = addMenuCommand(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"),
+        &Form10::mORest_Click);
     mO1 = makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOS = makeMenuItem(mO, QStringLiteral("mOS"), QStringLiteral("&Start"));
-    mON = makeMenuItem(mO, QStringLiteral("mON"), QStringLiteral("&Next"));
+    mOS = addMenuCommand(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), &Form10::mOS_Click);
+    mON = addMenuCommand(mO, QStringLiteral("mON"), QStringLiteral("&Next"), &Form10::mON_Click);
     mO3 = makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), &Form10::mOE_Click);
 
     mEdit = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mEdit"));
-    mOCop = mEdit->addAction(QStringLiteral("&Copy"));
-    mOCop->setObjectName(QStringLiteral("mOCop"));
+    mOCop = addMenuCommand(
+        mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), &Form10::mOCop_Click);
 }
 
 void Form10::connectControls()
@@ -241,21 +247,9 @@ void Form10::connectControls()
             SearchThoughts();
     });
 
-    onClick(mODD, [this] { mODD_Click(); });
-    onClick(mOC, [this] { mOC_Click(); });
-    onClick(mOUp, [this] { mOUp_Click(); });
-    onClick(mOL, [this] { mOL_Click(); });
-    onClick(mOSr, [this] { mOSr_Click(); });
-    onClick(mOCopy, [this] { mOCopy_Click(); });
-    onClick(mOP, [this] { mOP_Click(); });
-    onClick(mORest, [this] { mORest_Click(); });
-    onClick(mOS, [this] { mOS_Click(); });
-    onClick(mON, [this] { mON_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
     bindCommands<Form10>({ { 1, mODD }, { 2, mOC }, { 3, mOSr }, { 4, &Form10::mOCopy_Click },
                              { 5, mOP }, { 6, mH }, { 7, mOE } },
         &Form10::mOE_Click);
-    onClick(mOCop, [this] { mOCop_Click(); });
     // After the popup closes its Copy item is hidden again (it belongs to the popup only).
     connect(mO, &QMenu::aboutToHide, this, [this] {
         later(this, [this] {

@@ -54,7 +54,8 @@ public:
     // --- The printout ---------------------------------------------------------------------------
     void RenderPrintPreview();
 
-    ThoughtsViewer &thoughts() { return m_logic; }
+    // The thoughts, the cycle and the search, to read.
+    const ThoughtsViewer &thoughts() const { return m_logic; }
     // The thought text as the display shows it (line breaks as new lines).
     static QString displayText(const QString &thought);
 
@@ -64,6 +65,52 @@ public:
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
     bool printPreviewShown() const override;
     void SideToolbarButtonClick(int index) override;
+
+    // Side-toolbar buttons: Print follows its menu item, Copy keeps a state of its own (the
+    // popup menu turns it off).
+    static constexpr int CopySideButton = 4;
+    static constexpr int PrintSideButton = 5;
+
+    // The commands of the menus and the side toolbar.
+    void mODD_Click();
+    void mOC_Click();
+    void mOUp_Click();
+    void mOL_Click();
+    void mOSr_Click();
+    void mOCopy_Click();
+    void mOCop_Click();
+    void mOP_Click();
+    void mORest_Click();
+    void mOS_Click();
+    void mON_Click();
+    void mOE_Click();
+
+private:
+    friend class pastimo::SingleInstance<Form10>;
+    Form10();
+    void createControls();
+    void createMenus();
+    void connectControls();
+    void applyDesignState();
+    // A designed place and size (twips) as the window shows it now, stretched or not.
+    QRect designRect(int left, int top, int width, int height) const;
+    void LoadHumorousThoughts();
+    void ShowThoughtLoadError();
+    void ClearSharedValues();
+    void layoutButtons();
+    // Copy and print: Command2, mOCop, mOP and side buttons 4 and 5.
+    void setCopyPrintEnabled(bool on);
+    void FocusSearchEntry();
+    void ToggleSearchMenuCheck();
+    void CheckColorConflict();
+    void showSearchMessage(const QString &text);
+    // Whether the test line (27 letters "N") fits the display area, with or without the margin.
+    bool testLineFits(bool withMargin) const;
+    void sizeLabelToCaption();
+    void setLabelCaption(const QString &text);
+    bool humorous() const { return m_mode == ThoughtsViewer::Humorous; }
+    // The display font by the name the printer font starts from.
+    QFont printReferenceFont() const;
 
     // --- Controls -------------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;
@@ -105,53 +152,6 @@ public:
     qint16 ColorTarget = 0;
     // 9 once the Exit command has closed the window.
     qint16 ClosedFromPopup = 0;
-
-    // Side-toolbar buttons: Print follows its menu item, Copy keeps a state of its own (the
-    // popup menu turns it off).
-    static constexpr int CopySideButton = 4;
-    static constexpr int PrintSideButton = 5;
-
-public:
-    // The commands of the menus and the side toolbar.
-    void mODD_Click();
-    void mOC_Click();
-    void mOUp_Click();
-    void mOL_Click();
-    void mOSr_Click();
-    void mOCopy_Click();
-    void mOCop_Click();
-    void mOP_Click();
-    void mORest_Click();
-    void mOS_Click();
-    void mON_Click();
-    void mOE_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form10>;
-    Form10();
-    void createControls();
-    void createMenus();
-    void connectControls();
-    void applyDesignState();
-    // A designed place and size (twips) as the window shows it now, stretched or not.
-    QRect designRect(int left, int top, int width, int height) const;
-    void LoadHumorousThoughts();
-    void ShowThoughtLoadError();
-    void ClearSharedValues();
-    void layoutButtons();
-    // Copy and print: Command2, mOCop, mOP and side buttons 4 and 5.
-    void setCopyPrintEnabled(bool on);
-    void FocusSearchEntry();
-    void ToggleSearchMenuCheck();
-    void CheckColorConflict();
-    void showSearchMessage(const QString &text);
-    // Whether the test line (27 letters "N") fits the display area, with or without the margin.
-    bool testLineFits(bool withMargin) const;
-    void sizeLabelToCaption();
-    void setLabelCaption(const QString &text);
-    bool humorous() const { return m_mode == ThoughtsViewer::Humorous; }
-    // The display font by the name the printer font starts from.
-    QFont printReferenceFont() const;
 
     ThoughtsViewer m_logic;
     int m_mode = ThoughtsViewer::General; // ThoughtMode at load

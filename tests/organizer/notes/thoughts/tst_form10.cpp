@@ -12,6 +12,7 @@
 #include "PrintPreviewPanel.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "WindowControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,17 @@ private:
         env->host.fontAnswers << FontChoice { font, Qt::black };
         w->mODD_Click();
     }
+    // The window's controls and menu items, found by their names as a user finds them.
+    template <class Control> Control *find(const char *name) const
+    {
+        return control<Control>(w, QLatin1String(name));
+    }
+    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+    QAction *item(const char *name) const { return find<QAction>(name); }
+    QLabel *label(const char *name) const { return find<QLabel>(name); }
+    Panel3D *panel(const char *name) const { return find<Panel3D>(name); }
+    PrintPreviewPanel *preview() const { return find<PrintPreviewPanel>("SSPanel80"); }
+    QLineEdit *searchBox() const { return find<QLineEdit>("Text1"); }
     void open(int mode)
     {
         Startfrm *main = Startfrm::instance();
@@ -110,34 +122,37 @@ private slots:
     {
         open(0);
         QCOMPARE(w->windowTitle(), QStringLiteral("General Thoughts"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Display Area"));
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Start"));
-        QVERIFY(!w->Command2->isEnabled());
-        QVERIFY(!w->mOCop->isEnabled());
+        QCOMPARE(label("Label1")->text(), QStringLiteral("Display Area"));
+        QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));
+        QVERIFY(!button("Command2")->isEnabled());
+        QVERIFY(!item("mOCop")->isEnabled());
         QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
-        QVERIFY(w->mOS->isVisible() && !w->mON->isVisible());
+        QVERIFY(item("mOS")->isVisible() && !item("mON")->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
-        click(w->Command1);
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
-        QVERIFY(!w->mOS->isVisible() && w->mON->isVisible());
-        QVERIFY(w->Command2->isEnabled() && w->mOCop->isEnabled() && w->mOP->isEnabled());
+        click(button("Command1"));
+        QCOMPARE(button("Command1")->text(), QStringLiteral("&Next"));
+        QVERIFY(!item("mOS")->isVisible() && item("mON")->isVisible());
+        QVERIFY(button("Command2")->isEnabled() && item("mOCop")->isEnabled()
+            && item("mOP")->isEnabled());
         QVERIFY(w->Toolbar2->button(Form10::PrintSideButton)->isEnabled());
         const QString shown = w->thoughts().currentText();
-        QCOMPARE(w->Label1->text(), Form10::displayText(shown));
-        QVERIFY(qAbs(w->Label1->x() + w->Label1->width() / 2 - w->Panel3D2->width() / 2) <= 1);
+        QCOMPARE(label("Label1")->text(), Form10::displayText(shown));
+        QVERIFY(qAbs(label("Label1")->x() + label("Label1")->width() / 2
+                    - panel("Panel3D2")->width() / 2)
+            <= 1);
         // Edit > Copy copies the thought exactly as held.
-        w->mOCop->trigger();
+        item("mOCop")->trigger();
         QCOMPARE(env->host.clipboard, shown);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Thought has been copied to the Windows Clipboard."));
         // The popup offers Copy and switches the Copy side button off until the next thought.
         w->ShowPopupMenu();
-        QVERIFY(w->mOCopy->isVisible());
+        QVERIFY(item("mOCopy")->isVisible());
         QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
         w->mO->hide();
-        QTRY_VERIFY(!w->mOCopy->isVisible());
-        click(w->Command1);
+        QTRY_VERIFY(!item("mOCopy")->isVisible());
+        click(button("Command1"));
         QVERIFY(w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
         // Help shows the thoughts topic.
         w->mH_Click();
@@ -187,26 +202,27 @@ private slots:
     {
         open(1);
         QCOMPARE(w->windowTitle(), QStringLiteral("Humorous Thoughts"));
-        QVERIFY(!w->Command2->isVisible());
-        QVERIFY(w->Panel3D5->isVisible());
-        QCOMPARE(w->Command4->text(), QStringLiteral("&The Rest of the Story"));
-        QVERIFY(!w->Command4->isEnabled());
-        QVERIFY(!w->mOSr->isVisible() && !w->mODD->isVisible() && w->mOL->isVisible());
-        QVERIFY(!w->mEdit->menuAction()->isEnabled());
+        QVERIFY(!button("Command2")->isVisible());
+        QVERIFY(panel("Panel3D5")->isVisible());
+        QCOMPARE(button("Command4")->text(), QStringLiteral("&The Rest of the Story"));
+        QVERIFY(!button("Command4")->isEnabled());
+        QVERIFY(
+            !item("mOSr")->isVisible() && !item("mODD")->isVisible() && item("mOL")->isVisible());
+        QVERIFY(!find<QMenu>("mEdit")->menuAction()->isEnabled());
         QVERIFY(!w->Toolbar2->button(3)->isVisible());
         QVERIFY(w->Toolbar2->button(6)->isVisible());
-        click(w->Command1);
-        QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(!w->mON->isEnabled());
-        QVERIFY(w->mORest->isEnabled());
-        QVERIFY(w->Panel3D4->caption().isEmpty());
-        click(w->Command4);
-        QCOMPARE(w->Panel3D4->caption(), w->thoughts().currentRestOfStory());
-        QCOMPARE(w->Panel3D4->foreColor(), colorFromNumber(QBColor(9)));
-        QVERIFY(w->Command1->isEnabled() && !w->Command4->isEnabled());
-        QVERIFY(w->mON->isEnabled() && !w->mORest->isEnabled());
-        click(w->Command1);
-        QVERIFY(w->Panel3D4->caption().isEmpty());
+        click(button("Command1"));
+        QVERIFY(!button("Command1")->isEnabled());
+        QVERIFY(!item("mON")->isEnabled());
+        QVERIFY(item("mORest")->isEnabled());
+        QVERIFY(panel("Panel3D4")->caption().isEmpty());
+        click(button("Command4"));
+        QCOMPARE(panel("Panel3D4")->caption(), w->thoughts().currentRestOfStory());
+        QCOMPARE(panel("Panel3D4")->foreColor(), colorFromNumber(QBColor(9)));
+        QVERIFY(button("Command1")->isEnabled() && !button("Command4")->isEnabled());
+        QVERIFY(item("mON")->isEnabled() && !item("mORest")->isEnabled());
+        click(button("Command1"));
+        QVERIFY(panel("Panel3D4")->caption().isEmpty());
     }
 
     // A missing or empty thoughts file shows the loading error once and closes the window; the
@@ -245,47 +261,47 @@ private slots:
     void searchMatchAfterMatch()
     {
         open(0);
-        click(w->Command4);
-        QVERIFY(w->Panel3D3->isVisible());
-        QVERIFY(w->mOSr->isChecked());
-        QVERIFY(!w->Command1->isEnabled() && !w->Command2->isEnabled());
+        click(button("Command4"));
+        QVERIFY(panel("Panel3D3")->isVisible());
+        QVERIFY(item("mOSr")->isChecked());
+        QVERIFY(!button("Command1")->isEnabled() && !button("Command2")->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Search"));
         QCoreApplication::processEvents();
-        QCOMPARE(w->Command5->text(), QStringLiteral("&Begin"));
-        click(w->Command5);
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
-        QCOMPARE(w->Panel3D2->foreColor(), colorFromNumber(QBColor(12)));
-        QTest::keyClicks(w->Text1, QStringLiteral("THOUGHT"));
-        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(button("Command5")->text(), QStringLiteral("&Begin"));
+        click(button("Command5"));
+        QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("Please Enter Search Text!"));
+        QCOMPARE(panel("Panel3D2")->foreColor(), colorFromNumber(QBColor(12)));
+        QTest::keyClicks(searchBox(), QStringLiteral("THOUGHT"));
+        QTest::keyClick(searchBox(), Qt::Key_Return);
         QCOMPARE(w->thoughts().CurrentThought, 1);
-        QCOMPARE(w->Label1->text(), QStringLiteral("First\nthought"));
-        QCOMPARE(w->Command5->text(), QStringLiteral("&Next"));
-        QVERIFY(w->Command2->isEnabled());
-        click(w->Command5);
+        QCOMPARE(label("Label1")->text(), QStringLiteral("First\nthought"));
+        QCOMPARE(button("Command5")->text(), QStringLiteral("&Next"));
+        QVERIFY(button("Command2")->isEnabled());
+        click(button("Command5"));
         QCOMPARE(w->thoughts().CurrentThought, 2);
-        click(w->Command5);
+        click(button("Command5"));
         QCOMPARE(w->thoughts().CurrentThought, 3);
-        click(w->Command5);
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Additional Matches were Found!"));
-        QVERIFY(!w->Label1->isVisible());
-        QVERIFY(!w->Command2->isEnabled());
-        QCOMPARE(w->Command5->text(), QStringLiteral("&New"));
-        click(w->Command5);
-        QVERIFY(w->Text1->text().isEmpty());
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
-        QTest::keyClicks(w->Text1, QStringLiteral("nowhere"));
-        click(w->Command5);
-        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Matches were Found!"));
-        click(w->Command5);
-        QCOMPARE(w->Command5->text(), QStringLiteral("&Begin"));
-        QTest::keyClicks(w->Text1, QStringLiteral("second"));
-        click(w->Command5);
+        click(button("Command5"));
+        QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("No Additional Matches were Found!"));
+        QVERIFY(!label("Label1")->isVisible());
+        QVERIFY(!button("Command2")->isEnabled());
+        QCOMPARE(button("Command5")->text(), QStringLiteral("&New"));
+        click(button("Command5"));
+        QVERIFY(searchBox()->text().isEmpty());
+        QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("Please Enter Search Text!"));
+        QTest::keyClicks(searchBox(), QStringLiteral("nowhere"));
+        click(button("Command5"));
+        QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("No Matches were Found!"));
+        click(button("Command5"));
+        QCOMPARE(button("Command5")->text(), QStringLiteral("&Begin"));
+        QTest::keyClicks(searchBox(), QStringLiteral("second"));
+        click(button("Command5"));
         QCOMPARE(w->thoughts().CurrentThought, 2);
-        QTest::keyClick(w->Text1, Qt::Key_Escape);
-        QVERIFY(!w->Panel3D3->isVisible());
+        QTest::keyClick(searchBox(), Qt::Key_Escape);
+        QVERIFY(!panel("Panel3D3")->isVisible());
         QVERIFY(w->isVisible());
-        QVERIFY(!w->mOSr->isChecked());
-        QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
+        QVERIFY(!item("mOSr")->isChecked());
+        QVERIFY(button("Command1")->isEnabled() && button("Command2")->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
         QCOMPARE(w->thoughts().ShownCount, 3);
         // Every thought was shown by the search: the next thought starts a new cycle.
@@ -306,20 +322,20 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Selected font size is too large for thoughts to display properly.\r"
                            "Font size will be reduced."));
-        const double size = w->Label1->font().pointSizeF();
+        const double size = label("Label1")->font().pointSizeF();
         QVERIFY(size < 72);
-        QCOMPARE(w->Label1->font().family(), QStringLiteral("Liberation Serif"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Display Area"));
+        QCOMPARE(label("Label1")->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(label("Label1")->text(), QStringLiteral("Display Area"));
         QLabel probe;
-        probe.setFont(w->Label1->font());
+        probe.setFont(label("Label1")->font());
         probe.setText(QString(27, QLatin1Char('N')));
         probe.adjustSize();
-        QVERIFY(pixelsToTwips(probe.width()) <= pixelsToTwips(w->Panel3D2->width()) - 100);
-        QFont bigger = w->Label1->font();
+        QVERIFY(pixelsToTwips(probe.width()) <= pixelsToTwips(panel("Panel3D2")->width()) - 100);
+        QFont bigger = label("Label1")->font();
         bigger.setPointSizeF(size + 0.5);
         probe.setFont(bigger);
         probe.adjustSize();
-        QVERIFY(pixelsToTwips(probe.width()) > pixelsToTwips(w->Panel3D2->width()) - 100);
+        QVERIFY(pixelsToTwips(probe.width()) > pixelsToTwips(panel("Panel3D2")->width()) - 100);
         QCOMPARE(w->ColorsDirty, qint16(1));
         QCOMPARE(PrintFontColor, QString::number(0x800000));
 
@@ -331,7 +347,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
                            "same.\rThis would make the words disappear."));
-        QCOMPARE(w->Label1->font().pointSizeF(), size);
+        QCOMPARE(label("Label1")->font().pointSizeF(), size);
         QCOMPARE(w->ColorsDirty, qint16(0));
     }
 
@@ -364,15 +380,15 @@ private slots:
         env->host.boxes.clear();
         w->Show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->Label1->font().pointSizeF(), 16.5);
-        QVERIFY(w->Label1->font().italic());
-        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0xC0FFC0));
+        QCOMPARE(label("Label1")->font().pointSizeF(), 16.5);
+        QVERIFY(label("Label1")->font().italic());
+        QCOMPARE(backColor(panel("Panel3D2")), colorFromNumber(0xC0FFC0));
         QCOMPARE(PrintFontColor, QString::number(0x80));
 
         // The close box asks as well; No keeps the stored colour.
         env->host.answers << vbNo << vbNo;
         w->mOC_Click();
-        QCOMPARE(backColor(w->Panel3D2), backColor(w->Label2));
+        QCOMPARE(backColor(panel("Panel3D2")), backColor(label("Label2")));
         w->close();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QVERIFY(!w->isVisible());
@@ -385,9 +401,9 @@ private slots:
     {
         env->writeFile(QStringLiteral("GColor2.Fil"), QByteArray(80, '\0'));
         open(0);
-        QCOMPARE(backColor(w->Panel3D2), QColor(Qt::white));
-        QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(w->Label1->font().pointSizeF(), 14.0);
+        QCOMPARE(backColor(panel("Panel3D2")), QColor(Qt::white));
+        QCOMPARE(label("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(label("Label1")->font().pointSizeF(), 14.0);
     }
 
     // A font name longer than its record holds is not saved, and the user is told.
@@ -427,13 +443,13 @@ private slots:
     void humorousPanelsKeepTheirOwnDefault()
     {
         open(1);
-        QCOMPARE(backColor(w->Panel3D2), colorFromNumber(0x80FFFF));
-        QCOMPARE(backColor(w->Panel3D4), colorFromNumber(0x80FFFF));
+        QCOMPARE(backColor(panel("Panel3D2")), colorFromNumber(0x80FFFF));
+        QCOMPARE(backColor(panel("Panel3D4")), colorFromNumber(0x80FFFF));
         env->host.answers << vbNo << vbYes << vbYes;
         env->host.colorAnswers << colorFromNumber(0xFFC0C0);
         w->mOUp_Click();
         w->mOL_Click();
-        QCOMPARE(backColor(w->Panel3D4), colorFromNumber(0xFFC0C0));
+        QCOMPARE(backColor(panel("Panel3D4")), colorFromNumber(0xFFC0C0));
         w->mOE_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
         const QByteArray file = env->readFile(QStringLiteral("GColor2.Fil"));
@@ -446,15 +462,14 @@ private slots:
     void printPreview()
     {
         open(0);
-        w->thoughts().CurrentThought = 0;
         while (w->thoughts().CurrentThought != 1)
             w->Command1_Click();
-        click(w->Command2);
-        QVERIFY(w->SSPanel80->isVisible());
+        click(button("Command2"));
+        QVERIFY(preview()->isVisible());
         QVERIFY(!w->mO->menuAction()->isEnabled());
-        QVERIFY(!w->mEdit->menuAction()->isEnabled());
+        QVERIFY(!find<QMenu>("mEdit")->menuAction()->isEnabled());
         QCOMPARE(PrintFontSize, 24.0);
-        const PrintDocument &doc = w->SSPanel80->document();
+        const PrintDocument &doc = preview()->document();
         QCOMPARE(doc.pageCount(), 1);
         const QList<PrintTextRun> &runs = doc.page(0).texts;
         QCOMPARE(runs.size(), 2);
@@ -468,16 +483,16 @@ private slots:
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
         QVERIFY(env->host.boxes.isEmpty());
         QCOMPARE(w->printPreviewShown(), true);
-        w->SSPanel80->PreviewCommandClick(4);
+        preview()->PreviewCommandClick(4);
         QCOMPARE(env->host.printJobs, 1);
         // The guide-lines choice is kept in the record the to-do list's preview shares.
-        w->SSPanel80->guideLinesOption(1)->click();
+        preview()->guideLinesOption(1)->click();
         QCOMPARE(record(env->readFile(QStringLiteral("GColor3.Fil")), 10), QStringLiteral("1"));
         // Help shows the print preview's topic while it is open.
         w->mH_Click();
         QCOMPARE(env->host.helpTopics, QList<int> { 1014 });
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(!w->SSPanel80->isVisible());
+        QVERIFY(!preview()->isVisible());
         QVERIFY(w->mO->menuAction()->isEnabled());
         QVERIFY(w->isVisible());
     }
@@ -488,27 +503,27 @@ private slots:
     void pageSetupMargins()
     {
         open(0);
-        click(w->Command1);
-        click(w->Command2);
+        click(button("Command1"));
+        click(button("Command2"));
         const auto centre = [](const PrintDocument &doc) {
             const PrintTextRun &run = doc.page(0).texts.at(0);
             return run.x + run.width / 2;
         };
-        const PrintDocument &doc = w->SSPanel80->document();
+        const PrintDocument &doc = preview()->document();
         const double before = centre(doc);
         env->host.pageSetupAnswers << QPageLayout(QPageSize(QPageSize::Letter),
             QPageLayout::Portrait, QMarginsF(60, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
-        click(w->SSPanel80->command(1));
+        click(preview()->command(1));
         QVERIFY(qAbs(env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter).left() - 25.4)
             < 0.1);
         const double moved = (60 - 25.4) / 25.4 * 1440 / 2;
         QVERIFY(qAbs(centre(doc) - before - moved) < 1);
-        click(w->SSPanel80->command(4));
+        click(preview()->command(4));
         QVERIFY(qAbs(centre(env->host.printedDocuments.last()) - before - moved) < 1);
-        click(w->SSPanel80->command(2));
-        click(w->Command2);
+        click(preview()->command(2));
+        click(button("Command2"));
         QVERIFY(qAbs(centre(doc) - before - moved) < 1);
-        click(w->SSPanel80->command(1));
+        click(preview()->command(1));
         QVERIFY(
             qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).left() - 60) < 0.1);
     }
@@ -519,26 +534,26 @@ private slots:
     void previewRestsTheWindow()
     {
         open(0);
-        click(w->Command1);
-        click(w->Command2);
-        QVERIFY(w->SSPanel80->isVisible());
+        click(button("Command1"));
+        click(button("Command2"));
+        QVERIFY(preview()->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-        QVERIFY(!w->Command3->isDown());
+        QVERIFY(!button("Command3")->isDown());
         QCoreApplication::processEvents();
-        QVERIFY(w->isLoaded() && w->SSPanel80->isVisible());
-        QVERIFY(!w->Command1->isEnabled() && !w->Command3->isEnabled());
+        QVERIFY(w->isLoaded() && preview()->isVisible());
+        QVERIFY(!button("Command1")->isEnabled() && !button("Command3")->isEnabled());
         for (int i = 0; i < 20; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY(w->SSPanel80->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
         }
         QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(7)), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(w->isLoaded());
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
-        click(w->SSPanel80->command(2));
-        QVERIFY(w->Command1->isEnabled() && w->Command3->isEnabled());
+        click(preview()->command(2));
+        QVERIFY(button("Command1")->isEnabled() && button("Command3")->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-        QVERIFY(w->Command3->isDown());
+        QVERIFY(button("Command3")->isDown());
     }
 
     // With no printer, Print offers a PDF file the user names; a file that exists is replaced
@@ -549,10 +564,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("thought.pdf"));
         open(0);
-        click(w->Command1);
-        click(w->Command2);
+        click(button("Command1"));
+        click(button("Command2"));
         env->host.pdfFileAnswers << folder.filePath(QStringLiteral("thought"));
-        w->SSPanel80->PreviewCommandClick(4);
+        preview()->PreviewCommandClick(4);
         QCOMPARE(env->host.pdfFileOffers.size(), 1);
         QVERIFY(env->host.pdfFileOffers[0].endsWith(QLatin1String("Pastimo.pdf")));
         QFile pdf(path);
@@ -567,7 +582,7 @@ private slots:
         env->host.pdfFileAnswers << path;
         env->host.answers << vbNo;
         QFile::resize(path, 10);
-        w->SSPanel80->PreviewCommandClick(4);
+        preview()->PreviewCommandClick(4);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Print to PDF File"));
         QCOMPARE(env->host.lastText(),
@@ -582,7 +597,7 @@ private slots:
         env->host.answers << vbYes;
         {
             FailingWrites full(100);
-            w->SSPanel80->PreviewCommandClick(4);
+            preview()->PreviewCommandClick(4);
         }
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Print"));
