@@ -196,24 +196,31 @@ void Bday::createInputPanel()
 
 void Bday::createMenus()
 {
-    mOBC = makeMenuItem(mO, QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"));
-    mOCol = makeMenuItem(mO, QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"));
-    mOTC = makeMenuItem(mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"));
+    mOBC = addMenuCommand(
+        mO, QStringLiteral("mOBC"), QStringLiteral("&Grid Background Selector"), &Bday::mOBC_Click);
+    mOCol = addMenuCommand(
+        mO, QStringLiteral("mOCol"), QStringLiteral("Panel C&olor"), &Bday::mOCol_Click);
+    mOTC = addMenuCommand(
+        mO, QStringLiteral("mOTC"), QStringLiteral("&Text Color"), &Bday::mOTC_Click);
     makeMenuSeparator(mO, QStringLiteral("mO3"));
-    mOI = makeMenuItem(mO, QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"));
-    mOSide = makeMenuItem(mO, QStringLiteral("mOSide"), QStringLiteral("&Serious Side"));
-    mOL = makeMenuItem(mO, QStringLiteral("mOL"), QStringLiteral("&Ligher Side"));
-    mOSave = makeMenuItem(mO, QStringLiteral("mOSave"), QStringLiteral("&Save"));
-    mOCl = makeMenuItem(mO, QStringLiteral("mOCl"), QStringLiteral("&Close"));
+    mOI = addMenuCommand(mO, QStringLiteral("mOI"), QStringLiteral("&Input/Edit Information"),
+        &Bday::Command6_Click);
+    mOSide = addMenuCommand(
+        mO, QStringLiteral("mOSide"), QStringLiteral("&Serious Side"), &Bday::Command2_Click);
+    mOL = addMenuCommand(
+        mO, QStringLiteral("mOL"), QStringLiteral("&Ligher Side"), &Bday::Command3_Click);
+    mOSave = addMenuCommand(
+        mO, QStringLiteral("mOSave"), QStringLiteral("&Save"), &Bday::mOSave_Click);
+    mOCl = addMenuCommand(mO, QStringLiteral("mOCl"), QStringLiteral("&Close"), &Bday::mOCl_Click);
     makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOF = makeMenuItem(mO, QStringLiteral("mOF"), FiveCaption);
-    mOC = makeMenuItem(mO, QStringLiteral("mOC"), CloseChartCaption);
+    mOF = addMenuCommand(mO, QStringLiteral("mOF"), FiveCaption, &Bday::Command1_Click);
+    mOC = addMenuCommand(mO, QStringLiteral("mOC"), CloseChartCaption, &Bday::Command1_Click);
     makeMenuSeparator(mO, QStringLiteral("mO2"));
-    mOE = makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+    mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), &Bday::mOE_Click);
 
     mU = addWindowMenu(QStringLiteral("&Edit"), QStringLiteral("mU"));
-    mUCopy = mU->addAction(QStringLiteral("&Copy"));
-    mUCopy->setObjectName(QStringLiteral("mUCopy"));
+    mUCopy = addMenuCommand(
+        mU, QStringLiteral("mUCopy"), QStringLiteral("&Copy"), &Bday::mUCopy_Click);
 }
 
 void Bday::createColors()
@@ -272,18 +279,6 @@ void Bday::connectControls()
             Text1_Change();
     });
 
-    onClick(mOBC, [this] { mOBC_Click(); });
-    onClick(mOCol, [this] { mOCol_Click(); });
-    onClick(mOTC, [this] { mOTC_Click(); });
-    onClick(mOI, [this] { Command6_Click(); });
-    onClick(mOSide, [this] { Command2_Click(); });
-    onClick(mOL, [this] { Command3_Click(); });
-    onClick(mOSave, [this] { Command4_Click(); });
-    onClick(mOCl, [this] { Command5_Click(); });
-    onClick(mOF, [this] { Command1_Click(); });
-    onClick(mOC, [this] { Command1_Click(); });
-    onClick(mOE, [this] { mOE_Click(); });
-    onClick(mUCopy, [this] { mUCopy_Click(); });
     // The side Exit button still closes the window while its menu item is off (Input/Edit).
     bindCommands<Bday>({ { 1, mOBC }, { 2, mOCol }, { 3, mOTC }, { 4, mUCopy }, { 5, mH },
                            { 6, &Bday::mOE_Click } },
@@ -806,6 +801,16 @@ bool Bday::Command5_Click()
     ResetEditMode();
     showCaptionInStatus();
     return true;
+}
+
+void Bday::mOSave_Click()
+{
+    Command4_Click();
+}
+
+void Bday::mOCl_Click()
+{
+    Command5_Click();
 }
 
 void Bday::ResetEditMode()

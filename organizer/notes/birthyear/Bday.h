@@ -56,6 +56,46 @@ public:
     bool Command5_Click();
     void ResetEditMode();
 
+    // The window state, for reading: the year shown last (0 before the first) and whether the
+    // Input/Edit panel holds input not yet saved (1).
+    int shownYear() const { return ShownYear; }
+    qint16 inputDirty() const { return InputDirty; }
+    // The panel, text and grid colours and their change flag, for reading.
+    const OrganizerColors &colors() const { return *m_colors; }
+
+    // The menu commands.
+    void mOBC_Click();
+    void mOCol_Click();
+    void mOTC_Click();
+    void mOSave_Click();
+    void mOCl_Click();
+    void mUCopy_Click();
+    void mOE_Click();
+
+private:
+    friend class pastimo::SingleInstance<Bday>;
+    Bday();
+    void createControls();
+    void createInputPanel();
+    void createMenus();
+    void connectControls();
+    void createColors();
+    // The grid background selector's menu item and the copy's (their side buttons follow).
+    void enableSelectorItem(bool on);
+    void enableCopyItem(bool on);
+    // Whether either text shows something.
+    bool textShown() const;
+    // Asks whether to save unsaved input before the year changes (title "Quillmere"); false
+    // when the user chose to save and the save failed.
+    bool checkUnsavedInput();
+    // Shows a year's record (the year already checked).
+    void showYear(int year);
+    // The text of the side being edited, as the counter counts it.
+    void showCounter(int length);
+    // Keeps Text1 within 500 stored characters by taking back what was just typed or pasted.
+    void limitText1();
+
+    // --- Window state -------------------------------------------------------------------------
     // The year whose record was read last; 0 before the first.
     int ShownYear = 0;
     // The texts of ShownYear as read last, and the buffer the save fills.
@@ -69,9 +109,6 @@ public:
     qint16 EditSide = 0;
     // The last offset of the year list while the window is loaded.
     int YearListLimit = 0;
-
-    OrganizerColors *colors() const { return m_colors; }
-    GridBackgroundSelector *selector() const { return SSPanel4; }
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -116,37 +153,6 @@ public:
     QAction *mOE = nullptr;
     QMenu *mU = nullptr;
     QAction *mUCopy = nullptr;
-
-public:
-    // The menu commands.
-    void mOBC_Click();
-    void mOCol_Click();
-    void mOTC_Click();
-    void mUCopy_Click();
-    void mOE_Click();
-
-private:
-    friend class pastimo::SingleInstance<Bday>;
-    Bday();
-    void createControls();
-    void createInputPanel();
-    void createMenus();
-    void connectControls();
-    void createColors();
-    // The grid background selector's menu item and the copy's (their side buttons follow).
-    void enableSelectorItem(bool on);
-    void enableCopyItem(bool on);
-    // Whether either text shows something.
-    bool textShown() const;
-    // Asks whether to save unsaved input before the year changes (title "Quillmere"); false
-    // when the user chose to save and the save failed.
-    bool checkUnsavedInput();
-    // Shows a year's record (the year already checked).
-    void showYear(int year);
-    // The text of the side being edited, as the counter counts it.
-    void showCounter(int length);
-    // Keeps Text1 within 500 stored characters by taking back what was just typed or pasted.
-    void limitText1();
 
     OrganizerColors *m_colors = nullptr;
     bool m_settingText = false;

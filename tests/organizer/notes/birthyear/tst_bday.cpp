@@ -16,6 +16,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowControls.h"
 #include "WindowSteps.h"
 
 #include <QComboBox>
@@ -53,22 +54,34 @@ private:
         w = Bday::instance();
         return openOverMain(w);
     }
+    // The window's controls and menu items, found by their names as a user finds them.
+    template <class Control> Control *find(const char *name) const
+    {
+        return control<Control>(w, QLatin1String(name));
+    }
+    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+    QAction *item(const char *name) const { return find<QAction>(name); }
+    QLabel *label(const char *name) const { return find<QLabel>(name); }
+    Panel3D *panel(const char *name) const { return find<Panel3D>(name); }
+    QComboBox *yearBox() const { return find<QComboBox>("Combo1"); }
+    QPlainTextEdit *editBox() const { return find<QPlainTextEdit>("Text1"); }
+    FlexGrid *costGrid() const { return find<FlexGrid>("Grid1"); }
     // Types a year into the year box and presses Enter.
     void typeYear(const QString &year)
     {
-        w->Combo1->lineEdit()->selectAll();
-        QTest::keyClick(w->Combo1, Qt::Key_Delete);
-        QTest::keyClicks(w->Combo1, year);
-        QTest::keyClick(w->Combo1, Qt::Key_Return);
+        yearBox()->lineEdit()->selectAll();
+        QTest::keyClick(yearBox(), Qt::Key_Delete);
+        QTest::keyClicks(yearBox(), year);
+        QTest::keyClick(yearBox(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
     // Picks a year from the list, as a click in the opened list does.
     void pickYear(const QString &year)
     {
-        const int row = w->Combo1->findText(year);
+        const int row = yearBox()->findText(year);
         QVERIFY(row >= 0);
-        w->Combo1->setCurrentIndex(row);
-        emit w->Combo1->activated(row);
+        yearBox()->setCurrentIndex(row);
+        emit yearBox()->activated(row);
         QCoreApplication::processEvents();
     }
     void click(QPushButton *button)
@@ -80,11 +93,11 @@ private:
     // Opens the Input/Edit panel on a side and types at the end of its text.
     void typeOnSide(QPushButton *side, const QString &text)
     {
-        click(w->Command6);
+        click(button("Command6"));
         click(side);
-        w->Text1->setFocus();
-        w->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->Text1, text);
+        editBox()->setFocus();
+        editBox()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editBox(), text);
         QCoreApplication::processEvents();
     }
     QByteArray record(int year) const
@@ -129,18 +142,18 @@ private slots:
     {
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Birthyear Information"));
-        QCOMPARE(w->Combo1->count(), 126);
-        QCOMPARE(w->Combo1->itemText(0), QStringLiteral("1900"));
-        QCOMPARE(w->Combo1->itemText(125), QStringLiteral("2025"));
-        QCOMPARE(w->Combo1->currentText(), QString());
-        QCOMPARE(w->Panel3D5->caption(), QString());
-        QCOMPARE(w->Label5->text(), QString());
-        QVERIFY(!w->mUCopy->isEnabled());
+        QCOMPARE(yearBox()->count(), 126);
+        QCOMPARE(yearBox()->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(yearBox()->itemText(125), QStringLiteral("2025"));
+        QCOMPARE(yearBox()->currentText(), QString());
+        QCOMPARE(panel("Panel3D5")->caption(), QString());
+        QCOMPARE(label("Label5")->text(), QString());
+        QVERIFY(!item("mUCopy")->isEnabled());
         QVERIFY(!w->Toolbar2->button(4)->isEnabled());
-        QVERIFY(!w->mOBC->isEnabled());
+        QVERIFY(!item("mOBC")->isEnabled());
         QVERIFY(!w->Toolbar2->button(1)->isEnabled());
-        QVERIFY(!w->Panel3D7->isVisible());
-        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(!panel("Panel3D7")->isVisible());
+        QVERIFY(!panel("Panel3D8")->isVisible());
         QVERIFY(w->checkNames().isEmpty());
         QCOMPARE(w->statusText(), QStringLiteral("Birthyear Information"));
     }
@@ -151,19 +164,19 @@ private slots:
     {
         QVERIFY(open());
         pickYear(QStringLiteral("1900"));
-        QCOMPARE(w->Panel3D5->caption(), QStringLiteral("On The More Serious Side Of 1900"));
-        QCOMPARE(w->Panel3D6->caption(), QStringLiteral("On The Lighter Side Of 1900"));
-        QCOMPARE(w->Label5->text(), QStringLiteral("First year of the century."));
-        QCOMPARE(w->Label6->text(), QStringLiteral("The Brownie camera."));
+        QCOMPARE(panel("Panel3D5")->caption(), QStringLiteral("On The More Serious Side Of 1900"));
+        QCOMPARE(panel("Panel3D6")->caption(), QStringLiteral("On The Lighter Side Of 1900"));
+        QCOMPARE(label("Label5")->text(), QStringLiteral("First year of the century."));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("The Brownie camera."));
         typeYear(QStringLiteral("2025"));
-        QCOMPARE(w->ShownYear, 2025);
-        QCOMPARE(w->Label5->text(), QString(500, QLatin1Char('s')));
-        QCOMPARE(w->Label6->text(), QStringLiteral("Last year."));
+        QCOMPARE(w->shownYear(), 2025);
+        QCOMPARE(label("Label5")->text(), QString(500, QLatin1Char('s')));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("Last year."));
         typeYear(QStringLiteral("1950"));
-        QCOMPARE(w->Panel3D5->caption(), QStringLiteral("On The More Serious Side Of 1950"));
-        QCOMPARE(w->Label5->text(), QString());
-        QCOMPARE(w->Label6->text(), QString());
-        QVERIFY(w->mUCopy->isEnabled());
+        QCOMPARE(panel("Panel3D5")->caption(), QStringLiteral("On The More Serious Side Of 1950"));
+        QCOMPARE(label("Label5")->text(), QString());
+        QCOMPARE(label("Label6")->text(), QString());
+        QVERIFY(item("mUCopy")->isEnabled());
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -182,10 +195,10 @@ private slots:
         QVERIFY(open());
         pickYear(QStringLiteral("1969"));
         typeYear(typed);
-        QCOMPARE(w->ShownYear, 1969);
-        QCOMPARE(w->Label5->text(), QStringLiteral("Moon landing."));
-        QCOMPARE(w->Combo1->currentText(), typed);
-        QCOMPARE(w->Combo1->count(), 126);
+        QCOMPARE(w->shownYear(), 1969);
+        QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
+        QCOMPARE(yearBox()->currentText(), typed);
+        QCOMPARE(yearBox()->count(), 126);
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -194,20 +207,20 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1950"));
-        typeOnSide(w->Command2, QString(480, QLatin1Char('a')));
-        QCOMPARE(w->Label2->text(), QStringLiteral("480"));
-        QCOMPARE(w->Label2->palette().color(QPalette::WindowText), colorFromNumber(0x800000));
-        QTest::keyClicks(w->Text1, QStringLiteral("b"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("481"));
-        QCOMPARE(w->Label2->palette().color(QPalette::WindowText), colorFromNumber(0x000080));
-        QTest::keyClicks(w->Text1, QString(30, QLatin1Char('c')));
-        QCOMPARE(w->Label2->text(), QStringLiteral("500"));
-        QCOMPARE(w->Text1->toPlainText().size(), 500);
-        QCOMPARE(w->Label5->text(), w->Text1->toPlainText());
+        typeOnSide(button("Command2"), QString(480, QLatin1Char('a')));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("480"));
+        QCOMPARE(label("Label2")->palette().color(QPalette::WindowText), colorFromNumber(0x800000));
+        QTest::keyClicks(editBox(), QStringLiteral("b"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("481"));
+        QCOMPARE(label("Label2")->palette().color(QPalette::WindowText), colorFromNumber(0x000080));
+        QTest::keyClicks(editBox(), QString(30, QLatin1Char('c')));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("500"));
+        QCOMPARE(editBox()->toPlainText().size(), 500);
+        QCOMPARE(label("Label5")->text(), editBox()->toPlainText());
         // A line break takes two of the 500 characters.
-        w->Text1->setPlainText(QString(499, QLatin1Char('d')));
-        QTest::keyClick(w->Text1, Qt::Key_Return);
-        QCOMPARE(w->Text1->toPlainText(), QString(499, QLatin1Char('d')));
+        editBox()->setPlainText(QString(499, QLatin1Char('d')));
+        QTest::keyClick(editBox(), Qt::Key_Return);
+        QCOMPARE(editBox()->toPlainText(), QString(499, QLatin1Char('d')));
     }
 
     // Typing before a side is chosen is refused with a message.
@@ -215,27 +228,27 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        click(w->Command6);
-        QCOMPARE(w->Label3->text(), QStringLiteral("1969"));
+        click(button("Command6"));
+        QCOMPARE(label("Label3")->text(), QStringLiteral("1969"));
         QCOMPARE(w->statusText(), SaveTitle);
-        QVERIFY(!w->mUCopy->isEnabled());
-        w->Text1->setFocus();
-        QTest::keyClicks(w->Text1, QStringLiteral("x"));
+        QVERIFY(!item("mUCopy")->isEnabled());
+        editBox()->setFocus();
+        QTest::keyClicks(editBox(), QStringLiteral("x"));
         QCOMPARE(env->host.lastTitle(), SaveTitle);
         QCOMPARE(
             env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
-        QCOMPARE(w->Text1->toPlainText(), QString());
-        QCOMPARE(w->Label5->text(), QStringLiteral("Moon landing."));
-        QCOMPARE(w->InputDirty, qint16(0));
+        QCOMPARE(editBox()->toPlainText(), QString());
+        QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
+        QCOMPARE(w->inputDirty(), qint16(0));
     }
 
     // Input/Edit without a year in the box asks for one first.
     void inputNeedsAYear()
     {
         QVERIFY(open());
-        click(w->Command6);
+        click(button("Command6"));
         QCOMPARE(env->host.lastText(), QStringLiteral("First Select Year for Input or Editing!"));
-        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(!panel("Panel3D8")->isVisible());
     }
 
     // Both sides edited in one visit are stored by one save, as the record layout says.
@@ -243,22 +256,22 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command2, QStringLiteral(" Apollo 11."));
-        click(w->Command3);
-        QCOMPARE(w->Text1->toPlainText(), QStringLiteral("Woodstock."));
-        w->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->Text1, QStringLiteral(" Sesame Street."));
-        QVERIFY(w->Command4->isEnabled());
-        click(w->Command4);
+        typeOnSide(button("Command2"), QStringLiteral(" Apollo 11."));
+        click(button("Command3"));
+        QCOMPARE(editBox()->toPlainText(), QStringLiteral("Woodstock."));
+        editBox()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editBox(), QStringLiteral(" Sesame Street."));
+        QVERIFY(button("Command4")->isEnabled());
+        click(button("Command4"));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(w->InputDirty, qint16(0));
+        QCOMPARE(w->inputDirty(), qint16(0));
         QCOMPARE(
             record(1969), recordBytes("Moon landing. Apollo 11.", "Woodstock. Sesame Street."));
         // Closing after the save asks nothing; the texts stay shown.
-        click(w->Command5);
+        click(button("Command5"));
         QVERIFY(env->host.boxes.isEmpty());
-        QVERIFY(!w->Panel3D8->isVisible());
-        QVERIFY(w->mUCopy->isEnabled());
+        QVERIFY(!panel("Panel3D8")->isVisible());
+        QVERIFY(item("mUCopy")->isEnabled());
     }
 
     // Closing the panel with unsaved input asks: Cancel keeps it open, Yes saves, No drops.
@@ -266,14 +279,14 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command2, QStringLiteral("!"));
+        typeOnSide(button("Command2"), QStringLiteral("!"));
         env->host.answers << vbCancel << vbYes;
-        click(w->Command5);
+        click(button("Command5"));
         QCOMPARE(env->host.lastTitle(), SaveTitle);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
-        QVERIFY(w->Panel3D8->isVisible());
-        click(w->Command5);
-        QVERIFY(!w->Panel3D8->isVisible());
+        QVERIFY(panel("Panel3D8")->isVisible());
+        click(button("Command5"));
+        QVERIFY(!panel("Panel3D8")->isVisible());
         QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
     }
 
@@ -283,14 +296,14 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command3, QStringLiteral("?"));
+        typeOnSide(button("Command3"), QStringLiteral("?"));
         env->host.answers << vbNo;
         pickYear(QStringLiteral("1900"));
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Quillmere"));
         QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNo);
-        QCOMPARE(w->ShownYear, 1900);
-        QVERIFY(!w->Panel3D8->isVisible());
+        QCOMPARE(w->shownYear(), 1900);
+        QVERIFY(!panel("Panel3D8")->isVisible());
         QCOMPARE(record(1969), recordBytes("Moon landing.", "Woodstock."));
     }
 
@@ -307,7 +320,7 @@ private slots:
         QFETCH(int, route);
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command2, QStringLiteral("."));
+        typeOnSide(button("Command2"), QStringLiteral("."));
         auto leave = [&] {
             if (route == 0)
                 w->close();
@@ -343,8 +356,8 @@ private slots:
         env->writeFile(QStringLiteral("Bhday1.FIL"), file);
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command3, QStringLiteral("!"));
-        click(w->Command4);
+        typeOnSide(button("Command3"), QStringLiteral("!"));
+        click(button("Command4"));
         QCOMPARE(record(1969), recordBytes(serious, "Woodstock.!"));
     }
 
@@ -353,26 +366,26 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command2, QStringLiteral("!"));
+        typeOnSide(button("Command2"), QStringLiteral("!"));
         const QByteArray before = env->readFile(QStringLiteral("Bhday1.FIL"));
         {
             FailingWrites guard(FailingWrites::AtCommit);
-            click(w->Command4);
+            click(button("Command4"));
             QCOMPARE(env->host.lastTitle(), SaveTitle);
             // Says what failed (the write), without a guess at why.
             QCOMPARE(env->host.lastText(),
                 QStringLiteral("The texts of 1969 could not be written to \"Bhday1.FIL\"; they "
                                "have not been saved. They are still shown, so you can save "
                                "again."));
-            QCOMPARE(w->InputDirty, qint16(1));
+            QCOMPARE(w->inputDirty(), qint16(1));
             env->host.answers << vbYes;
             w->close();
             QCoreApplication::processEvents();
             QVERIFY(w->isLoaded());
         }
         QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), before);
-        click(w->Command4);
-        QCOMPARE(w->InputDirty, qint16(0));
+        click(button("Command4"));
+        QCOMPARE(w->inputDirty(), qint16(0));
         QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
     }
 
@@ -382,12 +395,12 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        w->Combo1->lineEdit()->selectAll();
-        QTest::keyClicks(w->Combo1, QStringLiteral("1900"));
-        click(w->Command6);
-        QCOMPARE(w->ShownYear, 1900);
-        QCOMPARE(w->Label3->text(), QStringLiteral("1900"));
-        QCOMPARE(w->Label5->text(), QStringLiteral("First year of the century."));
+        yearBox()->lineEdit()->selectAll();
+        QTest::keyClicks(yearBox(), QStringLiteral("1900"));
+        click(button("Command6"));
+        QCOMPARE(w->shownYear(), 1900);
+        QCOMPARE(label("Label3")->text(), QStringLiteral("1900"));
+        QCOMPARE(label("Label5")->text(), QStringLiteral("First year of the century."));
     }
 
     // The chart shows the years and the prices of the table in their cells, covers the texts,
@@ -395,32 +408,32 @@ private slots:
     void costChart()
     {
         QVERIFY(open());
-        QCOMPARE(w->Grid1->textMatrix(0, 0), QStringLiteral("Year"));
-        QCOMPARE(w->Grid1->textMatrix(0, 2), QStringLiteral("Gallon of Milk"));
-        QCOMPARE(w->Grid1->textMatrix(2, 0), QStringLiteral("1905"));
-        QCOMPARE(w->Grid1->textMatrix(21, 0), QStringLiteral("2000"));
-        QCOMPARE(w->Grid1->textMatrix(1, 1), QStringLiteral("$1.50"));
-        QCOMPARE(w->Grid1->textMatrix(1, 2), QStringLiteral("$33.00")); // field 22
-        QCOMPARE(w->Grid1->textMatrix(21, 5), QStringLiteral("$157.50")); // field 105
-        QCOMPARE(
-            w->Grid1->findChild<GridRowTooltip *>()->tipForRow(3), QStringLiteral(" Row 3: 1910 "));
+        QCOMPARE(costGrid()->textMatrix(0, 0), QStringLiteral("Year"));
+        QCOMPARE(costGrid()->textMatrix(0, 2), QStringLiteral("Gallon of Milk"));
+        QCOMPARE(costGrid()->textMatrix(2, 0), QStringLiteral("1905"));
+        QCOMPARE(costGrid()->textMatrix(21, 0), QStringLiteral("2000"));
+        QCOMPARE(costGrid()->textMatrix(1, 1), QStringLiteral("$1.50"));
+        QCOMPARE(costGrid()->textMatrix(1, 2), QStringLiteral("$33.00")); // field 22
+        QCOMPARE(costGrid()->textMatrix(21, 5), QStringLiteral("$157.50")); // field 105
+        QCOMPARE(costGrid()->findChild<GridRowTooltip *>()->tipForRow(3),
+            QStringLiteral(" Row 3: 1910 "));
         typeYear(QStringLiteral("1969"));
-        click(w->Command1);
-        QVERIFY(w->Panel3D7->isVisible());
+        click(button("Command1"));
+        QVERIFY(panel("Panel3D7")->isVisible());
         // All 21 years show without scrolling.
-        QCOMPARE(w->Grid1->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(w->Command1->text(), QStringLiteral("&Close Cost Chart"));
+        QCOMPARE(costGrid()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(button("Command1")->text(), QStringLiteral("&Close Cost Chart"));
         QCOMPARE(w->statusText(), QStringLiteral("Five Year Cost Chart"));
-        QVERIFY(w->mOBC->isEnabled());
-        QVERIFY(!w->mUCopy->isEnabled());
-        QVERIFY(!w->Command6->isEnabled());
+        QVERIFY(item("mOBC")->isEnabled());
+        QVERIFY(!item("mUCopy")->isEnabled());
+        QVERIFY(!button("Command6")->isEnabled());
         w->SideToolbarButtonClick(2);
         QCOMPARE(env->host.sounds, QStringList({ QStringLiteral("<beep>") }));
         QVERIFY(env->host.boxes.isEmpty());
-        QTest::keyClick(w->Grid1, Qt::Key_Escape);
-        QVERIFY(!w->Panel3D7->isVisible());
-        QVERIFY(w->mUCopy->isEnabled());
-        QVERIFY(!w->mOBC->isEnabled());
+        QTest::keyClick(costGrid(), Qt::Key_Escape);
+        QVERIFY(!panel("Panel3D7")->isVisible());
+        QVERIFY(item("mUCopy")->isEnabled());
+        QVERIFY(!item("mOBC")->isEnabled());
     }
 
     // Opening the chart with unsaved input runs the panel's close, which asks first.
@@ -428,12 +441,12 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(w->Command2, QStringLiteral("!"));
+        typeOnSide(button("Command2"), QStringLiteral("!"));
         env->host.answers << vbNo;
-        click(w->Command1);
+        click(button("Command1"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
-        QVERIFY(!w->Panel3D8->isVisible());
-        QVERIFY(w->Panel3D7->isVisible());
+        QVERIFY(!panel("Panel3D8")->isVisible());
+        QVERIFY(panel("Panel3D7")->isVisible());
     }
 
     // The copy puts the shown year's texts on the clipboard and says so.
@@ -441,7 +454,7 @@ private slots:
     {
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        w->mUCopy->trigger();
+        item("mUCopy")->trigger();
         QCOMPARE(env->host.clipboard,
             QStringLiteral("What was Happening During the Year 1969\r\nOn The More Serious Side "
                            "of 1969\r\nMoon landing.\r\n\r\nOn The Lighter Side of 1969\r\n"
@@ -460,11 +473,12 @@ private slots:
         QVERIFY(SettingsFiles::writeText(
             SettingsFiles::BirthyearGridBackground, QStringLiteral("Default")));
         QVERIFY(open());
-        QCOMPARE(backColor(w->Panel3D1), backColor(w->Label9));
-        QCOMPARE(w->selector()->GridBackgroundSetting, QStringLiteral("Default"));
+        QCOMPARE(backColor(panel("Panel3D1")), backColor(label("Label9")));
+        QCOMPARE(find<GridBackgroundSelector>("SSPanel4")->GridBackgroundSetting,
+            QStringLiteral("Default"));
         env->host.colorAnswers.enqueue(colorFromNumber(255));
         w->mOTC_Click();
-        QCOMPARE(w->Label6->palette().color(QPalette::WindowText), colorFromNumber(255));
+        QCOMPARE(label("Label6")->palette().color(QPalette::WindowText), colorFromNumber(255));
         env->host.answers << vbYes;
         w->mOE_Click();
         QVERIFY(!w->isLoaded());
@@ -479,13 +493,13 @@ private slots:
     void designedColors()
     {
         QVERIFY(open());
-        QCOMPARE(backColor(w->Panel3D1), colorFromNumber(0xC0C0C0));
-        QCOMPARE(w->Label5->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(backColor(panel("Panel3D1")), colorFromNumber(0xC0C0C0));
+        QCOMPARE(label("Label5")->palette().color(QPalette::WindowText), QColor(Qt::black));
         env->host.answers << vbYes;
         env->host.colorAnswers.enqueue(QColor(Qt::black));
         w->mOCol_Click();
-        QCOMPARE(backColor(w->Panel3D1), QColor(Qt::black));
-        QCOMPARE(w->colors()->ColorsDirty, qint16(1));
+        QCOMPARE(backColor(panel("Panel3D1")), QColor(Qt::black));
+        QCOMPARE(w->colors().ColorsDirty, qint16(1));
     }
 };
 
