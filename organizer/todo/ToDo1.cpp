@@ -90,7 +90,7 @@ void ToDo1::Form_Load()
 
     LoadItemNames();
     SetupGridAndLoad();
-    GridDirty = 0;
+    m_logic.MarkClean();
     refreshCopyCommand();
     loadColorsAndPrintSettings();
     const QColor system = backColor(Label2);
@@ -130,14 +130,14 @@ void ToDo1::Form_Activate()
 
 bool ToDo1::Form_QueryUnload()
 {
-    if (GridDirty != 1)
+    if (m_logic.GridDirty != 1)
         return false;
     AskSaveBeforeExit();
     if (WorkValue == vbCancel) {
         WorkValue = 0;
         return true;
     }
-    GridDirty = 0;
+    m_logic.MarkClean();
     return false;
 }
 
@@ -145,8 +145,7 @@ void ToDo1::Form_Unload()
 {
     Colors->AskSavePanelColorsIfChanged();
     WorkValue = 0;
-    Names.ItemNames.clear();
-    NameFound = 0;
+    m_logic.ForgetNames();
     HideMonthView();
 }
 
@@ -213,7 +212,7 @@ void ToDo1::ShowPopupMenu()
 
 void ToDo1::setGridPickState(qint16 state)
 {
-    GridPickState = state;
+    m_logic.SetPickState(state);
     refreshInsertCommand();
 }
 
@@ -221,7 +220,8 @@ void ToDo1::setGridPickState(qint16 state)
 // insert at; with nothing picked it stays off, also at a new opening.
 void ToDo1::refreshInsertCommand()
 {
-    mOIN->setEnabled(GridPickState != 0 && SelectedRow >= 1 && SelectedRow <= ItemRows);
+    mOIN->setEnabled(
+        m_logic.GridPickState != 0 && m_logic.SelectedRow >= 1 && m_logic.SelectedRow <= ItemRows);
 }
 
 // Copy (and its side button) is offered while row 1 holds an item: a grid whose first row is
@@ -252,7 +252,7 @@ void ToDo1::createBackupMenu()
     c.dataPresent = [this] { return anyItem(); };
     // Unsaved changes are offered for saving before a backup or a restore; Cancel stops.
     c.askSave = [this] {
-        if (GridDirty != 1)
+        if (m_logic.GridDirty != 1)
             return true;
         AskSaveBeforeExit();
         const bool go = WorkValue != vbCancel;
@@ -362,13 +362,13 @@ void ToDo1::SetupGridAndLoad()
 
 bool ToDo1::SaveToDoGrid()
 {
-    if (GridDirty == 0)
+    if (m_logic.GridDirty == 0)
         return true;
     ShowHourglass();
     const bool written = ToDoFiles::writeGrid(gridRows());
     RestorePointer();
     if (written) {
-        GridDirty = 0;
+        m_logic.MarkClean();
         return true;
     }
     host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, Caption,
@@ -399,7 +399,7 @@ void ToDo1::AskSaveBeforeExit()
 void ToDo1::refreshNameList()
 {
     Combo1->clear();
-    Combo1->addItems(Names.shownNames());
+    Combo1->addItems(m_logic.Names.shownNames());
     Combo1->setCurrentIndex(-1);
 }
 
@@ -418,14 +418,14 @@ void ToDo1::LoadItemNames()
 {
     Combo1->clear();
     Text1_0->clear();
-    if (Names.load() == ReadOutcome::Unreadable)
+    if (m_logic.LoadNames() == ReadOutcome::Unreadable)
         ShowUnreadableFile(QLatin1String(ToDoFiles::NamesFile), this);
     refreshNameList();
 }
 
 void ToDo1::AddItemName(const QString &text)
 {
-    const ToDoFiles::ItemNameList::Result result = Names.add(text);
+    const ToDoFiles::ItemNameList::Result result = m_logic.AddName(text);
     refreshNameList();
     reportNamesNotSaved(result.written);
     Text1_0->clear();
@@ -435,7 +435,7 @@ void ToDo1::DeleteItemName()
 {
     if (Combo1->count() == 0)
         return;
-    const ToDoFiles::ItemNameList::Result result = Names.remove(Text1_0->text());
+    const ToDoFiles::ItemNameList::Result result = m_logic.RemoveName(Text1_0->text());
     Text1_0->clear();
     refreshNameList();
     reportNamesNotSaved(result.written);
@@ -489,9 +489,9 @@ void ToDo1::Text1_KeyDown(int &keyCode)
     }
     if (keyCode != 13)
         return;
-    if (!Text1_0->text().isEmpty() && GridPickState == 1) {
+    if (!Text1_0->text().isEmpty() && m_logic.GridPickState == 1) {
         setCell(currentRow(), currentCol(), QStringLiteral("  ") + Text1_0->text());
-        GridDirty = 1;
+        m_logic.MarkDirty();
         AddNameIfNew();
     }
 }
@@ -515,11 +515,11 @@ void ToDo1::Combo1_Click(int index)
     const QString name = Combo1->itemText(index);
     if (name.isEmpty())
         return;
-    if (GridPickState == 1) {
+    if (m_logic.GridPickState == 1) {
         setCell(currentRow(), currentCol(), name);
         setGridPickState(0);
         giveFocus(Command1[ExitButton]);
-        GridDirty = 1;
+        m_logic.MarkDirty();
         return;
     }
     Text1_0->setText(name);
@@ -578,10 +578,10 @@ void ToDo1::Command1_GotFocus()
 {
     if (boxColor(Text1_0) == colorFromNumber(EntryHighlight))
         setEntryHighlight(false);
-    if (!Command1[ClearButton]->isEnabled() && GridDirty == 1)
+    if (!Command1[ClearButton]->isEnabled() && m_logic.GridDirty == 1)
         setSaveAndClearEnabled(true);
-    if (SelectedRow == NoRow) {
-        SelectedRow = 0;
+    if (m_logic.SelectedRow == ToDoList::NoRow) {
+        m_logic.SelectRow(0);
         setGridPickState(0);
     }
 }
@@ -607,7 +607,7 @@ void ToDo1::AddItemToGrid()
     setCell(target, 1, text);
     AddNameIfNew();
     Text1_0->clear();
-    GridDirty = 1;
+    m_logic.MarkDirty();
     setGridPickState(0);
     giveFocus(Command1[ExitButton]);
 }
@@ -619,11 +619,10 @@ void ToDo1::AddNameIfNew()
     const QString text = Text1_0->text();
     if (text.isEmpty())
         return;
-    NameFound = Names.contains(text) ? 1 : 0;
-    if (NameFound != 1)
+    if (!m_logic.FindName(text))
         AddItemName(text);
     else
-        NameFound = 0;
+        m_logic.ClearNameFound();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -631,11 +630,10 @@ void ToDo1::AddNameIfNew()
 
 void ToDo1::HandleGridClick()
 {
-    PickedCol = qint16(currentCol());
-    PickedRow = SelectedRow = qint16(currentRow());
+    m_logic.PickCell(currentRow(), currentCol());
     if (RTrim(Text1_0->text()).isEmpty()) {
-        if (PickedCol > 1 && RTrim(cell(PickedRow, 1)).isEmpty()) {
-            setCurrentCell(PickedRow, 1);
+        if (m_logic.PickedCol > 1 && RTrim(cell(m_logic.PickedRow, 1)).isEmpty()) {
+            setCurrentCell(m_logic.PickedRow, 1);
             CheckItemBeforeDates();
             return;
         }
@@ -643,22 +641,22 @@ void ToDo1::HandleGridClick()
         if (currentCol() != 0)
             setGridPickState(1);
         MonthView1->setSelectedDate(today());
-        if (PickedCol == 2 || PickedCol == 3)
+        if (m_logic.PickedCol == 2 || m_logic.PickedCol == 3)
             runDateCellSteps(false);
-        if (PickedCol == 1)
+        if (m_logic.PickedCol == 1)
             HideMonthView();
         Command1[DeleteRow]->setEnabled(true);
         mODel->setEnabled(true);
         return;
     }
-    if (PickedCol == 1) {
-        setCell(PickedRow, 1, Text1_0->text());
-        GridDirty = 1;
+    if (m_logic.PickedCol == 1) {
+        setCell(m_logic.PickedRow, 1, Text1_0->text());
+        m_logic.MarkDirty();
         AddNameIfNew();
         Text1_0->clear();
         setEntryHighlight(false);
         giveFocus(Command1[ExitButton]);
-    } else if (PickedCol > 1) {
+    } else if (m_logic.PickedCol > 1) {
         Text1_0->clear();
         setEntryHighlight(false);
         runDateCellSteps(true);
@@ -667,10 +665,10 @@ void ToDo1::HandleGridClick()
 
 void ToDo1::UpdateDeleteCommands()
 {
-    if (GridPickState == 1)
-        SelectedRow = qint16(currentRow());
-    const bool on
-        = currentCol() == 1 && !RTrim(cell(currentRow(), 1)).isEmpty() && GridPickState == 1;
+    if (m_logic.GridPickState == 1)
+        m_logic.SelectRow(currentRow());
+    const bool on = currentCol() == 1 && !RTrim(cell(currentRow(), 1)).isEmpty()
+        && m_logic.GridPickState == 1;
     Command1[DeleteRow]->setEnabled(on);
     mODel->setEnabled(on);
 }
@@ -679,12 +677,12 @@ void ToDo1::AddEditedItemName(int row, int col)
 {
     Command1[DeleteName]->setEnabled(false);
     Command1[AddItem]->setEnabled(false);
-    GridDirty = 1;
+    m_logic.MarkDirty();
     const QString text = cell(row, col);
     if (text.trimmed().isEmpty() || col != 1)
         return;
-    NameFound = 0;
-    if (!Names.contains(text))
+    m_logic.ClearNameFound();
+    if (!m_logic.Names.contains(text))
         AddItemName(text);
     setGridPickState(0);
     Text1_0->clear();
@@ -694,7 +692,7 @@ void ToDo1::EnableSaveAndClear()
 {
     if (Command1[ClearButton]->isEnabled())
         return;
-    GridDirty = 1;
+    m_logic.MarkDirty();
     setSaveAndClearEnabled(true);
 }
 
@@ -702,8 +700,7 @@ void ToDo1::SortGrid(int col, bool ascending)
 {
     if (col < 1 || col > 3)
         return;
-    m_sortColumn = col;
-    m_sortAscending = ascending;
+    m_logic.NoteSort(col, ascending);
     VSGd1->horizontalHeader()->setSortIndicatorShown(true);
     VSGd1->horizontalHeader()->setSortIndicator(
         col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -767,7 +764,7 @@ void ToDo1::SortGrid(int col, bool ascending)
     }
     setGridRows(rows);
     if (changed)
-        GridDirty = 1;
+        m_logic.MarkDirty();
     QCoreApplication::processEvents();
 }
 
@@ -775,7 +772,7 @@ void ToDo1::mODel_Click()
 {
     setStatusText(QStringLiteral("Delete Activity from Grid"));
     setGridPickState(0);
-    const int r = SelectedRow;
+    const int r = m_logic.SelectedRow;
     if (r >= 1 && r <= ItemRows) {
         for (int c = 1; c <= 3; ++c) {
             if (!VSGd1->item(r - 1, c))
@@ -803,11 +800,11 @@ void ToDo1::mODel_Click()
             { MsgIcon::Question, MsgButtons::YesNoCancel, 2, QStringLiteral("Delete Row"), text },
             this);
         if (WorkValue == vbYes) {
-            GridDirty = 1;
+            m_logic.MarkDirty();
             deleteRow(r);
             setCurrentCell(r, 1);
             setGridPickState(0);
-            SelectedRow = NoRow;
+            m_logic.RowsMoved();
         } else {
             // The red row gets its own colours back.
             for (int c = 1; c <= 3; ++c)
@@ -832,7 +829,7 @@ void ToDo1::deleteRow(int r)
 
 void ToDo1::mOIN_Click()
 {
-    const int r = SelectedRow;
+    const int r = m_logic.SelectedRow;
     if (r >= 1 && r <= ItemRows) {
         if (!RTrim(cell(ItemRows, 1)).isEmpty()) {
             // The row pushed off the bottom would take its item with it.
@@ -850,7 +847,7 @@ void ToDo1::mOIN_Click()
             setCurrentCell(r, 1);
         }
     }
-    SelectedRow = NoRow;
+    m_logic.RowsMoved();
     setGridPickState(0);
     giveFocus(Command1[ExitButton]);
 }
@@ -867,7 +864,7 @@ void ToDo1::mOCl_Click()
         VSGd1->setRows(1);
         QCoreApplication::processEvents();
         VSGd1->setRows(ItemRows + 1);
-        GridDirty = 1;
+        m_logic.MarkDirty();
     }
     showCaptionInStatus();
 }
@@ -885,12 +882,13 @@ void ToDo1::placeMonthView(int col)
 
 void ToDo1::runDateCellSteps(bool entryInUse)
 {
-    placeMonthView(PickedCol);
-    setCurrentCell(PickedRow, PickedCol);
-    const QString text = cell(PickedRow, PickedCol);
+    placeMonthView(m_logic.PickedCol);
+    setCurrentCell(m_logic.PickedRow, m_logic.PickedCol);
+    const QString text = cell(m_logic.PickedRow, m_logic.PickedCol);
     if (text.isEmpty()) {
-        setCell(PickedRow, PickedCol, ToDoDates::displayText(MonthView1->selectedDate()));
-        GridDirty = 1;
+        setCell(m_logic.PickedRow, m_logic.PickedCol,
+            ToDoDates::displayText(MonthView1->selectedDate()));
+        m_logic.MarkDirty();
         if (!entryInUse && Command1[PrintButton]->isEnabled())
             giveFocus(Command1[PrintButton]);
     } else if (const std::optional<QDate> d = ToDoDates::cellDate(text, today())) {
@@ -900,11 +898,12 @@ void ToDo1::runDateCellSteps(bool entryInUse)
 
 void ToDo1::PutPickedDate(const QDate &date)
 {
-    if (PickedRow < 1 || PickedRow > ItemRows || PickedCol < 2 || PickedCol > 3)
+    if (m_logic.PickedRow < 1 || m_logic.PickedRow > ItemRows || m_logic.PickedCol < 2
+        || m_logic.PickedCol > 3)
         return;
-    setCurrentCell(PickedRow, PickedCol);
-    setCell(PickedRow, PickedCol, ToDoDates::displayText(date));
-    GridDirty = 1;
+    setCurrentCell(m_logic.PickedRow, m_logic.PickedCol);
+    setCell(m_logic.PickedRow, m_logic.PickedCol, ToDoDates::displayText(date));
+    m_logic.MarkDirty();
     if (Command1[PrintButton]->isEnabled())
         giveFocus(Command1[PrintButton]);
 }

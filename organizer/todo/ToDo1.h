@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 #include "ToDoFiles.h"
+#include "ToDoList.h"
 #include "WindowChrome.h"
 
 #include <QComboBox>
@@ -56,7 +57,6 @@ class ToDo1 : public ChromeWindow, public pastimo::SingleInstance<ToDo1>
     Q_OBJECT
 public:
     static constexpr int ItemRows = ToDoFiles::ItemRows;
-    static constexpr int NoRow = 999; // SelectedRow right after a row was inserted or deleted
     static constexpr qint64 EntryHighlight = 65535; // yellow
     static constexpr qint64 DarkCyan = 8421376;
 
@@ -117,19 +117,10 @@ public:
     int currentCol() const;
     void setCurrentCell(int row, int col);
 
-    // --- Window state, for reading ------------------------------------------------------------
-    qint16 gridDirty() const { return GridDirty; }
-    qint16 gridPickState() const { return GridPickState; }
-    qint16 selectedRow() const { return SelectedRow; }
+    // The change flag, the picked cell, the item names and the printout's choices, to read.
+    const ToDoList &logic() const { return m_logic; }
 
     // --- Printouts (the preview panel) ----------------------------------------------------------
-    // WorksheetMode: the list is the printout, or the worksheet is.
-    static constexpr qint16 ListPrintout = 0;
-    static constexpr qint16 WorksheetPrintout = 99;
-    qint16 WorksheetMode = ListPrintout;
-    qint16 NoPrintGridLines = 0;
-    // 0 prints the "As of" date line on every page of the list, 1 an empty line instead.
-    qint16 PrintAsOfEachPage = 0;
     void RenderGridPrintout();
     void RenderWorksheetPrintout();
     void TogglePrintGridLines();
@@ -164,14 +155,8 @@ private:
     // The tests' one way in: they put a spelling engine of their own in place.
     friend class ToDo1Seam;
 
-    // --- Window state -------------------------------------------------------------------------
-    qint16 GridDirty = 0;
-    qint16 NameFound = 0;
-    qint16 PickedCol = 0;
-    qint16 PickedRow = 0;
-    qint16 SelectedRow = 0;
-    qint16 GridPickState = 0;
-    ToDoFiles::ItemNameList Names;
+    // The change flag, the picked cell, the item names and the printout's choices.
+    ToDoList m_logic;
 
     // --- Controls -----------------------------------------------------------------------------
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -235,8 +220,4 @@ private:
     void AttachSpellChecker();
     QString dateLine() const;
     QDate today() const;
-
-    bool m_loadingChecks = false;
-    int m_sortColumn = -1;
-    bool m_sortAscending = true;
 };

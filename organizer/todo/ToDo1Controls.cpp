@@ -188,10 +188,7 @@ void ToDo1::connectControls()
     connect(VSGd1, &QTableWidget::currentCellChanged, this, [this] { UpdateDeleteCommands(); });
     VSGd1->onEditStarted = [this](int, int) { EnableSaveAndClear(); };
     VSGd1->onEdited = [this](int row, int col) { AddEditedItemName(row, col); };
-    VSGd1->onHeaderClicked = [this](int col) {
-        const bool ascending = col == m_sortColumn ? !m_sortAscending : true;
-        SortGrid(col, ascending);
-    };
+    VSGd1->onHeaderClicked = [this](int col) { SortGrid(col, m_logic.NextSortAscending(col)); };
     connect(MonthView1, &MonthView::dateClicked, this,
         [this](const QDate &date) { PutPickedDate(date); });
 
@@ -209,11 +206,12 @@ void ToDo1::connectControls()
     connect(cells, &QAbstractItemModel::modelReset, this, [this] { refreshCopyCommand(); });
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
-        if (keyCode == 46 && PickedCol >= 1 && GridPickState == 1 && !VSGd1->isEditing()) {
-            setCell(PickedRow, PickedCol, QString());
+        if (keyCode == 46 && m_logic.PickedCol >= 1 && m_logic.GridPickState == 1
+            && !VSGd1->isEditing()) {
+            setCell(m_logic.PickedRow, m_logic.PickedCol, QString());
             setCurrentCell(currentRow(), 1);
-            PickedCol = 0;
-            GridDirty = 1;
+            m_logic.ClearPickedColumn();
+            m_logic.MarkDirty();
             HideMonthView();
             setGridPickState(0);
             if (Command1[ExitButton]->isEnabled())

@@ -122,15 +122,15 @@ void ToDo1::createOrganizerParts()
         setGridPickState(1);
     };
     sc.rowCorrected = [this](int r, const QString &before) {
-        const ToDoFiles::ItemNameList::Result result = Names.replace(before, cell(r, 1));
+        const ToDoFiles::ItemNameList::Result result = m_logic.ReplaceName(before, cell(r, 1));
         refreshNameList();
         reportNamesNotSaved(result.written);
         if (result.changed)
             Text1_0->clear();
-        GridDirty = 1;
+        m_logic.MarkDirty();
     };
     sc.rowDone = [this](int) { setGridPickState(0); };
-    sc.markDirty = [this] { GridDirty = 1; };
+    sc.markDirty = [this] { m_logic.MarkDirty(); };
     sc.setStatusText = [this](const QString &t) { setStatusText(t); };
     sc.showCaption = [this] { showCaptionInStatus(); };
     sc.dialogParent = this;
@@ -152,8 +152,7 @@ void ToDo1::loadColorsAndPrintSettings()
     SSCheck80->setChecked(true);
     SSCheck81->setChecked(true);
     SSCheck81->setEnabled(true);
-    NoPrintGridLines = 0;
-    PrintAsOfEachPage = 0;
+    m_logic.ResetPrintOptions();
     SSPanel80->LoadGuideLinesSetting();
     WorkValue = 0;
 
@@ -205,7 +204,7 @@ void ToDo1::mOPrt_Click()
     bool any = false;
     for (int r = 1; r <= ItemRows && !any; ++r)
         any = !cell(r, 1).isEmpty();
-    WorksheetMode = ListPrintout;
+    m_logic.ChoosePrintout(ToDoList::ListPrintout);
     if (!SSPanel80->OpenPrintPreview(entryDesignFont(), 14, any))
         return;
     SSCommandsEnabled();
@@ -214,7 +213,7 @@ void ToDo1::mOPrt_Click()
 void ToDo1::mOW_Click()
 {
     SSPanel80->printRangeOption()->setText(QStringLiteral("Print To Do Item Worksheet"));
-    WorksheetMode = WorksheetPrintout;
+    m_logic.ChoosePrintout(ToDoList::WorksheetPrintout);
     SSCheck81->setEnabled(false);
     // The status text chooses the worksheet for every later rendering of the panel.
     setStatusText(WorksheetStatus);
@@ -231,7 +230,7 @@ void ToDo1::SSCommandsEnabled()
 
 void ToDo1::renderCurrentPrintout()
 {
-    if (WorksheetMode == WorksheetPrintout)
+    if (m_logic.WorksheetMode == ToDoList::WorksheetPrintout)
         RenderWorksheetPrintout();
     else
         RenderGridPrintout();
@@ -240,7 +239,7 @@ void ToDo1::renderCurrentPrintout()
 
 QString ToDo1::dateLine() const
 {
-    if (PrintAsOfEachPage == 1)
+    if (m_logic.PrintAsOfEachPage == 1)
         return {};
     return QStringLiteral("As of  ")
         + QLocale(QLocale::English, QLocale::UnitedStates)
@@ -249,7 +248,7 @@ QString ToDo1::dateLine() const
 
 void ToDo1::RenderGridPrintout()
 {
-    WorksheetMode = ListPrintout;
+    m_logic.ChoosePrintout(ToDoList::ListPrintout);
     PrintDocument &doc = SSPanel80->document();
     PrintFont::BeginPrintout(doc);
     TablePrintout::Layout layout;
@@ -260,7 +259,7 @@ void ToDo1::RenderGridPrintout()
               { QStringLiteral("To Do Date"), { 1.9 }, TablePrintout::Centred, { 1.9 } },
               { QStringLiteral("Actual Date"), { 1.2 }, TablePrintout::Centred, { 1.2 } } };
     layout.separators = { { 2.7 }, { 1.47 } };
-    layout.gridLines = NoPrintGridLines == 0;
+    layout.gridLines = m_logic.NoPrintGridLines == 0;
     layout.gapAboveHeaders = 30;
     layout.gapBelowHeaders = 100;
     QList<QStringList> rows;
@@ -278,7 +277,7 @@ void ToDo1::RenderWorksheetPrintout()
     QCoreApplication::processEvents();
     PrintDocument &doc = SSPanel80->document();
     PrintFont::BeginPrintout(doc);
-    const bool lines = NoPrintGridLines == 0;
+    const bool lines = m_logic.NoPrintGridLines == 0;
     const double w = doc.pageWidth();
     const double bottom = doc.pageHeight() - doc.marginBottom();
     doc.setCurrentY(360);
@@ -324,7 +323,7 @@ void ToDo1::RenderWorksheetPrintout()
 
 void ToDo1::TogglePrintGridLines()
 {
-    NoPrintGridLines = SSCheck80->isChecked() ? 0 : 1;
+    m_logic.SetPrintGridLines(SSCheck80->isChecked());
     if (WorkValue == LoadingSentinel)
         return;
     QCoreApplication::processEvents();
@@ -334,7 +333,7 @@ void ToDo1::TogglePrintGridLines()
 
 void ToDo1::TogglePrintAsOfDate()
 {
-    PrintAsOfEachPage = SSCheck81->isChecked() ? 0 : 1;
+    m_logic.SetPrintAsOfEachPage(SSCheck81->isChecked());
     if (WorkValue == LoadingSentinel)
         return;
     QCoreApplication::processEvents();

@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(w->cell(5, 1), QStringLiteral("Bread"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
 
         env->host.answers << vbYes;
         w->mOEx_Click();
@@ -314,7 +314,7 @@ private slots:
         env->host.answers << vbCancel;
         w->mOEx_Click();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         env->host.answers << vbNo;
         w->mOEx_Click();
         QVERIFY(!w->isVisible());
@@ -336,12 +336,12 @@ private slots:
             w->mOEx_Click();
         }
         QVERIFY(w->isVisible());
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
         QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")), before);
         QVERIFY(w->SaveToDoGrid());
-        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
     }
 
     // A to-do file that is there but cannot be read (a failing disk, a folder in its place) is
@@ -381,7 +381,7 @@ private slots:
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
         QCOMPARE(env->host.lastText(), told);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         QCOMPARE(items(), QStringList { QStringLiteral("New") });
         if (folder)
             QVERIFY(QFileInfo(env->folder() + QLatin1Char('/') + name).isDir());
@@ -407,7 +407,7 @@ private slots:
             QStringLiteral("Delete Activity and Dates for - \rItem 5, without dates?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
         QCOMPARE(grid()->item(4, 1)->background().style(), Qt::NoBrush);
-        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
 
         clickCell(5, 1);
         env->host.answers << vbYes;
@@ -417,8 +417,8 @@ private slots:
                 QStringLiteral("Item 3"), QStringLiteral("Item 4"), QStringLiteral("Item 6"),
                 QStringLiteral("Item 7") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->gridDirty(), qint16(1));
-        QCOMPARE(w->selectedRow(), qint16(ToDo1::NoRow));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(w->logic().SelectedRow, ToDoList::NoRow);
     }
 
     // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
@@ -470,7 +470,7 @@ private slots:
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
 
         w->setCell(500, 1, QStringLiteral("Last"));
         clickCell(1, 1);
@@ -492,7 +492,7 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
         QCOMPARE(entry()->text(), QStringLiteral("One more"));
-        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
     }
 
     // Clear Grid: Cancel changes nothing, Yes leaves 500 empty rows and the headers.
@@ -509,7 +509,7 @@ private slots:
         QVERIFY(items().isEmpty());
         QCOMPARE(grid()->rows(), 501);
         QCOMPARE(w->cell(0, 3), QStringLiteral("Actual Date"));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
     }
 
     // A cell edited in place keeps to 25 characters and never takes a double quote; a new item
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(w->cell(2, 1), QStringLiteral("Wash the car and the bike"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Wash the car and the bike") }));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         w->setCurrentCell(2, 2);
         grid()->setFocus();
         QTest::keyClick(grid(), 's');
@@ -554,7 +554,7 @@ private slots:
             twipsToPixels(
                 int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.7f))
                 * 15);
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         emit monthView()->dateClicked(QDate(2026, 12, 2));
         emit monthView()->dateClicked(QDate(2026, 12, 9));
         QCOMPARE(w->cell(1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
         QCOMPARE(w->currentRow(), 2);
         QCOMPARE(w->currentCol(), 1);
-        QCOMPARE(w->gridPickState(), qint16(1));
+        QCOMPARE(w->logic().GridPickState, qint16(1));
         QVERIFY(w->cell(4, 2).isEmpty());
 
         QTest::keyClicks(entry(), QStringLiteral("typed"));
@@ -605,7 +605,7 @@ private slots:
             (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
                 QStringLiteral("Later"), QStringLiteral("apple") }));
         QCOMPARE(w->cell(2, 2), QStringLiteral("Saturday - Jun 1, 30"));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         w->SortGrid(2, false);
         QCOMPARE(items().first(), QStringLiteral("Later"));
         QCOMPARE(items().last(), QStringLiteral("apple"));
@@ -625,7 +625,7 @@ private slots:
             gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
         QVERIFY(open());
         clickCell(2, 1);
-        QCOMPARE(w->gridPickState(), qint16(1));
+        QCOMPARE(w->logic().GridPickState, qint16(1));
         QTest::keyClick(grid(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != grid());
         w->setCurrentCell(3, 1);
@@ -639,15 +639,15 @@ private slots:
         QCOMPARE(w->cell(3, 1), QStringLiteral("C"));
 
         clickCell(1, 1);
-        QCOMPARE(w->gridPickState(), qint16(1));
+        QCOMPARE(w->logic().GridPickState, qint16(1));
         for (int i = 0; i < 3 && QApplication::focusWidget() != entry(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), entry());
-        QCOMPARE(w->gridPickState(), qint16(1));
+        QCOMPARE(w->logic().GridPickState, qint16(1));
         QTest::keyClicks(entry(), QStringLiteral("Milk"));
         QTest::keyClick(entry(), Qt::Key_Return);
         QCOMPARE(w->cell(1, 1), QStringLiteral("  Milk"));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
     }
 
     // The Delete key on a picked cell empties that cell only.
@@ -660,7 +660,7 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Delete);
         QCOMPARE(w->cell(1, 2), QString());
         QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
     }
 
     // Choosing a remembered name fills the entry box and offers Delete Item fm File, which
@@ -682,7 +682,7 @@ private slots:
         emit nameBox()->activated(0);
         QCOMPARE(w->cell(1, 1), QStringLiteral("Tea"));
         QCOMPARE(entry()->text(), QString());
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
     }
 
     // The Utilities items stay disabled until the program has a backup utility; with one, the
@@ -781,7 +781,7 @@ private slots:
         QCOMPARE(shown, offered);
 
         const QList<ToDoRow> before = w->gridRows();
-        const qint16 dirty = w->gridDirty();
+        const qint16 dirty = w->logic().GridDirty;
         const int boxes = int(env->host.boxes.size());
         env->host.clipboard.clear();
         env->host.colorAnswers << QColor(0, 0, 255);
@@ -793,7 +793,7 @@ private slots:
         if (!live) {
             QCOMPARE(env->host.boxes.size(), boxes);
             QCOMPARE(w->gridRows(), before);
-            QCOMPARE(w->gridDirty(), dirty);
+            QCOMPARE(w->logic().GridDirty, dirty);
             QVERIFY(w->isVisible() && !preview->isVisible());
             QVERIFY(env->host.clipboard.isEmpty() && env->host.helpTopics.isEmpty());
             return;
@@ -814,7 +814,7 @@ private slots:
             inserted.insert(1, ToDoRow());
             inserted.removeLast();
             QCOMPARE(w->gridRows(), inserted);
-            QCOMPARE(w->gridDirty(), qint16(0));
+            QCOMPARE(w->logic().GridDirty, qint16(0));
             QVERIFY(!w->Toolbar2->button(4)->isEnabled());
             break;
         }

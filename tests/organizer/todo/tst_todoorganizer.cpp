@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check did not change or did not find any misspelled words!"));
-        QCOMPARE(w->gridDirty(), qint16(0));
-        QCOMPARE(w->gridPickState(), qint16(2));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QCOMPARE(w->logic().GridPickState, qint16(2));
     }
 
     // A skipped word leaves the item and gives the "canceled or reached the end" message; a
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of your "
                            "entries"));
-        QCOMPARE(w->gridDirty(), qint16(1));
+        QCOMPARE(w->logic().GridDirty, qint16(1));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             line(QStringLiteral("Buy milk")) + line(QStringLiteral("Tea"))
                 + line(QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx")));
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
         QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bils"));
-        QCOMPARE(w->gridDirty(), qint16(0));
+        QCOMPARE(w->logic().GridDirty, qint16(0));
     }
 
     // One run on the real Hunspell dictionary questions a real misspelling.
