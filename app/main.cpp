@@ -1,6 +1,7 @@
 // Pastimo: starts the application, fills the program folder and shows the main window.
 #include "CachingStyle.h"
 #include "Cordane1.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
 #include "Startfrm.h"
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
     Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder());
     QApplication::setWindowIcon(
-        QIcon(pastimo::ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
+        pastimo::readIcon(pastimo::ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
     registerActivityWindows();
 
     Startfrm::instance()->loadAndShow();

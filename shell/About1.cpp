@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
 
@@ -103,7 +104,7 @@ void About1::createControls()
 
     Image1 = makePicture(QStringLiteral("Image1"), SSPanel1, unplaced, QStringLiteral("Pastimo"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
+    Image1->setPixmap(readPicture(ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));
 
     Label1 = makeLabel(
         QStringLiteral("Label1"), SSPanel1, unplaced, {}, msSansSerifFont(BasePoints, false));
@@ -224,7 +225,7 @@ void About1::Form_Load()
     setColor(this, QPalette::Window, Label2->palette().color(QPalette::Button));
 
     m_pictureFile = backgroundPictureName(BackgroundSetting);
-    Image2->setPixmap(QPixmap(ProgramFolder::resolve(m_pictureFile)));
+    Image2->setPixmap(readPicture(ProgramFolder::resolve(m_pictureFile)));
 
     const QString address = AppSettings::webSiteAddress();
     Label5->setText(shownAddress(address));

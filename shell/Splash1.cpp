@@ -3,6 +3,7 @@
 #include "ActivationTracker.h"
 #include "Compat.h"
 #include "Cordane1.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -187,7 +188,7 @@ void Splash1::Form_Load()
         m_pictureFile = file;
         QPixmap picture;
         if (!file.isEmpty())
-            picture.load(ProgramFolder::resolve(file));
+            picture = readPicture(ProgramFolder::resolve(file));
         Image1->setPixmap(artwork(Image1->size(), picture));
     }
     QCoreApplication::processEvents();

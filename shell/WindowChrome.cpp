@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -313,7 +314,7 @@ void ChromeWindow::SetUpWindowChrome()
         const QString file = backgroundPictureFile();
         QPixmap picture;
         if (ProgramFolder::exists(file))
-            picture.load(ProgramFolder::resolve(file));
+            picture = readPicture(ProgramFolder::resolve(file));
         m_backgroundImage->setPixmap(picture);
     } else {
         // A setting that is no colour number leaves the designed colour.

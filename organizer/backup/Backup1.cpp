@@ -8,6 +8,7 @@
 #include "ElasticLayout.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
 
@@ -305,7 +306,8 @@ void Backup1::applyBackground()
     // The colour fills the window below its menu bar, which keeps the system's colours.
     setBackColor(m_client, backColor(Label6));
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {
-        const QPixmap picture(ProgramFolder::resolve(setting + QStringLiteral(".jpg")));
+        const QPixmap picture
+            = readPicture(ProgramFolder::resolve(setting + QStringLiteral(".jpg")));
         if (!picture.isNull())
             Image1->setPixmap(picture);
     } else if (setting != QLatin1String("Default") && isColorNumber(setting)) {

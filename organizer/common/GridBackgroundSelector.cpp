@@ -3,6 +3,7 @@
 #include "Compat.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 
 #include <QAbstractItemView>
@@ -26,11 +27,7 @@ const char *const wallpaperProperty = "pastimoGridWallpaper";
 
 QPixmap loadPicture(const QString &bareFile)
 {
-    const QString path = ProgramFolder::resolve(bareFile);
-    QPixmap pixmap;
-    if (!path.isEmpty())
-        pixmap.load(path);
-    return pixmap;
+    return readPicture(ProgramFolder::resolve(bareFile));
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // The splash window at start-up and the About window with its code box.
 #include "About1.h"
+#include "ActivityRegistry.h"
 #include "AppSettings.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FedPipe.h"
 #include "Splash1.h"
 #include "Startfrm.h"
+#include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -182,6 +188,53 @@ private slots:
         w->Form_Load();
         QCOMPARE(w->pictureFile(), picture);
         QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
+        Startfrm::destroyInstance();
+    }
+
+    // Pictures that cannot be read (missing, or a folder or a named pipe in their place) leave
+    // both pictures of the About window empty: the window opened from the main window's Help
+    // menu shows at once, without its pictures, and closes as usual.
+    void aboutWithoutItsPictures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+    }
+    void aboutWithoutItsPictures()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        std::vector<std::unique_ptr<FedPipe>> pipes;
+        for (const QString name : { "WP14.jpg", "Pastimo.png" }) {
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir(env.folder()).mkdir(name));
+            if (kind == QLatin1String("pipe")) {
+                QImage image(16, 12, QImage::Format_RGB32);
+                image.fill(Qt::darkGreen);
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+                pipes.push_back(std::make_unique<FedPipe>(env.folder() + u'/' + name, bytes));
+                QVERIFY(pipes.back()->made());
+            }
+        }
+        BackgroundSetting = QVariant(qint64(255));
+        ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
+        Startfrm *main = smallerMainWindow();
+        QString shown;
+        bool pictured = true;
+        whenModalShown([&](QWidget *modal) {
+            shown = modal->objectName();
+            pictured = !control<QLabel>(modal, "Image1")->pixmap().isNull()
+                || !control<QLabel>(modal, "Image2")->pixmap().isNull();
+            control<QPushButton>(modal, "Command1")->click();
+        });
+        control<QAction>(main, "mHA")->trigger();
+        QCOMPARE(shown, QStringLiteral("About1"));
+        QVERIFY(!pictured);
+        QVERIFY(!About1::instance()->isVisible());
+        ActivityRegistry::clear();
         Startfrm::destroyInstance();
     }
 

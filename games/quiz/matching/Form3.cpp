@@ -11,6 +11,7 @@
 #include "Host.h"
 #include "MatchingLayout.h"
 #include "Panel3D.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -106,7 +107,7 @@ void Form3::applyDesignState()
     // "Family" waits for the activation's test of the names file.
     Option3D3[0]->setEnabled(false);
     mONFam->setEnabled(false);
-    Image1->setPixmap(QPixmap(ProgramFolder::resolve(QStringLiteral("MNotice.png"))));
+    Image1->setPixmap(readPicture(ProgramFolder::resolve(QStringLiteral("MNotice.png"))));
 }
 
 void Form3::Form_Load()

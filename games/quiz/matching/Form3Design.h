@@ -3,6 +3,7 @@
 // What the matching game window's construction and its steps share: captions and placing.
 
 #include "Compat.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 
 #include <QFont>
@@ -70,8 +71,8 @@ inline QPixmap cardPicture(int number)
     auto it = cache.constFind(path);
     if (it != cache.constEnd())
         return *it;
-    QPixmap picture;
-    if (!pastimo::ProgramFolder::exists(name) || !picture.load(path)) {
+    QPixmap picture = pastimo::readPicture(path);
+    if (picture.isNull()) {
         picture = QPixmap(64, 64);
         picture.fill(Qt::transparent);
         QPainter p(&picture);

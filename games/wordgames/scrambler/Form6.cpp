@@ -7,6 +7,7 @@
 #include "Form6Design.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -250,8 +251,8 @@ void Form6::LoadPanelPicture()
     }
     PrintFontColor = name;
     const QString file = PrintFontColor + QStringLiteral(".bmp");
-    QPixmap picture;
-    if (!ProgramFolder::exists(file) || !picture.load(ProgramFolder::resolve(file))) {
+    const QPixmap picture = readPicture(ProgramFolder::resolve(file));
+    if (picture.isNull()) {
         // The shared print font colour must not keep the picture's name.
         Image2->setPixmap(QPixmap());
         PrintFontColor.clear();

@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "Pictures.h"
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
 #include "ProgramFolder.h"
@@ -378,7 +379,7 @@ void Form10::Form_Load()
         mO5->setVisible(false);
         setWindowTitle(HumorousCaption);
         if (ProgramFolder::exists(QStringLiteral("2.ico")))
-            setWindowIcon(QIcon(ProgramFolder::resolve(QStringLiteral("2.ico"))));
+            setWindowIcon(readIcon(ProgramFolder::resolve(QStringLiteral("2.ico"))));
         LoadHumorousThoughts();
         // Only Help and Exit remain on the side toolbar (the others follow their hidden items).
         Toolbar2->button(CopySideButton)->setVisible(false);

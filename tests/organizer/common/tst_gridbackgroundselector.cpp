@@ -2,8 +2,10 @@
 
 #include "Compat.h"
 #include "FakeHost.h"
+#include "FedPipe.h"
 #include "GridBackgroundSelector.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -158,12 +160,30 @@ private slots:
         QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
     }
 
-    // A missing picture leaves its thumbnail empty and the grid as it was.
+    // A picture that cannot be read (missing, or a folder or a named pipe in its place) leaves
+    // its thumbnail empty and the grid as it was, at once.
+    void missingPicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+    }
     void missingPicture()
     {
+        QFETCH(QString, kind);
         TestEnvironment env;
         Window w(env);
-        QFile::remove(env.folder() + QStringLiteral("/WP8.jpg"));
+        const QString path = env.folder() + QStringLiteral("/WP8.jpg");
+        const QByteArray bytes = env.readFile(QStringLiteral("WP8.jpg"));
+        QFile::remove(path);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        std::unique_ptr<FedPipe> pipe;
+        if (kind == QLatin1String("pipe")) {
+            pipe = std::make_unique<FedPipe>(path, bytes);
+            QVERIFY(pipe->made());
+        }
         w.selector->OpenGridBackgroundSelector();
         QVERIFY(w.selector->thumbnail(7)->pixmap().isNull());
         w.selector->MarkGridThumbnail(7);
