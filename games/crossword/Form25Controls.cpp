@@ -3,6 +3,7 @@
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
+#include "Cordane1.h"
 #include "Form25Design.h"
 #include "Panel3D.h"
 
@@ -67,14 +68,18 @@ Form25::Form25()
     createMenus();
     applyTabOrder();
     connectControls();
-    // The designed size: an inside of 11910 by 8340 twips below the menu bar. The elastic
-    // layout stretches the controls from it in the full screen display.
-    resize(twipsToPixels(11910), twipsToPixels(8340) + menuBar()->sizeHint().height());
+    // The designed size is the inside the window has in the smaller screen display (12000 by
+    // 9000 twips with the menu bar), where its panel stands whole between the toolbars and the
+    // status bar; the elastic layout stretches the controls from it in the full screen display.
+    resize(twipsToPixels(Cordane1::SmallerDisplayWidth),
+        twipsToPixels(Cordane1::SmallerDisplayHeight));
 }
 
 void Form25::createControls()
 {
-    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 0, 0, 10890, 7316 });
+    // The panel is as wide as the smaller display leaves between the side toolbars: its edge
+    // lies 45 twips right of the activity panel's.
+    SSPanel1 = makePanel(QStringLiteral("SSPanel1"), face(), { 0, 0, 10740, 7316 });
     Panel3D1 = makePanel(QStringLiteral("Panel3D1"), SSPanel1, { 195, 208, 10500, 6900 });
 
     // The clue text and the word entry.

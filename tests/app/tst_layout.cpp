@@ -305,12 +305,12 @@ QStringList layoutFaults(QWidget *window)
                       .arg(inside.width())
                       .arg(inside.height());
 
-    // The window's main panel lies whole between its top toolbar and its status bar.
+    // The window's main panel lies whole between its toolbars and its status bar.
     if (const auto *chrome = qobject_cast<const ChromeWindow *>(window)) {
         if (const QWidget *panel = chrome->infoPanel(); panel && panel->isVisibleTo(window)) {
             const QRect whole(panel->mapTo(window, QPoint(0, 0)), panel->size());
             const QRect seen = seenPart(panel, window);
-            if (seen.top() != whole.top() || seen.bottom() != whole.bottom())
+            if (seen != whole)
                 faults << QStringLiteral("%1 is cut: %2x%3 of its %4x%5 seen, from %6,%7")
                               .arg(describe(panel))
                               .arg(seen.width())
@@ -385,40 +385,6 @@ QStringList layoutFaults(QWidget *window)
         }
     }
     return faults;
-}
-
-// Faults known in windows that are being reworked elsewhere, by window and control: they are
-// reported, not failed. Each line names what is wrong.
-struct KnownFault
-{
-    const char *window;
-    const char *controlPrefix;
-    const char *what;
-};
-const KnownFault KnownFaults[] = {
-    { "Form3", "Option3D3_2", "\"Pictures (Icons)\" is wider than its frame at level 2" },
-    { "Form3", "Option3D2_1", "\"Sometimes\" runs three pixels past its frame" },
-    { "Form3", "cmdCommand_", "the word buttons' bottom row is cut after the toolbar returns" },
-    { "Form25", "SSPanel1 ", "the panel's top edge is cut after the toolbar returns" },
-    { "Form9", "SSPanel5 ", "the panel's top edge is cut after the toolbar returns" },
-};
-
-// The faults that are not known ones; the known ones are noted in the test's output.
-QStringList newFaults(const QWidget *window, const QStringList &faults)
-{
-    QStringList fresh;
-    for (const QString &fault : faults) {
-        bool known = false;
-        for (const KnownFault &k : KnownFaults)
-            known = known
-                || (window->objectName() == QLatin1String(k.window)
-                    && fault.startsWith(QLatin1String(k.controlPrefix)));
-        if (known)
-            qInfo("known: %s: %s", qPrintable(window->objectName()), qPrintable(fault));
-        else
-            fresh << fault;
-    }
-    return fresh;
 }
 
 ChromeWindow *shownChromeWindow()
@@ -614,7 +580,7 @@ private slots:
             settle();
             QVERIFY(window->Toolbar1->isVisible());
         }
-        const QStringList faults = newFaults(window, layoutFaults(window));
+        const QStringList faults = layoutFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 

@@ -43,31 +43,12 @@ void Form3::applyDesignState()
     // The controls the window changes while it runs get their designed state again.
     setWindowTitle(LevelTwoCaption);
     SSPanel1->hide();
-    place(SSPanel1, 855, 990, 9825, 7315);
-    place(Panel3D1, 230, 90, 9375, 7140);
-    place(Panel3D10, 585, 1578, 3075, 4911);
-    place(Panel3D2, 90, 81, 2895, 741);
-    place(Panel3D4, 90, 805, 2895, 1706);
-    place(Panel3D5, 90, 2496, 2895, 790);
-    place(Panel3D7, 90, 3269, 1425, 1208);
-    place(Panel3D8, 1500, 3269, 1485, 1208);
-    place(Frame3D1[1], 75, 81, 1290, 1063);
-    place(Frame3D1[2], 75, 81, 1350, 1014);
-    place(Panel3D19, 15, 17, 1365, 1143);
-    place(Command4, 90, 4498, 1485, 354);
-    place(Command2, 1620, 4498, 645, 354);
-    place(Command1, 2310, 4498, 645, 354);
-    place(Panel3D18, 2565, 950, 5370, 3704);
+    for (auto it = m_designPlaces.cbegin(); it != m_designPlaces.cend(); ++it)
+        it.key()->setGeometry(it.value());
     Option3D3[2]->setText(QStringLiteral("Pict (Icons)"));
     Option3D3[2]->setAccessibleName(QStringLiteral("Pict (Icons)"));
 
-    const auto cards = MatchingLayout::levelTwoCards();
     for (int i = 0; i < CardCount; ++i) {
-        place(Panel3D6[i], cards[i]);
-        place(cmdCommand[i], 75, 81, cards[i].width() - 155, 537);
-        place(Image2[i], (cards[i].width() - 480) / 2, (MatchingLayout::CardHeight - 515) / 2, 480,
-            515);
-        place(Label2[i], cards[i].left(), cards[i].top() + 190, cards[i].width(), 231);
         Label2[i]->clear();
         Label2[i]->show();
         Panel3D6[i]->show();
@@ -237,6 +218,7 @@ void Form3::layoutActivation()
     if (m_logic.Level == 1) {
         MatchingLayout::Design design;
         design.boardLeft = tw(Panel3D1->x());
+        design.cardHeight = tw(Panel3D6[0]->height());
         design.turnMessage = twipsGeometry(Panel3D4).size();
         design.players = twipsGeometry(Panel3D5).size();
         design.status = twipsGeometry(Panel3D2).size();

@@ -4,6 +4,9 @@
 #include "SingleInstance.h"
 #include "WindowChrome.h"
 
+#include <QHash>
+#include <QRect>
+
 #include <array>
 
 class QAction;
@@ -126,6 +129,7 @@ private:
     void createReport();
     void createMenus();
     void connectControls();
+    void recordDesignPlaces();
     void applyDesignState();
     void SetupLevelOne();
     void LayoutLevelOneControls();
@@ -155,4 +159,7 @@ private:
 
     bool m_choosingByCode = false;
     QPushButton *m_cancel = nullptr;
+    // Every control's designed place, which each loading starts from (the levels, the activation
+    // and the elastic layout move and size them while the window is open).
+    QHash<QWidget *, QRect> m_designPlaces;
 };

@@ -17,6 +17,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -44,6 +45,7 @@ Form3::Form3()
 {
     setWindowTitle(LevelTwoCaption);
     createControls();
+    recordDesignPlaces();
     createMenus();
     connectControls();
     // The designed inside: 11910 by 8805 twips below the menu bar; the elastic layout stretches
@@ -64,6 +66,19 @@ void Form3::createControls()
     createBoard();
     createControlPanel();
     createReport();
+}
+
+void Form3::recordDesignPlaces()
+{
+    // The window's own controls; the insides of the report grid are the grid's to place.
+    m_designPlaces.insert(SSPanel1, SSPanel1->geometry());
+    for (QWidget *control : SSPanel1->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || !control->parentWidget()
+            || qobject_cast<QAbstractScrollArea *>(control->parentWidget()->parentWidget())
+            || qobject_cast<QAbstractScrollArea *>(control->parentWidget()))
+            continue;
+        m_designPlaces.insert(control, control->geometry());
+    }
 }
 
 void Form3::createBoard()
@@ -89,6 +104,10 @@ void Form3::createBoard()
         cmdCommand[i]->setAccessibleName(QStringLiteral("Card %1").arg(back.mid(1)));
         setCardBack(i, back);
         place(Panel3D6[i], cards[i]);
+        place(cmdCommand[i], 75, 81, cards[i].width() - 155, 537);
+        place(Image2[i], (cards[i].width() - 480) / 2, (MatchingLayout::CardHeight - 515) / 2, 480,
+            515);
+        place(Label2[i], cards[i].left(), cards[i].top() + 190, cards[i].width(), 231);
     }
 }
 
@@ -148,14 +167,16 @@ void Form3::createControlPanel()
     Frame3D1[1]
         = placed(makeFrame(QStringLiteral("Frame3D1_1"), Panel3D7, {}, QStringLiteral("&Exchange")),
             75, 81, 1290, 1063);
+    // The three stand 45 twips left of their design (135, 130, 130), so that "Sometimes" reads
+    // whole in the frame at Level 2 in this program's fonts.
     Option3D2[0]
         = placed(makeOption(QStringLiteral("Option3D2_0"), Frame3D1[1], {}, QStringLiteral("None")),
-            135, 241, 735, 295);
+            90, 241, 735, 295);
     Option3D2[1] = placed(
-        makeOption(QStringLiteral("Option3D2_1"), Frame3D1[1], {}, QStringLiteral("Sometimes")),
-        130, 494, 1095, 295);
+        makeOption(QStringLiteral("Option3D2_1"), Frame3D1[1], {}, QStringLiteral("Sometimes")), 85,
+        494, 1095, 295);
     Option3D2[2] = placed(
-        makeOption(QStringLiteral("Option3D2_2"), Frame3D1[1], {}, QStringLiteral("Always")), 130,
+        makeOption(QStringLiteral("Option3D2_2"), Frame3D1[1], {}, QStringLiteral("Always")), 85,
         751, 915, 290);
 
     Panel3D8 = placed(makePanel(QStringLiteral("Panel3D8"), Panel3D10, {}), 1500, 3269, 1485, 1208);

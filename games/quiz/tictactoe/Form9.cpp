@@ -58,9 +58,10 @@ Form9::Form9()
     createControls();
     createMenus();
     connectControls();
-    // The designed size leaves room for the side toolbars beside the panel that holds everything;
-    // the elastic layout stretches the controls from it in the full screen display.
-    resize(twipsToPixels(11010), twipsToPixels(8360) + menuBar()->sizeHint().height());
+    // The designed size is the inside the window has in the smaller screen display (12000 by
+    // 9000 twips with the menu bar), where its panel stands whole between the toolbars and the
+    // status bar; the elastic layout stretches the controls from it in the full screen display.
+    resize(twipsToPixels(SmallerDisplayWidth), twipsToPixels(SmallerDisplayHeight));
 }
 
 void Form9::createControls()

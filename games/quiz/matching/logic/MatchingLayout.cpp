@@ -28,8 +28,8 @@ LevelOne levelOne(double w, double h, const Design &design)
             left = l.cards[i - 1].left() + cardWidth + 0.025 * b;
         double top = LevelOneFirstTop;
         if (i >= 5)
-            top = l.cards[i - 5].top() + CardHeight + 0.05 * c;
-        l.cards[i] = QRectF(left, top, cardWidth, CardHeight);
+            top = l.cards[i - 5].top() + design.cardHeight + 0.05 * c;
+        l.cards[i] = QRectF(left, top, cardWidth, design.cardHeight);
     }
     return l;
 }

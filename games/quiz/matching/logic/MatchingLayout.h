@@ -17,6 +17,9 @@ inline constexpr double LevelOneFirstTop = 275; // top of the first row
 struct Design
 {
     double boardLeft = 230; // Panel3D1
+    // A card's height: the designed one, or as the elastic layout stretched it. Cards keep it,
+    // and the rows stand that far apart.
+    double cardHeight = CardHeight;
     double boardHeight = 7140;
     QSizeF turnMessage { 2895, 1706 }; // Panel3D4
     QSizeF players { 2895, 790 }; // Panel3D5

@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -261,6 +262,40 @@ private slots:
         QVERIFY(!w->game().GameInProgress);
         QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
             > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
+    }
+
+    void levelTwoAfterLevelOne_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::newRow("smaller display") << int(SmallerDisplay);
+        QTest::newRow("full screen display") << int(FullScreenDisplay);
+    }
+    // A Level 2 game opened after a Level 1 game lays its controls out as the first Level 2
+    // game did: nothing that Level 1 widened ("Pictures (Icons)", "Sometimes") stays wider.
+    void levelTwoAfterLevelOne()
+    {
+        QFETCH(int, display);
+        DisplayMode = qint16(display);
+        const auto places = [this] {
+            QHash<QString, QRect> at;
+            for (const QWidget *c : control<Panel3D>(w, "SSPanel1")->findChildren<QWidget *>())
+                if (!c->objectName().isEmpty() && c->isVisibleTo(w))
+                    at.insert(c->objectName(), c->geometry());
+            return at;
+        };
+        QVERIFY(open(0));
+        const QHash<QString, QRect> first = places();
+        click(control<QPushButton>(w, "Command1"));
+        QVERIFY(open(1));
+        click(control<QPushButton>(w, "Command1"));
+        QVERIFY(open(0));
+        const QHash<QString, QRect> again = places();
+        QCOMPARE(again.keys().size(), first.keys().size());
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            QString where;
+            QDebug(&where) << it.key() << it.value() << again.value(it.key());
+            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(where));
+        }
     }
 
     // "Family" stays disabled while the names file holds no names; saving names through the

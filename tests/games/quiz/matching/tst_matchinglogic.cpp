@@ -415,6 +415,21 @@ private slots:
         QCOMPARE(ring[21], QRectF(7815, 2126, 1470, 692));
         QCOMPARE(ring[35], QRectF(6300, 5604, 2985, 692));
     }
+
+    // Cards the elastic layout made taller keep their height at Level 1, and their rows stand
+    // apart by it: no card runs into the next row, and the last row stays on the board.
+    void stretchedCardsKeepTheirHeight()
+    {
+        MatchingLayout::Design design;
+        design.cardHeight = 692 * 1.8;
+        const MatchingLayout::LevelOne l = MatchingLayout::levelOne(9825 * 1.8, 7315 * 1.8, design);
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(l.cards[i].height(), design.cardHeight);
+            if (i >= 5)
+                QVERIFY(l.cards[i].top() > l.cards[i - 5].bottom());
+        }
+        QVERIFY(l.cards[19].bottom() < l.board.height());
+    }
 };
 
 QTEST_MAIN(TestMatchingLogic)
