@@ -13,7 +13,7 @@ targets=(pastimo_content)
 for f in "$root"/tests/journeys/tst_*.cpp; do
     targets+=("$(basename "$f" .cpp)")
 done
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 work="$(mktemp -d)"
 xvfb="" wm=""

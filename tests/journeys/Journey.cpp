@@ -343,6 +343,12 @@ bool activeSoon(QWidget *window)
     return !active || !active->isVisible();
 }
 
+bool takesKeys(QWidget *window)
+{
+    return window
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000);
+}
+
 bool inFrontAgain(QWidget *window)
 {
     if (headless()) {

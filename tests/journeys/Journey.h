@@ -140,6 +140,10 @@ void checkSideButtons(const QString &afterStep);
 // Waits (briefly, on the event loop) until a window is the active window; false when it does
 // not become active.
 [[nodiscard]] bool activeSoon(QWidget *window);
+// Waits (on the event loop, with a bound) until a window is the active window, so that the keys
+// a user types come to it: under a window manager a window shown or brought back becomes active
+// when the manager's focus event arrives, a moment later. False when it does not.
+[[nodiscard]] bool takesKeys(QWidget *window);
 // Whether the journeys run headless (the offscreen platform), where windows change at once;
 // under a window manager they change when its events arrive.
 bool headless();

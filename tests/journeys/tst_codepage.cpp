@@ -50,7 +50,7 @@ ChromeWindow *openFromMain(Program &p, int code)
     if (!clickButton(p.main->Toolbar1, code))
         return nullptr;
     ChromeWindow *w = shownChromeWindow();
-    return w && w->objectName() == windowNameFor(code) ? w : nullptr;
+    return w && w->objectName() == windowNameFor(code) && takesKeys(w) ? w : nullptr;
 }
 
 } // namespace
@@ -161,6 +161,7 @@ private slots:
             const auto modal = runOpeningModal(
                 [&] { QVERIFY(clickButton(p.main->Toolbar1, ToolbarButtons::FamilyNamesEntry)); },
                 [&](QWidget *names) {
+                    QVERIFY(takesKeys(names));
                     typeInto(names, "Text1_0", Typed);
                     shown = control<QLineEdit>(names, "Text1_0")->text();
                     for (int i = 1; i < 18; ++i)

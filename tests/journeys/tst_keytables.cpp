@@ -44,13 +44,20 @@ QString codeName(int code)
     return code == 0 ? QStringLiteral("Startfrm") : windowNameFor(code);
 }
 
-// Opens a window as the user does and runs `inside` on it while it is open: the main window,
-// a chrome window from the main window's toolbar, or a modal window from its toolbar button or
-// menu item (closed afterwards when `inside` left it open). False when the window did not open.
+// Opens a window as the user does and runs `inside` on it while it is open and takes the keys:
+// the main window, a chrome window from the main window's toolbar, or a modal window from its
+// toolbar button or menu item (closed afterwards when `inside` left it open). False when the
+// window did not open or did not become the active window.
 bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &inside)
 {
     using namespace ToolbarButtons;
     if (code == 0) {
+        // Back from a modal window, the user brings the main window to the front by clicking
+        // it; headless nothing else gives it the keys again.
+        if (QApplication::activeWindow() != p.main)
+            p.main->activateWindow();
+        if (!takesKeys(p.main))
+            return false;
         inside(p.main);
         return true;
     }
@@ -58,11 +65,12 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
         if (!clickButton(p.main->Toolbar1, code))
             return false;
         ChromeWindow *w = shownChromeWindow();
-        if (!w || w->objectName() != windowNameFor(code))
+        if (!w || w->objectName() != windowNameFor(code) || !takesKeys(w))
             return false;
         inside(w);
         return true;
     }
+    bool active = false;
     const auto seen = runOpeningModal(
         [&] {
             if (code == AboutWindow)
@@ -70,8 +78,12 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
             else
                 (void)clickButton(p.main->Toolbar1, code);
         },
-        inside);
-    return seen && seen->name == windowNameFor(code);
+        [&](QWidget *modal) {
+            active = takesKeys(modal);
+            if (active)
+                inside(modal);
+        });
+    return seen && seen->name == windowNameFor(code) && active;
 }
 
 // A control of the window itself (not of a window it holds).
@@ -205,25 +217,26 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, button);
-        Program &p = program();
         int clicks = -1;
         bool focused = false;
-        const bool opened = withWindow(p, code, [&](QWidget *w) {
+        inWindowAsShownFirst(code, [&](QWidget *w) {
             auto *b = w->findChild<QPushButton *>(button);
             if (!b || !b->isVisible() || !b->isEnabled())
-                return;
+                return false;
             b->setFocus(Qt::TabFocusReason);
             settle();
             // A button whose focus step hands the focus on is pressed by whatever has it then.
             focused = b->hasFocus();
             if (!focused)
-                return;
+                return true;
             QSignalSpy clicked(b, &QAbstractButton::clicked);
             // A window the press opens is closed again.
             runOpeningModal([&] { pressKey(w, Qt::Key_Return); });
             clicks = int(clicked.size());
+            return true;
         });
-        QVERIFY2(opened, qPrintable(codeName(code)));
+        if (QTest::currentTestFailed())
+            return;
         if (!focused)
             QSKIP("the button's focus step gives the focus to another control");
         QCOMPARE(clicks, 1);
@@ -249,11 +262,15 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, key);
-        Program &p = program();
         QString problem = QStringLiteral("not tried");
-        const bool opened
-            = withWindow(p, code, [&](QWidget *w) { problem = tryAccessKey(w, key); });
-        QVERIFY2(opened, qPrintable(codeName(code)));
+        inWindowAsShownFirst(code, [&](QWidget *w) {
+            if (answering(w, key).isEmpty() && answeringMenus(w, key).isEmpty())
+                return false;
+            problem = tryAccessKey(w, key);
+            return true;
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -274,7 +291,7 @@ private slots:
         Program &p = program();
         QWidget *reminder = control<QWidget>(p.main, "SSPanel2");
         QVERIFY(shownSoon([reminder] { return reminder->isVisible(); }));
-        QVERIFY(activeSoon(p.main));
+        QVERIFY(takesKeys(p.main));
         pressAlt(p.main, Qt::Key_V);
         QVERIFY(!p.main->mT->isVisible());
         letPressesEnd(p.main);
@@ -300,6 +317,24 @@ private slots:
     }
 
 private:
+    // Runs a case's step in a window opened as the user opens it. The step tells whether the
+    // window offers what the case is about; when an earlier case has changed that (it saved a
+    // setting that turns a button off), the step runs once more in the program started afresh,
+    // where the window opens as it did when the rows were taken. Records a failure when the
+    // window does not open or does not offer it even then.
+    void inWindowAsShownFirst(int code, const std::function<bool(QWidget *)> &step)
+    {
+        bool offered = false;
+        bool opened = withWindow(program(), code, [&](QWidget *w) { offered = step(w); });
+        if (opened && !offered) {
+            Program &fresh = m_session.restart({});
+            QVERIFY(fresh.backToStart());
+            opened = withWindow(fresh, code, [&](QWidget *w) { offered = step(w); });
+        }
+        QVERIFY2(opened, qPrintable(codeName(code)));
+        QVERIFY2(offered, qPrintable(codeName(code) + QStringLiteral(" does not offer it")));
+    }
+
     static void pressAlt(QWidget *window, int key)
     {
         QTest::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier);
