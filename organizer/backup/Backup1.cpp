@@ -1,5 +1,6 @@
 #include "Backup1.h"
 
+#include "BackupMenu.h"
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
@@ -44,34 +45,11 @@ QString withSlash(const QString &path)
 MessageBoxSpec toSpec(const BackupMessage &message)
 {
     MessageBoxSpec spec;
+    spec.icon = message.icon;
+    spec.buttons = message.buttons;
+    spec.defaultButton = message.defaultButton;
     spec.title = message.title;
     spec.text = message.text;
-    spec.defaultButton = message.defaultButton;
-    switch (message.buttons) {
-    case BackupMessage::OKOnly:
-        spec.buttons = MsgButtons::OKOnly;
-        break;
-    case BackupMessage::OKCancel:
-        spec.buttons = MsgButtons::OKCancel;
-        break;
-    case BackupMessage::YesNoCancel:
-        spec.buttons = MsgButtons::YesNoCancel;
-        break;
-    }
-    switch (message.icon) {
-    case BackupMessage::Critical:
-        spec.icon = MsgIcon::Critical;
-        break;
-    case BackupMessage::Question:
-        spec.icon = MsgIcon::Question;
-        break;
-    case BackupMessage::Exclamation:
-        spec.icon = MsgIcon::Exclamation;
-        break;
-    case BackupMessage::Information:
-        spec.icon = MsgIcon::Information;
-        break;
-    }
     return spec;
 }
 
@@ -79,8 +57,9 @@ MessageBoxSpec toSpec(const BackupMessage &message)
 
 // --- The drive list ------------------------------------------------------------------------
 
-DriveList::DriveList(QWidget *parent)
+DriveList::DriveList(QWidget *parent, Drives &drives)
     : QComboBox(parent)
+    , m_drives(drives)
 {
 }
 
@@ -89,7 +68,7 @@ void DriveList::refresh()
     const QSignalBlocker quiet(this);
     const QString chosen = rootPath();
     clear();
-    for (const Volume &volume : drives().volumes())
+    for (const Volume &volume : m_drives.volumes())
         addItem(volume.name, volume.rootPath);
     const int at = findData(chosen);
     setCurrentIndex(at >= 0 ? at : 0);
@@ -124,7 +103,8 @@ void Backup1::showModal()
 
 Backup1::Backup1()
     : QDialog(nullptr, DialogWindowFlags)
-    , m_logic(*this)
+    , m_drives(drives())
+    , m_logic(*this, m_drives)
 {
     setObjectName(QStringLiteral("Backup1"));
     setModal(true);
@@ -135,27 +115,16 @@ Backup1::Backup1()
 
 void Backup1::createMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    MenuBar->setNativeMenuBar(false);
-    mO = MenuBar->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    mOM = mO->addAction(QStringLiteral("&Make Backup Disk"));
-    mOM->setObjectName(QStringLiteral("mOM"));
-    mOR = mO->addAction(QStringLiteral("&Restore Files from Disk"));
-    mOR->setObjectName(QStringLiteral("mOR"));
-    mO1 = makeMenuSeparator(mO, QStringLiteral("mO1"));
-    mOE = mO->addAction(QStringLiteral("E&xit"));
-    mOE->setObjectName(QStringLiteral("mOE"));
-    onClick(mOM, [this] {
-        if (startOperation())
-            mOM_Click();
-    });
-    onClick(mOR, [this] {
-        if (startOperation())
-            mOR_Click();
-    });
-    onClick(mOE, [this] { mOE_Click(); });
+    // Each command is its item, named and captioned, and the step it runs.
+    MenuBar = makeMenuBar(this);
+    mO = makeMenu(MenuBar, QStringLiteral("mO"), QStringLiteral("&Options"));
+    mOM = makeMenuItem(mO, QStringLiteral("mOM"), QStringLiteral("&Make Backup Disk"));
+    onClick(mOM, [this] { mOM_Click(); });
+    mOR = makeMenuItem(mO, QStringLiteral("mOR"), QStringLiteral("&Restore Files from Disk"));
+    onClick(mOR, [this] { mOR_Click(); });
+    makeMenuSeparator(mO, QStringLiteral("mO1"));
+    onClick(
+        makeMenuItem(mO, QStringLiteral("mOE"), QStringLiteral("E&xit")), [this] { mOE_Click(); });
 }
 
 void Backup1::createControls()
@@ -190,7 +159,7 @@ void Backup1::createControls()
     for (QLabel *label : Label2)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Drive1 = new DriveList(SSPanel1);
+    Drive1 = new DriveList(SSPanel1, m_drives);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setAccessibleName(QStringLiteral("Drives"));
     Drive1->setGeometry(twipsRect(1830, 1885, 4365, 315));
@@ -234,7 +203,7 @@ void Backup1::createControls()
 
 bool Backup1::restoreMode() const
 {
-    return BackupMode == BackupCategories::RestoreMode;
+    return BackupMode == BackupMenu::RestoreMode;
 }
 
 void Backup1::Form_Load()
@@ -374,7 +343,7 @@ void Backup1::fillDir1()
         auto *up = new QListWidgetItem(ParentFolderEntry, Dir1);
         up->setData(Qt::UserRole, QString());
     }
-    for (const QString &name : drives().subfolders(m_dirPath)) {
+    for (const QString &name : m_drives.subfolders(m_dirPath)) {
         auto *item = new QListWidgetItem(name, Dir1);
         item->setData(Qt::UserRole, name);
     }
@@ -410,7 +379,7 @@ void Backup1::enableMainButton()
 void Backup1::Drive1_Change()
 {
     const QString root = Drive1->rootPath();
-    if (!drives().isAvailable(root)) {
+    if (!m_drives.isAvailable(root)) {
         ask(BackupCopier::driveError());
         // Back to the home folder, which is always there.
         Drive1->refresh();
@@ -442,8 +411,6 @@ bool Backup1::startOperation()
 
 void Backup1::StartBackupOrRestore()
 {
-    if (!startOperation())
-        return;
     if (restoreMode())
         mOR_Click();
     else
@@ -463,6 +430,18 @@ void Backup1::setWorking(bool working)
 }
 
 void Backup1::mOM_Click()
+{
+    if (startOperation())
+        runBackup();
+}
+
+void Backup1::mOR_Click()
+{
+    if (startOperation())
+        runRestore();
+}
+
+void Backup1::runBackup()
 {
     const QString kind = BackupCopier::fileKind(BackupCategory, PlannerYear);
     if (ask(BackupCopier::backupQuestion(kind, Label5->text())) == vbYes) {
@@ -492,7 +471,7 @@ void Backup1::mOM_Click()
     ProgressBar1->hide();
 }
 
-void Backup1::mOR_Click()
+void Backup1::runRestore()
 {
     setWorking(true);
     m_logic.BackupPath = BackupPath;
@@ -530,7 +509,7 @@ void Backup1::showOptionsPopup(int button)
 int Backup1::ask(const BackupMessage &message)
 {
     const int answer = host().messageBox(toSpec(message), this);
-    if (message.buttons == BackupMessage::OKCancel)
+    if (message.buttons == MsgButtons::OKCancel)
         WorkValue = answer;
     return answer;
 }

@@ -28,13 +28,16 @@ class DriveList : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit DriveList(QWidget *parent);
+    DriveList(QWidget *parent, pastimo::Drives &drives);
     // Fills the list from the volumes; keeps the chosen one when it is still there.
     void refresh();
     QString rootPath() const;
     // Chooses a volume by its folder; false when it is not in the list.
     bool choose(const QString &rootPath);
     void showPopup() override;
+
+private:
+    pastimo::Drives &m_drives;
 };
 
 // The backup and restore utility: backs up the to-do file or a planner year file into a
@@ -48,6 +51,9 @@ class Backup1 : public QDialog,
 public:
     // Loads the window and shows it modal; returns once the window has been closed.
     static void showModal();
+
+    // The copy operations as they stand; tests read them, the window's steps run them.
+    const BackupCopier &logic() const { return m_logic; }
 
     // Event steps.
     void Form_Load();
@@ -64,32 +70,6 @@ public:
     QString Dir1Path() const { return m_dirPath; }
     // Moves the folder list to a folder (the user opening it); runs Dir1_Change.
     void setDir1Path(const QString &path);
-
-    // Window state.
-    QString BackupPath;
-    qint16 PlannerYear = 0;
-    QString FileDescription;
-
-    // Controls, named as the window's design names them.
-    QLabel *Image1 = nullptr;
-    pastimo::Panel3D *SSPanel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    std::array<QLabel *, 2> Label2 {};
-    DriveList *Drive1 = nullptr;
-    QListWidget *Dir1 = nullptr;
-    pastimo::Panel3D *SSPanel2 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QPushButton *SSCommand2 = nullptr;
-    QPushButton *SSCommand1 = nullptr;
-    QLabel *Label6 = nullptr;
-    QMenuBar *MenuBar = nullptr;
-    QMenu *mO = nullptr;
-    QAction *mOM = nullptr;
-    QAction *mOR = nullptr;
-    QAction *mO1 = nullptr;
-    QAction *mOE = nullptr;
 
     // Esc and the close box: Exit, but not while an operation runs.
     void reject() override;
@@ -120,7 +100,33 @@ private:
     void waitTwoSeconds() override;
     void closingAnimation() override;
 
-    BackupCopier m_logic;
+    // --- Window state -------------------------------------------------------------------------
+    QString BackupPath;
+    qint16 PlannerYear = 0;
+    QString FileDescription;
+
+    // --- Controls, named as the window's design names them ----------------------------------
+    QLabel *Image1 = nullptr;
+    pastimo::Panel3D *SSPanel1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    std::array<QLabel *, 2> Label2 {};
+    DriveList *Drive1 = nullptr;
+    QListWidget *Dir1 = nullptr;
+    pastimo::Panel3D *SSPanel2 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *SSCommand2 = nullptr;
+    QPushButton *SSCommand1 = nullptr;
+    QLabel *Label6 = nullptr;
+    QMenuBar *MenuBar = nullptr;
+    QMenu *mO = nullptr;
+    // The two entries that start an operation; the window sets their state.
+    QAction *mOM = nullptr;
+    QAction *mOR = nullptr;
+
+    pastimo::Drives &m_drives; // the program's drives, taken when the window is made
+    BackupCopier m_logic; // the logic is a member, named m_logic in every window
     QWidget *m_client = nullptr;
     pastimo::ElasticLayout *m_elastic = nullptr;
     QString m_dirPath;

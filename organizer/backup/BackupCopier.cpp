@@ -50,8 +50,8 @@ qsizetype toDoCopyLines(const QByteArray &bytes)
 // The most a backup reads of a planner year file or of a planner copy: the year's records.
 constexpr qint64 PlannerYearBytes = qint64(DayRecordCount) * DayRecordLength;
 
-BackupMessage message(const QString &title, const QStringList &lines,
-    BackupMessage::Buttons buttons, BackupMessage::Icon icon, int defaultButton = 1)
+BackupMessage message(const QString &title, const QStringList &lines, MsgButtons buttons,
+    MsgIcon icon, int defaultButton = 1)
 {
     return { title, lines.join(QLatin1Char('\r')), buttons, icon, defaultButton };
 }
@@ -121,8 +121,7 @@ QString BackupCopier::fileKind(int category, int year)
 BackupMessage BackupCopier::driveError()
 {
     return message(QStringLiteral("Device/Drive Error"),
-        { QStringLiteral("Device/Drive is Unavailable!") }, BackupMessage::OKOnly,
-        BackupMessage::Critical);
+        { QStringLiteral("Device/Drive is Unavailable!") }, MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 BackupMessage BackupCopier::backupQuestion(const QString &fileKind, const QString &path)
@@ -131,7 +130,7 @@ BackupMessage BackupCopier::backupQuestion(const QString &fileKind, const QStrin
         { QStringLiteral("This utility will first Delete all existing ") + fileKind
                 + QStringLiteral(" files"),
             QStringLiteral("located in Path: ") + path, QString(), QStringLiteral("Proceed?") },
-        BackupMessage::YesNoCancel, BackupMessage::Question, 2);
+        MsgButtons::YesNoCancel, MsgIcon::Question, 2);
 }
 
 BackupMessage BackupCopier::askNextDisk(int disk)
@@ -141,7 +140,7 @@ BackupMessage BackupCopier::askNextDisk(int disk)
             QStringLiteral("Please Insert Backup Disk #") + QString::number(disk),
             QStringLiteral("CAUTION: Wait till Disk Drive light goes out and Be sure New Disk is "
                            "inserted before Clicking OK") },
-        BackupMessage::OKCancel, BackupMessage::Information);
+        MsgButtons::OKCancel, MsgIcon::Information);
 }
 
 BackupMessage BackupCopier::askBlankDisk()
@@ -153,7 +152,7 @@ BackupMessage BackupCopier::askBlankDisk()
             QStringLiteral("Backup Disk and then Click on OK."),
             QStringLiteral("CAUTION: Wait till Disk Drive light goes out and"),
             QStringLiteral("Be sure New Disk is inserted before Clicking OK") },
-        BackupMessage::OKCancel, BackupMessage::Information);
+        MsgButtons::OKCancel, MsgIcon::Information);
 }
 
 BackupMessage BackupCopier::backupNotFound()
@@ -162,7 +161,7 @@ BackupMessage BackupCopier::backupNotFound()
         { QStringLiteral("Unable to find Backup Disk or Location containing requested files!"),
             QStringLiteral(
                 "Please insert another backup Disk into selected Drive and Try again.") },
-        BackupMessage::OKOnly, BackupMessage::Critical);
+        MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 BackupMessage BackupCopier::sameDisk(int fullDisk, int nextDisk)
@@ -173,7 +172,7 @@ BackupMessage BackupCopier::sameDisk(int fullDisk, int nextDisk)
             QStringLiteral("It is full and holds the first part of this backup."),
             QStringLiteral("Please Insert Backup Disk #") + QString::number(nextDisk)
                 + QStringLiteral(" and then Click on OK.") },
-        BackupMessage::OKOnly, BackupMessage::Exclamation);
+        MsgButtons::OKOnly, MsgIcon::Exclamation);
 }
 
 BackupMessage BackupCopier::writeError(const QString &error)
@@ -181,7 +180,7 @@ BackupMessage BackupCopier::writeError(const QString &error)
     return message(QStringLiteral("Disk Error"),
         { QStringLiteral("Unable to write the backup files to the selected Drive or Location!"),
             error, QString(), QStringLiteral("The backup has not been completed.") },
-        BackupMessage::OKOnly, BackupMessage::Critical);
+        MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 BackupMessage BackupCopier::readError(const QString &description)
@@ -190,7 +189,7 @@ BackupMessage BackupCopier::readError(const QString &description)
         { QStringLiteral("Unable to read the ") + description
                 + QStringLiteral(" in Pastimo Program!"),
             QStringLiteral("No backup has been made.") },
-        BackupMessage::OKOnly, BackupMessage::Critical);
+        MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 BackupMessage BackupCopier::restoreQuestion(bool planner)
@@ -200,14 +199,14 @@ BackupMessage BackupCopier::restoreQuestion(bool planner)
                 ? QStringLiteral("This utility will first Delete all existing Daily Planner files")
                 : QStringLiteral("This utility will first Delete all existing To Do files"),
             QStringLiteral("located in Pastimo Program!"), QString(), QStringLiteral("Proceed?") },
-        BackupMessage::YesNoCancel, BackupMessage::Question, 2);
+        MsgButtons::YesNoCancel, MsgIcon::Question, 2);
 }
 
 BackupMessage BackupCopier::restoreNextDisk(int disk)
 {
     return message(QStringLiteral("Restore Function"),
         { QStringLiteral("Please insert Backup Disk #") + QString::number(disk) },
-        BackupMessage::OKCancel, BackupMessage::Information);
+        MsgButtons::OKCancel, MsgIcon::Information);
 }
 
 BackupMessage BackupCopier::damagedBackup()
@@ -216,14 +215,14 @@ BackupMessage BackupCopier::damagedBackup()
         { QStringLiteral("The backup files in the selected Drive or Location are damaged or "
                          "incomplete!"),
             NothingRestored },
-        BackupMessage::OKOnly, BackupMessage::Critical);
+        MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 BackupMessage BackupCopier::restoreCanceled()
 {
     return message(QStringLiteral("Restore Function"),
-        { QStringLiteral("Restore canceled."), NothingRestored }, BackupMessage::OKOnly,
-        BackupMessage::Information);
+        { QStringLiteral("Restore canceled."), NothingRestored }, MsgButtons::OKOnly,
+        MsgIcon::Information);
 }
 
 BackupMessage BackupCopier::restoreWriteError(const QString &description)
@@ -232,7 +231,7 @@ BackupMessage BackupCopier::restoreWriteError(const QString &description)
         { QStringLiteral("Unable to write the restored ") + description
                 + QStringLiteral(" into Pastimo Program!"),
             NothingRestored },
-        BackupMessage::OKOnly, BackupMessage::Critical);
+        MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
 // --- Backups -------------------------------------------------------------------------------
@@ -257,8 +256,9 @@ struct BackupCopier::Job
     }
 };
 
-BackupCopier::BackupCopier(BackupUser &user)
+BackupCopier::BackupCopier(BackupUser &user, Drives &drives)
     : m_user(user)
+    , m_drives(drives)
 {
 }
 
@@ -270,8 +270,7 @@ QString BackupCopier::onMedium(const QString &name) const
 BackupMarker BackupCopier::readMarker(const QString &name) const
 {
     return BackupMarker::fromBytes(
-        drives()
-            .readFile(onMedium(name), BackupMarker::RecordLength * BackupMarker::RecordCount)
+        m_drives.readFile(onMedium(name), BackupMarker::RecordLength * BackupMarker::RecordCount)
             .value_or(QByteArray()));
 }
 
@@ -279,7 +278,7 @@ bool BackupCopier::writeMarker(const QString &name, const BackupMarker &marker)
 {
     // Written in place: the marker's six records are on the disk from the start, so a full
     // disk still takes its finished marker.
-    return drives().writeAt(onMedium(name), 0, marker.bytes()).ok();
+    return m_drives.writeAt(onMedium(name), 0, marker.bytes()).ok();
 }
 
 QString BackupCopier::pendingName(const QString &name)
@@ -289,15 +288,15 @@ QString BackupCopier::pendingName(const QString &name)
 
 void BackupCopier::removePending(const Job &job)
 {
-    drives().removeFile(onMedium(pendingName(job.markerName)));
-    drives().removeFile(onMedium(pendingName(job.copyName)));
+    m_drives.removeFile(onMedium(pendingName(job.markerName)));
+    m_drives.removeFile(onMedium(pendingName(job.copyName)));
 }
 
 void BackupCopier::deleteOldFiles(const Job &job)
 {
     // Only this utility's own files: whatever else the user keeps there stays.
-    drives().removeFile(onMedium(job.markerName));
-    drives().removeFile(onMedium(job.copyName));
+    m_drives.removeFile(onMedium(job.markerName));
+    m_drives.removeFile(onMedium(job.copyName));
 }
 
 bool BackupCopier::finishDisk(const Job &job, const BackupMarker &marker)
@@ -308,14 +307,14 @@ bool BackupCopier::finishDisk(const Job &job, const BackupMarker &marker)
     // (empty) copy.
     const QString copy = onMedium(pendingName(job.copyName));
     return writeMarker(pendingName(job.markerName), marker)
-        && drives().writeAt(copy, job.copyOffset, QByteArray()).ok()
-        && drives().renameFile(copy, onMedium(job.copyName))
-        && drives().renameFile(onMedium(pendingName(job.markerName)), onMedium(job.markerName));
+        && m_drives.writeAt(copy, job.copyOffset, QByteArray()).ok()
+        && m_drives.renameFile(copy, onMedium(job.copyName))
+        && m_drives.renameFile(onMedium(pendingName(job.markerName)), onMedium(job.markerName));
 }
 
 BackupCopier::Outcome BackupCopier::MakeToDoBackup()
 {
-    const auto bytes = drives().readFile(
+    const auto bytes = m_drives.readFile(
         ProgramFolder::resolve(QLatin1String(ToDoFile)), ToDoFileLayout::GridFileBytes);
     if (!bytes) {
         m_user.ask(readError(fileDescription(BackupCategories::ToDoBackup, 0)));
@@ -341,7 +340,7 @@ BackupCopier::Outcome BackupCopier::MakeToDoBackup()
 BackupCopier::Outcome BackupCopier::MakePlannerBackup()
 {
     const QString yearFile = ProgramFolder::resolve(PlannerYearFile(PlannerYear));
-    const auto bytes = drives().readFile(yearFile, PlannerYearBytes);
+    const auto bytes = m_drives.readFile(yearFile, PlannerYearBytes);
     if (!bytes) {
         m_user.ask(readError(fileDescription(BackupCategories::PlannerBackup, PlannerYear)));
         return Failed;
@@ -413,10 +412,10 @@ MediumWrite BackupCopier::startDisk(Job &job)
     removePending(job);
     job.copyOffset = 0;
     job.earlierBackupOnDisk = true;
-    MediumWrite result = drives().writeAt(name, 0, marker.bytes());
+    MediumWrite result = m_drives.writeAt(name, 0, marker.bytes());
     if (result.status == MediumWrite::Full) {
         giveUpEarlierBackup(job);
-        result = drives().writeAt(name, 0, marker.bytes());
+        result = m_drives.writeAt(name, 0, marker.bytes());
     }
     if (!result.ok())
         removePending(job);
@@ -461,7 +460,7 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
         for (int i = 0; i < count; ++i)
             bytes += job.units[job.next + i];
         const QString copy = onMedium(pendingName(job.copyName));
-        const MediumWrite result = drives().writeAt(copy, job.copyOffset, bytes);
+        const MediumWrite result = m_drives.writeAt(copy, job.copyOffset, bytes);
         if (result.ok()) {
             job.copyOffset += bytes.size();
             job.next += count;
@@ -473,7 +472,7 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
                 kept += job.units[job.next + fitted++].size();
             job.copyOffset += kept;
             job.next += fitted;
-            drives().truncate(copy, job.copyOffset);
+            m_drives.truncate(copy, job.copyOffset);
             if (job.earlierBackupOnDisk) {
                 giveUpEarlierBackup(job);
                 continue;
@@ -482,7 +481,7 @@ BackupCopier::Outcome BackupCopier::copyUnits(Job &job)
             if (outcome != Complete)
                 return outcome;
         } else {
-            drives().truncate(copy, job.copyOffset);
+            m_drives.truncate(copy, job.copyOffset);
             m_user.showBusy(false);
             m_user.ask(writeError(result.error));
             return Failed;
@@ -530,7 +529,7 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
             return Terminated;
         }
         prompt = askNextDisk(DiskNumber);
-        if (!drives().isAvailable(BackupPath)) {
+        if (!m_drives.isAvailable(BackupPath)) {
             m_user.ask(driveError());
             continue;
         }
@@ -584,7 +583,7 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
     qsizetype lines = 0;
     int disk = 1;
     for (;;) {
-        const auto copy = drives().readFile(
+        const auto copy = m_drives.readFile(
             onMedium(QLatin1String(ToDoCopyFile)), ToDoFileLayout::GridFileBytes + 1);
         const qsizetype partLines = copy ? toDoCopyLines(*copy) : -1;
         lines += partLines;
@@ -656,7 +655,7 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
         // This disk holds the records from r up to the one before ResumeRecord.
         const int resume = number(marker.record(4));
         const auto copy
-            = drives().readFile(onMedium(plannerCopyFile(PlannerYear)), PlannerYearBytes);
+            = m_drives.readFile(onMedium(plannerCopyFile(PlannerYear)), PlannerYearBytes);
         const int count = resume - r;
         if (resume <= r || resume > DayRecordCount + 1 || !copy
             || copy->size() < qsizetype(count - 1) * DayRecordLength + DayDataLength) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drives.h"
+#include "HostTypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,14 +9,12 @@
 
 #include <array>
 
-// What the backup window handles, as its callers set it.
+// What the backup window handles, as its callers set it in BackupCategory.
 namespace BackupCategories {
 inline constexpr int ToDoBackup = 30;
 inline constexpr int ToDoRestore = 31;
 inline constexpr int PlannerBackup = 32;
 inline constexpr int PlannerRestore = 33;
-inline constexpr int BackupMode = 0;
-inline constexpr int RestoreMode = 99;
 } // namespace BackupCategories
 
 // The marker file on a backup medium: six records of 30 bytes, each holding one text record
@@ -39,15 +38,13 @@ private:
     std::array<QString, RecordCount> m_records;
 };
 
-// A message the backup operations show the user.
+// A message the backup operations show the user, in the message box's own buttons and icons.
 struct BackupMessage
 {
-    enum Buttons { OKOnly, OKCancel, YesNoCancel };
-    enum Icon { Critical, Question, Exclamation, Information };
     QString title;
     QString text; // lines separated by "\r"
-    Buttons buttons = OKOnly;
-    Icon icon = Information;
+    pastimo::MsgButtons buttons = pastimo::MsgButtons::OKOnly;
+    pastimo::MsgIcon icon = pastimo::MsgIcon::Information;
     int defaultButton = 1;
     bool operator==(const BackupMessage &) const = default;
 };
@@ -75,7 +72,8 @@ public:
 
 // The four copy operations of the backup utility: the to-do file and a planner year file
 // backed up into a folder or onto removable media, over several disks when one fills, and
-// restored from there.
+// restored from there. The media are reached through the drives it is given (the program's
+// own, or a test's fake medium), the window through its BackupUser.
 //
 // A backup writes a marker and a copy file on each disk; the marker is complete (records 2 and
 // 3 written) only once the disk's part of the copy is on it, so a restore refuses the media of
@@ -96,7 +94,7 @@ public:
         Restored, // the program's file replaced by the backup
     };
 
-    explicit BackupCopier(BackupUser &user);
+    BackupCopier(BackupUser &user, pastimo::Drives &drives);
 
     QString BackupPath; // the chosen folder, ending in "/"
     qint16 PlannerYear = 0;
@@ -155,4 +153,5 @@ private:
     void finishRestore(bool closingAnimation, bool ran);
 
     BackupUser &m_user;
+    pastimo::Drives &m_drives;
 };

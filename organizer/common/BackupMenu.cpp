@@ -33,7 +33,7 @@ void BackupMenu::OpenBackupUtility()
     if (m_config.askSave && !m_config.askSave())
         return;
     WorkValue = m_config.workValue ? m_config.workValue() : 0;
-    BackupMode = 0;
+    BackupMode = MakeBackupMode;
     BackupCategory = m_config.backupCategory;
     ShowUtility();
     RestorePointer();

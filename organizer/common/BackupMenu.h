@@ -47,7 +47,9 @@ public:
         std::function<void()> reloadAfterRestore;
     };
 
-    // The backup mode handed over for a restore.
+    // The modes handed over in BackupMode: a backup, or a restore. The backup window reads
+    // them from here.
+    static constexpr qint16 MakeBackupMode = 0;
     static constexpr qint16 RestoreMode = 99;
 
     BackupMenu(QMenu *mU, QAction *mUB, QAction *mUR, Config config, QObject *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "FakeDrives.h"
 #include "FakeHost.h"
+#include "FedPipe.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
@@ -13,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -61,11 +64,15 @@ struct OpenWindow
         Backup1::destroyInstance();
         Startfrm::destroyInstance();
     }
-    QString status() const { return w->SSPanel2->isVisible() ? w->SSPanel2->caption() : "-"; }
+    QString status() const
+    {
+        const auto *panel = control<pastimo::Panel3D>(w, "SSPanel2");
+        return panel->isVisible() ? panel->caption() : "-";
+    }
     // Chooses a volume in the drive list, as the user does.
     void chooseDrive(const QString &root)
     {
-        QVERIFY(w->Drive1->choose(root));
+        QVERIFY(control<DriveList>(w, "Drive1")->choose(root));
         w->Drive1_Change();
     }
     // Opens the window again to restore a planner year, on the medium's drive.
@@ -111,13 +118,47 @@ private slots:
         OpenWindow open(30);
         BackgroundSetting = QStringLiteral("16711680");
         open.w->Form_Load();
-        const QColor system = QApplication::palette(open.w->SSPanel1).color(QPalette::Window);
+        const QColor system = QApplication::palette(control<pastimo::Panel3D>(open.w, "SSPanel1"))
+                                  .color(QPalette::Window);
         QCOMPARE(pastimo::backColor(control<QWidget>(open.w, "Client")),
             pastimo::colorFromNumber(16711680));
         QCOMPARE(pastimo::backColor(control<QWidget>(open.w, "MenuBar")), system);
         QVERIFY(system != pastimo::colorFromNumber(16711680));
-        QCOMPARE(open.w->SSPanel1->backColor(), system);
-        QCOMPARE(open.w->SSPanel2->backColor(), system);
+        QCOMPARE(control<pastimo::Panel3D>(open.w, "SSPanel1")->backColor(), system);
+        QCOMPARE(control<pastimo::Panel3D>(open.w, "SSPanel2")->backColor(), system);
+    }
+
+    // A background picture that cannot be read (missing, or a folder or a named pipe in its
+    // place) leaves the window without a picture, at once, in the system's colour.
+    void unreadableBackgroundPicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+    }
+    void unreadableBackgroundPicture()
+    {
+        QFETCH(QString, kind);
+        OpenWindow open(30);
+        const QString path = open.env.folder() + QStringLiteral("/WP7.jpg");
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        std::unique_ptr<FedPipe> pipe;
+        if (kind == QLatin1String("pipe")) {
+            QImage picture(16, 12, QImage::Format_RGB32);
+            picture.fill(Qt::green);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
+            pipe = std::make_unique<FedPipe>(path, bytes);
+            QVERIFY(pipe->made());
+        }
+        BackgroundSetting = QStringLiteral("WP7");
+        open.w->Form_Load();
+        QVERIFY(control<QLabel>(open.w, "Image1")->pixmap().isNull());
+        QCOMPARE(pastimo::backColor(control<QWidget>(open.w, "Client")),
+            QApplication::palette(open.w).color(QPalette::Window));
     }
 
     // In the full screen display the window takes its share of the main window and its
@@ -142,8 +183,8 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(w));
                 QCoreApplication::processEvents();
                 client = control<QWidget>(w, "Client")->size();
-                panel = w->SSPanel1->geometry();
-                exit = w->SSCommand1->geometry();
+                panel = control<pastimo::Panel3D>(w, "SSPanel1")->geometry();
+                exit = control<QPushButton>(w, "SSCommand1")->geometry();
                 w->mOE_Click();
             });
             Backup1::showModal();
@@ -206,18 +247,21 @@ private slots:
         OpenWindow open(category);
         QCOMPARE(open.w->windowTitle(), title);
         QVERIFY(hasDialogFrame(open.w, true));
-        QCOMPARE(open.w->SSCommand2->text(), button);
-        QVERIFY2(open.w->Label3->text().contains(description), qPrintable(open.w->Label3->text()));
+        QCOMPARE(control<QPushButton>(open.w, "SSCommand2")->text(), button);
+        QVERIFY2(control<QLabel>(open.w, "Label3")->text().contains(description),
+            qPrintable(control<QLabel>(open.w, "Label3")->text()));
         const bool restore = category % 2;
-        QCOMPARE(open.w->mOR->isVisible(), restore);
-        QCOMPARE(open.w->mOM->isVisible(), !restore);
-        QVERIFY(!open.w->mOM->isEnabled() && !open.w->mOR->isEnabled());
-        QVERIFY(!open.w->SSPanel2->isVisible() && !open.w->ProgressBar1->isVisible());
+        QCOMPARE(control<QAction>(open.w, "mOR")->isVisible(), restore);
+        QCOMPARE(control<QAction>(open.w, "mOM")->isVisible(), !restore);
+        QVERIFY(!control<QAction>(open.w, "mOM")->isEnabled()
+            && !control<QAction>(open.w, "mOR")->isEnabled());
+        QVERIFY(!control<pastimo::Panel3D>(open.w, "SSPanel2")->isVisible()
+            && !control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
         // The window opens on the removable medium.
-        QCOMPARE(open.w->Label5->text(), open.media.mountPath);
-        QVERIFY(open.w->SSCommand2->isEnabled());
+        QCOMPARE(control<QLabel>(open.w, "Label5")->text(), open.media.mountPath);
+        QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         open.chooseDrive(open.media.mountPath);
-        QCOMPARE((restore ? open.w->mOR : open.w->mOM)->isEnabled(), true);
+        QCOMPARE(control<QAction>(open.w, restore ? "mOR" : "mOM")->isEnabled(), true);
     }
 
     // The program folder, written in any mix of capitals and with or without a closing "/",
@@ -240,15 +284,15 @@ private slots:
         if (upper)
             folder = folder.toUpper();
         open.w->setDir1Path(folder + (slash ? "/" : ""));
-        QVERIFY(!open.w->SSCommand2->isEnabled());
-        QVERIFY(!open.w->mOM->isEnabled());
+        QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
+        QVERIFY(!control<QAction>(open.w, "mOM")->isEnabled());
         open.w->StartBackupOrRestore();
-        open.w->mOM->trigger();
+        control<QAction>(open.w, "mOM")->trigger();
         QVERIFY(open.env.host.boxes.isEmpty());
 
         open.w->setDir1Path(QFileInfo(open.env.folder()).path());
-        QVERIFY(open.w->SSCommand2->isEnabled());
-        QVERIFY(open.w->mOM->isEnabled());
+        QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
+        QVERIFY(control<QAction>(open.w, "mOM")->isEnabled());
     }
 
     // A drive whose medium has gone: the error once, the drive list back on the home folder,
@@ -261,8 +305,9 @@ private slots:
         QCOMPARE(open.env.host.boxes.size(), 1);
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Device/Drive Error"));
         QCOMPARE(open.env.host.lastText(), QStringLiteral("Device/Drive is Unavailable!"));
-        QCOMPARE(open.w->Drive1->rootPath(), QDir::cleanPath(QDir::homePath()));
-        QVERIFY(!open.w->SSCommand2->isEnabled());
+        QCOMPARE(
+            control<DriveList>(open.w, "Drive1")->rootPath(), QDir::cleanPath(QDir::homePath()));
+        QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
     }
 
     // A to-do backup from the main button: the question names the path, the files are on the
@@ -273,18 +318,18 @@ private slots:
         const QByteArray file = toDoFile("  Call Bob");
         open.env.writeFile("TODOActv.FIL", file);
         answer(open, { pastimo::vbYes });
-        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
         QCOMPARE(open.env.host.boxes[0].spec.text,
             "This utility will first Delete all existing To Do files\rlocated in Path: "
                 + open.media.mountPath + "\r\rProceed?");
         QCOMPARE(open.env.host.boxes[0].spec.defaultButton, 2);
         QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
-        QVERIFY(!open.w->ProgressBar1->isVisible());
+        QVERIFY(!control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
         QCOMPARE(open.media.current().files.value("ToDoActv.Tb1"), file);
-        QVERIFY(open.w->SSCommand2->isEnabled());
+        QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
 
-        QTest::mouseClick(open.w->SSCommand1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "SSCommand1"), Qt::LeftButton);
         QVERIFY(!open.w->isVisible());
         QCOMPARE(BackupCategory, 0);
         QCOMPARE(BackupMode, 0);
@@ -298,7 +343,7 @@ private slots:
         open.env.writeFile("TODOActv.FIL", toDoFile());
         open.media.current().failing = true;
         answer(open, { pastimo::vbYes, pastimo::vbOK, pastimo::vbCancel });
-        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 2);
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
         QCOMPARE(open.env.host.lastText(),
@@ -306,7 +351,7 @@ private slots:
                            "Input/output error\r\rThe backup has not been completed."));
         QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
         QVERIFY(open.media.current().files.isEmpty());
-        QVERIFY(open.w->SSCommand2->isEnabled());
+        QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
     }
 
     // A to-do copy that lost its end (cut at a line end, so every line it keeps is whole) is not
@@ -336,7 +381,7 @@ private slots:
         open.chooseDrive(open.media.mountPath);
         answer(open, { pastimo::vbYes });
         open.env.host.boxes.clear();
-        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 2);
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
         QCOMPARE(open.env.host.lastText(),
@@ -368,7 +413,7 @@ private slots:
         open.env.writeFile("TODOActv.FIL", live);
         open.w->setDir1Path(folder.path());
         answer(open, { pastimo::vbYes });
-        QTest::mouseClick(open.w->SSCommand2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.lastText(),
             QStringLiteral("The backup files in the selected Drive or Location are damaged or "
                            "incomplete!\rNothing has been restored; no file in Pastimo Program "
@@ -385,7 +430,8 @@ private slots:
         answer(open, { pastimo::vbNo });
         open.w->StartBackupOrRestore();
         QCOMPARE(open.media.current().files.keys(), QStringList({ "Disk2007.Bbk" }));
-        QVERIFY(!open.w->SSPanel2->isVisible() && !open.w->ProgressBar1->isVisible());
+        QVERIFY(!control<pastimo::Panel3D>(open.w, "SSPanel2")->isVisible()
+            && !control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
     }
 
     // The end status of a backup: terminated by the user only when the user cancelled, not
@@ -413,7 +459,7 @@ private slots:
         open.w->StartBackupOrRestore();
         QCOMPARE(open.status(), status);
         QCOMPARE(WorkValue, 0);
-        QVERIFY(!open.w->ProgressBar1->isVisible());
+        QVERIFY(!control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
     }
 
     // A planner restore from the window: the year file replaced, the status, and the main
@@ -433,8 +479,8 @@ private slots:
         open.media.disks[0].files.clear();
         open.w->StartBackupOrRestore();
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
-        QVERIFY(open.w->SSCommand2->isEnabled());
-        QCOMPARE(open.w->SSPanel2->caption(), QString());
+        QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
+        QCOMPARE(control<pastimo::Panel3D>(open.w, "SSPanel2")->caption(), QString());
     }
 
     // A backup that fails part-way on the medium leaves the earlier backup whole: restoring
@@ -482,15 +528,15 @@ private slots:
         open.env.writeFile(" 2007.Cal", "changed");
 
         open.reopenForPlannerRestore(2007);
-        QVERIFY(open.w->mOR->isEnabled());
+        QVERIFY(control<QAction>(open.w, "mOR")->isEnabled());
         answer(open, { pastimo::vbYes });
-        open.w->mOR->trigger();
+        control<QAction>(open.w, "mOR")->trigger();
         QCOMPARE(open.env.readFile(" 2007.Cal"), year);
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
-        QVERIFY(!open.w->SSCommand2->isEnabled());
-        QVERIFY(!open.w->mOR->isEnabled());
+        QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
+        QVERIFY(!control<QAction>(open.w, "mOR")->isEnabled());
         open.w->setDir1Path(open.media.mountPath);
-        QVERIFY(!open.w->SSCommand2->isEnabled());
+        QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
     }
 };
 

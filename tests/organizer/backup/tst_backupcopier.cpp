@@ -38,7 +38,7 @@ struct ScriptedUser : BackupUser
             onAsk(message);
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return message.buttons == BackupMessage::YesNoCancel ? 6 : 1;
+        return message.buttons == pastimo::MsgButtons::YesNoCancel ? 6 : 1;
     }
     void showStatus(const QString &text) override { statuses.append(text); }
     void showProgress(int value, int maximum) override { lastProgress = maximum ? value : -1; }
@@ -60,81 +60,82 @@ struct ScriptedUser : BackupUser
 // a carriage return), buttons, icon and default button, for the arguments the cases use.
 BackupMessage expected(const QString &name)
 {
-    using M = BackupMessage;
+    using B = pastimo::MsgButtons;
+    using I = pastimo::MsgIcon;
     static const QMap<QString, BackupMessage> table {
         { "drive error",
-            { "Device/Drive Error", "Device/Drive is Unavailable!", M::OKOnly, M::Critical, 1 } },
+            { "Device/Drive Error", "Device/Drive is Unavailable!", B::OKOnly, I::Critical, 1 } },
         { "backup question, 2007 planner",
             { "Delete Files",
                 "This utility will first Delete all existing  2007 Daily Planner files\r"
                 "located in Path: /media/x/\r\rProceed?",
-                M::YesNoCancel, M::Question, 2 } },
+                B::YesNoCancel, I::Question, 2 } },
         { "next disk 2",
             { "Backup Disk",
                 "Disk is Full.\rPlease Insert Backup Disk #2\rCAUTION: Wait till Disk Drive light "
                 "goes out and Be sure New Disk is inserted before Clicking OK",
-                M::OKCancel, M::Information, 1 } },
+                B::OKCancel, I::Information, 1 } },
         { "blank disk",
             { "Backup Disk",
                 "Disk is either Full, or there is not enough room\rremaining for the requested "
                 "backup files!\rPlease Insert a New Blank Formatted\rBackup Disk and then Click "
                 "on OK.\rCAUTION: Wait till Disk Drive light goes out and\rBe sure New Disk is "
                 "inserted before Clicking OK",
-                M::OKCancel, M::Information, 1 } },
+                B::OKCancel, I::Information, 1 } },
         { "backup not found",
             { "Disk Error",
                 "Unable to find Backup Disk or Location containing requested files!\rPlease "
                 "insert another backup Disk into selected Drive and Try again.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
         { "same disk 1, next 2",
             { "Backup Disk",
                 "Backup Disk #1 is still in the selected Drive or Location!\rIt is full and holds "
                 "the first part of this backup.\rPlease Insert Backup Disk #2 and then Click on "
                 "OK.",
-                M::OKOnly, M::Exclamation, 1 } },
+                B::OKOnly, I::Exclamation, 1 } },
         { "write error",
             { "Disk Error",
                 "Unable to write the backup files to the selected Drive or Location!\r"
                 "Input/output error\r\rThe backup has not been completed.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
         { "write error, marker",
             { "Disk Error",
                 "Unable to write the backup files to the selected Drive or Location!\r"
                 "The marker file could not be completed.\r\rThe backup has not been completed.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
         { "read error, 2007 planner",
             { "Disk Error",
                 "Unable to read the 2007 Daily Planner File in Pastimo Program!\rNo backup has "
                 "been made.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
         { "planner restore question",
             { "Delete Files",
                 "This utility will first Delete all existing Daily Planner files\rlocated in "
                 "Pastimo Program!\r\rProceed?",
-                M::YesNoCancel, M::Question, 2 } },
+                B::YesNoCancel, I::Question, 2 } },
         { "to-do restore question",
             { "Delete Files",
                 "This utility will first Delete all existing To Do files\rlocated in Pastimo "
                 "Program!\r\rProceed?",
-                M::YesNoCancel, M::Question, 2 } },
+                B::YesNoCancel, I::Question, 2 } },
         { "restore, next disk 2",
-            { "Restore Function", "Please insert Backup Disk #2", M::OKCancel, M::Information,
+            { "Restore Function", "Please insert Backup Disk #2", B::OKCancel, I::Information,
                 1 } },
         { "damaged backup",
             { "Disk Error",
                 "The backup files in the selected Drive or Location are damaged or incomplete!\r"
                 "Nothing has been restored; no file in Pastimo Program has been changed.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
         { "restore canceled",
             { "Restore Function",
                 "Restore canceled.\rNothing has been restored; no file in Pastimo Program has "
                 "been changed.",
-                M::OKOnly, M::Information, 1 } },
+                B::OKOnly, I::Information, 1 } },
         { "restore write error, to-do",
             { "Disk Error",
                 "Unable to write the restored To Do Files into Pastimo Program!\rNothing has been "
                 "restored; no file in Pastimo Program has been changed.",
-                M::OKOnly, M::Critical, 1 } },
+                B::OKOnly, I::Critical, 1 } },
     };
     if (!table.contains(name))
         qFatal("no backup message is named %s", qPrintable(name));
@@ -198,7 +199,7 @@ private slots:
         env = std::make_unique<TestEnvironment>();
         media = std::make_unique<FakeDrives>();
         user = ScriptedUser();
-        copier = std::make_unique<BackupCopier>(user);
+        copier = std::make_unique<BackupCopier>(user, *media);
         copier->BackupPath = media->mountPath + u'/';
         copier->PlannerYear = Year;
     }
