@@ -28,6 +28,18 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
 
+    // The board as it stands, and the question on show with its answer choices; tests read
+    // them.
+    const TicTacToeBoard &game() const { return m_logic; }
+    const AnswerChoices &choices() const { return Choices; }
+
+private:
+    friend class pastimo::SingleInstance<Form9>;
+    // The tests' one way in besides the controls: the option state the steps keep, and a
+    // square dealt a topic of their choosing.
+    friend struct Form9TestSeam;
+    Form9();
+
     // --- The game -------------------------------------------------------------------------
     void Command2_Click(); // Start
     void Command1_Click(); // Exit
@@ -53,6 +65,11 @@ public:
     void ShowLevelExhaustedNotice(int tenTimesLevel);
     void ShowClickToContinue();
     void ShowSelectYesNo();
+
+    // The menu commands.
+    void mOC_Click();
+    void mOSO_Click();
+    void mOExit_Click();
 
     // --- State ----------------------------------------------------------------------------
     TicTacToeBoard m_logic;
@@ -115,14 +132,6 @@ public:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-    // The menu commands.
-    void mOC_Click();
-    void mOSO_Click();
-    void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form9>;
-    Form9();
     void createControls();
     void createBoard(QWidget *parent);
     void createQuestionArea(QWidget *parent);

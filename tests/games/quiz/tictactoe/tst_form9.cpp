@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form9.h"
+#include "Form9TestSeam.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -105,7 +106,7 @@ private:
     void answerByKey(bool right)
     {
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
-        int slot = w->Choices.correctChoice;
+        int slot = w->choices().correctChoice;
         if (!right)
             slot = (slot + 1) % 4;
         QTest::keyClick(control<QPushButton>(w, "Command1"), char('a' + slot));
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(open());
         QVERIFY(w->isVisible());
         if (route == QLatin1String("menu"))
-            w->mOExit->trigger();
+            control<QAction>(w, "mOExit")->trigger();
         else if (route == QLatin1String("side"))
             w->Toolbar2->button(4)->trigger();
         else if (route == QLatin1String("button"))
@@ -203,15 +204,15 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, arrayName("SSPanel1", 8))->caption(), QStringLiteral("PANELS"));
         QCOMPARE(control<Panel3D>(w, "SSPanel2")->caption(), QString());
-        for (QLabel *l : w->Label1)
-            QCOMPARE(l->text(), QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(control<QLabel>(w, arrayName("Label1", i))->text(), QStringLiteral("0"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOQ1M")->isChecked());
-        QVERIFY(w->mOQ2Items[0]->isChecked());
+        QVERIFY(control<QAction>(w, "mOQ210")->isChecked());
         QVERIFY(control<QAction>(w, "mOTO")->isChecked());
-        QCOMPARE(w->QuestionLevel, qint16(1));
+        QCOMPARE(Form9TestSeam::questionLevel(w), qint16(1));
         QCOMPARE(
             control<Panel3D>(w, arrayName("Panel3D4", 0))->caption(), QStringLiteral("Possible"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 3))->caption(), QStringLiteral("Here"));
@@ -323,8 +324,8 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "SSPanel2")->caption(),
             QStringLiteral("Sorry! The Cat Wins This Game!"));
         QCOMPARE(control<Panel3D>(w, "SSPanel2")->foreColor(), paletteColor(5));
-        for (Panel3D *p : w->SSPanel1)
-            QCOMPARE(p->backColor(), paletteColor(13));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", i))->backColor(), paletteColor(13));
         QCOMPARE(control<QLabel>(w, arrayName("Label1", 2))->text(), QStringLiteral("1"));
         QCOMPARE(control<QLabel>(w, arrayName("Label1", 0))->text(), QStringLiteral("1"));
         QCOMPARE(control<QLabel>(w, arrayName("Label1", 1))->text(), QStringLiteral("0"));
@@ -352,14 +353,14 @@ private slots:
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
                 QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
-            QVERIFY(!w->Choices.questionText.startsWith(QLatin1Char('1')));
+            QVERIFY(!w->choices().questionText.startsWith(QLatin1Char('1')));
             // Only D counts in this mode.
             QTest::keyClick(control<QPushButton>(w, "Command1"), 'a');
             settle();
             QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible());
             judge(right);
             QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
-                QStringLiteral("The Correct Answer Is:\r") + w->Choices.correctAnswer
+                QStringLiteral("The Correct Answer Is:\r") + w->choices().correctAnswer
                     + QStringLiteral("\r "));
             QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible()
                 && !control<QAction>(w, "mOY")->isVisible());
@@ -393,7 +394,7 @@ private slots:
         IncorrectSound = QStringLiteral("99");
         start();
         clickSquare(4);
-        const int right = w->Choices.correctChoice;
+        const int right = w->choices().correctChoice;
         const int chosen = (right + 2) % 4;
         const QDateTime before = env->host.now();
         QTest::keyClick(control<QPushButton>(w, "Command1"), char('A' + chosen), Qt::ShiftModifier);
@@ -427,9 +428,9 @@ private slots:
         QVERIFY(open());
         start();
         clickSquare(0);
-        const int slot14 = int(
-            std::find(w->Choices.choices.begin(), w->Choices.choices.end(), QStringLiteral("14"))
-            - w->Choices.choices.begin());
+        const int slot14 = int(std::find(w->choices().choices.begin(), w->choices().choices.end(),
+                                   QStringLiteral("14"))
+            - w->choices().choices.begin());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", slot14))->caption(),
             QStringLiteral("%1 - 14").arg(QChar('A' + slot14)));
         QTest::mouseClick(
@@ -504,12 +505,12 @@ private slots:
         QVERIFY(open());
         clickOption(control<QRadioButton>(w, arrayName("Option3D1", 2)));
         settle();
-        QCOMPARE(w->QuestionLevel, qint16(3));
-        QVERIFY(w->mOQ2Items[2]->isChecked());
+        QCOMPARE(Form9TestSeam::questionLevel(w), qint16(3));
+        QVERIFY(control<QAction>(w, "mOQ230")->isChecked());
         start();
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
-        w->m_logic.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
@@ -542,7 +543,7 @@ private slots:
         QVERIFY(w->isVisible());
         start();
         const int square = 0;
-        w->m_logic.setCaption(square, TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
         for (int round = 0; round < 3; ++round) {
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));
@@ -577,7 +578,7 @@ private slots:
         clickOption(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         settle();
         clickSquare(4);
-        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), w->Choices.questionText);
+        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), w->choices().questionText);
         QVERIFY(control<Panel3D>(w, "Panel3D3")->caption().startsWith(QLatin1String("Question ")));
     }
 
@@ -586,20 +587,21 @@ private slots:
     {
         installFixture(3);
         QVERIFY(open());
-        w->mOQ2Items[4]->trigger();
+        control<QAction>(w, "mOQ2Com")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 4))->isChecked());
-        QCOMPARE(w->QuestionLevel, qint16(5));
-        QCOMPARE(w->ComputerSelectsLevel, qint16(1));
-        w->mOQ2Items[1]->trigger();
-        QCOMPARE(w->ComputerSelectsLevel, qint16(0));
-        QVERIFY(w->mOQ2Items[1]->isChecked() && !w->mOQ2Items[4]->isChecked());
+        QCOMPARE(Form9TestSeam::questionLevel(w), qint16(5));
+        QCOMPARE(Form9TestSeam::computerSelectsLevel(w), qint16(1));
+        control<QAction>(w, "mOQ220")->trigger();
+        QCOMPARE(Form9TestSeam::computerSelectsLevel(w), qint16(0));
+        QVERIFY(control<QAction>(w, "mOQ220")->isChecked()
+            && !control<QAction>(w, "mOQ2Com")->isChecked());
         control<QAction>(w, "mOTB")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOTB")->isChecked() && !control<QAction>(w, "mOTO")->isChecked());
         control<QAction>(w, "mOQ1N")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 1))->isChecked());
-        QCOMPARE(w->AnswerMode, qint16(1));
+        QCOMPARE(Form9TestSeam::answerMode(w), qint16(1));
         control<QAction>(w, "mOQ1M")->trigger();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", 1))->caption(),
             QStringLiteral("Answers Will"));
