@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -387,6 +389,23 @@ void clearList(QListWidget *list)
 {
     const QSignalBlocker block(list);
     list->clear();
+}
+
+void setDialogFrame(QDialog *dialog, DialogSizing sizing, const QSize &size)
+{
+    dialog->setWindowFlags(DialogWindowFlags);
+    if (sizing == DialogSizing::Resizable)
+        return;
+    QLayout *layout = dialog->layout();
+    if (size.isValid()) {
+        // The layout keeps the size given (Qt's input dialog would otherwise have it follow
+        // its contents' least and greatest sizes).
+        if (layout)
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        dialog->setFixedSize(size);
+    } else if (layout) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 } // namespace pastimo

@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,15 @@ enum class ControlKind {
 // what tells the window manager to offer no resizing and no maximizing.
 inline constexpr Qt::WindowFlags DialogWindowFlags
     = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// How a dialog is sized: once, as the runtime's boxes and fixed dialogs are, or by the user, as
+// its file dialogs are.
+enum class DialogSizing { Fixed, Resizable };
+
+// Gives a dialog the frame above. A fixed dialog keeps `size` when one is given, otherwise the
+// size its layout asks for, which follows its contents.
+void setDialogFrame(
+    QDialog *dialog, DialogSizing sizing = DialogSizing::Fixed, const QSize &size = {});
 
 // The font a control is given unless told otherwise: "MS Sans Serif" 8.25 points.
 QFont defaultControlFont();

@@ -1,6 +1,7 @@
 #include "FontEffectsDialog.h"
 
 #include "Compat.h"
+#include "Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,7 @@ FontEffectsDialog::FontEffectsDialog(const FontChoice &initial, QWidget *parent)
     connect(m_underline, &QCheckBox::toggled, this, [this] { updateSample(); });
     connect(m_color, &QComboBox::currentIndexChanged, this, [this] { updateSample(); });
     updateSample();
+    setDialogFrame(this);
 }
 
 FontChoice FontEffectsDialog::choice() const

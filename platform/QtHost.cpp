@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -159,8 +160,14 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
     const QRect screen = availableScreen(&dlg);
     const int width
         = qMin(qMax(InputBoxWidth, titleWidth(title)), screen.width() - 2 * ScreenMargin);
-    dlg.setFixedWidth(width);
-    dlg.adjustSize();
+    // One size, as the runtime's input box has: that width, and the height the prompt takes.
+    // Asking for its size hint makes Qt's dialog lay out its controls.
+    dlg.ensurePolished();
+    dlg.sizeHint();
+    const QLayout *layout = dlg.layout();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalSizeHint().height();
+    setDialogFrame(&dlg, DialogSizing::Fixed, { width, height });
     if (twips.x() >= 0 && twips.y() >= 0) {
         // Placed where asked, but kept on the screen.
         const QPoint asked(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
@@ -174,10 +181,11 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
 
 std::optional<QColor> QtHost::chooseColor(const QColor &initial, QWidget *parent)
 {
-    const QColor c = QColorDialog::getColor(initial, parent);
-    if (!c.isValid())
+    QColorDialog dialog(initial, parent);
+    setDialogFrame(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return c;
+    return dialog.selectedColor();
 }
 
 std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget *parent)
@@ -263,6 +271,7 @@ PrintOutcome QtHost::printOnPrinter(const PrintDocument &document, QWidget *pare
     printer.setFullPage(true);
     printer.setPageLayout(document.paperLayout());
     QPrintDialog dialog(&printer, parent);
+    setDialogFrame(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     PrintOutcome outcome;
@@ -278,6 +287,7 @@ QString QtHost::choosePdfFile(const QString &suggested, QWidget *parent)
 {
     QFileDialog dialog(parent, QStringLiteral("Print to PDF File"), suggested,
         QStringLiteral("PDF files (*.pdf)"));
+    setDialogFrame(&dialog, DialogSizing::Resizable);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // The printout asks before it replaces a file, in its own words.
@@ -299,6 +309,7 @@ std::optional<QPageLayout> QtHost::pageSetup(const QPageLayout &layout, QWidget 
         printer.setPageMargins(layout.margins(), layout.units());
     }
     QPageSetupDialog dialog(&printer, parent);
+    setDialogFrame(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return printer.pageLayout();

@@ -1,5 +1,7 @@
 #include "SpellCheckDialog.h"
 
+#include "Controls.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,7 +81,7 @@ SpellCheckDialog::SpellCheckDialog(QWidget *parent)
         buttons->addWidget(b);
     buttons->addStretch();
     grid->addLayout(buttons, 2, 1, 7, 1);
-    resize(460, 340);
+    setDialogFrame(this, DialogSizing::Fixed, { 460, 340 });
 }
 
 void SpellCheckDialog::answer(SpellAnswer::Action action)

@@ -1,5 +1,7 @@
 #include "ToolbarCustomizeDialog.h"
 
+#include "Controls.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -101,6 +103,7 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(
     connect(m_shown->model(), &QAbstractItemModel::rowsMoved, this, [this] { updateButtons(); });
 
     fill(layout);
+    setDialogFrame(this);
 }
 
 QListWidgetItem *ToolbarCustomizeDialog::makeItem(int key) const
