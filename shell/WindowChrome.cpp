@@ -604,8 +604,13 @@ void ChromeWindow::ReturnToMainWindow()
     // have been given the whole screen by the platform meanwhile; it comes back at this
     // window's size, which is the maximized size the window manager gave, and the next window
     // takes its place from it.
+    const bool maximized = main->windowState().testFlag(Qt::WindowMaximized);
     main->setGeometry(
         QRect(geometry().topLeft(), DisplayMode == FullScreenDisplay ? size() : main->size()));
+    // Placing a window ends its maximized state; a maximized main window stays maximized, so
+    // that restoring it from the window manager still switches to the smaller display.
+    if (maximized)
+        main->setWindowState(main->windowState() | Qt::WindowMaximized);
     main->show();
     main->activateWindow();
     ActivationTracker::instance().windowActivated(main);

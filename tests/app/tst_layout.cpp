@@ -544,6 +544,26 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 
+    // Back from an activity window the user moved, the main window of the full screen display
+    // is still maximized: restoring it from the window manager switches to the smaller display.
+    void mainWindowBackFromAnActivity()
+    {
+        useDisplay(Cordane1::FullScreenDisplay);
+        ChromeWindow *window = openChrome(ToolbarButtons::CrosswordPuzzles);
+        QVERIFY(window);
+        window->move(window->pos() + QPoint(30, 20));
+        settle();
+        window->Unload();
+        settle();
+        QVERIFY(main->isVisible());
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        main->setWindowState(Qt::WindowNoState);
+        settle();
+        QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::SmallerDisplay));
+        const QStringList faults = layoutFaults(main);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
     void chromeWindow_data()
     {
         QTest::addColumn<int>("mode");
