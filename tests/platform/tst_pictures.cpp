@@ -5,29 +5,12 @@
 #include "FedPipe.h"
 #include "Pictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtTest>
 
 using namespace pastimo;
-
-namespace {
-
-// A small picture's bytes in the given format.
-QByteArray pictureBytes(const char *format, const QSize &size = QSize(8, 6))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-} // namespace
 
 class TestPictures : public QObject
 {

@@ -13,8 +13,6 @@
 #include "WindowSteps.h"
 
 #include <QAction>
-#include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -194,31 +192,14 @@ private slots:
     // Pictures that cannot be read (missing, or a folder or a named pipe in their place) leave
     // both pictures of the About window empty: the window opened from the main window's Help
     // menu shows at once, without its pictures, and closes as usual.
-    void aboutWithoutItsPictures_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QStringLiteral("missing");
-        QTest::newRow("folder") << QStringLiteral("folder");
-        QTest::newRow("named pipe") << QStringLiteral("pipe");
-    }
+    void aboutWithoutItsPictures_data() { PictureStandIn::addRows(); }
     void aboutWithoutItsPictures()
     {
         QFETCH(QString, kind);
         TestEnvironment env;
-        std::vector<std::unique_ptr<FedPipe>> pipes;
-        for (const QString name : { "WP14.jpg", "Pastimo.png" }) {
-            if (kind == QLatin1String("folder"))
-                QVERIFY(QDir(env.folder()).mkdir(name));
-            if (kind == QLatin1String("pipe")) {
-                QImage image(16, 12, QImage::Format_RGB32);
-                image.fill(Qt::darkGreen);
-                QByteArray bytes;
-                QBuffer buffer(&bytes);
-                QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
-                pipes.push_back(std::make_unique<FedPipe>(env.folder() + u'/' + name, bytes));
-                QVERIFY(pipes.back()->made());
-            }
-        }
+        const PictureStandIn background(kind, env.folder() + QStringLiteral("/WP14.jpg"));
+        const PictureStandIn program(kind, env.folder() + QStringLiteral("/Pastimo.png"));
+        QVERIFY(background.made() && program.made());
         BackgroundSetting = QVariant(qint64(255));
         ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
         Startfrm *main = smallerMainWindow();

@@ -1,6 +1,11 @@
 #include "FedPipe.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
 
 #include <csignal>
 #include <fcntl.h>
@@ -21,9 +26,8 @@ FedPipe::~FedPipe()
 {
     if (!m_made)
         return;
-    m_stop = true;
-    // A reader of the test's own lets the writer's open return; what the writer then writes
-    // stays in the pipe's buffer, and the writer stops.
+    // A reader of the test's own lets a writer still waiting for one go on; what it then writes
+    // stays in the pipe's buffer.
     const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     m_writer.join();
     if (reader >= 0)
@@ -38,12 +42,44 @@ void FedPipe::feed(const QByteArray &bytes) const
     sigemptyset(&brokenPipe);
     sigaddset(&brokenPipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-    while (!m_stop) {
-        // Opening for writing waits until someone opens the pipe for reading.
-        const int writer = ::open(m_path.constData(), O_WRONLY | O_CLOEXEC);
-        if (writer < 0)
-            return;
-        [[maybe_unused]] const ssize_t written = ::write(writer, bytes.constData(), bytes.size());
-        ::close(writer);
+    // Opening for writing waits until someone opens the pipe for reading. The bytes are written
+    // once, into an empty buffer, so the write never waits.
+    const int writer = ::open(m_path.constData(), O_WRONLY | O_CLOEXEC);
+    if (writer < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(writer, bytes.constData(), bytes.size());
+    ::close(writer);
+}
+
+QByteArray pictureBytes(const char *format, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void PictureStandIn::addRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("named pipe") << QStringLiteral("pipe");
+}
+
+PictureStandIn::PictureStandIn(const QString &kind, const QString &path)
+{
+    QFile::remove(path);
+    if (kind == QLatin1String("folder")) {
+        m_made = QDir().mkdir(path);
+    } else if (kind == QLatin1String("pipe")) {
+        const QByteArray format = QFileInfo(path).suffix().toUpper().toLatin1();
+        m_pipe = std::make_unique<FedPipe>(path, pictureBytes(format.constData()));
+        m_made = m_pipe->made();
+    } else {
+        m_made = kind == QLatin1String("missing");
     }
 }

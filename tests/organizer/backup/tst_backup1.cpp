@@ -14,9 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -130,30 +128,13 @@ private slots:
 
     // A background picture that cannot be read (missing, or a folder or a named pipe in its
     // place) leaves the window without a picture, at once, in the system's colour.
-    void unreadableBackgroundPicture_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QStringLiteral("missing");
-        QTest::newRow("folder") << QStringLiteral("folder");
-        QTest::newRow("named pipe") << QStringLiteral("pipe");
-    }
+    void unreadableBackgroundPicture_data() { PictureStandIn::addRows(); }
     void unreadableBackgroundPicture()
     {
         QFETCH(QString, kind);
         OpenWindow open(30);
-        const QString path = open.env.folder() + QStringLiteral("/WP7.jpg");
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        std::unique_ptr<FedPipe> pipe;
-        if (kind == QLatin1String("pipe")) {
-            QImage picture(16, 12, QImage::Format_RGB32);
-            picture.fill(Qt::green);
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
-            pipe = std::make_unique<FedPipe>(path, bytes);
-            QVERIFY(pipe->made());
-        }
+        const PictureStandIn background(kind, open.env.folder() + QStringLiteral("/WP7.jpg"));
+        QVERIFY(background.made());
         BackgroundSetting = QStringLiteral("WP7");
         open.w->Form_Load();
         QVERIFY(control<QLabel>(open.w, "Image1")->pixmap().isNull());

@@ -5,7 +5,6 @@
 #include "FedPipe.h"
 #include "GridBackgroundSelector.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -162,28 +161,14 @@ private slots:
 
     // A picture that cannot be read (missing, or a folder or a named pipe in its place) leaves
     // its thumbnail empty and the grid as it was, at once.
-    void missingPicture_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QStringLiteral("missing");
-        QTest::newRow("folder") << QStringLiteral("folder");
-        QTest::newRow("named pipe") << QStringLiteral("pipe");
-    }
+    void missingPicture_data() { PictureStandIn::addRows(); }
     void missingPicture()
     {
         QFETCH(QString, kind);
         TestEnvironment env;
         Window w(env);
-        const QString path = env.folder() + QStringLiteral("/WP8.jpg");
-        const QByteArray bytes = env.readFile(QStringLiteral("WP8.jpg"));
-        QFile::remove(path);
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        std::unique_ptr<FedPipe> pipe;
-        if (kind == QLatin1String("pipe")) {
-            pipe = std::make_unique<FedPipe>(path, bytes);
-            QVERIFY(pipe->made());
-        }
+        const PictureStandIn picture(kind, env.folder() + QStringLiteral("/WP8.jpg"));
+        QVERIFY(picture.made());
         w.selector->OpenGridBackgroundSelector();
         QVERIFY(w.selector->thumbnail(7)->pixmap().isNull());
         w.selector->MarkGridThumbnail(7);
