@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 namespace pastimo {
@@ -411,13 +412,73 @@ QWidget *accessKeyTarget(QWidget *window, int key)
     return nearest.constFirst();
 }
 
+// The buttons an access key has pressed: each is shown down for a moment and then clicked. The
+// moment is this key path's own, so that it can be ended at once (endAccessKeyPresses).
+class AccessKeyPresses : public QObject
+{
+public:
+    static AccessKeyPresses &instance()
+    {
+        static AccessKeyPresses *presses = new AccessKeyPresses;
+        return *presses;
+    }
+
+    void press(QAbstractButton *button)
+    {
+        if (!button->isEnabled())
+            return;
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        m_timer.start();
+        if (m_down.contains(button))
+            return;
+        m_down.append(button);
+        // The button's own blank key shows it down and reports the press; handed to the button
+        // alone, so that no key handler of the program sees a blank typed.
+        sendBlank(button, QEvent::KeyPress);
+    }
+
+    void endAll()
+    {
+        m_timer.stop();
+        while (!m_down.isEmpty()) {
+            const QPointer<QAbstractButton> button = m_down.takeFirst();
+            if (!button)
+                continue;
+            // Let go: the button comes up and is clicked, also when the focus left it meanwhile.
+            if (!button->isDown())
+                button->setDown(true);
+            sendBlank(button, QEvent::KeyRelease);
+        }
+    }
+
+private:
+    AccessKeyPresses()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(ShownDownMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] { endAll(); });
+    }
+
+    static void sendBlank(QAbstractButton *button, QEvent::Type type)
+    {
+        QKeyEvent blank(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        static_cast<QObject *>(button)->event(&blank);
+    }
+
+    // How long a pressed button is shown down, as the toolkit's own animated click.
+    static constexpr int ShownDownMs = 100;
+    QList<QPointer<QAbstractButton>> m_down;
+    QTimer m_timer;
+};
+
 // What an access key does to its control, as the original platform did it: a button is
 // pressed (shown down, then clicked); a label gives the focus to the control it names; a frame
 // gives it to its selected option, or else to its first control.
 void actOnAccessKey(QWidget *target)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(target)) {
-        button->animateClick();
+        AccessKeyPresses::instance().press(button);
         return;
     }
     QWidget *to = nullptr;
@@ -531,6 +592,17 @@ void installKeyHandling()
 
 // Every window of the program has the platform's key handling from the start.
 Q_COREAPP_STARTUP_FUNCTION(installKeyHandling)
+
+void pressByAccessKey(QAbstractButton *button)
+{
+    if (button)
+        AccessKeyPresses::instance().press(button);
+}
+
+void endAccessKeyPresses()
+{
+    AccessKeyPresses::instance().endAll();
+}
 
 void onGotFocus(QWidget *control, EventHandler handler)
 {

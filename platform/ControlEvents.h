@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -57,6 +58,13 @@ void onClick(QAction *menuItem, EventHandler handler);
 // the window, before the control's own handlers. Setting the code to 0 ends the key there.
 void onWindowKeyDown(QWidget *window, KeyHandler handler);
 void onWindowKeyPress(QWidget *window, KeyPressHandler handler);
+
+// An access key presses its button: shown down for a moment (a tenth of a second), then
+// clicked, as the original platform did. pressByAccessKey presses a button so from a window's
+// own key step; endAccessKeyPresses ends the presses shown now at once, each button clicked in
+// the order pressed (tests, instead of waiting for the moment to pass).
+void pressByAccessKey(QAbstractButton *button);
+void endAccessKeyPresses();
 
 // F1 anywhere in the window runs `help` (the window's help topic).
 void onHelpKey(QWidget *window, EventHandler help);

@@ -3,6 +3,7 @@
 // the window that has it first (the one nearest the focus), otherwise the menu of the menu bar.
 // The rows come from the windows as they open, so a window or control added is covered here
 // without new test code.
+#include "ControlEvents.h"
 #include "Cordane1.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
@@ -164,16 +165,9 @@ QWidget *typingTarget(QWidget *window)
 
 // Lets the press of a button by its access key end in its click (the button shows pressed for a
 // moment first).
-void letPressesEnd(const QWidget *window)
+void letPressesEnd()
 {
-    (void)QTest::qWaitFor(
-        [window] {
-            for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-                if (b->isDown())
-                    return false;
-            return true;
-        },
-        1000);
+    endAccessKeyPresses();
 }
 
 } // namespace
@@ -294,7 +288,7 @@ private slots:
         QVERIFY(takesKeys(p.main));
         pressAlt(p.main, Qt::Key_V);
         QVERIFY(!p.main->mT->isVisible());
-        letPressesEnd(p.main);
+        letPressesEnd();
         settle();
         QVERIFY(shownSoon([] { return shownWindowNames() == QStringList { "Zcalandar1" }; }));
         QVERIFY(!reminder->isVisible());
@@ -311,7 +305,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command7")->hasFocus());
         pressAlt(w, Qt::Key_O);
         QVERIFY(!w->mO->isVisible());
-        letPressesEnd(w);
+        letPressesEnd();
         settle();
         QVERIFY(!panel->isVisible());
     }
@@ -360,7 +354,7 @@ private:
                     m->hide();
                 }
             focusAfter = QApplication::focusWidget();
-            letPressesEnd(w);
+            letPressesEnd();
         });
         settle();
         int pressed = 0;

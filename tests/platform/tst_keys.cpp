@@ -139,7 +139,13 @@ private slots:
         typeAlt(w.text, Qt::Key_V);
         QCOMPARE(viewPressed.size(), 1);
         QVERIFY(!w.veskel->isVisible());
-        QTRY_COMPARE(viewClicked.size(), 1);
+        // Shown down for a moment, then clicked once.
+        QVERIFY(w.view->isDown());
+        QCOMPARE(viewClicked.size(), 0);
+        endAccessKeyPresses();
+        QVERIFY(!w.view->isDown());
+        QCOMPARE(viewClicked.size(), 1);
+        QCOMPARE(viewPressed.size(), 1);
 
         typeAlt(w.text, Qt::Key_O);
         QCOMPARE(okPressed.size(), 1);
@@ -149,7 +155,8 @@ private slots:
         typeAlt(w.text, Qt::Key_I);
         QCOMPARE(increasePressed.size(), 1);
         QCOMPARE(otherPressed.size(), 0);
-        QTRY_VERIFY(!w.increase->isDown()); // the press ends in its click
+        endAccessKeyPresses();
+        QVERIFY(!w.increase->isDown()); // the press ends in its click
         w.view->setFocus();
         typeAlt(w.view, Qt::Key_I);
         QCOMPARE(increasePressed.size() + otherPressed.size(), 2);
@@ -165,7 +172,8 @@ private slots:
         QTRY_VERIFY(w.veskel->isVisible());
         w.veskel->hide();
         QCOMPARE(viewPressed.size(), 1);
-        QTRY_VERIFY(!w.ok->isDown() && !w.increase->isDown() && !w.other->isDown());
+        endAccessKeyPresses();
+        QVERIFY(!w.ok->isDown() && !w.increase->isDown() && !w.other->isDown());
     }
 
     // A label's access key gives the focus to the control it names; a frame's to its selected

@@ -522,7 +522,7 @@ bool Form3::pressCardByAccessKey(int keyCode)
     if (!card->isVisible() || !card->isEnabled())
         return false;
     // As an access key presses its button.
-    card->animateClick();
+    pressByAccessKey(card);
     return true;
 }
 
