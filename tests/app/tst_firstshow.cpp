@@ -1,11 +1,7 @@
 // The first opening of each window: the window is laid out before it is first painted, so it
 // is painted once, not once more for every step of its activation.
-#include "ActivityRegistry.h"
-#include "BackupMenu.h"
 #include "FakeHost.h"
-#include "ProgramFolder.h"
-#include "Registrations.h"
-#include "SingleInstance.h"
+#include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -15,6 +11,8 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -53,27 +51,17 @@ class TestFirstShow : public QObject
 {
     Q_OBJECT
 private:
-    TestEnvironment *env = nullptr;
+    std::unique_ptr<StartedProgram> program;
     Startfrm *main = nullptr;
 
 private slots:
     void initTestCase()
     {
-        env = new TestEnvironment;
-        pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
-        registerActivityWindows();
-        main = Startfrm::instance();
-        main->loadAndShow();
-        settle();
+        program = std::make_unique<StartedProgram>();
+        main = program->main;
     }
 
-    void cleanupTestCase()
-    {
-        pastimo::destroyAllInstances();
-        ActivityRegistry::clear();
-        BackupMenu::ShowUtility = nullptr;
-        delete env;
-    }
+    void cleanupTestCase() { program.reset(); }
 
     // Each case ends on the main window.
     void cleanup()

@@ -3,14 +3,10 @@
 // on lies whole inside its window and on the screen. The screen is PASTIMO_LAYOUT_SCREEN
 // ("1024x768", the default); a maximized window gets the area a window manager gives it, the
 // screen below its title bar.
-#include "ActivityRegistry.h"
-#include "BackupMenu.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Panel3D.h"
-#include "ProgramFolder.h"
-#include "Registrations.h"
-#include "SingleInstance.h"
+#include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -39,6 +35,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -440,7 +437,7 @@ public:
     }
 
 private:
-    TestEnvironment *env = nullptr;
+    std::unique_ptr<StartedProgram> program;
     Startfrm *main = nullptr;
 
     void useDisplay(int mode)
@@ -495,21 +492,11 @@ private slots:
     {
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(),
             maximizedArea().adjusted(-2, -2, 2, 2));
-        env = new TestEnvironment;
-        pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
-        registerActivityWindows();
-        main = Startfrm::instance();
-        main->loadAndShow();
-        settle();
+        program = std::make_unique<StartedProgram>();
+        main = program->main;
     }
 
-    void cleanupTestCase()
-    {
-        pastimo::destroyAllInstances();
-        ActivityRegistry::clear();
-        BackupMenu::ShowUtility = nullptr;
-        delete env;
-    }
+    void cleanupTestCase() { program.reset(); }
 
     // Each case ends on the main window alone, with the top toolbar shown.
     void cleanup()
@@ -518,10 +505,10 @@ private slots:
             modal->close();
         if (ChromeWindow *shown = shownChromeWindow()) {
             for (int i = 0; i < 4; ++i)
-                env->host.answers << pastimo::vbNo;
+                program->env.host.answers << pastimo::vbNo;
             shown->Unload();
         }
-        env->host.answers.clear();
+        program->env.host.answers.clear();
         Cordane1::TopToolbarRemoved = Cordane1::ToolbarsShown;
         Cordane1::NextActivity = 0;
         settle();

@@ -1,12 +1,8 @@
 // The program's own modal windows, opened as a user opens them, have the frame of the runtime's
 // fixed dialogs: a title bar with the close box only (no minimize or maximize button) and one
 // size that the user cannot change.
-#include "ActivityRegistry.h"
-#include "BackupMenu.h"
 #include "FakeHost.h"
-#include "ProgramFolder.h"
-#include "Registrations.h"
-#include "SingleInstance.h"
+#include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -69,12 +65,8 @@ private slots:
     {
         QFETCH(Route, route);
         QFETCH(QString, window);
-        TestEnvironment env;
-        pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
-        registerActivityWindows();
-        Startfrm *main = Startfrm::instance();
-        main->loadAndShow();
-        QCoreApplication::processEvents();
+        StartedProgram program;
+        Startfrm *main = program.main;
         QString shown;
         bool frame = false;
         whenModalShown([&](QWidget *dialog) {
@@ -84,9 +76,6 @@ private slots:
         });
         route(main);
         QCoreApplication::processEvents();
-        pastimo::destroyAllInstances();
-        ActivityRegistry::clear();
-        BackupMenu::ShowUtility = nullptr;
         QCOMPARE(shown, window);
         QVERIFY2(frame, qPrintable(window + QStringLiteral(" has no fixed dialog frame")));
     }

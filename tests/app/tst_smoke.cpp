@@ -1,12 +1,9 @@
 // The whole program: the main window opens and closes every window it has through the toolbar,
 // and its About and backup windows.
 #include "ActivityRegistry.h"
-#include "BackupMenu.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "ProgramFolder.h"
-#include "Registrations.h"
-#include "SingleInstance.h"
+#include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -32,13 +29,9 @@ private slots:
     {
         QTest::failOnWarning(
             QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
-        TestEnvironment env;
         // The content files, so each activity opens with what it needs.
-        pastimo::ProgramFolder::installContent(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
-        registerActivityWindows();
-        Startfrm *main = Startfrm::instance();
-        main->loadAndShow();
-        QCoreApplication::processEvents();
+        StartedProgram program;
+        Startfrm *main = program.main;
         int opened = 0;
         for (int index = ToolbarButtons::CrosswordPuzzles;
              index <= ToolbarButtons::SoundInformation; ++index) {
@@ -107,10 +100,6 @@ private slots:
         planner->Unload();
         QCoreApplication::processEvents();
         QVERIFY(main->isVisible());
-
-        pastimo::destroyAllInstances();
-        ActivityRegistry::clear();
-        BackupMenu::ShowUtility = nullptr;
     }
 };
 
