@@ -14,6 +14,7 @@
 #include "ThoughtPrintout.h"
 #include "Toolbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
@@ -316,7 +317,8 @@ QRect Form10::designRect(int left, int top, int width, int height) const
 void Form10::applyDesignState()
 {
     setWindowTitle(GeneralCaption);
-    setWindowIcon(QIcon());
+    // The design icon is the program's own; a null icon would leave the title bar without one.
+    setWindowIcon(QApplication::windowIcon());
     SSPanel1->setGeometry(designRect(600, 600, PanelWidth, PanelHeight));
     SSPanel1->hide();
     Panel3D1->setGeometry(designRect(1020, 660, 8160, 3600));

@@ -17,9 +17,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -194,6 +196,19 @@ private slots:
                 .arg(kind));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
         QCOMPARE(w->thoughts().ShownCount, 1);
+    }
+
+    // Opened for general thoughts, the window (and so each box it shows) bears the program's
+    // icon in its title bar.
+    void generalThoughtsBearTheProgramIcon()
+    {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        QApplication::setWindowIcon(QIcon(picture));
+        open(0);
+        const QIcon shown = w->windowIcon();
+        QApplication::setWindowIcon(QIcon());
+        QVERIFY(!shown.isNull());
     }
 
     // Humorous thoughts: Next stays off until the rest of the story was shown, in light blue in
