@@ -10,6 +10,8 @@
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -230,6 +232,10 @@ private slots:
             QVERIFY(!QApplication::activeModalWidget());
             QCOMPARE(program.endRequests, 0);
             widgets[tour] = QApplication::allWidgets().size();
+            // The main window is painted before each reading: under a window manager its
+            // painting, and the backing store of megabytes it takes, can still be on its way.
+            p->main->repaint();
+            settle();
             heap[tour] = heapInUse();
         }
         qInfo("heap in use after each tour: %lld, %lld, %lld bytes; widgets: %lld, %lld, %lld",
@@ -238,7 +244,17 @@ private slots:
         // A tour makes and drops windows and dialogs; a leak of one of them is far larger. Under
         // a window manager the X11 connection's own buffers come and go by a few hundred
         // kilobytes more.
+        // What the X11 connection holds for events and replies on their way can lift one
+        // reading for a moment; a leak stays, so the third reading is taken again while those
+        // are handled, for at most two seconds.
         const qint64 Margin = headless() ? 256 * 1024 : 2 * 1024 * 1024;
+        if (!headless())
+            (void)QTest::qWaitFor(
+                [&] {
+                    heap[2] = std::min(heap[2], heapInUse());
+                    return heap[2] - heap[1] < Margin;
+                },
+                2000);
         QVERIFY2(heap[2] - heap[1] < Margin,
             qPrintable(QStringLiteral("the third tour kept %1 bytes more than the second")
                            .arg(heap[2] - heap[1])));
