@@ -18,6 +18,7 @@
 #include "CachingStyle.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
 #include "Startfrm.h"
@@ -218,7 +219,7 @@ QList<Timing> openEveryWindow(Startfrm *main)
 {
     QList<Timing> firsts;
     for (int code : windowCodes()) {
-        firsts << timeClick(toolbarButton(main->Toolbar1, code),
+        firsts << timeClick(toolbarButton(topToolbar(main), code),
             [] { return static_cast<QWidget *>(shownChromeWindow()); });
         if (ChromeWindow *w = shownChromeWindow())
             w->Unload();
@@ -329,17 +330,18 @@ private slots:
 
         // Tours through all twelve by the top toolbar; each hand-over goes to the next code.
         QMap<int, QList<Timing>> handOvers;
-        (void)timeClick(toolbarButton(program.main->Toolbar1, windowCodes().first()),
+        (void)timeClick(toolbarButton(topToolbar(program.main), windowCodes().first()),
             [] { return static_cast<QWidget *>(shownChromeWindow()); });
         for (int round = 0; round < 5; ++round) {
             for (int i = 0; i < windowCodes().size(); ++i) {
                 const int next = windowCodes()[(i + 1) % windowCodes().size()];
                 ChromeWindow *w = shownChromeWindow();
                 QVERIFY(w);
-                const Timing t = timeClick(toolbarButton(w->Toolbar1, next), [next]() -> QWidget * {
-                    ChromeWindow *shown = shownChromeWindow();
-                    return shown && shown->ownToolbarButton() == next ? shown : nullptr;
-                });
+                const Timing t
+                    = timeClick(toolbarButton(topToolbar(w), next), [next]() -> QWidget * {
+                          ChromeWindow *shown = shownChromeWindow();
+                          return shown && shown->ownToolbarButton() == next ? shown : nullptr;
+                      });
                 ChromeWindow *arrived = shownChromeWindow();
                 QVERIFY2(arrived && arrived->ownToolbarButton() == next,
                     qPrintable(QStringLiteral("the hand-over to %1 failed").arg(next)));

@@ -337,13 +337,8 @@ public:
     QLabel *backgroundImage() const { return m_backgroundImage; }
     QWidget *systemColorLabel() const;
 
-    pastimo::Toolbar *Toolbar1 = nullptr;
-    pastimo::Toolbar *Toolbar2 = nullptr;
-    pastimo::Toolbar *Toolbar3 = nullptr;
-    pastimo::StatusBar *StatusBar1 = nullptr;
     QMenu *mO = nullptr; // "&Options", also the right-click popup
     QAction *mH = nullptr; // "&Help", a menu-bar command of its own
-    ElasticLayout *vsElasticLight1 = nullptr;
 
     // Window variables of the panel colours.
     qint16 ColorsDirty = 0;
@@ -360,6 +355,13 @@ public slots:
     virtual void mH_Click();
 
 protected:
+    // The frame's controls, named by their objectNames (tests find them by these names).
+    pastimo::Toolbar *Toolbar1 = nullptr;
+    pastimo::Toolbar *Toolbar2 = nullptr;
+    pastimo::Toolbar *Toolbar3 = nullptr;
+    pastimo::StatusBar *StatusBar1 = nullptr;
+    ElasticLayout *vsElasticLight1 = nullptr;
+
     // Binds the window's commands, once, in its set-up: each side-toolbar button of its table
     // to the menu item it stands for (or to a step of its own), and its Exit command, which
     // ExitActivity runs (top-toolbar buttons 1 to 15 and 20) whatever the state of its menu

@@ -1,6 +1,7 @@
 // The first opening of each window: the window is laid out before it is first painted, so it
 // is painted once, not once more for every step of its activation.
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(main->isVisible());
         FacePaints paints;
         qApp->installEventFilter(&paints);
-        main->Toolbar1->button(code)->trigger();
+        topToolbar(main)->button(code)->trigger();
         settle();
         qApp->removeEventFilter(&paints);
         ChromeWindow *shown = shownChromeWindow();

@@ -5,6 +5,7 @@
 // screen below its title bar.
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
@@ -482,7 +483,7 @@ private:
 
     ChromeWindow *openChrome(int code)
     {
-        main->Toolbar1->button(code)->trigger();
+        topToolbar(main)->button(code)->trigger();
         settle();
         return shownChromeWindow();
     }
@@ -582,10 +583,10 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->objectName(), windowNameFor(code));
         if (toolbarRestored) {
-            QVERIFY(!window->Toolbar1->isVisible());
+            QVERIFY(!topToolbar(window)->isVisible());
             window->RestoreToolbarsPanelClick(ChromeWindow::RestoreTopToolbarPanel);
             settle();
-            QVERIFY(window->Toolbar1->isVisible());
+            QVERIFY(topToolbar(window)->isVisible());
         }
         const QStringList faults = layoutFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));

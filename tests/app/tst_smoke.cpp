@@ -3,6 +3,7 @@
 #include "ActivityRegistry.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -35,7 +36,7 @@ private slots:
         int opened = 0;
         for (int index = ToolbarButtons::CrosswordPuzzles;
              index <= ToolbarButtons::SoundInformation; ++index) {
-            QAction *button = main->Toolbar1->button(index);
+            QAction *button = topToolbar(main)->button(index);
             if (!ActivityRegistry::isRegistered(index)) {
                 QVERIFY2(!button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
                 continue;
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(modal, QStringLiteral("About1"));
 
         // The backup window, from the planner's Utilities menu.
-        main->Toolbar1->button(ToolbarButtons::DailyPlanner)->trigger();
+        topToolbar(main)->button(ToolbarButtons::DailyPlanner)->trigger();
         QCoreApplication::processEvents();
         auto *planner = qobject_cast<ChromeWindow *>(QApplication::activeWindow());
         QVERIFY(planner);

@@ -3,6 +3,7 @@
 #include "ActivityRegistry.h"
 #include "BackupMenu.h"
 #include "Cordane1.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "Registrations.h"
@@ -266,15 +267,17 @@ QStringList g_sideButtonFaults;
 QStringList sideButtonFaults(ChromeWindow *window)
 {
     QStringList faults;
-    if (!window || !window->isVisible() || !window->Toolbar2 || !window->Toolbar2->isVisible()
-        || window->sideToolbarBlocked() || QApplication::activeModalWidget())
+    if (!window || !window->isVisible())
+        return faults;
+    pastimo::Toolbar *side = sideToolbar(window);
+    if (!side->isVisible() || window->sideToolbarBlocked() || QApplication::activeModalWidget())
         return faults;
     for (const SideToolbarButton &b : window->params().sideButtons) {
-        QAction *button = window->Toolbar2->button(b.index);
+        QAction *button = side->button(b.index);
         if (!button || !button->isVisible() || !button->isEnabled())
             continue;
         QList<QAction *> items;
-        if (QAction *bound = window->Toolbar2->defaultAction(b.index)) {
+        if (QAction *bound = side->defaultAction(b.index)) {
             items << bound;
         } else if (!b.toolTip.isEmpty()) {
             for (QAction *a : window->findChildren<QAction *>())

@@ -2,6 +2,7 @@
 // what the code page holds, as it is typed: after saving, the file holds exactly what the
 // window showed, never a "?" for a character it could not keep.
 #include "Ansi.h"
+#include "FrameControls.h"
 #include "Journey.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -47,7 +48,7 @@ void typeInto(QWidget *window, const char *name, const QString &text)
 
 ChromeWindow *openFromMain(Program &p, int code)
 {
-    if (!clickButton(p.main->Toolbar1, code))
+    if (!clickButton(topToolbar(p.main), code))
         return nullptr;
     ChromeWindow *w = shownChromeWindow();
     return w && w->objectName() == windowNameFor(code) && takesKeys(w) ? w : nullptr;
@@ -159,7 +160,7 @@ private slots:
             click(w, "Command4");
         } else {
             const auto modal = runOpeningModal(
-                [&] { QVERIFY(clickButton(p.main->Toolbar1, ToolbarButtons::FamilyNamesEntry)); },
+                [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
                 [&](QWidget *names) {
                     QVERIFY(takesKeys(names));
                     typeInto(names, "Text1_0", Typed);

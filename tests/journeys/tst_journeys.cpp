@@ -5,6 +5,7 @@
 // so a window added to them is covered here without new test code.
 #include "ActivationTracker.h"
 #include "Cordane1.h"
+#include "FrameControls.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
@@ -134,7 +135,7 @@ QString checkHelp(const Program &p, QWidget *asking, int topic)
 // Opens a chrome window from the main window's toolbar; nullptr when it does not show.
 ChromeWindow *openFromMain(Program &p, int code)
 {
-    if (!clickButton(p.main->Toolbar1, code))
+    if (!clickButton(topToolbar(p.main), code))
         return nullptr;
     ChromeWindow *w = shownChromeWindow();
     return w && w->objectName() == windowNameFor(code) ? w : nullptr;
@@ -246,7 +247,7 @@ bool makeChange(Program &p, ChromeWindow *w, Change change)
             return false;
         p.host.answers << vbYes;
         p.host.colorAnswers << QColor(0x33, 0x99, 0x66);
-        const bool clicked = clickButton(w->Toolbar2, palette->index);
+        const bool clicked = clickButton(sideToolbar(w), palette->index);
         return clicked && p.host.answers.isEmpty() && p.host.colorAnswers.isEmpty();
     }
     case Change::Entries:
@@ -278,7 +279,7 @@ bool leave(ChromeWindow *w, Route route, int handOverTo)
         return chooseMenuItem(w, exitMenuItem(w));
     case Route::SideExit: {
         const SideToolbarButton *exit = sideButton(params, SidePicture::Exit);
-        return exit && clickButton(w->Toolbar2, exit->index);
+        return exit && clickButton(sideToolbar(w), exit->index);
     }
     case Route::CloseBox:
         closeBox(w);
@@ -287,11 +288,11 @@ bool leave(ChromeWindow *w, Route route, int handOverTo)
         pressEscape(w);
         return true;
     case Route::MainMenuButton:
-        return clickButton(w->Toolbar1, ToolbarButtons::MainMenu);
+        return clickButton(topToolbar(w), ToolbarButtons::MainMenu);
     case Route::ExitButton:
-        return clickButton(w->Toolbar1, ToolbarButtons::Exit);
+        return clickButton(topToolbar(w), ToolbarButtons::Exit);
     case Route::HandOver:
-        return clickButton(w->Toolbar1, handOverTo);
+        return clickButton(topToolbar(w), handOverTo);
     }
     return false;
 }
@@ -400,7 +401,7 @@ private slots:
         Program &p = program();
         bool acted = false;
         const auto act = [&] {
-            acted = item.isEmpty() ? clickButton(p.main->Toolbar1, code)
+            acted = item.isEmpty() ? clickButton(topToolbar(p.main), code)
                                    : chooseMenuItem(p.main, item);
         };
         using namespace ToolbarButtons;
@@ -419,7 +420,7 @@ private slots:
             QVERIFY(modal->active);
             QCOMPARE(modal->windowsBehind, QStringList { QStringLiteral("Startfrm") });
             for (int key = CrosswordPuzzles; key <= Exit; ++key)
-                QVERIFY2(p.main->Toolbar1->button(key)->isEnabled(), qPrintable(buttonName(key)));
+                QVERIFY2(topToolbar(p.main)->button(key)->isEnabled(), qPrintable(buttonName(key)));
         } else if (code == WebSite) {
             act();
             QVERIFY(acted);
@@ -482,10 +483,10 @@ private slots:
         const bool enabled = button != w->ownToolbarButton()
             && (button != FamilyNamesEntry || params.handlesFamilyNames)
             && (button != SoundInformation || params.handlesSoundInformation);
-        QCOMPARE(w->Toolbar1->button(button)->isEnabled(), enabled);
+        QCOMPARE(topToolbar(w)->button(button)->isEnabled(), enabled);
         const int boxes = int(p.host.boxes.size());
         bool acted = false;
-        const auto act = [&] { acted = clickButton(w->Toolbar1, button); };
+        const auto act = [&] { acted = clickButton(topToolbar(w), button); };
 
         QString problem;
         if (!enabled || button == WebSite || button == FamilyNamesEntry
@@ -544,14 +545,14 @@ private slots:
         QVERIFY2(from, qPrintable(shownWindowNames().join(u' ')));
 
         LateMainActivation late(windowNameFor(code), p.main);
-        QVERIFY(clickButton(from->Toolbar1, code));
+        QVERIFY(clickButton(topToolbar(from), code));
         QVERIFY(late.posted);
         QString problem = checkChromeWindow(p, code);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ChromeWindow *w = shownChromeWindow();
         QCOMPARE(ActivationTracker::instance().lastOwnWindow(), w);
 
-        QVERIFY(clickButton(w->Toolbar1, other));
+        QVERIFY(clickButton(topToolbar(w), other));
         problem = checkChromeWindow(p, other);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(Cordane1::NextActivity, qint16(0));
@@ -671,7 +672,7 @@ private slots:
                 continue;
             const QString from = windowLabel(code);
             for (int key : { FamilyNamesEntry, SoundInformation })
-                if (w->Toolbar1->button(key)->isEnabled())
+                if (topToolbar(w)->button(key)->isEnabled())
                     QTest::addRow("%s > top %s", qPrintable(from), qPrintable(buttonName(key)))
                         << code << QString() << key << windowNameFor(key);
             for (const SideToolbarButton &b : w->params().sideButtons) {
@@ -682,7 +683,7 @@ private slots:
                     continue;
                 QTest::addRow("%s > side %s", qPrintable(from), qPrintable(b.toolTip))
                     << code << QString() << -b.index << windowNameFor(key);
-                if (QAction *item = w->Toolbar2->defaultAction(b.index))
+                if (QAction *item = sideToolbar(w)->defaultAction(b.index))
                     QTest::addRow(
                         "%s > menu %s", qPrintable(from), qPrintable(item->text().remove(u'&')))
                         << code << item->objectName() << 0 << windowNameFor(key);
@@ -717,11 +718,11 @@ private slots:
                 if (!item.isEmpty())
                     acted = chooseMenuItem(place, item);
                 else if (code == 0)
-                    acted = clickButton(p.main->Toolbar1, button);
+                    acted = clickButton(topToolbar(p.main), button);
                 else if (button > 0)
-                    acted = clickButton(static_cast<ChromeWindow *>(place)->Toolbar1, button);
+                    acted = clickButton(topToolbar(place), button);
                 else
-                    acted = clickButton(static_cast<ChromeWindow *>(place)->Toolbar2, -button);
+                    acted = clickButton(sideToolbar(place), -button);
             },
             [&](QWidget *window) {
                 misread = misreadTexts(window);
@@ -783,7 +784,7 @@ private slots:
         if (code == 0) {
             const bool acted = how == QLatin1String("menu")
                 ? chooseMenuItem(p.main, QStringLiteral("mHI"))
-                : clickButton(p.main->Toolbar1, ToolbarButtons::Help);
+                : clickButton(topToolbar(p.main), ToolbarButtons::Help);
             QVERIFY(acted);
             const QString problem = checkHelp(p, p.main, 1000);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -796,10 +797,10 @@ private slots:
             w->mH->trigger();
             settle();
         } else if (how == QLatin1String("top")) {
-            QVERIFY(clickButton(w->Toolbar1, ToolbarButtons::Help));
+            QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
         } else if (how == QLatin1String("side")) {
             const SideToolbarButton *help = sideButton(w->params(), SidePicture::Help);
-            QVERIFY(help && clickButton(w->Toolbar2, help->index));
+            QVERIFY(help && clickButton(sideToolbar(w), help->index));
         } else {
             pressKey(w, Qt::Key_F1);
         }

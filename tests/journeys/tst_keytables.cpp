@@ -5,6 +5,7 @@
 // without new test code.
 #include "ControlEvents.h"
 #include "Cordane1.h"
+#include "FrameControls.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
@@ -63,7 +64,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
         return true;
     }
     if (code >= CrosswordPuzzles && code <= CalendarMaker) {
-        if (!clickButton(p.main->Toolbar1, code))
+        if (!clickButton(topToolbar(p.main), code))
             return false;
         ChromeWindow *w = shownChromeWindow();
         if (!w || w->objectName() != windowNameFor(code) || !takesKeys(w))
@@ -77,7 +78,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
             if (code == AboutWindow)
                 (void)chooseMenuItem(p.main, p.main->mHA->objectName());
             else
-                (void)clickButton(p.main->Toolbar1, code);
+                (void)clickButton(topToolbar(p.main), code);
         },
         [&](QWidget *modal) {
             active = takesKeys(modal);

@@ -4,6 +4,7 @@
 // left over, and the memory in use may not grow from the second tour to the third (a leak shows
 // there; the first tour fills the caches).
 #include "Cordane1.h"
+#include "FrameControls.h"
 #include "Journey.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -114,15 +115,15 @@ private:
             ChromeWindow *w = shownChromeWindow();
             if (!step(w && w->objectName() == name && activeSoon(w), name + " did not open"))
                 return false;
-            if (!step(clickButton(w->Toolbar1, ToolbarButtons::Help) && helpWindow()
+            if (!step(clickButton(topToolbar(w), ToolbarButtons::Help) && helpWindow()
                         && helpWindow()->isVisible(),
                     name + " showed no help"))
                 return false;
             closeBox(helpWindow());
             for (int key : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
-                if (w->Toolbar1->button(key)->isEnabled()
+                if (topToolbar(w)->button(key)->isEnabled()
                     && !modal(
-                        [&] { (void)clickButton(w->Toolbar1, key); }, windowNameFor(key), name))
+                        [&] { (void)clickButton(topToolbar(w), key); }, windowNameFor(key), name))
                     return false;
             switch (way++ % 4) {
             case 0:
@@ -133,7 +134,7 @@ private:
                 break;
             }
             case 2:
-                step(clickButton(w->Toolbar1, ToolbarButtons::MainMenu), name + " Main Menu");
+                step(clickButton(topToolbar(w), ToolbarButtons::MainMenu), name + " Main Menu");
                 break;
             default:
                 pressEscape(w);
@@ -155,7 +156,7 @@ private:
              ++code) {
             if (windowNameFor(code).isEmpty())
                 continue;
-            pastimo::Toolbar *toolbar = w ? w->Toolbar1 : p->main->Toolbar1;
+            pastimo::Toolbar *toolbar = w ? topToolbar(w) : topToolbar(p->main);
             if (!step(clickButton(toolbar, code), QStringLiteral("button %1").arg(code)))
                 return false;
             const auto arrived = [&] {
@@ -168,7 +169,7 @@ private:
                     QStringLiteral("the hand-over to %1 failed").arg(windowNameFor(code))))
                 return false;
         }
-        step(clickButton(w->Toolbar1, ToolbarButtons::Exit), QStringLiteral("top Exit"));
+        step(clickButton(topToolbar(w), ToolbarButtons::Exit), QStringLiteral("top Exit"));
         return mainIsBack(QStringLiteral("the hand-over tour"));
     }
 
@@ -195,7 +196,7 @@ private:
     // The backup window from the planner's Utilities menu.
     bool backupWindow()
     {
-        if (!step(clickButton(p->main->Toolbar1, ToolbarButtons::DailyPlanner),
+        if (!step(clickButton(topToolbar(p->main), ToolbarButtons::DailyPlanner),
                 QStringLiteral("the planner")))
             return false;
         ChromeWindow *w = shownChromeWindow();

@@ -2,6 +2,7 @@
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "PlannerFiles.h"
 #include "RecordFile.h"
 #include "SettingsFiles.h"
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(BackgroundSetting.toLongLong(), qint64(16711680));
         QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(TopToolbarRemoved, qint16(0));
-        QVERIFY(w->Toolbar1->isVisible());
+        QVERIFY(topToolbar(w)->isVisible());
         QVERIFY(w->mORB->isVisible());
         QVERIFY(!w->mORD->isVisible());
         QVERIFY(CorrectSound.isEmpty() && IncorrectSound.isEmpty() && WelcomeExitSound.isEmpty());
@@ -65,7 +66,7 @@ private slots:
             QVERIFY2(QFile::exists(env.folder() + '/' + name), name);
         QVERIFY(QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
         QCOMPARE(SplashShown, qint16(99));
-        QVERIFY(!w->Toolbar1->button(1)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(1)->isEnabled());
         QVERIFY(!w->SSPanel2->isVisible());
         QCOMPARE(w->Label2->text(), QStringLiteral("June 18, 2007"));
         QVERIFY(MainWidth > 0 && MainHeight > 0);
@@ -110,7 +111,7 @@ private slots:
         StartedWindow started;
         Startfrm *w = started.w;
         QCOMPARE(TopToolbarRemoved, qint16(removed ? 99 : 0));
-        QCOMPARE(w->Toolbar1->isVisible(), !removed);
+        QCOMPARE(topToolbar(w)->isVisible(), !removed);
         QCOMPARE(w->mORD->isVisible(), removed);
         QCOMPARE(DisplayMode, qint16(smaller ? 9 : 0));
         const QColor face = w->centralWidget()->palette().color(QPalette::Window);
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(started.w->mORD->isVisible());
         TopToolbarRemoved = 0;
         started.w->Form_Activate();
-        QVERIFY(started.w->Toolbar1->isVisible());
+        QVERIFY(topToolbar(started.w)->isVisible());
         QVERIFY(started.w->mORB->isVisible());
         QVERIFY(!started.w->mORD->isVisible());
     }

@@ -8,6 +8,7 @@
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -163,7 +164,7 @@ QSet<int> disabledButtons(const ChromeWindow &w)
 {
     QSet<int> off;
     for (int i = 1; i <= ToolbarButtons::Count; ++i)
-        if (!w.Toolbar1->button(i)->isEnabled())
+        if (!topToolbar(&w)->button(i)->isEnabled())
             off << i;
     return off;
 }
@@ -409,7 +410,7 @@ private slots:
         TestWindow *to = registered(ChromeWindowId::Zcalandar1, ToolbarButtons::DailyPlanner);
         from->Show();
         from->move(100, 70);
-        from->Toolbar1->button(ToolbarButtons::DailyPlanner)->trigger();
+        topToolbar(from)->button(ToolbarButtons::DailyPlanner)->trigger();
         QCOMPARE(from->statusAtExit, QStringLiteral("Loading"));
         QCOMPARE(from->commands, QStringList { QStringLiteral("exit") });
         QVERIFY(!from->isLoaded());
@@ -431,8 +432,8 @@ private slots:
             (QSet<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17 }));
         main->updateAvailability();
         for (int i = 2; i <= ToolbarButtons::Count; ++i)
-            QCOMPARE(w->Toolbar1->button(i)->isEnabled(),
-                i != ToolbarButtons::CrosswordPuzzles && main->Toolbar1->button(i)->isEnabled());
+            QCOMPARE(topToolbar(w)->button(i)->isEnabled(),
+                i != ToolbarButtons::CrosswordPuzzles && topToolbar(main)->button(i)->isEnabled());
 
         w->TopToolbarButtonClick(ToolbarButtons::Hangman);
         QVERIFY(w->isLoaded() && w->isVisible());
@@ -561,9 +562,9 @@ private slots:
             TestWindow *w = window(p.id);
             QCOMPARE(w->objectName(), p.windowName);
             for (const SideToolbarButton &b : p.sideButtons) {
-                QAction *action = w->Toolbar2->button(b.index);
+                QAction *action = sideToolbar(w)->button(b.index);
                 QVERIFY2(!action->icon().isNull(), qPrintable(p.windowName + b.toolTip));
-                const QWidget *button = w->Toolbar2->widgetForAction(action);
+                const QWidget *button = sideToolbar(w)->widgetForAction(action);
                 QCOMPARE(
                     button->accessibleName(), b.toolTip.isEmpty() ? b.accessibleName : b.toolTip);
             }
@@ -577,9 +578,9 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(ChromeWindowId::Form6);
         w->Show();
-        QCOMPARE(w->Toolbar2->button(1)->toolTip(), QStringLiteral("Panel Color"));
+        QCOMPARE(sideToolbar(w)->button(1)->toolTip(), QStringLiteral("Panel Color"));
         env->host.answers.enqueue(vbCancel);
-        w->Toolbar2->button(1)->trigger();
+        sideToolbar(w)->button(1)->trigger();
         QCOMPARE(w->commands, QStringList { QStringLiteral("color") });
         w->blocked = true;
         w->SideToolbarButtonClick(1);
@@ -613,9 +614,9 @@ private slots:
         TopToolbarRemoved = 99;
         TestWindow *w = window(ChromeWindowId::Form25);
         w->Show();
-        QVERIFY(w->Toolbar1->isHidden());
-        QVERIFY(w->StatusBar1->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
-        QCOMPARE(w->StatusBar1->panelText(2), QLatin1String(ChromeTexts::RestoreTopToolbar));
+        QVERIFY(topToolbar(w)->isHidden());
+        QVERIFY(frameStatusBar(w)->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
+        QCOMPARE(frameStatusBar(w)->panelText(2), QLatin1String(ChromeTexts::RestoreTopToolbar));
         QWidget *info = w->infoPanel();
         const int insideTop = w->menuWidget()->height();
         const int expectedTop
@@ -623,14 +624,14 @@ private slots:
         QCOMPARE(info->mapTo(w, QPoint(0, 0)).y() - insideTop, expectedTop);
 
         QTest::mouseClick(
-            w->StatusBar1->panel(ChromeWindow::RestoreTopToolbarPanel), Qt::LeftButton);
-        QVERIFY(!w->Toolbar1->isHidden());
-        QVERIFY(!w->StatusBar1->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
+            frameStatusBar(w)->panel(ChromeWindow::RestoreTopToolbarPanel), Qt::LeftButton);
+        QVERIFY(!topToolbar(w)->isHidden());
+        QVERIFY(!frameStatusBar(w)->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
         QCOMPARE(TopToolbarRemoved, qint16(0));
         QCOMPARE(env->readFile(QStringLiteral("GColor1.Fil")).mid(54 * 20, 2), QByteArray(2, 0));
         QCOMPARE(record(SettingsFiles::TopToolbarRecord), QString());
         // The InfoPanel now lies below the toolbar.
-        QVERIFY(info->mapTo(w, QPoint(0, 0)).y() >= w->Toolbar1->geometry().bottom());
+        QVERIFY(info->mapTo(w, QPoint(0, 0)).y() >= topToolbar(w)->geometry().bottom());
     }
 
     // A status-bar click while the toolbar is shown moves the InfoPanel to the panel-click
@@ -645,7 +646,7 @@ private slots:
         QVERIFY(info->isVisible());
         const int atActivation = info->y();
         const int left = info->x();
-        w->StatusBar1->clickPanel(ChromeWindow::StatusTextPanel);
+        frameStatusBar(w)->clickPanel(ChromeWindow::StatusTextPanel);
         QVERIFY(qAbs(atActivation - info->y() - twipsToPixels(160)) <= 1);
         QCOMPARE(info->x(), left);
         QCOMPARE(record(SettingsFiles::TopToolbarRecord), QStringLiteral("OFF"));
@@ -670,7 +671,7 @@ private slots:
             .setValue(QStringLiteral("User1/Toolbar1"), Toolbar::encodeLayout(layout));
         TestWindow *w = window(ChromeWindowId(id));
         w->Show();
-        QCOMPARE(w->Toolbar1->layout(), layout);
+        QCOMPARE(topToolbar(w)->layout(), layout);
     }
 
     // A colour record holding "Default" (trailing blanks allowed) gives the system colour, a
@@ -931,7 +932,8 @@ private slots:
         const QSize face = w->face()->size();
         w->resize(w->width() + face.width(), w->height() + face.height());
         QCoreApplication::processEvents();
-        QCOMPARE(w->vsElasticLight1->isEnabled(), mode == FullScreenDisplay);
+        QCOMPARE(
+            control<ElasticLayout>(w, "vsElasticLight1")->isEnabled(), mode == FullScreenDisplay);
         if (mode == FullScreenDisplay)
             QCOMPARE(inner->size(), before.size() * 2);
         else

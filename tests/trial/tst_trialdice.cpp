@@ -5,6 +5,7 @@
 #include "CompatCore.h"
 #include "DiceGame.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -54,7 +55,7 @@ private slots:
         Startfrm *main = Startfrm::instance();
         main->loadAndShow();
         QCoreApplication::processEvents();
-        QAction *button = main->Toolbar1->button(ToolbarButtons::BirthyearInformation);
+        QAction *button = topToolbar(main)->button(ToolbarButtons::BirthyearInformation);
         QVERIFY(button->isEnabled());
         button->trigger();
         QCoreApplication::processEvents();

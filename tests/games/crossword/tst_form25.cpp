@@ -1,6 +1,7 @@
 // The crossword window: its load and level layouts, puzzle browsing with Start, Next Puzzle and
 // Use Puzzle in cycles of twenty, clue selection from the lists and the grid, typed words, the
 // built-in puzzles, help and exit.
+#include "FrameControls.h"
 #include "tst_form25fixture.h"
 
 #include <QtTest>
@@ -49,9 +50,9 @@ private slots:
         QVERIFY(!control<QAction>(w, "mOBP")->isVisible());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
-        QVERIFY(!w->Toolbar1->button(2)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(16)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(17)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(2)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(16)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(17)->isEnabled());
         QCOMPARE(
             control<QListWidget>(w, "List1")->count() + control<QListWidget>(w, "List2")->count(),
             0);
@@ -66,7 +67,7 @@ private slots:
     void statusTextIsRead()
     {
         QVERIFY(open());
-        QLabel *panel = w->StatusBar1->panel(ChromeWindow::StatusTextPanel);
+        QLabel *panel = frameStatusBar(w)->panel(ChromeWindow::StatusTextPanel);
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(panel);
         QVERIFY(reader);
         QCOMPARE(
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(
             control<QAction>(w, "mONew")->isEnabled() && control<QAction>(w, "mOUse")->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
-            && !w->Toolbar2->button(1)->isEnabled());
+            && !sideToolbar(w)->button(1)->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
         QCOMPARE(w->game().CheckShown, qint16(1));
         QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(w->game().PlayState, qint16(0));
         QVERIFY(control<QPushButton>(w, "Command3")->isEnabled()
             && control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(w->Toolbar2->button(1)->isEnabled() && w->Toolbar2->button(3)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(1)->isEnabled() && sideToolbar(w)->button(3)->isEnabled());
         QVERIFY(control<QAction>(w, "mOEnd")->isEnabled());
         QVERIFY(!control<QAction>(w, "mONew")->isEnabled()
             && !control<QAction>(w, "mOUse")->isEnabled()

@@ -1,4 +1,5 @@
 // The crossword window's checking, word help and giving up.
+#include "FrameControls.h"
 #include "tst_form25fixture.h"
 
 #include <QtTest>
@@ -175,8 +176,8 @@ private slots:
         QFETCH(int, press);
         QVERIFY(open());
         const auto pressSide = [this](int index) {
-            QAction *b = w->Toolbar2->button(index);
-            QTest::mouseClick(w->Toolbar2->widgetForAction(b), Qt::LeftButton);
+            QAction *b = sideToolbar(w)->button(index);
+            QTest::mouseClick(sideToolbar(w)->widgetForAction(b), Qt::LeftButton);
             settle();
         };
         const auto click = [this](const char *name) {
@@ -222,7 +223,7 @@ private slots:
         QStringList shown;
         for (const QString &name : crosswordCommands()) {
             const QAction *a = name.startsWith(QLatin1String("side"))
-                ? w->Toolbar2->button(name.mid(5).toInt())
+                ? sideToolbar(w)->button(name.mid(5).toInt())
                 : control<QAction>(w, name);
             if (a->isEnabled() && a->isVisible())
                 shown << name;
@@ -394,7 +395,7 @@ private slots:
         type(QStringLiteral("c"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
         env->host.answers.enqueue(vbYes);
-        w->Toolbar2->buttonClicked(3);
+        sideToolbar(w)->buttonClicked(3);
         QCOMPARE(w->game().PlayState, qint16(2));
         settle();
         QCOMPARE(letters({ 0, 1, 2, 13, 15, 26, 27, 28 }), QStringLiteral("CATOOWOE"));

@@ -10,6 +10,7 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintPreview.h"
@@ -194,8 +195,8 @@ private slots:
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
         QCOMPARE(PrintFontSize, 9.0);
         for (int b : { 15, 16, 17 })
-            QVERIFY(!w->Toolbar1->button(b)->isEnabled());
-        QVERIFY(w->Toolbar1->button(14)->isEnabled());
+            QVERIFY(!topToolbar(w)->button(b)->isEnabled());
+        QVERIFY(topToolbar(w)->button(14)->isEnabled());
         QVERIFY(!w->month().savePending());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -254,7 +255,7 @@ private slots:
         else if (way == QLatin1String("close box"))
             w->close();
         else
-            w->Toolbar1->button(1)->trigger();
+            topToolbar(w)->button(1)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));

@@ -11,6 +11,7 @@
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "FlexGrid.h"
+#include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "InSight.h"
 #include "MonthView.h"
@@ -218,10 +219,10 @@ private:
             }
         QFAIL("day not shown");
     }
-    QAction *side(int b) const { return w->Toolbar2->button(b); }
+    QAction *side(int b) const { return sideToolbar(w)->button(b); }
     void clickSide(int b)
     {
-        QTest::mouseClick(w->Toolbar2->widgetForAction(side(b)), Qt::LeftButton);
+        QTest::mouseClick(sideToolbar(w)->widgetForAction(side(b)), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     static QChar stateOf(bool enabled, bool checked)
@@ -386,8 +387,8 @@ private slots:
         QCOMPARE(find<QComboBox>("Combo1")->count(), 31);
         QVERIFY(!find<QComboBox>("Combo1")->isVisible());
         QVERIFY(find<QPushButton>("Command3")->isEnabled() && item("mOClr")->isEnabled());
-        QVERIFY(w->Toolbar2->button(5)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(12)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(5)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(12)->isEnabled());
         QCOMPARE(w->logic().EntriesDirty, qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
@@ -577,7 +578,8 @@ private slots:
     void clear()
     {
         open();
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(5)), Qt::LeftButton);
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(5)), Qt::LeftButton);
         w->mOClr_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Clear!"));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Clear Entries"));
@@ -667,7 +669,7 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("View Month"));
         QVERIFY(
             item("mOV")->isChecked() && !item("mOS")->isEnabled() && !item("mOClr")->isEnabled());
-        QVERIFY(item("mOGrid")->isEnabled() && w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(item("mOGrid")->isEnabled() && sideToolbar(w)->button(1)->isEnabled());
         QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 4);
         const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
             { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
@@ -816,8 +818,8 @@ private slots:
         w->mOCal_Click();
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Display Options"));
-        QVERIFY(!w->mO->isEnabled() && !w->Toolbar2->button(4)->isEnabled());
-        QVERIFY(w->Toolbar2->button(8)->isEnabled());
+        QVERIFY(!w->mO->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(8)->isEnabled());
         find<QRadioButton>("SSOption2_1")->click();
         find<QRadioButton>("SSOption3_1")->click();
         find<QRadioButton>("SSOption4_1")->click();
@@ -833,8 +835,8 @@ private slots:
         QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(file.mid(300, 2), QByteArray("\x02\x00", 2));
         QCOMPARE(file.mid(320, 2), QByteArray("\x01\x00", 2));
-        QVERIFY(w->mO->isEnabled() && w->Toolbar2->button(4)->isEnabled());
-        QVERIFY(!w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(w->mO->isEnabled() && sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
     }
 
@@ -844,15 +846,16 @@ private slots:
     {
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
-        QVERIFY(w->Toolbar2->button(5)->isEnabled());
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QVERIFY(sideToolbar(w)->button(5)->isEnabled());
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         clickDay(19);
-        QVERIFY(!w->Toolbar2->button(5)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(5)->isEnabled());
         QTest::mouseClick(find<QPushButton>("Command14"), Qt::LeftButton);
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
-        QVERIFY(!w->Toolbar2->button(5)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(5)->isEnabled());
     }
 
     // Leaving the planner while its calendar options are open takes nothing away from the next
@@ -861,14 +864,16 @@ private slots:
     {
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(10)), Qt::LeftButton);
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(10)), Qt::LeftButton);
         QVERIFY(!w->isLoaded());
         w->Show();
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         for (int b = 2; b <= 7; ++b)
-            QVERIFY2(w->Toolbar2->button(b)->isEnabled(), qPrintable(QString::number(b)));
+            QVERIFY2(sideToolbar(w)->button(b)->isEnabled(), qPrintable(QString::number(b)));
     }
 
     // The print preview lies over the planner: while it shows, the Options and Edit menus and
@@ -895,7 +900,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!find<Panel3D>("Panel3D1")->isAncestorOf(QApplication::focusWidget()));
         }
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(8)), Qt::LeftButton);
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
 
         find<PrintPreviewPanel>("SSPanel80")->ClosePrintPreview();

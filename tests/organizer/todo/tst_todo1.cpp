@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "MonthView.h"
 #include "PrintPreviewPanel.h"
@@ -166,8 +167,8 @@ private:
     // A click on a side-toolbar button; false when it is not on the screen.
     bool pressSide(int index)
     {
-        QAction *b = w->Toolbar2->button(index);
-        QWidget *widget = b ? w->Toolbar2->widgetForAction(b) : nullptr;
+        QAction *b = sideToolbar(w)->button(index);
+        QWidget *widget = b ? sideToolbar(w)->widgetForAction(b) : nullptr;
         if (!widget || !widget->isVisible())
             return false;
         QTest::mouseClick(widget, Qt::LeftButton);
@@ -180,7 +181,7 @@ private:
     {
         QStringList offered;
         for (int i = 1; i <= 9; ++i)
-            if (w->Toolbar2->button(i)->isEnabled() && w->Toolbar2->button(i)->isVisible())
+            if (sideToolbar(w)->button(i)->isEnabled() && sideToolbar(w)->button(i)->isVisible())
                 offered << QStringLiteral("side %1").arg(i);
         for (QMenu *menu : { w->mO, control<QMenu>(w, "mE1"), control<QMenu>(w, "mU") })
             openMenu(menu);
@@ -815,7 +816,7 @@ private slots:
             inserted.removeLast();
             QCOMPARE(w->gridRows(), inserted);
             QCOMPARE(w->logic().GridDirty, qint16(0));
-            QVERIFY(!w->Toolbar2->button(4)->isEnabled());
+            QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
             break;
         }
         case 5:

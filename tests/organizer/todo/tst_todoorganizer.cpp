@@ -4,6 +4,7 @@
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "InSight.h"
 #include "MonthView.h"
@@ -443,7 +444,8 @@ private slots:
                 QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
             }
             const int beeps = env->host.sounds.count(QStringLiteral("<beep>"));
-            QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(9)), Qt::LeftButton);
+            QTest::mouseClick(
+                sideToolbar(w)->widgetForAction(sideToolbar(w)->button(9)), Qt::LeftButton);
             settle();
             QVERIFY(w->isLoaded());
             QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), beeps + 1);

@@ -13,6 +13,7 @@
 #include "Form12.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -122,10 +123,10 @@ private:
         for (const QString &name : matchCommands()) {
             bool on = false;
             if (name.startsWith(QLatin1String("side"))) {
-                const QAction *b = w->Toolbar2->button(name.mid(5).toInt());
+                const QAction *b = sideToolbar(w)->button(name.mid(5).toInt());
                 on = b->isEnabled() && b->isVisible();
             } else if (name.startsWith(QLatin1String("top"))) {
-                on = w->Toolbar1->button(name.mid(4).toInt())->isEnabled();
+                on = topToolbar(w)->button(name.mid(4).toInt())->isEnabled();
             } else if (auto *menu = w->findChild<QMenu *>(name)) {
                 on = menu->menuAction()->isEnabled();
             } else {
@@ -203,8 +204,8 @@ private slots:
         QVERIFY(control<QAction>(w, "mONPic")->isChecked()
             && control<QAction>(w, "mOExNone")->isChecked()
             && control<QAction>(w, "mOP1")->isChecked());
-        QVERIFY(!w->Toolbar1->button(ownButton)->isEnabled());
-        QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(ownButton)->isEnabled());
+        QVERIFY(topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         const QRect panel(control<Panel3D>(w, "Panel3D10")->mapTo(w, QPoint()),
             control<Panel3D>(w, "Panel3D10")->size());
         for (int i = 0; i < Form3::CardCount; ++i) {
@@ -313,7 +314,7 @@ private slots:
                 control<QLineEdit>(names, arrayName("Text1", i))->setText(list[i]);
             control<QPushButton>(names, "Command1")->click();
         });
-        w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->trigger();
+        topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->trigger();
         settle();
         QCOMPARE(FamilyNamesFile::readName(18), QString("Rosalind"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isEnabled());
@@ -348,9 +349,9 @@ private slots:
             && !control<QAction>(w, "mONames")->isEnabled()
             && control<QAction>(w, "mOExit")->isEnabled());
         for (int b : { 1, 2, 3 })
-            QVERIFY(!w->Toolbar2->button(b)->isEnabled());
-        QVERIFY(w->Toolbar2->button(4)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
+            QVERIFY(!sideToolbar(w)->button(b)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
         // A new activation with one player keeps the options closed while the game runs.
         ActivationTracker::instance().forget(w);
         ActivationTracker::instance().windowActivated(w);
@@ -386,8 +387,8 @@ private slots:
             && !control<QAction>(w, "mOSO")->isEnabled()
             && !control<QAction>(w, "mONames")->isEnabled());
         for (int b : { 1, 2, 3 })
-            QVERIFY(!w->Toolbar2->button(b)->isEnabled());
-        QVERIFY(w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+            QVERIFY(!sideToolbar(w)->button(b)->isEnabled());
+        QVERIFY(topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QCOMPARE(w->game().reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
         // The report opens from its button and closes with Esc.
@@ -645,8 +646,8 @@ private slots:
             }
         });
         env->host.answers << vbCancel;
-        QAction *b = w->Toolbar2->button(press);
-        QTest::mouseClick(w->Toolbar2->widgetForAction(b), Qt::LeftButton);
+        QAction *b = sideToolbar(w)->button(press);
+        QTest::mouseClick(sideToolbar(w)->widgetForAction(b), Qt::LeftButton);
         settle();
         if (!offered.contains(QStringLiteral("side %1").arg(press))) {
             QCOMPARE(env->host.boxes.size(), boxes);

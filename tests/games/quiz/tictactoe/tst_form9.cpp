@@ -7,6 +7,7 @@
 #include "FakeHost.h"
 #include "Form9.h"
 #include "Form9TestSeam.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -177,13 +178,13 @@ private slots:
         if (route == QLatin1String("menu"))
             control<QAction>(w, "mOExit")->trigger();
         else if (route == QLatin1String("side"))
-            w->Toolbar2->button(4)->trigger();
+            sideToolbar(w)->button(4)->trigger();
         else if (route == QLatin1String("button"))
             control<QPushButton>(w, "Command1")->click();
         else if (route == QLatin1String("close"))
             w->close();
         else
-            w->Toolbar1->button(route.mid(3).toInt())->trigger();
+            topToolbar(w)->button(route.mid(3).toInt())->trigger();
         settle();
         QVERIFY(!w->isVisible());
         QVERIFY(!w->isLoaded());

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "Hangman.h"
 #include "HangmanTestSeam.h"
 #include "Panel3D.h"
@@ -157,9 +158,9 @@ private slots:
             QStringLiteral("Level 1 Word Level = 4 Letter Words"));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
-        QVERIFY(!w->Toolbar1->button(ToolbarButtons::Hangman)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        QVERIFY(w->Toolbar1->button(ToolbarButtons::SoundInformation)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(ToolbarButtons::Hangman)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QVERIFY(topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
         QCOMPARE(control<Panel3D>(w, "SSPanel7")->backColor(),
             control<Panel3D>(w, "Panel3D1")->backColor());

@@ -8,6 +8,7 @@
 #include "FakeHost.h"
 #include "Form6.h"
 #include "Form6TestSeam.h"
+#include "FrameControls.h"
 #include "Legibility.h"
 #include "Panel3D.h"
 #include "QuotedFile.h"
@@ -149,10 +150,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command2"));
         QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
         QVERIFY(!control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(!w->Toolbar2->button(2)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(8)->isEnabled());
-        QVERIFY(!w->Toolbar1->button(16)->isEnabled());
-        QVERIFY(w->Toolbar1->button(17)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(2)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(8)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(16)->isEnabled());
+        QVERIFY(topToolbar(w)->button(17)->isEnabled());
         QVERIFY(control<QAction>(w, "mOS")->isVisible());
         QVERIFY(!control<QAction>(w, "mON")->isVisible());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked()
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
         QVERIFY(control<QPushButton>(w, "Command1")->isEnabled()
             && control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(w->Toolbar2->button(2)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(2)->isEnabled());
         QVERIFY(!control<QGroupBox>(w, arrayName("Frame3D1", 0))->isEnabled()
             && !control<QAction>(w, "mOL")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
@@ -377,20 +378,20 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("has no menu command")));
         QVERIFY(open());
         env->host.answers.enqueue(vbCancel);
-        w->Toolbar2->button(1)->trigger();
+        sideToolbar(w)->button(1)->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         QCOMPARE(w->ColorsDirty, qint16(0));
-        QVERIFY(!w->Toolbar2->button(2)->isEnabled());
-        w->Toolbar2->button(3)->trigger();
+        QVERIFY(!sideToolbar(w)->button(2)->isEnabled());
+        sideToolbar(w)->button(3)->trigger();
         QVERIFY(control<QCheckBox>(w, "Check3D1")->isChecked()
             && control<QAction>(w, "mOHD")->isChecked());
-        w->Toolbar2->button(4)->trigger();
+        sideToolbar(w)->button(4)->trigger();
         QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked());
-        w->Toolbar2->button(5)->trigger();
+        sideToolbar(w)->button(5)->trigger();
         QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
-        w->Toolbar2->button(6)->trigger();
+        sideToolbar(w)->button(6)->trigger();
         QCOMPARE(env->host.helpTopics, QList<int>({ 2010 }));
-        w->Toolbar2->button(7)->trigger();
+        sideToolbar(w)->button(7)->trigger();
         QVERIFY(!w->isVisible());
         QCOMPARE(env->host.boxes.size(), 1);
     }
@@ -485,7 +486,7 @@ private slots:
         type(w->game().PickedWord);
         press(Qt::Key_Return);
         QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
-        w->Toolbar2->button(4)->trigger();
+        sideToolbar(w)->button(4)->trigger();
         QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked()
             && !control<QAction>(w, "mOV")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D17")->isVisible()
@@ -561,7 +562,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         start();
         env->host.answers.enqueue(vbNo); // the system colour
-        w->Toolbar2->button(1)->trigger();
+        sideToolbar(w)->button(1)->trigger();
         QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
         env->host.answers.enqueue(vbYes); // save it
         QTest::keyClick(w, Qt::Key_Escape);

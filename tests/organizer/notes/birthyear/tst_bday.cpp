@@ -8,6 +8,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FlexGrid.h"
+#include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "OrganizerColors.h"
@@ -149,9 +150,9 @@ private slots:
         QCOMPARE(panel("Panel3D5")->caption(), QString());
         QCOMPARE(label("Label5")->text(), QString());
         QVERIFY(!item("mUCopy")->isEnabled());
-        QVERIFY(!w->Toolbar2->button(4)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(!item("mOBC")->isEnabled());
-        QVERIFY(!w->Toolbar2->button(1)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
         QVERIFY(!panel("Panel3D7")->isVisible());
         QVERIFY(!panel("Panel3D8")->isVisible());
         QVERIFY(w->checkNames().isEmpty());

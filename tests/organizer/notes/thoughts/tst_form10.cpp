@@ -7,6 +7,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Form10.h"
+#include "FrameControls.h"
 #include "Panel3D.h"
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(!item("mOCop")->isEnabled());
-        QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         QVERIFY(item("mOS")->isVisible() && !item("mON")->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
         click(button("Command1"));
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(!item("mOS")->isVisible() && item("mON")->isVisible());
         QVERIFY(button("Command2")->isEnabled() && item("mOCop")->isEnabled()
             && item("mOP")->isEnabled());
-        QVERIFY(w->Toolbar2->button(Form10::PrintSideButton)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(Form10::PrintSideButton)->isEnabled());
         const QString shown = w->thoughts().currentText();
         QCOMPARE(label("Label1")->text(), Form10::displayText(shown));
         QVERIFY(qAbs(label("Label1")->x() + label("Label1")->width() / 2
@@ -151,11 +152,11 @@ private slots:
         // The popup offers Copy and switches the Copy side button off until the next thought.
         w->ShowPopupMenu();
         QVERIFY(item("mOCopy")->isVisible());
-        QVERIFY(!w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         w->mO->hide();
         QTRY_VERIFY(!item("mOCopy")->isVisible());
         click(button("Command1"));
-        QVERIFY(w->Toolbar2->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         // Help shows the thoughts topic.
         w->mH_Click();
         QCOMPARE(env->host.helpTopics, QList<int> { 2007 });
@@ -224,8 +225,8 @@ private slots:
         QVERIFY(
             !item("mOSr")->isVisible() && !item("mODD")->isVisible() && item("mOL")->isVisible());
         QVERIFY(!find<QMenu>("mEdit")->menuAction()->isEnabled());
-        QVERIFY(!w->Toolbar2->button(3)->isVisible());
-        QVERIFY(w->Toolbar2->button(6)->isVisible());
+        QVERIFY(!sideToolbar(w)->button(3)->isVisible());
+        QVERIFY(sideToolbar(w)->button(6)->isVisible());
         click(button("Command1"));
         QVERIFY(!button("Command1")->isEnabled());
         QVERIFY(!item("mON")->isEnabled());
@@ -561,7 +562,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
         }
-        QTest::mouseClick(w->Toolbar2->widgetForAction(w->Toolbar2->button(7)), Qt::LeftButton);
+        QTest::mouseClick(
+            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(7)), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(w->isLoaded());
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
