@@ -3,6 +3,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 
 #include <QMainWindow>
 #include <QtTest>
@@ -30,7 +31,7 @@ private slots:
         QBENCHMARK
         {
             Cordane1::SplashShown = 0;
-            w->ReminderChecked = 0;
+            StartfrmTestSeam::setReminderChecked(w, 0);
             w->Form_Load();
         }
         Startfrm::destroyInstance();
@@ -38,4 +39,6 @@ private slots:
 };
 
 QTEST_MAIN(BenchStartup)
+#include "StartfrmTestSeam.h"
+#include "WindowControls.h"
 #include "bench_startup.moc"

@@ -47,6 +47,14 @@ public:
     static constexpr int HelpContextId = 1000;
     static constexpr int KeyF9 = 120;
 
+    // Esc and the close box run OK.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image1 = nullptr;
@@ -60,13 +68,6 @@ public:
     QMenu *mO = nullptr;
     QAction *mOOK = nullptr;
 
-    // Esc and the close box run OK.
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     friend class pastimo::SingleInstance<About1>;
     About1();
     void createControls();

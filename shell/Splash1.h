@@ -26,6 +26,8 @@ public:
     // The product's artwork, drawn over a picture or over white.
     static QPixmap artwork(const QSize &size, const QPixmap &background = {});
 
+private:
+    // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *Panel3D7 = nullptr;
     pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Label6 = nullptr;
@@ -33,7 +35,6 @@ public:
     QLabel *Label7 = nullptr;
     QFrame *Line1[2] = {};
 
-private:
     Splash1();
     void createControls();
 

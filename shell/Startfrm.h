@@ -84,7 +84,20 @@ public:
 
     void SaveBackgroundSetting();
 
-    // Window state that other steps and tests look at.
+    // The system colour that "Def" and "Default" stand for.
+    QColor systemColor() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class pastimo::SingleInstance<Startfrm>;
+    friend struct StartfrmTestSeam;
+
+    // Window state.
     qint16 FirstActivationMarker = 0;
     qint16 ReminderChecked = 0;
     qint16 ReminderPending = 0;
@@ -92,6 +105,8 @@ public:
     int TodaysRecordNumber = 0;
     PlannerFiles::PlannerDayRecord TodaysDayRecord;
 
+    // The controls and menus, named as the window's design names them; tests find them by
+    // these names.
     pastimo::Toolbar *Toolbar1 = nullptr;
     pastimo::Panel3D *SSPanel2 = nullptr;
     QLabel *Label1 = nullptr;
@@ -138,19 +153,9 @@ public:
     QAction *mHWeb = nullptr;
     QAction *mHVISTA = nullptr;
 
-    // The system colour that "Def" and "Default" stand for.
-    QColor systemColor() const;
     // The help file the load step sets.
     QString HelpFile;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    friend class pastimo::SingleInstance<Startfrm>;
     Startfrm();
     void createControls();
     void createMenus();

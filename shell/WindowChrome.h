@@ -337,14 +337,6 @@ public:
     QLabel *backgroundImage() const { return m_backgroundImage; }
     QWidget *systemColorLabel() const;
 
-    QMenu *mO = nullptr; // "&Options", also the right-click popup
-    QAction *mH = nullptr; // "&Help", a menu-bar command of its own
-
-    // Window variables of the panel colours.
-    qint16 ColorsDirty = 0;
-    qint16 PanelColorIsDefault = 0;
-    QString PanelColorBuffer;
-
     // The status bar panels.
     static constexpr int StatusTextPanel = 1;
     static constexpr int RestoreTopToolbarPanel = 2;
@@ -361,6 +353,13 @@ protected:
     pastimo::Toolbar *Toolbar3 = nullptr;
     pastimo::StatusBar *StatusBar1 = nullptr;
     ElasticLayout *vsElasticLight1 = nullptr;
+    QMenu *mO = nullptr; // "&Options", also the right-click popup
+    QAction *mH = nullptr; // "&Help", a menu-bar command of its own
+
+    // Window variables of the panel colours.
+    qint16 ColorsDirty = 0;
+    qint16 PanelColorIsDefault = 0;
+    QString PanelColorBuffer;
 
     // Binds the window's commands, once, in its set-up: each side-toolbar button of its table
     // to the menu item it stands for (or to a step of its own), and its Exit command, which
@@ -415,6 +414,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend struct ChromeTestSeam;
     void createFrame();
     // A step of the window, with its arguments, as a call of no arguments.
     template <class Window, class... Params, class... Args>

@@ -446,9 +446,9 @@ private:
         if (Cordane1::DisplayMode == mode)
             return;
         if (mode == Cordane1::SmallerDisplay)
-            main->mOPS->trigger();
+            control<QAction>(main, "mOPS")->trigger();
         else
-            main->mOPF->trigger();
+            control<QAction>(main, "mOPF")->trigger();
         settle();
     }
 

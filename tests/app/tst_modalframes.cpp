@@ -2,6 +2,7 @@
 // fixed dialogs: a title bar with the close box only (no minimize or maximize button) and one
 // size that the user cannot change.
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -24,7 +25,7 @@ using Route = std::function<void(Startfrm *main)>;
 
 void toolbarButton(Startfrm *main, int index)
 {
-    main->Toolbar1->button(index)->trigger();
+    topToolbar(main)->button(index)->trigger();
 }
 
 // The planner's Utilities > Restore, which opens the backup window.
@@ -58,7 +59,8 @@ private slots:
             << Route([](Startfrm *main) { toolbarButton(main, ToolbarButtons::SoundInformation); })
             << QStringLiteral("Form2");
         QTest::newRow("About Pastimo")
-            << Route([](Startfrm *main) { main->mHA->trigger(); }) << QStringLiteral("About1");
+            << Route([](Startfrm *main) { control<QAction>(main, "mHA")->trigger(); })
+            << QStringLiteral("About1");
         QTest::newRow("backup") << Route(plannerRestore) << QStringLiteral("Backup1");
     }
     void fixedDialogFrame()

@@ -83,7 +83,7 @@ private slots:
             }
         };
         QTimer::singleShot(0, closeModal);
-        main->mHA->trigger();
+        control<QAction>(main, "mHA")->trigger();
         QCOMPARE(modal, QStringLiteral("About1"));
 
         // The backup window, from the planner's Utilities menu.

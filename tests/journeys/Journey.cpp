@@ -429,7 +429,7 @@ bool chooseMenuItem(QWidget *window, const QString &name)
 
 QString exitMenuItem(const ChromeWindow *window)
 {
-    for (const QAction *item : window->mO->actions())
+    for (const QAction *item : optionsMenu(window)->actions())
         if (QString(item->text()).remove(u'&') == QLatin1String("Exit"))
             return item->objectName();
     return {};

@@ -378,7 +378,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("code");
         Program &p = program();
-        for (QMenu *menu : { p.main->mA, p.main->mT, p.main->mU }) {
+        for (QMenu *menu : { control<QMenu>(p.main, "mA"), control<QMenu>(p.main, "mT"),
+                 control<QMenu>(p.main, "mU") }) {
             for (QAction *a : menu->actions()) {
                 if (a->isSeparator() || a->menu())
                     continue;
@@ -387,10 +388,11 @@ private slots:
                     << a->objectName() << a->property("windowIndex").toInt();
             }
         }
+        const QAction *about = control<QAction>(p.main, "mHA");
         QTest::addRow("Help > About")
-            << p.main->mHA->objectName() << p.main->mHA->property("windowIndex").toInt();
+            << about->objectName() << about->property("windowIndex").toInt();
         QTest::addRow("Help > Program Overview")
-            << p.main->mHI->objectName() << int(ToolbarButtons::Help);
+            << control<QAction>(p.main, "mHI")->objectName() << int(ToolbarButtons::Help);
         for (int key = ToolbarButtons::CrosswordPuzzles; key <= ToolbarButtons::Exit; ++key)
             QTest::addRow("top %s", qPrintable(buttonName(key))) << QString() << key;
     }
@@ -660,7 +662,8 @@ private slots:
         QTest::addColumn<QString>("modal");
         using namespace ToolbarButtons;
         Program &p = program();
-        for (QAction *a : { p.main->mUF, p.main->mUSd, p.main->mHA })
+        for (QAction *a : { control<QAction>(p.main, "mUF"), control<QAction>(p.main, "mUSd"),
+                 control<QAction>(p.main, "mHA") })
             QTest::addRow("Startfrm > %s", qPrintable(a->text().remove(u'&')))
                 << 0 << a->objectName() << 0 << windowNameFor(a->property("windowIndex").toInt());
         for (int key : { FamilyNamesEntry, SoundInformation })
@@ -793,8 +796,8 @@ private slots:
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         if (how == QLatin1String("menu")) {
-            QVERIFY(w->mH->isEnabled());
-            w->mH->trigger();
+            QVERIFY(helpCommand(w)->isEnabled());
+            helpCommand(w)->trigger();
             settle();
         } else if (how == QLatin1String("top")) {
             QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
@@ -897,11 +900,11 @@ private slots:
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
                 continue;
             QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1));
-            if (w->mO->isVisible())
+            if (optionsMenu(w)->isVisible())
                 ++offering;
             else
                 silent << name;
-            w->mO->hide();
+            optionsMenu(w)->hide();
         }
         silent.sort();
         without.sort();

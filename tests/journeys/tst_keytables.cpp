@@ -76,7 +76,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
     const auto seen = runOpeningModal(
         [&] {
             if (code == AboutWindow)
-                (void)chooseMenuItem(p.main, p.main->mHA->objectName());
+                (void)chooseMenuItem(p.main, QStringLiteral("mHA"));
             else
                 (void)clickButton(topToolbar(p.main), code);
         },
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(shownSoon([reminder] { return reminder->isVisible(); }));
         QVERIFY(takesKeys(p.main));
         pressAlt(p.main, Qt::Key_V);
-        QVERIFY(!p.main->mT->isVisible());
+        QVERIFY(!control<QMenu>(p.main, "mT")->isVisible());
         letPressesEnd();
         settle();
         QVERIFY(shownSoon([] { return shownWindowNames() == QStringList { "Zcalandar1" }; }));
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(panel->isVisible());
         QVERIFY(control<QPushButton>(w, "Command7")->hasFocus());
         pressAlt(w, Qt::Key_O);
-        QVERIFY(!w->mO->isVisible());
+        QVERIFY(!optionsMenu(w)->isVisible());
         letPressesEnd();
         settle();
         QVERIFY(!panel->isVisible());

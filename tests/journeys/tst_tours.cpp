@@ -53,7 +53,8 @@ qint64 heapInUse()
 // The main window's menu item that opens a code's window.
 QAction *menuItemFor(Startfrm *main, int code)
 {
-    for (QMenu *menu : { main->mA, main->mT, main->mU })
+    for (QMenu *menu :
+        { control<QMenu>(main, "mA"), control<QMenu>(main, "mT"), control<QMenu>(main, "mU") })
         for (QAction *a : menu->actions())
             if (a->property("windowIndex").toInt() == code)
                 return a;
@@ -176,7 +177,8 @@ private:
     // The main window's modal windows, help, background question and Exit question.
     bool mainWindowTools()
     {
-        for (QAction *a : { p->main->mUF, p->main->mUSd, p->main->mHA })
+        for (QAction *a : { control<QAction>(p->main, "mUF"), control<QAction>(p->main, "mUSd"),
+                 control<QAction>(p->main, "mHA") })
             if (!modal([&] { (void)chooseMenuItem(p->main, a->objectName()); },
                     windowNameFor(a->property("windowIndex").toInt()), QStringLiteral("Startfrm")))
                 return false;

@@ -109,7 +109,7 @@ private slots:
         QVERIFY(qAbs(splash->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash->geometry().center().y() - screen.center().y()) <= 1);
         QCOMPARE(splash->size(), QSize(303, 206));
-        QCOMPARE(splash->Label7->text(), QStringLiteral("Version 5.0"));
+        QCOMPARE(control<QLabel>(splash, "Label7")->text(), QStringLiteral("Version 5.0"));
     }
 
     // From a 12000 x 9000 main window the About window is 5040 x 4230, centred across and 100
@@ -148,18 +148,19 @@ private slots:
         QFETCH(int, mode);
         OpenAbout open { qint16(mode) };
         About1 *w = open.w;
-        const QFontMetrics caption(w->Label4->font());
-        const int captionWidth = caption.horizontalAdvance(w->Label4->text());
-        QCOMPARE(w->Label4->text(), QStringLiteral("Web Site:"));
-        QVERIFY(w->Label4->width() >= captionWidth);
-        QVERIFY2(w->Label4->x() + captionWidth + caption.horizontalAdvance(QLatin1Char(' '))
-                <= w->Label5->x(),
+        const QLabel *label4 = control<QLabel>(w, "Label4");
+        const QLabel *label5 = control<QLabel>(w, "Label5");
+        const QFontMetrics caption(label4->font());
+        const int captionWidth = caption.horizontalAdvance(label4->text());
+        QCOMPARE(label4->text(), QStringLiteral("Web Site:"));
+        QVERIFY(label4->width() >= captionWidth);
+        QVERIFY2(
+            label4->x() + captionWidth + caption.horizontalAdvance(QLatin1Char(' ')) <= label5->x(),
             qPrintable(QStringLiteral("caption ends at %1, address starts at %2")
-                           .arg(w->Label4->x() + captionWidth)
-                           .arg(w->Label5->x())));
-        QVERIFY(w->Label5->width()
-            >= QFontMetrics(w->Label5->font()).horizontalAdvance(w->Label5->text()));
-        QVERIFY(w->Label5->geometry().right() < w->SSPanel1->width());
+                           .arg(label4->x() + captionWidth)
+                           .arg(label5->x())));
+        QVERIFY(label5->width() >= QFontMetrics(label5->font()).horizontalAdvance(label5->text()));
+        QVERIFY(label5->geometry().right() < control<QWidget>(w, "SSPanel1")->width());
     }
 
     // The About picture is the setting's "WP" picture (upper case as stored), else "WP14.jpg".

@@ -8,6 +8,7 @@
 #include "FakeHost.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "ToolbarCustomizeDialog.h"
@@ -159,22 +160,22 @@ private slots:
             titles << a->text();
         QCOMPARE(
             titles, QStringList({ "&Options", "&Activities", "&Veskel", "&Utilities", "&Help" }));
-        QCOMPARE(captionsOf(w->mO),
+        QCOMPARE(captionsOf(control<QMenu>(w, "mO")),
             QStringList({ "&Background Color", "&Program Display", "-", "&Customize Toolbar",
                 "&Remove Toolbar", "[&Restore Toolbar]", "-", "E&xit" }));
-        QCOMPARE(
-            captionsOf(w->mOP), QStringList({ "&Full Screen Display", "&Smaller Screen Display" }));
-        QCOMPARE(captionsOf(w->mA),
+        QCOMPARE(captionsOf(control<QMenu>(w, "mOP")),
+            QStringList({ "&Full Screen Display", "&Smaller Screen Display" }));
+        QCOMPARE(captionsOf(control<QMenu>(w, "mA")),
             QStringList(
                 { "&Crossword Puzzles", "&Famous Quotes", "&Hangman", "&Knowledge Tic-Tac-Toe",
                     "Matching Game Level &1", "Matching Game Level &2", "&Word Scrambler" }));
-        QCOMPARE(captionsOf(w->mT),
+        QCOMPARE(captionsOf(control<QMenu>(w, "mT")),
             QStringList({ "&Birthyear Information", "-", "&General Thoughts", "&Humorous Thoughts",
                 "-", "&The Daily Planner", "To &Do List", "-", "Date F&unction", "-",
                 "&Calendar Maker" }));
-        QCOMPARE(captionsOf(w->mU),
+        QCOMPARE(captionsOf(control<QMenu>(w, "mU")),
             QStringList({ "&Background Color", "&Family Names Entry", "&Sound Information" }));
-        QCOMPARE(captionsOf(w->mH),
+        QCOMPARE(captionsOf(control<QMenu>(w, "mH")),
             QStringList({ "&Program Overview", "-", "&About Pastimo", "-",
                 AppSettings::webItemCaption(), "-", "&VISTA Compatibility Issues" }));
         for (QAction *a : { control<QAction>(w, "mOPF"), control<QAction>(w, "mOPS") })
@@ -222,10 +223,10 @@ private slots:
             && control<QAction>(w, "mHWeb")->isEnabled());
 
         registerOpeners({ 3, ToolbarButtons::AboutWindow });
-        emit w->mA->aboutToShow();
+        emit control<QMenu>(w, "mA")->aboutToShow();
         QVERIFY(control<QAction>(w, "mAQ")->isEnabled());
         QVERIFY(control<Toolbar>(w, "Toolbar1")->button(3)->isEnabled());
-        emit w->mH->aboutToShow();
+        emit control<QMenu>(w, "mH")->aboutToShow();
         QVERIFY(control<QAction>(w, "mHA")->isEnabled());
 
         registerOpeners({ 12 });
@@ -331,7 +332,7 @@ private slots:
         control<Panel3D>(w, "SSPanel2")->show();
         MatchLevel = ThoughtMode = 5;
         WelcomeExitSound = QStringLiteral("Yes");
-        w->FirstActivationMarker = -556;
+        StartfrmTestSeam::setFirstActivationMarker(w, -556);
         env->host.sounds.clear();
         env->host.pointers.clear();
 
@@ -350,7 +351,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "SSPanel2")->isVisible(), code != 12);
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(!env->host.pointers.contains(Pointer::Default));
-        QCOMPARE(w->FirstActivationMarker, qint16(-556));
+        QCOMPARE(StartfrmTestSeam::firstActivationMarker(w), qint16(-556));
     }
 
     // Codes 16 and 17 open their window modally with toolbar buttons 2 to 20 disabled while it
@@ -489,7 +490,7 @@ private slots:
         QCOMPARE(w->systemColor(), platform);
         QCOMPARE(BackgroundSetting.toLongLong(), numberFromColor(platform));
         QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), platform);
-        QCOMPARE(w->BackgroundIsDefault, qint16(0));
+        QCOMPARE(StartfrmTestSeam::backgroundIsDefault(w), qint16(0));
 
         // After a restart the system colour is still there.
         w = restart();
@@ -650,7 +651,7 @@ private slots:
     {
         Startfrm *w = start();
         QCOMPARE(DisplayMode, qint16(FullScreenDisplay));
-        emit w->mO->aboutToShow();
+        emit control<QMenu>(w, "mO")->aboutToShow();
         QVERIFY(control<QAction>(w, "mOPF")->isChecked());
         QVERIFY(!control<QAction>(w, "mOPS")->isChecked());
         control<QAction>(w, "mOPF")->trigger();

@@ -7,6 +7,7 @@
 #include "RecordFile.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 
 #include <QAction>
@@ -59,16 +60,16 @@ private slots:
         QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(TopToolbarRemoved, qint16(0));
         QVERIFY(topToolbar(w)->isVisible());
-        QVERIFY(w->mORB->isVisible());
-        QVERIFY(!w->mORD->isVisible());
+        QVERIFY(control<QAction>(w, "mORB")->isVisible());
+        QVERIFY(!control<QAction>(w, "mORD")->isVisible());
         QVERIFY(CorrectSound.isEmpty() && IncorrectSound.isEmpty() && WelcomeExitSound.isEmpty());
         for (const char *name : { "GColor1.Fil", "GColor3.Fil", "SWR2.fil", "Tamsel3.Fil" })
             QVERIFY2(QFile::exists(env.folder() + '/' + name), name);
         QVERIFY(QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
         QCOMPARE(SplashShown, qint16(99));
         QVERIFY(!topToolbar(w)->button(1)->isEnabled());
-        QVERIFY(!w->SSPanel2->isVisible());
-        QCOMPARE(w->Label2->text(), QStringLiteral("June 18, 2007"));
+        QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("June 18, 2007"));
         QVERIFY(MainWidth > 0 && MainHeight > 0);
         QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
     }
@@ -112,7 +113,7 @@ private slots:
         Startfrm *w = started.w;
         QCOMPARE(TopToolbarRemoved, qint16(removed ? 99 : 0));
         QCOMPARE(topToolbar(w)->isVisible(), !removed);
-        QCOMPARE(w->mORD->isVisible(), removed);
+        QCOMPARE(control<QAction>(w, "mORD")->isVisible(), removed);
         QCOMPARE(DisplayMode, qint16(smaller ? 9 : 0));
         const QColor face = w->centralWidget()->palette().color(QPalette::Window);
         if (!background.isValid())
@@ -137,12 +138,12 @@ private slots:
         TestEnvironment env;
         QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         StartedWindow started;
-        QVERIFY(started.w->mORD->isVisible());
+        QVERIFY(control<QAction>(started.w, "mORD")->isVisible());
         TopToolbarRemoved = 0;
         started.w->Form_Activate();
         QVERIFY(topToolbar(started.w)->isVisible());
-        QVERIFY(started.w->mORB->isVisible());
-        QVERIFY(!started.w->mORD->isVisible());
+        QVERIFY(control<QAction>(started.w, "mORB")->isVisible());
+        QVERIFY(!control<QAction>(started.w, "mORD")->isVisible());
     }
 
     // The sound settings are read from their three records at load.
@@ -182,8 +183,8 @@ private slots:
         TestEnvironment env;
         savePlannerDay(env.host.clock.date(), marker, slot);
         StartedWindow started;
-        QCOMPARE(started.w->SSPanel2->isVisible(), shown);
-        QCOMPARE(started.w->TodaysRecordNumber, 186);
+        QCOMPARE(control<QWidget>(started.w, "SSPanel2")->isVisible(), shown);
+        QCOMPARE(StartfrmTestSeam::todaysRecordNumber(started.w), 186);
     }
 
     // The reminder comes once per run: not after Close and a return, nor after a mode switch.
@@ -193,14 +194,14 @@ private slots:
         savePlannerDay(env.host.clock.date(), QStringLiteral("Full"), 2);
         StartedWindow started;
         Startfrm *w = started.w;
-        QVERIFY(w->SSPanel2->isVisible());
+        QVERIFY(control<QWidget>(w, "SSPanel2")->isVisible());
         w->Command3_Click();
-        QVERIFY(!w->SSPanel2->isVisible());
+        QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
         w->Form_Activate();
-        QVERIFY(!w->SSPanel2->isVisible());
+        QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
         w->mOPS_Click();
         w->Form_Activate();
-        QVERIFY(!w->SSPanel2->isVisible());
+        QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QStringLiteral("Yes"));
         // The mode switch leaves the normal pointer, not the hourglass.
         QCOMPARE(env.host.pointers.last(), pastimo::Pointer::Default);
@@ -285,8 +286,8 @@ private slots:
         Startfrm *w = started.w;
         env.host.clock = QDateTime(QDate(2007, 6, 19), QTime(0, 0, 1));
         w->Timer2_Timer();
-        QCOMPARE(w->Label2->text(), QStringLiteral("June 19, 2007"));
-        QCOMPARE(w->Label4->text(), QStringLiteral("12:00 AM"));
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("June 19, 2007"));
+        QCOMPARE(control<QLabel>(w, "Label4")->text(), QStringLiteral("12:00 AM"));
     }
 };
 

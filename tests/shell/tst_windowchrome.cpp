@@ -5,6 +5,7 @@
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
@@ -547,7 +548,7 @@ private slots:
         QCOMPARE(w->statusText(), w->windowTitle());
         w->TopToolbarButtonClick(ToolbarButtons::Help);
         w->preview = true;
-        w->mH->trigger();
+        helpCommand(w)->trigger();
         QCOMPARE(env->host.helpTopics, (QList<int> { 2009, 1014 }));
         QVERIFY(w->isLoaded());
         w->TopToolbarButtonClick(ToolbarButtons::Exit);
@@ -795,7 +796,7 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(record(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
-        QCOMPARE(w->ColorsDirty, qint16(0));
+        QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
     }
 
     // A window with two stored panels saves each panel's own choice.
@@ -821,7 +822,7 @@ private slots:
     {
         shownMainWindow();
         TestWindow *w = window(ChromeWindowId::Form25);
-        w->mO->addAction(QStringLiteral("&Check"));
+        optionsMenu(w)->addAction(QStringLiteral("&Check"));
         auto *list = new QListWidget(w->infoPanel());
         list->setObjectName(QStringLiteral("List1"));
         list->addItems({ QStringLiteral("1 - Across") });
@@ -835,7 +836,7 @@ private slots:
         ChromeWindow::keepOptionsPopupOff(strips[1]);
         w->Show();
         const auto popsUp = [](QWidget *control, Qt::MouseButton button) {
-            QMenu *options = static_cast<ChromeWindow *>(control->window())->mO;
+            QMenu *options = optionsMenu(control->window());
             QTest::mouseClick(control, button, {}, QPoint(5, 5));
             const bool shown = options->isVisible();
             options->hide();

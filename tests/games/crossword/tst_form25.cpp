@@ -405,8 +405,8 @@ private slots:
         auto rightClick = [this](QWidget *target, QPoint at) {
             QTest::mouseClick(target, Qt::RightButton, {}, at);
             settle();
-            QVERIFY(w->mO->isVisible());
-            w->mO->hide();
+            QVERIFY(optionsMenu(w)->isVisible());
+            optionsMenu(w)->hide();
         };
         rightClick(control<Panel3D>(w, arrayName("Panel3D14", 0)), QPoint(4, 4));
         rightClick(control<QPushButton>(w, "Command6"), QPoint(4, 4));
@@ -659,7 +659,7 @@ private slots:
     void helpAndExit()
     {
         QVERIFY(open());
-        w->mH->trigger();
+        helpCommand(w)->trigger();
         QCOMPARE(env->host.helpTopics, QList<int> { 2002 });
         // F1 opens the same topic, wherever the focus is.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);

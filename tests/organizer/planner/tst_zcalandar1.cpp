@@ -818,7 +818,7 @@ private slots:
         w->mOCal_Click();
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("Calendar Display Options"));
-        QVERIFY(!w->mO->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(!optionsMenu(w)->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(sideToolbar(w)->button(8)->isEnabled());
         find<QRadioButton>("SSOption2_1")->click();
         find<QRadioButton>("SSOption3_1")->click();
@@ -835,7 +835,7 @@ private slots:
         QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(file.mid(300, 2), QByteArray("\x02\x00", 2));
         QCOMPARE(file.mid(320, 2), QByteArray("\x01\x00", 2));
-        QVERIFY(w->mO->isEnabled() && sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(optionsMenu(w)->isEnabled() && sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
     }
@@ -886,8 +886,8 @@ private slots:
         type(textBox(1), QStringLiteral("Lunch"));
         QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
         QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
-        QVERIFY(
-            !w->mO->menuAction()->isEnabled() && !find<QMenu>("mE1")->menuAction()->isEnabled());
+        QVERIFY(!optionsMenu(w)->menuAction()->isEnabled()
+            && !find<QMenu>("mE1")->menuAction()->isEnabled());
         for (QWidget *c : std::initializer_list<QWidget *> { find<QPushButton>("Command1"),
                  find<QPushButton>("Command3"), find<QPushButton>("Command4"), timeBox(0),
                  calendar() })
@@ -905,7 +905,8 @@ private slots:
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
 
         find<PrintPreviewPanel>("SSPanel80")->ClosePrintPreview();
-        QVERIFY(w->mO->menuAction()->isEnabled() && find<QMenu>("mE1")->menuAction()->isEnabled());
+        QVERIFY(optionsMenu(w)->menuAction()->isEnabled()
+            && find<QMenu>("mE1")->menuAction()->isEnabled());
         QVERIFY(find<QPushButton>("Command1")->isEnabled()
             && find<QPushButton>("Command4")->isEnabled() && timeBox(0)->isEnabled());
     }
@@ -1177,7 +1178,7 @@ private slots:
             return;
         }
         auto *save = w->findChild<QAction *>(QStringLiteral("mOS"));
-        const bool reachable = save->isEnabled() && w->mO->isEnabled();
+        const bool reachable = save->isEnabled() && optionsMenu(w)->isEnabled();
         QCOMPARE(reachable, effect != QLatin1String("-"));
         if (reachable)
             QCOMPARE(effectOf([&] { save->trigger(); }), effect);

@@ -149,8 +149,8 @@ private:
             return true;
         clickCell(2, 1);
         if (state == ToDoState::ReopenedAfterPick) {
-            openMenu(w->mO);
-            w->mO->hide();
+            openMenu(optionsMenu(w));
+            optionsMenu(w)->hide();
             w->Unload();
             return open();
         }
@@ -183,7 +183,7 @@ private:
         for (int i = 1; i <= 9; ++i)
             if (sideToolbar(w)->button(i)->isEnabled() && sideToolbar(w)->button(i)->isVisible())
                 offered << QStringLiteral("side %1").arg(i);
-        for (QMenu *menu : { w->mO, control<QMenu>(w, "mE1"), control<QMenu>(w, "mU") })
+        for (QMenu *menu : { optionsMenu(w), control<QMenu>(w, "mE1"), control<QMenu>(w, "mU") })
             openMenu(menu);
         for (const QString &name : toDoCommands()) {
             if (name.startsWith(QLatin1String("side")))
@@ -445,10 +445,10 @@ private slots:
             control<QMenu>(w, "mE1")->popup(w->mapToGlobal(QPoint(20, 20)));
             QCoreApplication::processEvents();
             control<QMenu>(w, "mE1")->hide();
-            w->mO->popup(w->mapToGlobal(QPoint(20, 20)));
+            optionsMenu(w)->popup(w->mapToGlobal(QPoint(20, 20)));
             QCoreApplication::processEvents();
             control<QAction>(w, "mODel")->trigger();
-            w->mO->hide();
+            optionsMenu(w)->hide();
         }
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
         QCOMPARE(env->host.lastText(),

@@ -326,7 +326,7 @@ private slots:
         QVERIFY(doc.page(0).lines.size() > 20);
         QTest::mouseClick(preview()->command(2), Qt::LeftButton);
         QVERIFY(control<QCheckBox>(w, "SSCheck81")->isEnabled());
-        QVERIFY(w->mO->menuAction()->isEnabled());
+        QVERIFY(optionsMenu(w)->menuAction()->isEnabled());
     }
 
     // The list prints only rows with an item, in 25 places, under the title, the "As of" line

@@ -133,7 +133,7 @@ private:
                 const QAction *item = control<QAction>(w, name);
                 on = item->isEnabled() && item->isVisible();
                 for (QObject *holder : item->associatedObjects())
-                    if (auto *menu = qobject_cast<QMenu *>(holder); menu && menu != w->mO)
+                    if (auto *menu = qobject_cast<QMenu *>(holder); menu && menu != optionsMenu(w))
                         on = on && menu->menuAction()->isEnabled();
             }
             if (on)
@@ -550,7 +550,7 @@ private slots:
         QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
         QVERIFY(cardS->isDown());
         QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
-        QVERIFY(w->mO->isVisible());
+        QVERIFY(optionsMenu(w)->isVisible());
         QVERIFY(!control<QPushButton>(w, arrayName("cmdCommand", 'O' - 'A'))->isDown());
     }
 

@@ -2,6 +2,7 @@
 // order or at random, the lost and won words, the options and their menus, the panel colour
 // with its conflict and save question, and closing while a word's ending still runs.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -485,7 +486,7 @@ private slots:
             QStringLiteral(
                 "Selected Color would cause a conflict with Text and Background Colors!"));
         QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), before);
-        QCOMPARE(w->ColorsDirty, qint16(0));
+        QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
         QCOMPARE(w->statusText(), QStringLiteral("Hangman"));
         const int shown = env->host.boxes.size();
         control<QPushButton>(w, "Command1")->click();
@@ -597,8 +598,8 @@ private slots:
         c->show();
         QTest::mouseClick(c, Qt::RightButton, {}, QPoint(2, 2));
         settle();
-        QCOMPARE(w->mO->isVisible(), menu);
-        w->mO->hide();
+        QCOMPARE(optionsMenu(w)->isVisible(), menu);
+        optionsMenu(w)->hide();
     }
 
     // The side toolbar's buttons: Panel Color, Sound, Help (context 2005), Exit.

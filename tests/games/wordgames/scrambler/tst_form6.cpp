@@ -2,6 +2,7 @@
 // and accuracy, two players with the timer on, the options offered as buttons and menu items
 // kept in step, Help Display and View Panels, the panel picture and colour, and closing.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -380,7 +381,7 @@ private slots:
         env->host.answers.enqueue(vbCancel);
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
-        QCOMPARE(w->ColorsDirty, qint16(0));
+        QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
         QVERIFY(!sideToolbar(w)->button(2)->isEnabled());
         sideToolbar(w)->button(3)->trigger();
         QVERIFY(control<QCheckBox>(w, "Check3D1")->isChecked()

@@ -2,6 +2,7 @@
 // a missing or empty file, copy, the search, the display font and colours with their records,
 // and the print preview.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -153,7 +154,7 @@ private slots:
         w->ShowPopupMenu();
         QVERIFY(item("mOCopy")->isVisible());
         QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
-        w->mO->hide();
+        optionsMenu(w)->hide();
         QTRY_VERIFY(!item("mOCopy")->isVisible());
         click(button("Command1"));
         QVERIFY(sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
@@ -352,11 +353,11 @@ private slots:
         probe.setFont(bigger);
         probe.adjustSize();
         QVERIFY(pixelsToTwips(probe.width()) > pixelsToTwips(panel("Panel3D2")->width()) - 100);
-        QCOMPARE(w->ColorsDirty, qint16(1));
+        QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(1));
         QCOMPARE(PrintFontColor, QString::number(0x800000));
 
         // The display area is white: a white font is refused.
-        w->ColorsDirty = 0;
+        ChromeTestSeam::setColorsDirty(w, 0);
         env->host.fontAnswers << FontChoice { big, Qt::white };
         w->mODD_Click();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
@@ -364,7 +365,7 @@ private slots:
             QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
                            "same.\rThis would make the words disappear."));
         QCOMPARE(label("Label1")->font().pointSizeF(), size);
-        QCOMPARE(w->ColorsDirty, qint16(0));
+        QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
     }
 
     // Exit after a font change asks about saving; Yes writes the colour and font records, and
@@ -482,7 +483,7 @@ private slots:
             w->Command1_Click();
         click(button("Command2"));
         QVERIFY(preview()->isVisible());
-        QVERIFY(!w->mO->menuAction()->isEnabled());
+        QVERIFY(!optionsMenu(w)->menuAction()->isEnabled());
         QVERIFY(!find<QMenu>("mEdit")->menuAction()->isEnabled());
         QCOMPARE(PrintFontSize, 24.0);
         const PrintDocument &doc = preview()->document();
@@ -509,7 +510,7 @@ private slots:
         QCOMPARE(env->host.helpTopics, QList<int> { 1014 });
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!preview()->isVisible());
-        QVERIFY(w->mO->menuAction()->isEnabled());
+        QVERIFY(optionsMenu(w)->menuAction()->isEnabled());
         QVERIFY(w->isVisible());
     }
 
