@@ -9,6 +9,7 @@
 // the input is a file missing from the medium. The user answers Yes to the restore question
 // and Cancel when asked for the next disk.
 #include "BackupCopier.h"
+#include "Drives.h"
 #include "FuzzSupport.h"
 #include "PlannerFileLayout.h"
 
@@ -31,7 +32,7 @@ struct User : BackupUser
         if (message == BackupCopier::restoreQuestion(false)
             || message == BackupCopier::restoreQuestion(true))
             return 6;
-        if (message.buttons == BackupMessage::OKCancel)
+        if (message.buttons == pastimo::MsgButtons::OKCancel)
             return 2;
         return 1;
     }
@@ -101,7 +102,7 @@ void checkMessages(BackupCopier::Outcome outcome, const User &user, bool planner
             "a damaged backup says so");
         break;
     case BackupCopier::Terminated:
-        fuzz::check(asked.size() == 3 && asked[1].buttons == BackupMessage::OKCancel
+        fuzz::check(asked.size() == 3 && asked[1].buttons == pastimo::MsgButtons::OKCancel
                 && asked.last() == BackupCopier::restoreCanceled(),
             "a restore cancelled at the next disk says so");
         break;
@@ -125,7 +126,7 @@ void restoreToDo(const std::optional<QByteArray> &marker, const std::optional<QB
     putLiveFile(name, live);
 
     User user;
-    BackupCopier copier(user);
+    BackupCopier copier(user, pastimo::drives());
     copier.BackupPath = medium();
     const BackupCopier::Outcome outcome = copier.RestoreToDoBackup();
     checkMessages(outcome, user, false);
@@ -147,7 +148,7 @@ void restorePlanner(const std::optional<QByteArray> &marker, const std::optional
     putLiveFile(name, live);
 
     User user;
-    BackupCopier copier(user);
+    BackupCopier copier(user, pastimo::drives());
     copier.BackupPath = medium();
     copier.PlannerYear = Year;
     const BackupCopier::Outcome outcome = copier.RestorePlannerBackup();
