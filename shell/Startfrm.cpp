@@ -308,13 +308,8 @@ void Startfrm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         QTimer::singleShot(0, this, [this] { Form_Resize(); });
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        // A modal question while the window is being handed over: the window stays in sight
-        // behind it, so it is painted.
-        if (!updatesEnabled() && QApplication::activeModalWidget())
-            setUpdatesEnabled(true);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         Form_LostFocus();
-    }
 }
 
 void Startfrm::focusInEvent(QFocusEvent *event)

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "PaintingHold.h"
 #include "ProgramFolder.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -572,10 +573,9 @@ bool Startfrm::runPendingActivity()
     // On the way to another activity window the main window only passes the activation on:
     // the next window takes its place and hides it, so it is not painted meanwhile. A window
     // that does not open leaves it shown, and it is painted then; a question asked on the way
-    // paints it at once (changeEvent).
-    const bool handingOver = code <= ToolbarButtons::CalendarMaker && updatesEnabled();
-    if (handingOver)
-        setUpdatesEnabled(false);
+    // (a modal window) ends the hold at once.
+    PaintingHold hold(code <= ToolbarButtons::CalendarMaker ? this : nullptr);
+    const bool handingOver = hold.holding();
     QCoreApplication::processEvents();
     const PendingActivity &pending = PendingActivities[code - ToolbarButtons::CrosswordPuzzles];
     if (pending.caption)
@@ -583,12 +583,10 @@ bool Startfrm::runPendingActivity()
     if (pending.clearFirst)
         NextActivity = 0;
     (this->*pending.run)();
-    if (handingOver) {
-        setUpdatesEnabled(true);
-        // Still in sight: painted now, as its showing was not.
-        if (isVisible())
-            repaint();
-    }
+    hold.release();
+    // Still in sight: painted now, as its showing was not.
+    if (handingOver && isVisible())
+        repaint();
     // The family names and sound settings windows are modal and done when they return: their
     // code must not stay pending and open them again at the next activation.
     if (code >= ToolbarButtons::FamilyNamesEntry)

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "PaintingHold.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
@@ -196,35 +197,15 @@ void ChromeWindow::Show()
     // placed everything: the activation's steps let events run, which would otherwise paint
     // each step. (Later showings keep painting as they go: turning painting off and on again
     // touches every control, which costs a window shown before more than it saves.)
-    const bool holdPainting = !m_shownBefore && !isVisible() && updatesEnabled();
+    const bool firstShowing = !m_shownBefore && !isVisible();
     m_shownBefore = true;
-    if (holdPainting)
-        holdPaintingUntilActivated();
+    PaintingHold hold(firstShowing ? this : nullptr);
     show();
     activateWindow();
     ActivationTracker::instance().windowActivated(this);
-    if (holdPainting)
-        releasePaintingHold();
+    hold.release();
     if (m_loaded && isVisible())
         Form_GotFocus();
-}
-
-void ChromeWindow::holdPaintingUntilActivated()
-{
-    setUpdatesEnabled(false);
-    m_holdingPainting = true;
-    // A message or dialog the activation brings up shows over the window, which is then
-    // painted at once (see eventFilter).
-    qApp->installEventFilter(this);
-}
-
-void ChromeWindow::releasePaintingHold()
-{
-    if (!m_holdingPainting)
-        return;
-    m_holdingPainting = false;
-    qApp->removeEventFilter(this);
-    setUpdatesEnabled(true);
 }
 
 void ChromeWindow::Unload()
@@ -698,9 +679,6 @@ void ChromeWindow::attachOptionsPopup()
 
 bool ChromeWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_holdingPainting && event->type() == QEvent::Show && watched != this
-        && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-        releasePaintingHold();
     if (event->type() == QEvent::MouseButtonRelease
         && watched->property("pastimoOptionsPopup").toBool()) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -429,8 +429,6 @@ private:
     void bindSideButton(int index, QAction *menuItem);
     void bindSideButton(int index, std::function<void()> step);
     void attachOptionsPopup();
-    void holdPaintingUntilActivated();
-    void releasePaintingHold();
     void disableButtonsAtLoad();
     QList<QWidget *> slotPanels(const PanelColorSlot &slot, bool includeOthers) const;
 
@@ -441,8 +439,7 @@ private:
     bool m_unloading = false;
     bool m_inExitCommand = false; // ExitActivity is running the window's Exit command
     bool m_namesChecked = false;
-    // Painting is off while the window comes into sight for the first time (Show).
-    bool m_holdingPainting = false;
+    // The window has come into sight before (its first showing holds its painting).
     bool m_shownBefore = false;
     int m_loadCount = 0;
     // The side-toolbar buttons bound to a step of the window (the others to a menu item).

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenu>
@@ -415,6 +416,29 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(paints.count > 0, painted);
+        QVERIFY(w->updatesEnabled());
+    }
+
+    // A question asked on the way to the next window (a box its loading brings up) comes up over
+    // the main window painted, not over an empty frame.
+    void questionOnTheWayFindsMainWindowPainted()
+    {
+        Startfrm *w = start();
+        bool paintedBehind = false;
+        ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [w, &paintedBehind] {
+            QDialog question;
+            question.setModal(true);
+            question.show();
+            paintedBehind = w->updatesEnabled();
+            question.hide();
+            w->hide();
+        });
+        QCoreApplication::processEvents();
+        w->hide();
+        w->show();
+        NextActivity = ToolbarButtons::Hangman;
+        w->Form_Activate();
+        QVERIFY(paintedBehind);
         QVERIFY(w->updatesEnabled());
     }
 
