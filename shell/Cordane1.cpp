@@ -246,12 +246,12 @@ void playNumbered(const char *stem, int count)
 
 void PlayCorrectSound()
 {
-    playAnswerSound(CorrectSound, PendingCorrectSound, CorrectSoundTest == 88);
+    playAnswerSound(CorrectSound, PendingCorrectSound, CorrectSoundTest == SoundFilePickedMark);
 }
 
 void PlayIncorrectSound()
 {
-    playAnswerSound(IncorrectSound, PendingIncorrectSound, ActivityMode == 88);
+    playAnswerSound(IncorrectSound, PendingIncorrectSound, ActivityMode == SoundFilePickedMark);
 }
 
 void PlayWelcomeSound()

@@ -17,13 +17,18 @@ inline constexpr int SmallerDisplayWidth = 12000;
 inline constexpr int SmallerDisplayHeight = 9000;
 
 extern qint16 DisplayMode;
-// TopToolbarRemoved and SideToolbarsRemoved: 0 while the toolbars are shown, the mark below
-// while the user has removed them.
+// TopToolbarRemoved and SideToolbarsRemoved: 0 while the toolbars are shown, their mark while
+// the user has removed them.
 inline constexpr qint16 ToolbarsShown = 0;
 inline constexpr qint16 TopToolbarRemovedMark = 99;
 inline constexpr qint16 SideToolbarsRemovedMark = 88;
 extern qint16 TopToolbarRemoved;
 extern qint16 SideToolbarsRemoved;
+// CorrectSoundTest (and ActivityMode, for the incorrect sound) while the sound settings window
+// tries out a file picked in its list: the answer sound's test then plays that file.
+inline constexpr qint16 SoundFilePickedMark = 88;
+// SplashShown: 0 until the splash window has been shown in this run, then this mark.
+inline constexpr qint16 SplashShownMark = 99;
 extern QVariant BackgroundSetting; // a colour number (qint64), "Def", or "WP" and a number
 extern QString CorrectSound;
 extern QString IncorrectSound;

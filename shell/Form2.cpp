@@ -388,7 +388,7 @@ void Form2::fileClick(SoundGroup &group)
 // A file picked by key or mouse is what that side's test plays and what Save keeps.
 void Form2::filePicked(SoundGroup &group)
 {
-    *group.testFlag = 88;
+    *group.testFlag = SoundFilePickedMark;
     group.label->setText(*group.pending);
 }
 

@@ -185,7 +185,7 @@ void Startfrm::showSplashOnce()
         return;
     Splash1::instance()->showForStartup();
     QCoreApplication::processEvents();
-    SplashShown = 99;
+    SplashShown = SplashShownMark;
 }
 
 void Startfrm::LoadStartupSettings()
