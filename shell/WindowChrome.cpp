@@ -125,7 +125,7 @@ void ChromeWindow::createFrame()
     mO->setObjectName(QStringLiteral("mO"));
     mH = menuBar()->addAction(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
-    connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+    connect(mH, &QAction::triggered, this, &ChromeWindow::mH_Click);
     // F1 opens the window's help topic, as its Help command does.
     onHelpKey(this, [this] { mH_Click(); });
 

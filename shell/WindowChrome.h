@@ -22,7 +22,8 @@
 // state the window changes while it runs their designed state again (captions, enabled and
 // visible states, check marks). The chrome does so for its own controls at every load.
 //
-// Commands are bound by type. A menu command is one line, its item and its step together:
+// Commands are bound as member functions. A menu command is one line, its item and its step
+// together:
 // addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), &Hangman::mOE_Click).
 // The table row gives each side-toolbar button its index, tool-tip and picture; the window
 // hands the frame its commands in one call in its set-up,
@@ -342,7 +343,6 @@ public:
     static constexpr int RestoreTopToolbarPanel = 2;
     static constexpr int RestoreSideToolbarsPanel = 3;
 
-public slots:
     // The "&Help" command: OpenHelp.
     virtual void mH_Click();
 
