@@ -142,9 +142,8 @@ void About1::createControls()
 
     mO = new QMenu(QStringLiteral("Opt"), this);
     mO->setObjectName(QStringLiteral("mO"));
-    mOOK = mO->addAction(QStringLiteral("OK"));
-    mOOK->setObjectName(QStringLiteral("mOOK"));
-    connect(mOOK, &QAction::triggered, this, [this] { mOOK_Click(); });
+    mOOK = makeMenuItem(mO, QStringLiteral("mOOK"), QStringLiteral("OK"));
+    onClick(mOOK, [this] { mOOK_Click(); });
 
     onHelpKey(this, [this] { host().showHelp(HelpContextId, this); });
 

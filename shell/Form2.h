@@ -58,12 +58,55 @@ public:
     // The help topic of this window.
     static constexpr int HelpContextId = 1010;
 
+    // The close box runs the unload step only.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // One of the two answer-sound groups and the shared values it works on.
+    struct SoundGroup
+    {
+        QRadioButton **options;
+        QListWidget *list;
+        QPushButton *test;
+        QLabel *label;
+        QString *pending;
+        QString *stored;
+        qint16 *select;
+        qint16 *testFlag;
+    };
+
+    friend class pastimo::SingleInstance<Form2>;
+    Form2(); // only instance() makes the window
+    void createControls();
+    void createMenus();
+    QGroupBox *createSoundGroup(pastimo::Panel3D *panel, const QString &name, const QString &title,
+        QRadioButton **options, const QString &optionName, const QStringList &captions,
+        const QList<QRect> &optionRects);
+    void watchForPopup(QWidget *widget);
+    void fillFileList(QListWidget *list);
+
+    void chooseOption(SoundGroup &group, int index);
+    void optionStep(SoundGroup &group, int index);
+    void fileClick(SoundGroup &group);
+    void filePicked(SoundGroup &group);
+    void fileKeyUp(SoundGroup &group);
+    void fileMouseUp(SoundGroup &group, Qt::MouseButton button, const QPoint &globalPos);
+    QString selectedFile(const SoundGroup &group) const;
+    void settleBeforeSave(SoundGroup &group);
+    void showSettledChoice(SoundGroup &group);
+    void storeSettings();
+    QString saveQuestion() const;
+    void unloadWindow();
+
     // Window-level values.
     qint16 CorrectSoundSelect = 0;
     qint16 IncorrectSoundSelect = 0;
     QString WelcomeExitSoundOnOpen;
 
-    // Controls, named as the window's design names them.
+    // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *Panel3D1 = nullptr;
     QGroupBox *Frame3D1 = nullptr;
     QRadioButton *Option3D1[3] = {};
@@ -88,49 +131,6 @@ public:
     QAction *mOSE = nullptr;
     QAction *mOE = nullptr;
     QAction *mH = nullptr;
-
-    // The close box runs the unload step only.
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    // One of the two answer-sound groups and the shared values it works on.
-    struct SoundGroup
-    {
-        QRadioButton **options;
-        QListWidget *list;
-        QPushButton *test;
-        QLabel *label;
-        QString *pending;
-        QString *stored;
-        qint16 *select;
-        qint16 *testFlag;
-    };
-
-    friend class pastimo::SingleInstance<Form2>;
-    Form2();
-    void createControls();
-    void createMenus();
-    QGroupBox *createSoundGroup(pastimo::Panel3D *panel, const QString &name, const QString &title,
-        QRadioButton **options, const QString &optionName, const QStringList &captions,
-        const QList<QRect> &optionRects);
-    void watchForPopup(QWidget *widget);
-    void fillFileList(QListWidget *list);
-
-    void chooseOption(SoundGroup &group, int index);
-    void optionStep(SoundGroup &group, int index);
-    void fileClick(SoundGroup &group);
-    void filePicked(SoundGroup &group);
-    void fileKeyUp(SoundGroup &group);
-    void fileMouseUp(SoundGroup &group, Qt::MouseButton button, const QPoint &globalPos);
-    QString selectedFile(const SoundGroup &group) const;
-    void settleBeforeSave(SoundGroup &group);
-    void showSettledChoice(SoundGroup &group);
-    void storeSettings();
-    QString saveQuestion() const;
-    void unloadWindow();
 
     SoundGroup m_correct {};
     SoundGroup m_incorrect {};

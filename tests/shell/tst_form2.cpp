@@ -442,7 +442,8 @@ private slots:
         CorrectSound = QStringLiteral("10");
         bool beepChosen = false;
         QTimer::singleShot(0, [&] {
-            beepChosen = Form2::instance()->Option3D1[1]->isChecked();
+            beepChosen
+                = control<QRadioButton>(Form2::instance(), arrayName("Option3D1", 1))->isChecked();
             QVERIFY(Form2::instance()->isVisible());
             Form2::instance()->Command2_Click();
         });
