@@ -68,15 +68,6 @@ public:
     const CalendarMonth &month() const { return m_logic; }
     const CalendarMonth::Layout &layout() const { return m_layout; }
 
-    // --- Fields ------------------------------------------------------------------------------
-    QDate ShownDate;
-    int ShownDay = 0;
-    qint16 WeekRows = 0;
-    qint16 NumberAlignment = 0;
-    // The preview's normal place, taken at every activation (twips).
-    int PreviewNormalWidth = 0;
-    int PreviewNormalLeft = 0;
-
     static constexpr const char *Caption = "Calendar Maker";
     static constexpr const char *SaveQuestion = "Save changes made to data before next action?";
     static constexpr const char *Copied
@@ -92,6 +83,15 @@ public:
     void mOE_Click();
 
 private:
+    // --- State -------------------------------------------------------------------------------
+    QDate ShownDate;
+    int ShownDay = 0;
+    qint16 WeekRows = 0;
+    qint16 NumberAlignment = 0;
+    // The preview's normal place, taken at every activation (twips).
+    int PreviewNormalWidth = 0;
+    int PreviewNormalLeft = 0;
+
     // --- Controls ----------------------------------------------------------------------------
     QLabel *Label1 = nullptr;
     pastimo::Panel3D *Panel3D1 = nullptr;
@@ -117,6 +117,7 @@ private:
     QAction *mOE = nullptr;
 
     friend class pastimo::SingleInstance<Calendar>;
+    friend struct CalendarTestSeam;
     Calendar();
     void createControls();
     void createMenus();

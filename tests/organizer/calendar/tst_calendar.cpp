@@ -5,6 +5,7 @@
 #include "ActivityRegistry.h"
 #include "Calendar.h"
 #include "CalendarPage.h"
+#include "CalendarTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -185,8 +186,8 @@ private slots:
         QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
         QCOMPARE(backColor(find<QLabel>("Label3")), QColor(192, 255, 192));
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
-        QCOMPARE(w->WeekRows, qint16(5));
-        QCOMPARE(w->ShownDay, 15);
+        QCOMPARE(CalendarTestSeam::weekRows(w), qint16(5));
+        QCOMPARE(CalendarTestSeam::shownDay(w), 15);
         QCOMPARE(lines().mid(0, 4),
             QStringList({ QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum"),
                 QString() }));
@@ -365,7 +366,7 @@ private slots:
         choose(QDate(2007, 7, 4));
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
-        QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
+        QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 15));
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
         QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
@@ -387,7 +388,7 @@ private slots:
         env->host.answers.enqueue(vbNo);
         choose(QDate(2007, 6, 16));
         QCOMPARE(env->host.boxes.size(), 2);
-        QCOMPARE(w->ShownDay, 16);
+        QCOMPARE(CalendarTestSeam::shownDay(w), 16);
         QVERIFY(!pageText(QStringLiteral("Swim")));
         QCOMPARE(fileLines(June).value(130), QString());
 
@@ -415,12 +416,12 @@ private slots:
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
-        QCOMPARE(w->ShownDate, QDate(2007, 6, 15));
+        QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 15));
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
         env->host.answers.enqueue(vbNo);
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 2);
-        QCOMPARE(w->ShownDate, QDate(2007, 6, 21));
+        QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 21));
         QCOMPARE(line(0)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), find<QPushButton>("cmdPrint"));
     }
@@ -498,7 +499,7 @@ private slots:
     {
         QVERIFY(open());
         const QRect normal = find<PrintPreview>("vp")->geometry();
-        QCOMPARE(w->PreviewNormalWidth, pixelsToTwips(normal.width()));
+        QCOMPARE(CalendarTestSeam::previewNormalWidth(w), pixelsToTwips(normal.width()));
         QTest::mouseClick(find<QPushButton>("SSCommand1"), Qt::LeftButton);
         QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Normal"));
         QCOMPARE(find<PrintPreview>("vp")->x(), twipsToPixels(90));
@@ -578,7 +579,7 @@ private slots:
         QVERIFY(open());
         const double leftEdge = pageText(QStringLiteral("15"))->x;
         QTest::mouseClick(find<QRadioButton>("SSOption1_1"), Qt::LeftButton);
-        QCOMPARE(w->NumberAlignment, qint16(1));
+        QCOMPARE(CalendarTestSeam::numberAlignment(w), qint16(1));
         QVERIFY(pageText(QStringLiteral("15"))->x > leftEdge + 1000);
         QTest::mouseClick(find<QRadioButton>("SSOption1_0"), Qt::LeftButton);
         QCOMPARE(pageText(QStringLiteral("15"))->x, leftEdge);

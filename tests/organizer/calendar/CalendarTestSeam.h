@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Calendar.h"
+
+// The tests' one way into the calendar maker's state besides its controls: the shown month and
+// day, the week rows and number alignment of the page, and the preview's normal width (twips).
+struct CalendarTestSeam
+{
+    static QDate shownDate(const Calendar *w) { return w->ShownDate; }
+    static int shownDay(const Calendar *w) { return w->ShownDay; }
+    static qint16 weekRows(const Calendar *w) { return w->WeekRows; }
+    static qint16 numberAlignment(const Calendar *w) { return w->NumberAlignment; }
+    static int previewNormalWidth(const Calendar *w) { return w->PreviewNormalWidth; }
+};
