@@ -29,6 +29,14 @@ QScreen *screenOfSize(const QSize &size)
     return nullptr;
 }
 
+// Shows the window a box belongs to on a screen, near its top left corner.
+void showOwnerOn(QWidget &owner, QScreen *on)
+{
+    owner.setScreen(on);
+    owner.setGeometry(QRect(on->geometry().topLeft() + QPoint(50, 50), QSize(400, 300)));
+    owner.show();
+}
+
 // The width a title needs in a title bar's bold face, with the window manager's icon and
 // buttons beside it.
 int titleRoom(const QString &title)
@@ -97,9 +105,7 @@ private slots:
         if (!on)
             QSKIP("the platform has no screen of this size");
         QWidget owner;
-        owner.setScreen(on);
-        owner.setGeometry(QRect(on->geometry().topLeft() + QPoint(50, 50), QSize(400, 300)));
-        owner.show();
+        showOwnerOn(owner, on);
         int width = 0;
         QString shownTitle;
         whenModalShown([&](QWidget *box) {
@@ -130,9 +136,7 @@ private slots:
         if (!on)
             QSKIP("the platform has no screen of this size");
         QWidget owner;
-        owner.setScreen(on);
-        owner.setGeometry(QRect(on->geometry().topLeft() + QPoint(50, 50), QSize(400, 300)));
-        owner.show();
+        showOwnerOn(owner, on);
         QRect box;
         QString prompt;
         bool wraps = false;
