@@ -77,3 +77,51 @@ function(pastimo_compile_setup target kind)
         target_compile_options(${target} PRIVATE ${_pastimo_pch_test_undefines})
     endif()
 endfunction()
+
+# moc without the compiler's own include folders. AUTOMOC hands moc every include folder of a
+# target, the compiler's own among them (CMake before 4.1 cannot leave them out), and moc then
+# reads the standard library's headers through for every class it meets: 6 s a test program,
+# where the same run without them takes under one, and gives the same output (moc copies type
+# names as they stand; it needs Qt's headers, which keep their folders, not the standard
+# library's). That was a third of the clang tree's build time. So AUTOMOC runs moc through a
+# small script that drops exactly those folders and hands everything else on.
+function(pastimo_moc_without_system_includes)
+    get_target_property(_moc Qt6::moc IMPORTED_LOCATION)
+    set(_patterns)
+    foreach(_dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+        string(APPEND _patterns " | \"-I${_dir}\"")
+    endforeach()
+    if(NOT _patterns)
+        return()
+    endif()
+    string(SUBSTRING "${_patterns}" 3 -1 _patterns)
+    set(_script ${CMAKE_BINARY_DIR}/pastimo-moc)
+    file(CONFIGURE OUTPUT ${_script}.in @ONLY CONTENT [=[#!/bin/sh
+# moc without the compiler's own include folders (made by cmake/CompileTime.cmake).
+for arg do
+    shift
+    case "$arg" in
+    @_patterns@) ;;
+    *) set -- "$@" "$arg" ;;
+    esac
+done
+exec "@_moc@" "$@"
+]=])
+    file(COPY_FILE ${_script}.in ${_script} ONLY_IF_DIFFERENT)
+    file(CHMOD ${_script} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # Every target with AUTOMOC, in every folder of the build.
+    set(_folders ${CMAKE_SOURCE_DIR})
+    while(_folders)
+        list(POP_FRONT _folders _folder)
+        get_property(_subfolders DIRECTORY ${_folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND _folders ${_subfolders})
+        get_property(_targets DIRECTORY ${_folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(_target ${_targets})
+            get_target_property(_automoc ${_target} AUTOMOC)
+            if(_automoc)
+                set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE ${_script})
+            endif()
+        endforeach()
+    endwhile()
+endfunction()
