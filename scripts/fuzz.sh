@@ -6,11 +6,13 @@
 # crash, a hang, a leak, a sanitizer report or a broken invariant; the input that did it is kept
 # in build-sanitize/artifacts/.
 # Arguments: the targets to run (default: all). FUZZ_RUNS: inputs per target (default 10000).
+# FUZZ_TIMEOUT: seconds one input may take before it counts as a hang (default 10).
 # FUZZ_BUILD_DIR: another folder for the tree. FUZZ_NO_BUILD=1: the targets are built already.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-${SANITIZE_BUILD_DIR:-$root/build-sanitize}}"
 runs="${FUZZ_RUNS:-10000}"
+timeout="${FUZZ_TIMEOUT:-10}"
 if [ "${FUZZ_NO_BUILD:-}" != 1 ]; then
     # Configured as scripts/test.sh configures the sanitizer tree, so the two share it.
     BUILD_DIR="$build" PASTIMO_CXX=clang++-14 BUILD_TARGETS=fuzzers \
@@ -34,8 +36,8 @@ fuzz_one() {
     mkdir "$work/$name"
     # New inputs go to the throw-away first folder; the seeds in the repository stay as they are.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-        "$build/bin/fuzz_$name" -runs="$runs" -seed=1 -timeout=10 -rss_limit_mb=2048 \
-        -max_len=4096 -max_total_time=600 -artifact_prefix="$build/artifacts/$name-" \
+        "$build/bin/fuzz_$name" -runs="$runs" -seed=1 -timeout="$timeout" -rss_limit_mb=2048 \
+        -max_len=4096 -max_total_time=1800 -artifact_prefix="$build/artifacts/$name-" \
         "$work/$name" "$root/fuzz/$name/corpus" >"$build/artifacts/$name.log" 2>&1 || status=$?
     echo "$status" >"$work/$name.status"
 }
@@ -52,7 +54,8 @@ wait
 failed=0
 for name in "${targets[@]}"; do
     log="$build/artifacts/$name.log"
-    if [ "$(cat "$work/$name.status")" = 0 ]; then
+    # A target stopped by the time limit ends well too, short of its inputs: that is a failure.
+    if [ "$(cat "$work/$name.status")" = 0 ] && grep -q "^Done $runs runs" "$log"; then
         echo "fuzz_$name: $runs inputs, nothing found ($(grep -o 'cov: [0-9]*' "$log" | tail -1))"
     else
         echo "fuzz_$name: FAILED; the end of its log ($log):"

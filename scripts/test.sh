@@ -5,8 +5,9 @@
 # arrive, the whole test suite again under the address and undefined-behaviour sanitizers, and
 # the fuzz targets. The sanitized tests and the fuzz targets come from one clang tree
 # (build-sanitize/), which builds at a low priority from the start, on the cores the other
-# stages leave idle. PASTIMO_CHECKS chooses stages (default all: "format tests journeys-x11
-# sanitize fuzz"), e.g. PASTIMO_CHECKS="format tests" for a quick run.
+# stages leave idle; fuzzing runs beside it as soon as the fuzz targets are built.
+# PASTIMO_CHECKS chooses stages (default all: "format tests journeys-x11 sanitize fuzz"), e.g.
+# PASTIMO_CHECKS="format tests" for a quick run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -36,33 +37,65 @@ timed() {
 
 # The sanitizer tree: clang 14 with the sanitizers and libFuzzer's coverage counters (as
 # scripts/fuzz.sh configures it). It builds in the background at the lowest priority, so the
-# stages before it run as fast as alone, and waits for the first stage that needs it.
+# stages before it run as fast as alone, on the cores they leave idle. The fuzz targets are built
+# first, and fuzzing starts as soon as they are, beside the rest of that build (at the same low
+# priority, each input allowed a minute where a busy machine may hold it up); the sanitized tests
+# wait for the whole tree, and the fuzz results are read at the end.
 background=""
 background_log="$sanitize_build/build.log"
+tree_status="$sanitize_build/ci-tree.status"
+fuzz_log="$sanitize_build/ci-fuzz.log"
+fuzz_status="$sanitize_build/ci-fuzz.status"
 stop_background() {
     if [ -n "$background" ]; then kill -- -"$background" 2>/dev/null || true; fi
 }
 trap stop_background EXIT
+build_sanitizer_tree() {
+    BUILD_DIR="$sanitize_build" PASTIMO_CXX=clang++-14 BUILD_TARGETS="$1" \
+        CMAKE_ARGS="-DPASTIMO_SANITIZE=ON -DPASTIMO_FUZZ=ON $user_args" "$root/scripts/build.sh"
+}
+background_job() {
+    renice -n 19 -p "$BASHPID" >/dev/null
+    local status=0 fuzzing=""
+    if want fuzz; then
+        build_sanitizer_tree fuzzers || status=$?
+        if [ "$status" -eq 0 ]; then
+            (
+                result=0
+                FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 FUZZ_TIMEOUT=60 \
+                    "$root/scripts/fuzz.sh" >"$fuzz_log" 2>&1 || result=$?
+                echo "$result" >"$fuzz_status"
+            ) &
+            fuzzing=$!
+        fi
+    fi
+    if [ "$status" -eq 0 ] && want sanitize; then
+        build_sanitizer_tree all || status=$?
+    fi
+    echo "$status" >"$tree_status"
+    if [ -n "$fuzzing" ]; then wait "$fuzzing"; fi
+}
 if want sanitize || want fuzz; then
     mkdir -p "$sanitize_build"
-    targets="fuzzers"
-    want sanitize && targets="all"
-    # In a process group of its own, so that it can be stopped as a whole.
-    BUILD_DIR="$sanitize_build" PASTIMO_CXX=clang++-14 BUILD_TARGETS="$targets" \
-        CMAKE_ARGS="-DPASTIMO_SANITIZE=ON -DPASTIMO_FUZZ=ON $user_args" \
-        setsid nice -n 19 "$root/scripts/build.sh" >"$background_log" 2>&1 &
+    rm -f "$tree_status" "$fuzz_status" "$fuzz_log"
+    # With job control on, the job runs in a process group of its own, which stops as a whole.
+    set -m
+    background_job >"$background_log" 2>&1 &
     background=$!
+    set +m
 fi
+tree_ready=""
 wait_for_sanitizer_tree() {
-    [ -z "$background" ] && return 0
-    local status=0
-    wait "$background" || status=$?
-    background=""
-    if [ "$status" -ne 0 ]; then
+    [ -n "$tree_ready" ] && return 0
+    while [ ! -s "$tree_status" ] && kill -0 "$background" 2>/dev/null; do
+        sleep 1
+    done
+    if [ "$(cat "$tree_status" 2>/dev/null)" != 0 ]; then
         echo "the sanitizer tree did not build; the end of its log ($background_log):"
         tail -n 60 "$background_log"
         exit 1
     fi
+    tree_ready=1
     echo "the sanitizer tree is built ($(grep -c '^\[' "$background_log") steps; log: $background_log)"
     timed "waiting for the sanitizer tree"
 }
@@ -97,8 +130,14 @@ if want sanitize; then
 fi
 if want fuzz; then
     wait_for_sanitizer_tree
-    FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 "$root/scripts/fuzz.sh"
-    timed "fuzz"
+    wait "$background" || true
+    background=""
+    cat "$fuzz_log"
+    timed "fuzz (beside the stages before; the wait for its end)"
+    if [ "$(cat "$fuzz_status" 2>/dev/null)" != 0 ]; then
+        echo "fuzzing failed (log: $fuzz_log)"
+        exit 1
+    fi
 fi
 printf '%s\n' "${summary[@]}"
 echo "checks ($(echo $stages)) passed in $((SECONDS - start)) s"
