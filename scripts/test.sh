@@ -121,6 +121,13 @@ if want journeys-x11; then
 fi
 if want sanitize; then
     wait_for_sanitizer_tree
+    # ctest starts the tests that took longest first where it knows their times: the plain
+    # run's times order the sanitized run too, so its longest tests do not start last.
+    costs="$build/Testing/Temporary/CTestCostData.txt"
+    if [ -f "$costs" ]; then
+        mkdir -p "$sanitize_build/Testing/Temporary"
+        cp "$costs" "$sanitize_build/Testing/Temporary/"
+    fi
     # The leak checker of clang 14 misreads the dynamic TLS blocks that glibc 2.36 hands out
     # to libraries loaded at run time and stops with "Tracer caught signal 11"; without
     # watching __tls_get_addr it only scans less, so no leak goes unreported for it.
