@@ -86,7 +86,11 @@ endfunction()
 # library's). That was a third of the clang tree's build time. So AUTOMOC runs moc through a
 # small script that drops exactly those folders and hands everything else on.
 function(pastimo_moc_without_system_includes)
-    get_target_property(_moc Qt6::moc IMPORTED_LOCATION)
+    # Where moc cannot be named here, AUTOMOC keeps its own.
+    get_target_property(_moc Qt6::moc LOCATION)
+    if(NOT _moc)
+        return()
+    endif()
     set(_patterns)
     foreach(_dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
         string(APPEND _patterns " | \"-I${_dir}\"")
