@@ -91,16 +91,16 @@ function(pastimo_moc_without_system_includes)
     if(NOT _moc)
         return()
     endif()
-    set(_patterns)
-    foreach(_dir ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
-        string(APPEND _patterns " | \"-I${_dir}\"")
-    endforeach()
+    set(_patterns ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
     if(NOT _patterns)
         return()
     endif()
-    string(SUBSTRING "${_patterns}" 3 -1 _patterns)
+    list(TRANSFORM _patterns PREPEND "\"-I")
+    list(TRANSFORM _patterns APPEND "\"")
+    list(JOIN _patterns " | " _patterns)
+    # Written only when its text changes, so moc does not run again at every configure.
     set(_script ${CMAKE_BINARY_DIR}/pastimo-moc)
-    file(CONFIGURE OUTPUT ${_script}.in @ONLY CONTENT [=[#!/bin/sh
+    file(CONFIGURE OUTPUT ${_script} @ONLY CONTENT [=[#!/bin/sh
 # moc without the compiler's own include folders (made by cmake/CompileTime.cmake).
 for arg do
     shift
@@ -111,7 +111,6 @@ for arg do
 done
 exec "@_moc@" "$@"
 ]=])
-    file(COPY_FILE ${_script}.in ${_script} ONLY_IF_DIFFERENT)
     file(CHMOD ${_script} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
          GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     # Every target with AUTOMOC, in every folder of the build.
