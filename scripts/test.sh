@@ -45,7 +45,6 @@ background=""
 background_log="$sanitize_build/build.log"
 tree_status="$sanitize_build/ci-tree.status"
 fuzz_log="$sanitize_build/ci-fuzz.log"
-fuzz_status="$sanitize_build/ci-fuzz.status"
 stop_background() {
     if [ -n "$background" ]; then kill -- -"$background" 2>/dev/null || true; fi
 }
@@ -54,18 +53,15 @@ build_sanitizer_tree() {
     BUILD_DIR="$sanitize_build" PASTIMO_CXX=clang++-14 BUILD_TARGETS="$1" \
         CMAKE_ARGS="-DPASTIMO_SANITIZE=ON -DPASTIMO_FUZZ=ON $user_args" "$root/scripts/build.sh"
 }
+# The tree's status goes to $tree_status as soon as it is built; the job ends with the fuzz run's.
 background_job() {
     renice -n 19 -p "$BASHPID" >/dev/null
     local status=0 fuzzing=""
     if want fuzz; then
         build_sanitizer_tree fuzzers || status=$?
         if [ "$status" -eq 0 ]; then
-            (
-                result=0
-                FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 FUZZ_TIMEOUT=60 \
-                    "$root/scripts/fuzz.sh" >"$fuzz_log" 2>&1 || result=$?
-                echo "$result" >"$fuzz_status"
-            ) &
+            FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 FUZZ_TIMEOUT=60 \
+                "$root/scripts/fuzz.sh" >"$fuzz_log" 2>&1 &
             fuzzing=$!
         fi
     fi
@@ -73,11 +69,13 @@ background_job() {
         build_sanitizer_tree all || status=$?
     fi
     echo "$status" >"$tree_status"
-    if [ -n "$fuzzing" ]; then wait "$fuzzing"; fi
+    if [ -n "$fuzzing" ]; then
+        wait "$fuzzing"
+    fi
 }
 if want sanitize || want fuzz; then
     mkdir -p "$sanitize_build"
-    rm -f "$tree_status" "$fuzz_status" "$fuzz_log"
+    rm -f "$tree_status" "$fuzz_log"
     # With job control on, the job runs in a process group of its own, which stops as a whole.
     set -m
     background_job >"$background_log" 2>&1 &
@@ -137,11 +135,12 @@ if want sanitize; then
 fi
 if want fuzz; then
     wait_for_sanitizer_tree
-    wait "$background" || true
+    fuzz_result=0
+    wait "$background" || fuzz_result=$?
     background=""
     cat "$fuzz_log"
     timed "fuzz (beside the stages before; the wait for its end)"
-    if [ "$(cat "$fuzz_status" 2>/dev/null)" != 0 ]; then
+    if [ "$fuzz_result" -ne 0 ]; then
         echo "fuzzing failed (log: $fuzz_log)"
         exit 1
     fi
