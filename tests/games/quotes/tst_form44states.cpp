@@ -157,13 +157,12 @@ const StateRow &stateRow(const QString &state)
 
 } // namespace
 
-class TestForm44States : public QObject
+class TestForm44States : public QObject, private WindowFinders<Form44>
 {
     Q_OBJECT
 
 private:
     TestEnvironment *env = nullptr;
-    Form44 *w = nullptr;
     int soundOpened = 0;
 
     [[nodiscard]] bool open()
@@ -190,8 +189,6 @@ private:
         command(name)->trigger();
         settle();
     }
-    QPushButton *button(const char *name) { return control<QPushButton>(w, QLatin1String(name)); }
-    Panel3D *panel(const char *name) { return control<Panel3D>(w, QLatin1String(name)); }
     QLabel *box(int i) { return control<QLabel>(w, arrayName(QStringLiteral("Label1"), i)); }
     QLabel *word(int i) { return control<QLabel>(w, arrayName(QStringLiteral("Label2"), i)); }
     // One tick of the activity clock.

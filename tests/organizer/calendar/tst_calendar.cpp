@@ -68,12 +68,11 @@ QPageLayout paper(QPageLayout::Orientation orientation, const QMarginsF &millime
 
 } // namespace
 
-class TestCalendar : public QObject
+class TestCalendar : public QObject, private WindowFinders<Calendar>
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
-    Calendar *w = nullptr;
 
     [[nodiscard]] bool open()
     {
@@ -81,21 +80,9 @@ private:
         return openOverMain(w, { 40, 30, 800, 600 });
     }
     void type(int index, const QString &text) { QTest::keyClicks(line(index), text); }
-    // The window's controls and menu items, found by their names as a user finds them.
-    template <class Control> Control *find(const char *name) const
-    {
-        return control<Control>(w, QLatin1String(name));
-    }
     QLineEdit *line(int index) const
     {
         return control<QLineEdit>(w, arrayName(QStringLiteral("Text1"), index));
-    }
-    QAction *item(const char *name) const
-    {
-        auto *found = w->findChild<QAction *>(QLatin1String(name));
-        if (!found)
-            qFatal("no menu item %s", name);
-        return found;
     }
     void choose(const QDate &date)
     {

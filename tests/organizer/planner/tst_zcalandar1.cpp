@@ -158,12 +158,11 @@ const QList<PlannerState> &plannerStates()
 
 } // namespace
 
-class TestZcalandar1 : public QObject
+class TestZcalandar1 : public QObject, private WindowFinders<Zcalandar1>
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
-    Zcalandar1 *w = nullptr;
 
     void open(const QSize &size = QSize(900, 680))
     {
@@ -330,11 +329,6 @@ private:
             list << textBox(r)->text();
         return list;
     }
-    // The window's controls and menu items, found by their names as a user finds them.
-    template <class Control> Control *find(const char *name) const
-    {
-        return control<Control>(w, QLatin1String(name));
-    }
     QLineEdit *timeBox(int row) const
     {
         return control<QLineEdit>(w, arrayName(QStringLiteral("Text1"), row));
@@ -344,13 +338,6 @@ private:
         return control<QLineEdit>(w, arrayName(QStringLiteral("Text2"), row));
     }
     MonthView *calendar() const { return find<MonthView>("MonthView1"); }
-    QAction *item(const char *name) const
-    {
-        auto *found = w->findChild<QAction *>(QLatin1String(name));
-        if (!found)
-            qFatal("no menu item %s", name);
-        return found;
-    }
 
 private slots:
     void init()

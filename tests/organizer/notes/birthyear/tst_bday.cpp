@@ -43,27 +43,17 @@ const QString SaveTitle = QStringLiteral("Input/Edit Information");
 
 } // namespace
 
-class TestBday : public QObject
+class TestBday : public QObject, private WindowFinders<Bday>
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
-    Bday *w = nullptr;
 
     [[nodiscard]] bool open()
     {
         w = Bday::instance();
         return openOverMain(w);
     }
-    // The window's controls and menu items, found by their names as a user finds them.
-    template <class Control> Control *find(const char *name) const
-    {
-        return control<Control>(w, QLatin1String(name));
-    }
-    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
-    QAction *item(const char *name) const { return find<QAction>(name); }
-    QLabel *label(const char *name) const { return find<QLabel>(name); }
-    Panel3D *panel(const char *name) const { return find<Panel3D>(name); }
     QComboBox *yearBox() const { return find<QComboBox>("Combo1"); }
     QPlainTextEdit *editBox() const { return find<QPlainTextEdit>("Text1"); }
     FlexGrid *costGrid() const { return find<FlexGrid>("Grid1"); }

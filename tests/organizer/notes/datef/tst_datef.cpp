@@ -24,12 +24,11 @@
 using namespace pastimo;
 using namespace Cordane1;
 
-class TestDateF : public QObject
+class TestDateF : public QObject, private WindowFinders<DateF>
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
-    DateF *w = nullptr;
 
     void open()
     {
@@ -40,11 +39,6 @@ private:
         w = DateF::instance();
         w->Show();
         QCoreApplication::processEvents();
-    }
-    // The window's controls, found by their names as a user finds them.
-    template <class Control> Control *find(const char *name) const
-    {
-        return control<Control>(w, QLatin1String(name));
     }
     // Picks an entry of a list as the user does.
     void pick(const char *listName, const QString &text)

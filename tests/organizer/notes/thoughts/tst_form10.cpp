@@ -49,12 +49,11 @@ QString record(const QByteArray &file, int number)
 
 } // namespace
 
-class TestForm10 : public QObject
+class TestForm10 : public QObject, private WindowFinders<Form10>
 {
     Q_OBJECT
 private:
     TestEnvironment *env = nullptr;
-    Form10 *w = nullptr;
 
     // Display Font: the user picks a 12-point font whose name is longer than its record holds.
     void chooseLongFontName()
@@ -65,15 +64,6 @@ private:
         env->host.fontAnswers << FontChoice { font, Qt::black };
         w->mODD_Click();
     }
-    // The window's controls and menu items, found by their names as a user finds them.
-    template <class Control> Control *find(const char *name) const
-    {
-        return control<Control>(w, QLatin1String(name));
-    }
-    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
-    QAction *item(const char *name) const { return find<QAction>(name); }
-    QLabel *label(const char *name) const { return find<QLabel>(name); }
-    Panel3D *panel(const char *name) const { return find<Panel3D>(name); }
     PrintPreviewPanel *preview() const { return find<PrintPreviewPanel>("SSPanel80"); }
     QLineEdit *searchBox() const { return find<QLineEdit>("Text1"); }
     void open(int mode)
