@@ -4,7 +4,9 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace pastimo {
 
@@ -53,33 +55,71 @@ QString Str(qint64 value)
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
-double Val(const QString &text)
+namespace {
+
+// The leading number of a text as Val reads it: its sign, its whole digits and whether it has any
+// digit at all (before or after a decimal point).
+struct LeadingNumber
 {
+    bool negative = false;
+    QString whole;
+    QString fraction;
+    bool hasPoint = false;
+    bool hasDigits() const { return !whole.isEmpty() || !fraction.isEmpty(); }
+};
+
+LeadingNumber leadingNumber(const QString &text)
+{
+    LeadingNumber n;
     qsizetype i = 0;
     while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
         ++i;
-    QString number;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        number += text.at(i++);
-    bool point = false;
-    bool digits = false;
+        n.negative = text.at(i++) == QLatin1Char('-');
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            number += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-            number += c;
-        } else {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            (n.hasPoint ? n.fraction : n.whole) += c;
+        else if (c == QLatin1Char('.') && !n.hasPoint)
+            n.hasPoint = true;
+        else
             break;
-        }
     }
-    if (!digits)
+    return n;
+}
+
+} // namespace
+
+double Val(const QString &text)
+{
+    const LeadingNumber n = leadingNumber(text);
+    if (!n.hasDigits())
         return 0.0;
+    QString number = n.negative ? QStringLiteral("-") : QString();
+    number += n.whole.isEmpty() ? QStringLiteral("0") : n.whole;
+    if (!n.fraction.isEmpty())
+        number += QLatin1Char('.') + n.fraction;
     bool ok = false;
     const double value = number.toDouble(&ok);
     return ok ? value : 0.0;
+}
+
+int ValInt(const QString &text, bool *fits)
+{
+    const LeadingNumber n = leadingNumber(text);
+    qsizetype first = 0;
+    while (first < n.whole.size() && n.whole.at(first) == QLatin1Char('0'))
+        ++first;
+    const QString digits = n.whole.mid(first);
+    // Ten digits hold every int; more cannot fit, whatever they are.
+    qint64 value = digits.size() > 10 ? std::numeric_limits<qint64>::max() : digits.toLongLong();
+    if (n.negative)
+        value = -value;
+    const qint64 clamped = std::clamp<qint64>(
+        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (fits)
+        *fits = clamped == value;
+    return int(clamped);
 }
 
 QString RTrim(const QString &text)

@@ -10,7 +10,7 @@ namespace {
 // A clue's number or a start cell, read as the runtime reads a number (Val).
 int clueNumberValue(const QString &text)
 {
-    return int(pastimo::Val(text));
+    return pastimo::ValInt(text);
 }
 
 } // namespace

@@ -613,7 +613,7 @@ void Form25::Panel3D14_Click(int index)
         WarnNotStarted();
         return;
     }
-    if (index >= 0 && index < CellCount && int(Val(Panel3D14[index]->caption())) >= 1)
+    if (index >= 0 && index < CellCount && ValInt(Panel3D14[index]->caption()) >= 1)
         SelectWordAtCell(index);
 }
 
@@ -624,7 +624,7 @@ void Form25::SelectWordAtCell(int index)
     Command3D1->show();
     Command3D1->setText(QString());
     m_logic.clearEntry();
-    const int n = int(Val(Panel3D14[index]->caption()));
+    const int n = ValInt(Panel3D14[index]->caption());
     const CrosswordGame::CellChoice choice = m_logic.chooseWordAtNumber(n);
     if (choice.direction == 0)
         return; // a number that starts no clue selects nothing

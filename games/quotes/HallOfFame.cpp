@@ -67,10 +67,15 @@ Time parseTime(const QString &text)
 {
     Time t;
     const int colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
+    if (colon < 0) {
+        t.sound = false;
         return t;
-    t.minutes = int(Val(text.left(colon)));
-    t.seconds = int(Val(text.mid(colon + 1)));
+    }
+    bool minutesFit = false;
+    bool secondsFit = false;
+    t.minutes = ValInt(text.left(colon), &minutesFit);
+    t.seconds = ValInt(text.mid(colon + 1), &secondsFit);
+    t.sound = minutesFit && secondsFit && t.minutes >= 0 && t.seconds >= 0;
     return t;
 }
 
@@ -78,9 +83,14 @@ bool qualifies(const Entry &stored, int accuracy, const QString &time)
 {
     if (stored.isEmpty())
         return true;
-    const int storedAccuracy = int(Val(stored.accuracy));
+    bool accuracyFits = false;
+    const int storedAccuracy = ValInt(stored.accuracy, &accuracyFits);
     const Time was = parseTime(stored.time);
     const Time now = parseTime(time);
+    // A damaged stored result (a time or an accuracy no game gives) is there, but any result
+    // replaces it.
+    if (!was.sound || !accuracyFits || storedAccuracy < 0 || storedAccuracy > 100)
+        return true;
     if (storedAccuracy > accuracy || was.minutes < now.minutes)
         return false;
     return !(was.minutes == now.minutes && was.seconds < now.seconds);

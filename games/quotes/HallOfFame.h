@@ -40,14 +40,17 @@ QString playerName(const QString &typed);
 // The record text of a result: name, "#", the accuracy in three characters, the time.
 QString recordText(const QString &typed, int accuracy, const QString &time);
 
-// Minutes and seconds of a time text "m:ss" (any number of minute digits).
+// Minutes and seconds of a time text "m:ss" (any number of minute digits). A text without a
+// colon, or with a number that is negative or does not fit an int, is not a sound time.
 struct Time
 {
     int minutes = 0;
     int seconds = 0;
+    bool sound = true;
 };
 Time parseTime(const QString &text);
-// Whether a result replaces the stored one: an empty record takes any result, otherwise it
+// Whether a result replaces the stored one: an empty record takes any result, and so does a
+// damaged one (a time that is not sound, an accuracy outside 0 to 100); otherwise the result
 // must be at least as accurate and at least as fast.
 bool qualifies(const Entry &stored, int accuracy, const QString &time);
 

@@ -110,7 +110,7 @@ void QuotesGame::EvaluateQuote(qint16 &correctCount)
     markBoxes(correctCount, entry);
     int errors = 0;
     if (ActivityMode == PanelMode::OnePanel)
-        errors = int(pastimo::Val(ui.ScoreText));
+        errors = pastimo::ValInt(ui.ScoreText);
     if (EntryErrorCount > 0)
         ui.ScoreText = QString::number(EntryErrorCount);
 
@@ -524,7 +524,7 @@ void QuotesGame::CheckHallOfFame()
         m_window.tell(QuotesMessage::HallOfFameUnreadable);
         return;
     }
-    const int accuracy = int(pastimo::Val(LastAccuracyText));
+    const int accuracy = pastimo::ValInt(LastAccuracyText);
     if (!HallOfFame::qualifies(stored, accuracy, LastTimeText))
         return;
     m_window.showState();

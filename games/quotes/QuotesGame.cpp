@@ -327,7 +327,7 @@ void QuotesGame::buildQuote()
     ui.QuoteNumberText = QString::number(QuoteNumber);
 
     QuoteText = QuoteWordsList[QuoteNumber];
-    SplitQuote(int(Val(QuoteWordCountList[QuoteNumber])));
+    SplitQuote(ValInt(QuoteWordCountList[QuoteNumber]));
     HofRecordNumber = qint16(HallOfFame::recordNumber(QuoteNumber, WordsPerBox));
     if (ActivityMode == PanelMode::WordEntry)
         WordsPerBox = 1;

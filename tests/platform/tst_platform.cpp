@@ -182,6 +182,50 @@ private slots:
         QCOMPARE(Val(text), value);
     }
 
+    // ValInt reads Val's number as an integer cut toward zero; digits beyond int read as the
+    // nearest int and say they did not fit, so no caller converts a number int cannot hold.
+    void valInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("plain") << QStringLiteral("15") << 15 << true;
+        QTest::newRow("blanks and words") << QStringLiteral("  7 sec") << 7 << true;
+        QTest::newRow("a fraction is cut") << QStringLiteral("3.9") << 3 << true;
+        QTest::newRow("a negative fraction is cut toward zero")
+            << QStringLiteral("-3.9") << -3 << true;
+        QTest::newRow("plus sign") << QStringLiteral("+12") << 12 << true;
+        QTest::newRow("a sign alone") << QStringLiteral("-") << 0 << true;
+        QTest::newRow("a point alone") << QStringLiteral(".") << 0 << true;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << 0 << true;
+        QTest::newRow("empty") << QString() << 0 << true;
+        QTest::newRow("not a number") << QStringLiteral("nan") << 0 << true;
+        QTest::newRow("an exponent is not read") << QStringLiteral("1e99") << 1 << true;
+        QTest::newRow("leading zeros") << QStringLiteral("0000000000000000000042") << 42 << true;
+        QTest::newRow("the largest int") << QStringLiteral("2147483647.99") << 2147483647 << true;
+        QTest::newRow("the smallest int")
+            << QStringLiteral("-2147483648") << int(-2147483648LL) << true;
+        QTest::newRow("one past the largest")
+            << QStringLiteral("2147483648") << 2147483647 << false;
+        QTest::newRow("one past the smallest")
+            << QStringLiteral("-2147483649") << int(-2147483648LL) << false;
+        QTest::newRow("huge minutes") << QStringLiteral("66666666666666:00") << 2147483647 << false;
+        QTest::newRow("huge negative")
+            << QStringLiteral(" -99999999999999999999999") << int(-2147483648LL) << false;
+        QTest::newRow("hundreds of digits")
+            << QString(400, QLatin1Char('9')) << 2147483647 << false;
+    }
+    void valInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, fits);
+        bool didFit = !fits;
+        QCOMPARE(ValInt(text, &didFit), value);
+        QCOMPARE(didFit, fits);
+        QCOMPARE(ValInt(text), value);
+    }
+
     // Str() puts a blank for the sign of positive numbers; RTrim strips trailing blanks only.
     void strAndTrim()
     {

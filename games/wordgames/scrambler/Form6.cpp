@@ -824,7 +824,7 @@ void Form6::passTurnShown()
 void Form6::ShowWordsUsed()
 {
     Label2->setText(QStringLiteral("%1%").arg(m_logic.wordsUsedPercent()));
-    Gauge1->setFloodPercent(int(Val(Label2->text())));
+    Gauge1->setFloodPercent(ValInt(Label2->text()));
 }
 
 void Form6::ColorFirstAttempt()

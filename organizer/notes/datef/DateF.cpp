@@ -274,7 +274,7 @@ void DateF::ApplyMonthDay()
         MonthNumber = month;
     if (MonthNumber == 0)
         return;
-    const int day = int(Val(Text2->text()));
+    const int day = ValInt(Text2->text());
     const int corrected = DateFunction::correctedDay(MonthNumber, day, Text3->text());
     if (corrected != day)
         Text2->setText(QString::number(corrected));

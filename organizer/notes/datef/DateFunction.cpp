@@ -95,7 +95,7 @@ DateFunction::YearEntry DateFunction::classifyYear(const QString &yearText)
 {
     if (yearText.size() != 4)
         return YearEntry::Incomplete;
-    const int value = int(pastimo::Val(yearText));
+    const int value = pastimo::ValInt(yearText);
     if (value <= FirstYear - 1)
         return YearEntry::BelowMinimum;
     if (value > LastYear)

@@ -520,7 +520,7 @@ private slots:
         QFETCH(QString, caption);
         QCOMPARE(CrosswordGame::clueTitle(item, direction), title);
         QCOMPARE(CrosswordGame::clueCaption(item), caption + QString(30, QLatin1Char(' ')));
-        QCOMPARE(int(pastimo::Val(item)), item.trimmed().left(2).trimmed().toInt());
+        QCOMPARE(pastimo::ValInt(item), item.trimmed().left(2).trimmed().toInt());
     }
 
     void entryWidth_data()

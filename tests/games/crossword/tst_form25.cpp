@@ -447,7 +447,7 @@ private slots:
                         const int start = w->game().startCell(direction, slot).toInt();
                         QCOMPARE(
                             control<Panel3D>(w, arrayName("Panel3D14", start))->caption().toInt(),
-                            int(Val(w->game().clueNumber(direction, slot))));
+                            ValInt(w->game().clueNumber(direction, slot)));
                         CrosswordGame &game = w->gameForTests();
                         game.selectClueSlot(direction, slot);
                         game.placeWordCells(game.clueAnswer(direction, slot));

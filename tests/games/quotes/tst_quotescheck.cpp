@@ -338,7 +338,8 @@ private slots:
     }
 
     // A result replaces the stored one when at least as accurate and at least as fast; times of
-    // ten minutes and more are read whole; an empty or never-written record takes any result.
+    // ten minutes and more are read whole; an empty or never-written record takes any result, and
+    // so does a damaged one: it never beats a sound result.
     void hallOfFameQualifies_data()
     {
         QTest::addColumn<QString>("stored");
@@ -355,6 +356,14 @@ private slots:
         QTest::newRow("ten minutes stored") << "ANN#90 12:05" << 90 << "9:59" << true;
         QTest::newRow("ten minutes now") << "ANN#90 9:59" << 90 << "10:00" << false;
         QTest::newRow("low accuracy stored") << "ANN#5  1:00" << 6 << "1:00" << true;
+        QTest::newRow("damaged: huge minutes")
+            << "MARIA#10066666666666666:00" << 10 << "59:59" << true;
+        QTest::newRow("damaged: huge seconds")
+            << "MARIA#1001:66666666666666" << 10 << "59:59" << true;
+        QTest::newRow("damaged: negative minutes")
+            << "MARIA#100-99999999999:00" << 10 << "59:59" << true;
+        QTest::newRow("damaged: no colon") << "MARIA#100 0" << 10 << "59:59" << true;
+        QTest::newRow("damaged: accuracy over 100") << "MARIA#9991:00" << 100 << "1:00" << true;
     }
     void hallOfFameQualifies()
     {
