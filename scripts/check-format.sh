@@ -16,10 +16,19 @@ else
     mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) \
                               -type f -print | sed 's|^\./||' | sort)
 fi
-# The files whose formatted text differs from what is stored.
-mapfile -t differing < <(printf '%s\0' "${files[@]}" \
-    | xargs -0 "$format" --style=file --dry-run --ferror-limit=1 2>&1 \
-    | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# The files whose formatted text differs from what is stored. The formatter reports a difference
+# as a warning and still ends well; any other end is its own failure, and fails the check.
+if ! printf '%s\0' "${files[@]}" \
+    | xargs -0 "$format" --style=file --dry-run --ferror-limit=1 >"$work/report" 2>&1; then
+    echo "check-format: $format failed; the end of what it said:" >&2
+    grep -v -e ': warning: code should be clang-formatted' -e '^ ' -e '^\s*\^' "$work/report" \
+        | tail -n 20 >&2
+    exit 2
+fi
+mapfile -t differing < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' \
+    "$work/report" | sort -u)
 if [ ${#differing[@]} -eq 0 ]; then
     echo "check-format: all ${#files[@]} C++ files match .clang-format"
     exit 0
@@ -33,7 +42,9 @@ echo "check-format: ${#differing[@]} of ${#files[@]} C++ files differ from .clan
 printf '  %s\n' "${differing[@]}"
 for f in "${differing[@]}"; do
     echo "--- $f (first lines of the change)"
-    "$format" --style=file "$f" | diff -u "$f" - | sed -n '3,14p'
+    "$format" --style=file "$f" >"$work/formatted"
+    # diff ends with 1 when the texts differ, which they do here.
+    diff -u "$f" "$work/formatted" | sed -n '3,14p' || true
 done
 echo "check-format: run scripts/check-format.sh --fix to format them"
 exit 1

@@ -17,9 +17,17 @@ cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" --target "${targets[
 
 work="$(mktemp -d)"
 xvfb="" wm=""
+# Stops the window manager and the X server, and keeps the run's own exit status: a helper that
+# ends on the signal (status 143) is what stopping it means, not a failure.
+stop_process() {
+    if [ -n "$1" ]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
 stop() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_process "$wm"
+    stop_process "$xvfb"
     rm -rf "$work"
 }
 trap stop EXIT
