@@ -2,17 +2,30 @@
 # Builds the fuzz targets of fuzz/ with clang 14 and libFuzzer (under the address and
 # undefined-behaviour sanitizers) in the sanitizer tree build-sanitize/, where scripts/test.sh
 # builds the sanitized tests from the same objects, and runs each for a fixed number of inputs
-# from its seed corpus, with a fixed seed, several targets at once (one a core). Fails on a
-# crash, a hang, a leak, a sanitizer report or a broken invariant; the input that did it is kept
-# in build-sanitize/artifacts/.
+# from its seed corpus, several targets at once (one a core). Fails on a crash, a hang, a leak, a
+# sanitizer report, a broken invariant or a run cut short; the input that did it is kept in
+# build-sanitize/artifacts/.
+#
+# A run is the same on every machine and every try, so a failure is the commit's and can be
+# replayed: a fixed seed; the seed inputs handed over in the order of their names (a folder's
+# listing order differs between file systems, and libFuzzer's shuffle at start-up starts from
+# it); no re-reading of the corpus during the run; Qt's hashes unseeded (QT_HASH_SEED=0);
+# addresses not randomized; the number of inputs decides the end, not the clock (one input may
+# take FUZZ_TIMEOUT seconds before it counts as a hang, in CI as by hand).
+# To replay a failure from its log: run the one input it names ("Test unit written to ...", or
+# decode the "Base64:" line into a file), e.g.
+#     build-sanitize/bin/fuzz_hall_of_fame build-sanitize/artifacts/hall_of_fame-crash-<sha1>
+# or the whole run of that target again, which meets the same inputs in the same order:
+#     FUZZ_NO_BUILD=1 scripts/fuzz.sh hall_of_fame
 # Arguments: the targets to run (default: all). FUZZ_RUNS: inputs per target (default 10000).
-# FUZZ_TIMEOUT: seconds one input may take before it counts as a hang (default 10).
+# FUZZ_TIMEOUT: seconds one input may take before it counts as a hang (default 60: a machine
+# busy with a build beside the run may hold an input up that long).
 # FUZZ_BUILD_DIR: another folder for the tree. FUZZ_NO_BUILD=1: the targets are built already.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-${SANITIZE_BUILD_DIR:-$root/build-sanitize}}"
 runs="${FUZZ_RUNS:-10000}"
-timeout="${FUZZ_TIMEOUT:-10}"
+timeout="${FUZZ_TIMEOUT:-60}"
 if [ "${FUZZ_NO_BUILD:-}" != 1 ]; then
     # Configured as scripts/test.sh configures the sanitizer tree, so the two share it.
     BUILD_DIR="$build" PASTIMO_CXX=clang++-14 BUILD_TARGETS=fuzzers \
@@ -34,11 +47,14 @@ trap 'rm -rf "$work"' EXIT
 fuzz_one() {
     local name="$1" status=0
     mkdir "$work/$name"
-    # New inputs go to the throw-away first folder; the seeds in the repository stay as they are.
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+    # The seeds, by name; new inputs go to the throw-away folder, the repository's stay as they are.
+    find "$root/fuzz/$name/corpus" -type f -print | LC_ALL=C sort | paste -sd, | tr -d "\n" >"$work/$name.seeds"
+    QT_HASH_SEED=0 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        QT_QPA_PLATFORM=offscreen setarch "$(uname -m)" -R \
         "$build/bin/fuzz_$name" -runs="$runs" -seed=1 -timeout="$timeout" -rss_limit_mb=2048 \
-        -max_len=4096 -max_total_time=1800 -artifact_prefix="$build/artifacts/$name-" \
-        "$work/$name" "$root/fuzz/$name/corpus" >"$build/artifacts/$name.log" 2>&1 || status=$?
+        -max_len=4096 -reload=0 -seed_inputs=@"$work/$name.seeds" \
+        -artifact_prefix="$build/artifacts/$name-" "$work/$name" \
+        >"$build/artifacts/$name.log" 2>&1 || status=$?
     echo "$status" >"$work/$name.status"
 }
 

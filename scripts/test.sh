@@ -60,7 +60,7 @@ background_job() {
     if want fuzz; then
         build_sanitizer_tree fuzzers || status=$?
         if [ "$status" -eq 0 ]; then
-            FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 FUZZ_TIMEOUT=60 \
+            FUZZ_BUILD_DIR="$sanitize_build" FUZZ_NO_BUILD=1 \
                 "$root/scripts/fuzz.sh" >"$fuzz_log" 2>&1 &
             fuzzing=$!
         fi
