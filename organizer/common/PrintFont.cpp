@@ -49,22 +49,31 @@ QString sizeCaption()
     return QLatin1Char(' ') + QString::number(PrintFontSize);
 }
 
+QString printerFace(const QString &face)
+{
+    std::optional<QString> reported = host().printerFontName(face);
+    if (!reported)
+        reported = host().printerFontName(QStringLiteral("Times New Roman"));
+    // Without a printer that takes a font, "Courier".
+    return reported ? *reported : QStringLiteral("Courier");
+}
+
 void SeedPrintFont(const QFont &reference, double defaultSize)
 {
-    const QString face = reference.family();
-    std::optional<QString> reported;
+    QString face = reference.family();
     if (face == QLatin1String("MS Sans Serif") || face == QLatin1String("MS Serif")) {
-        reported = host().printerFontName(QStringLiteral("Times New Roman"));
+        face = QStringLiteral("Times New Roman");
         PrintFontSize = defaultSize;
-    } else {
-        reported = host().printerFontName(face);
-        if (!reported)
-            reported = host().printerFontName(QStringLiteral("Times New Roman"));
     }
-    // The name the printer reports; without a printer that takes a font, "Courier".
-    PrintFontName = reported ? *reported : QStringLiteral("Courier");
+    PrintFontName = printerFace(face);
     PrintFontBold = reference.bold();
     PrintFontItalic = reference.italic();
+}
+
+void takeForPrinter(const FontChoice &choice)
+{
+    take(choice);
+    PrintFontName = printerFace(PrintFontName);
 }
 
 void BeginPrintout(PrintDocument &document, bool clear)

@@ -26,9 +26,16 @@ QColor color();
 pastimo::FontChoice choice();
 // Takes a font dialog's answer into the seven values.
 void take(const pastimo::FontChoice &choice);
+// The same for a printout's font: a face the printer does not take (a name no font has, typed
+// into the dialog) falls back as printerFace says, so PrintFontName names the face printed.
+void takeForPrinter(const pastimo::FontChoice &choice);
 // " " & PrintFontName and " " & PrintFontSize, as the preview's caption panels show them.
 QString nameCaption();
 QString sizeCaption();
+
+// The face the printer prints a name in, by the name it reports: the name itself when the
+// printer takes it, else "Times New Roman", else (no printer takes a font) "Courier".
+QString printerFace(const QString &face);
 
 // Seeds the name, bold and italic from the window's reference text box: "MS Sans Serif" and
 // "MS Serif" (the dialog faces) give "Times New Roman" at the window's default size; any other

@@ -336,7 +336,7 @@ void PrintPreviewPanel::ChoosePrintFont()
     const std::optional<FontChoice> chosen = host().chooseFont(PrintFont::choice(), window());
     if (!chosen)
         return;
-    PrintFont::take(*chosen);
+    PrintFont::takeForPrinter(*chosen);
     updateFontCaptions();
     RenderPreview();
 }

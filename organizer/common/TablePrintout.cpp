@@ -86,23 +86,56 @@ double cellRoom(const PrintDocument &doc, const Layout &layout, const Column &co
     return std::max(room, MinCellRoom);
 }
 
-// A 25-character cell keeps its blanks when its text fits; a text that does not is wrapped.
-bool fitsWhole(const PrintDocument &doc, const Column &column, const QString &text, double room)
-{
-    return column.align == Masked25 && doc.textWidth(text) <= room;
-}
-
-int cellLines(
+// Where the ink of a cell's text begins: its position, or for a centred cell the left edge of
+// its widest line.
+double textLeft(
     const PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
 {
-    const double room = cellRoom(doc, layout, column);
-    if (fitsWhole(doc, column, text, room))
-        return 1;
-    return int(doc.wrapText(text, room).size());
+    const double at = column.cell.at(doc);
+    if (column.align != Centred)
+        return at;
+    double widest = 0;
+    for (const QString &line : doc.wrapText(text, cellRoom(doc, layout, column)))
+        widest = std::max(widest, doc.textWidth(line));
+    return at - widest / 2.0;
 }
 
-void printCell(PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
+// The room of a 25-character cell on its row: it is written in its 25 places whole, so it may
+// reach past its column's separator, up to the first text that its row prints to the right
+// of it (or the frame), never less than its column's room.
+double rowRoom(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
 {
+    const double at = layout.columns[c].cell.at(doc);
+    double right = doc.pageWidth() - FrameInset;
+    for (int d = 0; d < layout.columns.size(); ++d) {
+        const Column &other = layout.columns[d];
+        if (d == c || other.cell.at(doc) <= at || cells.value(d).trimmed().isEmpty())
+            continue;
+        right = std::min(right, textLeft(doc, layout, other, cells.value(d)));
+    }
+    return std::max(cellRoom(doc, layout, layout.columns[c]), right - CellGap / 2 - at);
+}
+
+// A 25-character cell keeps its blanks, on one line, when its text fits its row's room; a text
+// that does not is wrapped within its column.
+bool fitsWhole(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
+{
+    return layout.columns[c].align == Masked25
+        && doc.textWidth(cells.value(c)) <= rowRoom(doc, layout, cells, c);
+}
+
+int cellLines(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
+{
+    if (fitsWhole(doc, layout, cells, c))
+        return 1;
+    const Column &column = layout.columns[c];
+    return int(doc.wrapText(cells.value(c), cellRoom(doc, layout, column)).size());
+}
+
+void printCell(PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
+{
+    const Column &column = layout.columns[c];
+    const QString text = cells.value(c);
     const double room = cellRoom(doc, layout, column);
     const double at = column.cell.at(doc);
     if (column.align == Centred) {
@@ -110,7 +143,7 @@ void printCell(PrintDocument &doc, const Layout &layout, const Column &column, c
         return;
     }
     doc.setCurrentX(at);
-    if (fitsWhole(doc, column, text, room))
+    if (fitsWhole(doc, layout, cells, c))
         doc.printText(masked25(text));
     else
         doc.printWrapped(text, room);
@@ -149,8 +182,8 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         // A row of one line starts a new page at the limit; a row that wraps to more lines
         // also when its last line would pass the bottom of the frame.
         int lines = 1;
-        for (qsizetype c = 0; c < layout.columns.size(); ++c)
-            lines = std::max(lines, cellLines(doc, layout, layout.columns[c], cells.value(c)));
+        for (int c = 0; c < layout.columns.size(); ++c)
+            lines = std::max(lines, cellLines(doc, layout, cells, c));
         const bool passesBottom = lines > 1 && doc.currentY() + lines * doc.textHeight() > bottom;
         if ((doc.currentY() >= limit || passesBottom) && rowsOnPage > 0) {
             doc.newPage();
@@ -159,9 +192,9 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         }
         const double rowY = doc.currentY();
         double nextY = rowY;
-        for (qsizetype c = 0; c < layout.columns.size(); ++c) {
+        for (int c = 0; c < layout.columns.size(); ++c) {
             doc.setCurrentY(rowY);
-            printCell(doc, layout, layout.columns[c], cells.value(c));
+            printCell(doc, layout, cells, c);
             nextY = std::max(nextY, doc.currentY());
         }
         doc.setCurrentY(nextY);

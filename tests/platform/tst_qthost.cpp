@@ -1,6 +1,6 @@
 // The real host, driven offscreen: message boxes answer with the runtime's numbers for every
 // button, Enter and Escape; input boxes return their text or nothing; the beep and wave files
-// reach the sound output.
+// reach the sound output; the printer takes the font names it has.
 #include "QtHost.h"
 #include "SoundPlayer.h"
 #include "WindowSteps.h"
@@ -267,6 +267,29 @@ private slots:
         QCOMPARE(sound.played.first().sampleRate, 8000);
         QCOMPARE(
             sound.played.first().samples, (std::vector<qint16> { 0, 1000, -1000, 32767, -32768 }));
+    }
+
+    // The printer takes a face the font system has, or one it stands in for by a metric twin
+    // (Times New Roman, Arial, Courier New, Courier); a name no font has, or a number typed
+    // into the font dialog's name field, is refused.
+    void printerFontName_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<bool>("taken");
+        for (const char *face :
+            { "Times New Roman", "Arial", "Courier", "Liberation Serif", "DejaVu Sans" })
+            QTest::newRow(face) << QString::fromLatin1(face) << true;
+        for (const char *name : { "Nosuchfont", "28", "", "   " })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void printerFontName()
+    {
+        QFETCH(QString, requested);
+        QFETCH(bool, taken);
+        const std::optional<QString> reported = QtHost().printerFontName(requested);
+        QCOMPARE(reported.has_value(), taken);
+        if (taken)
+            QCOMPARE(*reported, requested);
     }
 
     // Without a sound device (as on a build machine) the tone goes nowhere and nothing fails.

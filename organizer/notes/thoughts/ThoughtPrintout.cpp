@@ -23,24 +23,16 @@ struct Piece
     bool fromLeftMargin = false;
 };
 
-// Breaks a line at blanks into pieces no wider than `room` (a single word wider than that
-// stands alone).
+// A line as it is printed: whole when it fits between the margins, else broken as every
+// printout breaks a text (at blanks, and a word wider than the room between its letters), its
+// pieces starting at the left margin.
 QList<Piece> pieces(const PrintDocument &document, const QString &line, double room)
 {
     if (document.textWidth(line) <= room)
         return { { line, false } };
     QList<Piece> result;
-    QString current;
-    for (const QString &word : line.split(QLatin1Char(' '))) {
-        const QString tried = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (!current.isEmpty() && document.textWidth(tried) > room) {
-            result << Piece { current, true };
-            current = word;
-        } else {
-            current = tried;
-        }
-    }
-    result << Piece { current, true };
+    for (const QString &piece : document.wrapText(line, room))
+        result << Piece { piece, true };
     return result;
 }
 
@@ -55,10 +47,23 @@ void Render(PrintDocument &document, const QString &thought)
     for (const QString &line : printedLines(thought))
         all << pieces(document, line, room);
 
-    const double height = all.size() * document.textHeight();
-    document.setCurrentY(
-        (document.pageHeight() + document.marginTop() - document.marginBottom()) / 2 - height / 2);
+    // The block is centred between the top and bottom margins when it fits there; a taller one
+    // starts at the top margin and goes on over as many pages as it needs, each from the top
+    // margin, a line passing the bottom margin going to the next page.
+    const double lineHeight = document.textHeight();
+    const double top = document.marginTop();
+    const double bottom = document.pageHeight() - document.marginBottom();
+    const double height = all.size() * lineHeight;
+    document.setCurrentY(height <= bottom - top
+            ? (document.pageHeight() + top - document.marginBottom()) / 2 - height / 2
+            : top);
     for (const Piece &piece : std::as_const(all)) {
+        // A page takes at least one line, however tall (half a twip spares a block that just
+        // fits the rounding of the sums).
+        if (document.currentY() + lineHeight > bottom + 0.5 && document.currentY() > top) {
+            document.newPage();
+            document.setCurrentY(top);
+        }
         double x = (pageWidth + document.marginLeft() - document.marginRight()) / 2
             - document.textWidth(piece.text) / 2;
         if (piece.fromLeftMargin || x < document.marginLeft())

@@ -17,7 +17,9 @@ namespace ThoughtPrintout {
 QStringList printedLines(const QString &thought);
 
 // Draws the thought on a new document in the shared print font. A line wider than the space
-// between the margins is broken at blanks and starts at the left margin.
+// between the margins is broken at blanks, a word wider than that space between its letters,
+// and its pieces start at the left margin. A thought taller than the space between the top and
+// bottom margins starts at the top margin and goes on over further pages.
 void Render(pastimo::PrintDocument &document, const QString &thought);
 
 } // namespace ThoughtPrintout

@@ -9,6 +9,7 @@
 #include "InSight.h"
 #include "MonthView.h"
 #include "OrganizerColors.h"
+#include "Panel3D.h"
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
 #include "PrintedText.h"
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QtTest>
+
+#include <numeric>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -481,6 +484,138 @@ private slots:
         for (int p = 0; p < doc.pageCount(); ++p)
             for (const PrintTextRun &run : doc.page(p).texts)
                 QVERIFY(printed::inkRect(run).bottom() < doc.pageHeight() - doc.marginBottom());
+    }
+
+    // At the default 14 points on Letter with the default margins an item of up to 25
+    // characters is printed whole on one line, in its 25 places, when it ends before its row's
+    // next text; one that would reach a date is wrapped within its column instead. Nothing
+    // prints over a date.
+    void itemsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("toDoDate");
+        QTest::addColumn<QString>("actualDate");
+        QTest::addColumn<bool>("oneLine");
+        const QString wednesday = QStringLiteral("Wednesday - Sep 30, 26");
+        const QString saturday = QStringLiteral("Saturday - Oct 3, 26");
+        QTest::newRow("24 characters")
+            << QStringLiteral("Call the plumber, urgent") << wednesday << saturday << true;
+        QTest::newRow("25 characters")
+            << QStringLiteral("Pay the electricity bills") << wednesday << saturday << true;
+        QTest::newRow("one word") << QStringLiteral("Antidisestablishmentarian") << wednesday
+                                  << saturday << true;
+        QTest::newRow("no To Do Date")
+            << QStringLiteral("Schedule dentist checkups") << QString() << wednesday << true;
+        QTest::newRow("no dates") << QStringLiteral("Return library books soon") << QString()
+                                  << QString() << true;
+        QTest::newRow("capitals, no To Do Date")
+            << QStringLiteral("CALL THE PLUMBER TODAY") << QString() << saturday << true;
+        QTest::newRow("capitals that would reach the date")
+            << QStringLiteral("CALL THE PLUMBER TODAY") << wednesday << saturday << false;
+    }
+    void itemsOnOneLine()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, toDoDate);
+        QFETCH(QString, actualDate);
+        QFETCH(bool, oneLine);
+        QVERIFY(item.size() <= 25);
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridRows({ { QStringLiteral("Buy milk"), toDoDate, actualDate },
+                { item, toDoDate, actualDate } }));
+        QVERIFY(open());
+        w->mOPrt_Click();
+        QCOMPARE(PrintFontSize, 14.0);
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        const PrintDocument &doc = env->host.printedDocuments.at(0);
+        QCOMPARE(doc.pageWidth(), 12240.0);
+        QCOMPARE(doc.marginLeft(), 1440.0);
+        QCOMPARE(doc.pageCount(), 1);
+        const QStringList texts = pageTexts(doc, 0);
+        QCOMPARE(texts.contains(item.leftJustified(25)), oneLine);
+        VERIFY_NONE(printed::wordsNotPrintedOnce(doc, { item }));
+        for (const QString &date : { toDoDate, actualDate })
+            if (!date.isEmpty())
+                QCOMPARE(texts.count(date), 2);
+        VERIFY_NONE(printed::overlappingTexts(doc));
+        VERIFY_NONE(printed::textsOffThePaper(doc));
+    }
+
+    // Five hundred items of 24 and 25 characters with their dates print one line each, so
+    // every page but the last holds as many rows as the first.
+    void fiveHundredItems()
+    {
+        const QStringList kinds { QStringLiteral("Call the plumber, urgent"),
+            QStringLiteral("Pay the electricity bills"),
+            QStringLiteral("Schedule dentist checkups"),
+            QStringLiteral("Antidisestablishmentarian") };
+        QList<QStringList> rows;
+        for (int r = 0; r < 500; ++r)
+            rows << QStringList { kinds[r % kinds.size()], QStringLiteral("Wednesday - Sep 30, 26"),
+                QStringLiteral("Thursday - Dec 31, 26") };
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridRows(rows));
+        QVERIFY(open());
+        w->mOPrt_Click();
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        const PrintDocument &doc = env->host.printedDocuments.at(0);
+        QList<int> itemsOnPage;
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            int items = 0;
+            for (const QString &text : pageTexts(doc, p))
+                if (kinds.contains(text.trimmed()))
+                    ++items;
+            itemsOnPage << items;
+        }
+        QCOMPARE(std::accumulate(itemsOnPage.begin(), itemsOnPage.end(), 0), 500);
+        const int perPage = itemsOnPage.at(0);
+        QVERIFY(perPage > 30);
+        QCOMPARE(doc.pageCount(), (500 + perPage - 1) / perPage);
+        VERIFY_NONE(printed::overlappingTexts(doc));
+    }
+
+    // "Printer &Font" with a name no font has: the printout falls back to Times New Roman,
+    // then to Courier, and the caption names the face the pages are printed in.
+    void printerFontFallback_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("no such font")
+            << QStringLiteral("Nosuchfont") << QStringList { QStringLiteral("Nosuchfont") }
+            << QStringLiteral("Times New Roman");
+        QTest::newRow("a size as name")
+            << QStringLiteral("28") << QStringList { QStringLiteral("28") }
+            << QStringLiteral("Times New Roman");
+        QTest::newRow("not even Times New Roman")
+            << QStringLiteral("Nosuchfont")
+            << QStringList { QStringLiteral("Nosuchfont"), QStringLiteral("Times New Roman") }
+            << QStringLiteral("Courier");
+        QTest::newRow("a face the printer has") << QStringLiteral(
+            "Liberation Sans") << QStringList() << QStringLiteral("Liberation Sans");
+    }
+    void printerFontFallback()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QFETCH(QString, face);
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
+        QVERIFY(open());
+        w->mOPrt_Click();
+        env->host.refusedPrinterFonts = refused;
+        QFont chosen(typed);
+        chosen.setPointSizeF(20);
+        chosen.setBold(true);
+        env->host.fontAnswers << FontChoice { chosen, QColor(0, 0, 128) };
+        QTest::mouseClick(preview()->command(0), Qt::LeftButton);
+        QCOMPARE(PrintFontName, face);
+        QCOMPARE(static_cast<Panel3D *>(preview()->caption(0))->caption(), QLatin1Char(' ') + face);
+        QCOMPARE(static_cast<Panel3D *>(preview()->caption(1))->caption(), QStringLiteral(" 20"));
+        QCOMPARE(preview()->sample()->font().family(), face);
+        QTest::mouseClick(preview()->command(4), Qt::LeftButton);
+        for (const PrintTextRun &run : env->host.printedDocuments.at(0).page(0).texts) {
+            QCOMPARE(run.fontName, face);
+            QVERIFY(run.bold);
+        }
     }
 
     // In the smaller display (a window of 800 x 600) the list and worksheet previews lie within

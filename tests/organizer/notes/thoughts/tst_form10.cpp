@@ -12,6 +12,7 @@
 #include "Panel3D.h"
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
+#include "PrintedText.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
@@ -502,6 +503,61 @@ private slots:
         QVERIFY(!preview()->isVisible());
         QVERIFY(optionsMenu(w)->menuAction()->isEnabled());
         QVERIFY(w->isVisible());
+    }
+
+    // A thought that does not fit the page is printed whole, on paper as in the preview: a word
+    // wider than the space between the margins is broken between its letters, and a thought
+    // taller than that space goes on over further pages; every letter stands once, in order,
+    // within the margins.
+    void longThoughtsPrintWhole_data()
+    {
+        QTest::addColumn<QString>("thought"); // as the file holds it: "*" ends a line
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("pages");
+        // 63 letters.
+        const QString word = QStringLiteral("Lopadotemachoselachogaleokranioleipsanodrimhypotrimm"
+                                            "atosilphiop");
+        QTest::newRow("63-letter word") << QStringLiteral("The longest word:*") + word << 24.0 << 1;
+        QStringList lines;
+        for (int i = 1; i <= 42; ++i)
+            lines << QStringLiteral("Line %1 of forty-two").arg(i);
+        QTest::newRow("42 lines") << lines.join(QLatin1Char('*')) << 24.0 << 2;
+        QTest::newRow("Franklin at 72 points")
+            << QStringLiteral("Be at war with your vices,*at peace with your*neighbors, and let "
+                              "every new*year find you a better man.*- Benjamin Franklin")
+            << 72.0 << 2;
+    }
+    void longThoughtsPrintWhole()
+    {
+        QFETCH(QString, thought);
+        QFETCH(double, size);
+        QFETCH(int, pages);
+        env->writeFile(QStringLiteral("Thought1.Fil"), "\"" + thought.toLatin1() + "\"\r\n");
+        open(0);
+        click(button("Command1"));
+        click(button("Command2"));
+        if (size != PrintFontSize) {
+            QFont font(QStringLiteral("Times New Roman"));
+            font.setPointSizeF(size);
+            env->host.fontAnswers << FontChoice { font, Qt::black };
+            click(preview()->command(0));
+        }
+        QCOMPARE(PrintFontSize, size);
+        click(preview()->command(4));
+        const PrintDocument &doc = env->host.printedDocuments.last();
+        QCOMPARE(doc.pageCount(), pages);
+        QString letters;
+        const QRectF within(doc.marginLeft(), doc.marginTop(),
+            doc.pageWidth() - doc.marginLeft() - doc.marginRight(),
+            doc.pageHeight() - doc.marginTop() - doc.marginBottom());
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const PrintTextRun &run : doc.page(p).texts) {
+                letters += run.text;
+                QVERIFY2(within.adjusted(-1, -1, 1, 1).contains(printed::inkRect(run)),
+                    qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(run.text)));
+            }
+        static const QRegularExpression blanks(QStringLiteral("[\\s*]"));
+        QCOMPARE(letters.remove(blanks), QString(thought).remove(blanks));
     }
 
     // Page Setup works on the printout's own margins: the dialog opens on the inch in use; a
