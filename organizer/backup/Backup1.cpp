@@ -230,7 +230,7 @@ void Backup1::Form_Load()
     Label3->move(Label3->x(), 0);
     if (!restoreMode()) {
         setWindowTitle(QStringLiteral("Backup ") + FileDescription);
-        Label3->setText(QStringLiteral("This utility allows you to make a backup disk(s) of the ")
+        setDescription(QStringLiteral("This utility allows you to make a backup disk(s) of the ")
             + FileDescription
             + QStringLiteral(
                 " contained within this program.  To make the backup disk(s), first insert a "
@@ -244,7 +244,7 @@ void Backup1::Form_Load()
         setWindowTitle(
             QStringLiteral("Restore ") + FileDescription + QStringLiteral(" from Backup Media"));
         Label3->move(Label3->x(), twipsToPixels(60));
-        Label3->setText(QStringLiteral("Restore ") + FileDescription
+        setDescription(QStringLiteral("Restore ") + FileDescription
             + QStringLiteral(" from backup media to Pastimo Program.\nCAUTION: RESTORE FUNCTION "
                              "WILL FIRST ERASE ALL EXISTING ")
             + FileDescription.toUpper()
@@ -257,8 +257,6 @@ void Backup1::Form_Load()
         mOM->setVisible(false);
         mOR->setVisible(true);
     }
-    // The text names the button with its "&"; it is no shortcut here.
-    Label3->setTextFormat(Qt::PlainText);
     SSCommand2->setAccessibleName(plainCaption(SSCommand2->text()));
     mOM->setEnabled(false);
     mOR->setEnabled(false);
@@ -266,6 +264,13 @@ void Backup1::Form_Load()
     enableMainButton();
     SSPanel1->setBackColor(backColor(Label6));
     SSPanel2->setBackColor(backColor(Label6));
+}
+
+void Backup1::setDescription(const QString &text)
+{
+    // The description names the main button by its caption, whose "&" marks the button's
+    // access key: it is shown without the mark (the label has no access key of its own).
+    Label3->setText(plainCaption(text));
 }
 
 void Backup1::applyBackground()

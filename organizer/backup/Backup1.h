@@ -80,6 +80,7 @@ private:
     void createMenus();
     void createControls();
     void applyBackground();
+    void setDescription(const QString &text);
     void placeLabel5();
     void fillDir1();
     bool isProgramFolder(const QString &path) const;

@@ -12,6 +12,7 @@
 #include "Startfrm.h"
 #include "WindowControls.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -191,33 +192,42 @@ private slots:
         Startfrm::destroyInstance();
     }
 
-    // The captions and the main button of each category; the Options menu shows the entry of
-    // the mode, greyed until a drive is chosen.
+    // The captions and the main button of each category; the description names the button by
+    // its caption without the access-key mark, and is read as it shows; the Options menu shows
+    // the entry of the mode, greyed until a drive is chosen.
     void captions_data()
     {
         QTest::addColumn<int>("category");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("ending");
         QTest::newRow("to-do backup")
             << 30 << "Backup To Do Files"
             << "&Make Backup"
             << "This utility allows you to make a backup disk(s) of the To Do Files contained "
-               "within this program.  To make the backup disk(s), first insert";
+               "within this program.  To make the backup disk(s), first insert"
+            << "lists below, then Click the Make Backup Button and follow directions as they "
+               "appear.";
         QTest::newRow("planner backup")
             << 32 << "Backup 2007 Daily Planner File"
             << "&Make Backup"
-            << "make a backup disk(s) of the 2007 Daily Planner File contained";
+            << "make a backup disk(s) of the 2007 Daily Planner File contained"
+            << "then Click the Make Backup Button and follow directions as they appear.";
         QTest::newRow("to-do restore")
             << 31 << "Restore To Do Files from Backup Media"
             << "&Restore To Do Files"
             << "Restore To Do Files from backup media to Pastimo Program.\nCAUTION: RESTORE "
                "FUNCTION WILL FIRST ERASE ALL EXISTING TO DO FILES IN THE PROGRAM AND THEN "
-               "RESTORE FILES.\nTo restore, first place backup disk";
+               "RESTORE FILES.\nTo restore, first place backup disk"
+            << "lists below, then Click Restore To Do Files Button and follow directions as "
+               "they appear.";
         QTest::newRow("planner restore")
             << 33 << "Restore 2007 Daily Planner File from Backup Media"
             << "&Restore 2007 Daily Planner File"
-            << "ERASE ALL EXISTING 2007 DAILY PLANNER FILE IN";
+            << "ERASE ALL EXISTING 2007 DAILY PLANNER FILE IN"
+            << "then Click Restore 2007 Daily Planner File Button and follow directions as "
+               "they appear.";
     }
     void captions()
     {
@@ -225,12 +235,18 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, button);
         QFETCH(QString, description);
+        QFETCH(QString, ending);
         OpenWindow open(category);
         QCOMPARE(open.w->windowTitle(), title);
         QVERIFY(hasDialogFrame(open.w, true));
         QCOMPARE(control<QPushButton>(open.w, "SSCommand2")->text(), button);
-        QVERIFY2(control<QLabel>(open.w, "Label3")->text().contains(description),
-            qPrintable(control<QLabel>(open.w, "Label3")->text()));
+        const auto *label3 = control<QLabel>(open.w, "Label3");
+        QVERIFY2(label3->text().contains(description), qPrintable(label3->text()));
+        QVERIFY2(label3->text().endsWith(ending), qPrintable(label3->text()));
+        QVERIFY2(!label3->text().contains(u'&'), qPrintable(label3->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label3))
+                     ->text(QAccessible::Name),
+            label3->text());
         const bool restore = category % 2;
         QCOMPARE(control<QAction>(open.w, "mOR")->isVisible(), restore);
         QCOMPARE(control<QAction>(open.w, "mOM")->isVisible(), !restore);
