@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -22,7 +24,46 @@ Qt::DayOfWeek qtDay(int day)
     return day == 1 ? Qt::Sunday : Qt::DayOfWeek(day - 1);
 }
 
+// The header's month and year buttons in the calendar's own font, bold. The calendar sets
+// their font once, when it is made, and does not follow a later change of its font, so a month
+// made before the control was scaled would keep a smaller header than one made after.
+void fitHeader(QCalendarWidget *calendar)
+{
+    QFont bold = calendar->font();
+    bold.setBold(true);
+    for (const char *name : { "qt_calendar_monthbutton", "qt_calendar_yearbutton" })
+        if (auto *button = calendar->findChild<QToolButton *>(QLatin1String(name)))
+            button->setFont(bold);
+}
+
+// The day grid is read as the month and year its header shows.
+void nameDayGrid(QCalendarWidget *calendar)
+{
+    if (auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview")))
+        grid->setAccessibleName(calendar->locale().standaloneMonthName(calendar->monthShown())
+            + u' ' + QString::number(calendar->yearShown()));
+}
+
 } // namespace
+
+void nameCalendarParts(QCalendarWidget *calendar)
+{
+    if (calendar->accessibleName().isEmpty())
+        calendar->setAccessibleName(QStringLiteral("Month calendar"));
+    const std::pair<const char *, QString> parts[] = {
+        { "qt_calendar_prevmonth", QStringLiteral("Previous month") },
+        { "qt_calendar_nextmonth", QStringLiteral("Next month") },
+        { "qt_calendar_yearedit", QStringLiteral("Year") },
+    };
+    for (const auto &[name, text] : parts)
+        if (auto *part = calendar->findChild<QWidget *>(QLatin1String(name)))
+            part->setAccessibleName(text);
+    if (auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview")))
+        grid->setAccessibleDescription(calendar->accessibleName());
+    nameDayGrid(calendar);
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
+        [calendar](int, int) { nameDayGrid(calendar); });
+}
 
 MonthView::MonthView(const QString &objectName, QWidget *parent)
     : QWidget(parent)
@@ -55,6 +96,9 @@ QCalendarWidget *MonthView::makeCalendar(int index)
         m_weekNumbers ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
     c->setFirstDayOfWeek(qtDay(m_startOfWeek));
     c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    nameCalendarParts(c);
+    // Its header follows the control's font, as the rest of the month does.
+    c->installEventFilter(this);
     if (index == 0) {
         c->setSelectedDate(m_selected);
     } else {
@@ -263,6 +307,10 @@ void MonthView::setTopTwips(int twips)
 
 bool MonthView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The calendar's own handling of the change, after this, measures it again.
+    if (event->type() == QEvent::FontChange)
+        if (auto *calendar = qobject_cast<QCalendarWidget *>(watched))
+            fitHeader(calendar);
     if (watched == m_today && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QDate today = host().now().date();

@@ -20,6 +20,12 @@ class QLabel;
 
 namespace pastimo {
 
+// Names a calendar's parts for a screen reader: the calendar itself "Month calendar" (unless
+// it has a name), its arrows "Previous month" and "Next month", the box in which a year is
+// typed "Year", and its day grid the month and year it shows, kept current, described by the
+// calendar's name. Every month of a MonthView is named so.
+void nameCalendarParts(QCalendarWidget *calendar);
+
 class MonthView : public QWidget
 {
     Q_OBJECT

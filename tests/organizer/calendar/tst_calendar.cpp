@@ -21,7 +21,9 @@
 #include "WindowControls.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +189,32 @@ private slots:
         QVERIFY(topToolbar(w)->button(14)->isEnabled());
         QVERIFY(!w->month().savePending());
         QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // A screen reader reads the month control by the month and year it shows, kept current as
+    // the user moves to another month, as a month calendar.
+    void monthControlIsNamed()
+    {
+        QVERIFY(open());
+        auto *grid = find<MonthView>("MonthView1")
+                         ->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(grid);
+        const auto read = [](QObject *part, QAccessible::Text text = QAccessible::Name) {
+            return QAccessible::queryAccessibleInterface(part)->text(text);
+        };
+        grid->setFocus();
+        QCOMPARE(read(QApplication::focusWidget()), QStringLiteral("June 2007"));
+        QCOMPARE(read(grid, QAccessible::Description), QStringLiteral("Month calendar"));
+        QCOMPARE(read(find<MonthView>("MonthView1")->calendars().first()),
+            QStringLiteral("Month calendar"));
+        QTest::mouseClick(find<MonthView>("MonthView1")
+                              ->findChild<QWidget *>(QStringLiteral("qt_calendar_nextmonth")),
+            Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(read(grid), QStringLiteral("July 2007"));
+        QCOMPARE(read(find<MonthView>("MonthView1")
+                          ->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"))),
+            QStringLiteral("Previous month"));
     }
 
     // "Enter Data on Calendar & Save" puts the typed line on the page and writes it as line

@@ -30,6 +30,7 @@
 #include "WindowControls.h"
 #include "Zcalandar1.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -794,6 +796,76 @@ private slots:
             QVERIFY(calendar()->y() >= 0
                 && calendar()->geometry().bottom() < find<Panel3D>("SSPanel1")->height());
         }
+    }
+
+    // With two months in the full screen display both months' headers are drawn alike, in the
+    // grown calendar's font and bold: two months kept from the last time, and two chosen in the
+    // options panel after one.
+    void twoMonthHeadersAlike_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("two months stored") << true;
+        QTest::newRow("two months chosen") << false;
+    }
+    void twoMonthHeadersAlike()
+    {
+        QFETCH(bool, stored);
+        if (stored) {
+            QByteArray options(17 * 20, '\0');
+            options[260] = 1;
+            env->writeFile(QStringLiteral("SWR2.fil"), options);
+        }
+        DisplayMode = FullScreenDisplay;
+        open(QSize(1280, 1000));
+        if (!stored)
+            find<QRadioButton>("SSOption2_1")->click();
+        QCOMPARE(calendar()->monthRows(), 2);
+        QVERIFY(calendar()->scale() > 1.2);
+        const qreal grown = calendar()->font().pointSizeF();
+        QList<QSize> headers;
+        for (QCalendarWidget *month : calendar()->calendars())
+            for (const char *name : { "qt_calendar_monthbutton", "qt_calendar_yearbutton" }) {
+                auto *button = month->findChild<QToolButton *>(QLatin1String(name));
+                QVERIFY(button);
+                QCOMPARE(button->font().pointSizeF(), grown);
+                QVERIFY(button->font().bold());
+                headers << button->size();
+            }
+        QCOMPARE(headers.at(2).height(), headers.at(0).height());
+        QCOMPARE(headers.at(3), headers.at(1));
+    }
+
+    // A screen reader reads each month of the calendar by the month and year it shows, kept
+    // current, as a month calendar, and its arrows by what they do.
+    void calendarIsNamed()
+    {
+        open();
+        find<QRadioButton>("SSOption2_1")->click();
+        const auto read = [](QObject *part, QAccessible::Text text = QAccessible::Name) {
+            return QAccessible::queryAccessibleInterface(part)->text(text);
+        };
+        const auto grid = [&](int month) {
+            return calendar()->calendars().at(month)->findChild<QTableView *>(
+                QStringLiteral("qt_calendar_calendarview"));
+        };
+        QCOMPARE(read(grid(0)), QStringLiteral("June 2007"));
+        QCOMPARE(read(grid(1)), QStringLiteral("July 2007"));
+        QCOMPARE(read(grid(0), QAccessible::Description), QStringLiteral("Month calendar"));
+        for (QCalendarWidget *month : calendar()->calendars()) {
+            QCOMPARE(read(month), QStringLiteral("Month calendar"));
+            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"))),
+                QStringLiteral("Previous month"));
+            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_nextmonth"))),
+                QStringLiteral("Next month"));
+            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit"))),
+                QStringLiteral("Year"));
+        }
+        // The calendar takes the focus on its day grid, which names the month it shows.
+        grid(0)->setFocus();
+        QCOMPARE(read(QApplication::focusWidget()), QStringLiteral("June 2007"));
+        QTest::keyClick(grid(0), Qt::Key_PageDown);
+        QCOMPARE(read(grid(0)), QStringLiteral("July 2007"));
+        QCOMPARE(read(grid(1)), QStringLiteral("August 2007"));
     }
 
     // The calendar options show at once on the calendar and are stored, as four 2-byte
