@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "DateFunction.h"
 #include "Host.h"
+#include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintJob.h"
 
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <utility>
 
 using namespace pastimo;
 
@@ -76,6 +79,7 @@ void DateF::createControls()
     MonthView1->setFirstDayOfWeek(Qt::Sunday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setAccessibleName(QStringLiteral("Month calendar"));
+    nameCalendarParts(MonthView1);
     // The calendar takes the room its day names and days need in today's fonts ("Mon" and
     // "Wed" are wider than a seventh of the designed width), staying inside its panel, which
     // centres it at each activation.
@@ -88,7 +92,10 @@ void DateF::createControls()
         list->setObjectName(name);
         list->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         list->setFont(defaultControlFont());
+        // A list is read as the entry it shows (its box's text, below); what it is for is
+        // its description, and its name where nothing is shown.
         list->setAccessibleName(description);
+        list->setAccessibleDescription(description);
         list->setMaxVisibleItems(12);
         return list;
     };
@@ -152,6 +159,13 @@ void DateF::connectControls()
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    // Each list shows the entry of the box laid over it, so that it is read as what the user
+    // sees; a year still being typed leaves the year list at the last whole year.
+    const std::pair<QLineEdit *, QComboBox *> boxes[]
+        = { { Text1, Combo1 }, { Text2, Combo2 }, { Text3, Combo3 } };
+    for (const auto &[box, list] : boxes)
+        connect(box, &QLineEdit::textChanged, list,
+            [list = list](const QString &text) { setListText(list, text); });
     // An opening list shows the current choice.
     Combo1->onDropDown = [this] { setListText(Combo1, Text1->text()); };
     Combo2->onDropDown = [this] { setListText(Combo2, Text2->text()); };
@@ -183,6 +197,7 @@ void DateF::Form_Load()
     setCalendarDate(host().now().date());
     Combo3->clear();
     Combo3->addItems(DateFunction::yearTexts());
+    setListText(Combo3, Text3->text());
     Cordane1::WorkValue = DateFunction::LastYear + 1;
     showDateInBoxes();
     const QColor face = backColor(Label4);

@@ -11,12 +11,14 @@
 #include "Startfrm.h"
 #include "WindowControls.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -132,16 +134,65 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
-    // An opening list shows the corrected day as its own text.
+    // An opening list shows the corrected day as its own text (it follows its box at once).
     void openingListShowsTheCorrectedDay()
     {
         open();
         pick("Combo1", QStringLiteral("February"));
         pick("Combo2", QStringLiteral("31"));
-        QCOMPARE(find<DropDownList>("Combo2")->currentText(), QStringLiteral("31"));
+        QCOMPARE(find<DropDownList>("Combo2")->currentText(), QStringLiteral("28"));
         find<DropDownList>("Combo2")->showPopup();
         QCOMPARE(find<DropDownList>("Combo2")->currentText(), QStringLiteral("28"));
         find<DropDownList>("Combo2")->hidePopup();
+    }
+
+    // A screen reader reads each list as the entry its box shows, kept current through picks,
+    // corrections, typed years, the calendar and a new opening, with what the list is for as
+    // its description; a year still being typed leaves the year list at the last whole year.
+    void listsReadAsTheBoxes()
+    {
+        open();
+        const auto read = [this](const char *name, QAccessible::Text text = QAccessible::Name) {
+            return QAccessible::queryAccessibleInterface(find<DropDownList>(name))->text(text);
+        };
+        const auto lists
+            = [&] { return read("Combo1") + u' ' + read("Combo2") + u' ' + read("Combo3"); };
+        QCOMPARE(lists(), QStringLiteral("June 18 2007"));
+        QCOMPARE(read("Combo1", QAccessible::Description), QStringLiteral("Month"));
+        QCOMPARE(read("Combo2", QAccessible::Description), QStringLiteral("Day"));
+        QCOMPARE(read("Combo3", QAccessible::Description), QStringLiteral("Year"));
+        pick("Combo2", QStringLiteral("31"));
+        QCOMPARE(lists(), QStringLiteral("June 30 2007"));
+        pick("Combo1", QStringLiteral("February"));
+        QCOMPARE(lists(), QStringLiteral("February 28 2007"));
+        find<QLineEdit>("Text3")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("2008"));
+        QCOMPARE(lists(), QStringLiteral("February 28 2008"));
+        find<QLineEdit>("Text3")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("19"));
+        QCOMPARE(lists(), QStringLiteral("February 28 2008"));
+        choose(QDate(1999, 12, 25));
+        QCOMPARE(lists(), QStringLiteral("December 25 1999"));
+        choose(QDate(2007, 6, 18));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        open();
+        QCOMPARE(shown(), QStringLiteral("June 18 2007 Monday"));
+        QCOMPARE(lists(), QStringLiteral("June 18 2007"));
+    }
+
+    // The calendar's day grid is read as the month and year it shows, as a month calendar.
+    void calendarIsNamed()
+    {
+        open();
+        auto *grid = find<QCalendarWidget>("MonthView1")
+                         ->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(grid);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(grid);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("June 2007"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Month calendar"));
+        pick("Combo3", QStringLiteral("2010"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("June 2010"));
     }
 
     // A typed year acts at its fourth character; years out of range are refused with a message.
