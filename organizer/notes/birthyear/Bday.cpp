@@ -90,7 +90,11 @@ void Bday::createControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     Combo1->setMaxVisibleItems(15);
+    // The year list is read as the year it shows (a list's accessible name is its text); what
+    // it is for is its description, and its name while it shows none.
     Combo1->setAccessibleName(QStringLiteral("Birth Year"));
+    Combo1->setAccessibleDescription(QStringLiteral("Birth Year"));
+    Combo1->lineEdit()->setAccessibleName(QStringLiteral("Birth Year"));
     Combo1->lineEdit()->setMaxLength(4);
     Label1->setBuddy(Combo1);
 

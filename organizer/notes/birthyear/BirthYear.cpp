@@ -89,15 +89,13 @@ QString shownForm(const QString &storedText)
 
 namespace {
 
-// One side as it is stored: its stored characters when the text is still what they show,
-// otherwise the text cut or padded to its 500 characters.
+// One side as it is stored: its stored characters, byte for byte, when the text is still what
+// they show, otherwise the text cut or padded to its 500 characters. A side that shows no text
+// (never written, a gap of zero bytes) is padded with blanks like any empty text.
 QByteArray storedSide(const QString &text, const QByteArray &stored)
 {
-    if (stored.size() == TextLength && shownText(stored) == text) {
-        QByteArray kept = stored;
-        kept.replace('\0', ' ');
-        return kept;
-    }
+    if (stored.size() == TextLength && !text.isEmpty() && shownText(stored) == text)
+        return stored;
     return fixedText(text);
 }
 

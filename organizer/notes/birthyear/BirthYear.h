@@ -61,7 +61,7 @@ QString shownForm(const QString &storedText);
 
 // The 1100 bytes of a record: each text left-aligned in 500 characters, cut or padded with
 // blanks, then zero filler; a side whose text is still what its stored characters show keeps
-// those characters (zero bytes as blanks).
+// those characters byte for byte (zero bytes among them too), unless it shows no text.
 QByteArray encodeRecord(const BirthYearRecord &record);
 // A record's bytes (any length; missing bytes count as blanks) as the two shown texts.
 BirthYearRecord decodeRecord(const QByteArray &bytes);

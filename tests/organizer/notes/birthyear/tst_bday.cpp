@@ -20,6 +20,7 @@
 #include "WindowControls.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,69 @@ private slots:
         typeOnSide(button("Command3"), QStringLiteral("!"));
         click(button("Command4"));
         QCOMPARE(record(1969), recordBytes(serious, "Woodstock.!"));
+    }
+
+    // Saving after editing one side keeps the other side byte for byte, zero bytes inside or
+    // after its text included; a side of a year never written (zero bytes) is stored as
+    // blanks, as any empty text is.
+    void untouchedSideKeepsItsZeroBytes_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QByteArray>("serious");
+        QTest::addColumn<QByteArray>("lighter");
+        QTest::addColumn<bool>("editSerious");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray inside = QByteArray("Wood\0stock.", 11).leftJustified(500, ' ');
+        const QByteArray after = QByteArray("Woodstock.").leftJustified(500, '\0');
+        QTest::newRow("zero byte inside the lighter side")
+            << 1969 << QByteArray("Moon landing.").leftJustified(500, ' ') << inside << true
+            << QByteArray("Moon landing.!").leftJustified(500, ' ') + inside
+                + QByteArray(100, '\0');
+        QTest::newRow("zero byte inside the serious side")
+            << 1969 << inside << QByteArray("Moon landing.").leftJustified(500, ' ') << false
+            << inside + QByteArray("Moon landing.!").leftJustified(500, ' ')
+                + QByteArray(100, '\0');
+        QTest::newRow("zero bytes after the text")
+            << 1969 << QByteArray("Moon landing.").leftJustified(500, ' ') << after << true
+            << QByteArray("Moon landing.!").leftJustified(500, ' ') + after + QByteArray(100, '\0');
+        QTest::newRow("year never written")
+            << 1950 << QByteArray(500, '\0') << QByteArray(500, '\0') << true
+            << recordBytes("!", "");
+    }
+    void untouchedSideKeepsItsZeroBytes()
+    {
+        QFETCH(int, year);
+        QFETCH(QByteArray, serious);
+        QFETCH(QByteArray, lighter);
+        QFETCH(bool, editSerious);
+        QFETCH(QByteArray, expected);
+        QByteArray file = env->readFile(QStringLiteral("Bhday1.FIL"));
+        file.replace((year - 1900) * 1100, 1100, serious + lighter + QByteArray(100, '\0'));
+        env->writeFile(QStringLiteral("Bhday1.FIL"), file);
+        QVERIFY(open());
+        typeYear(QString::number(year));
+        typeOnSide(button(editSerious ? "Command2" : "Command3"), QStringLiteral("!"));
+        click(button("Command4"));
+        QCOMPARE(record(year), expected);
+    }
+
+    // A screen reader reads the year list as the year it shows, kept current, and is told what
+    // the list is for by its description; while no year is shown it is read as "Birth Year".
+    void yearListIsNamed()
+    {
+        QVERIFY(open());
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(yearBox());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Birth Year"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
+        typeYear(QStringLiteral("1969"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1969"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
+        pickYear(QStringLiteral("1900"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1900"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(yearBox()->lineEdit())->text(QAccessible::Name),
+            QStringLiteral("Birth Year"));
     }
 
     // A save that fails is reported, the input stays unsaved, and the window stays open.
