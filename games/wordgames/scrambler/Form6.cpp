@@ -51,6 +51,14 @@ void applyAttemptLook(QPushButton *box)
     box->setFont(f);
 }
 
+// An attempt box shows what is typed into it and is read as that; while it shows nothing it
+// is read by what it is for, its description ("First attempt").
+void showAttempt(QPushButton *box, const QString &text)
+{
+    box->setText(text);
+    box->setAccessibleName(text.isEmpty() ? box->accessibleDescription() : QString());
+}
+
 } // namespace
 
 void Form6::setHighlighted(QPushButton *box, bool on)
@@ -363,8 +371,8 @@ void Form6::SetLevel(int index)
     m_logic.AttemptColorCode = Black;
     ColorFirstAttempt();
     ColorSecondAttempt();
-    Command3D1->setText(FirstAttemptCaption);
-    Command3D2->setText(SecondAttemptCaption);
+    showAttempt(Command3D1, FirstAttemptCaption);
+    showAttempt(Command3D2, SecondAttemptCaption);
     Panel3D7->hide();
     ClearLevelMenuChecks();
     mOLN[index]->setChecked(true);
@@ -407,8 +415,8 @@ void Form6::SetPlayers(int index)
         setSpent(b, false);
         setHighlighted(b, false);
     }
-    Command3D1->setText(FirstAttemptCaption);
-    Command3D2->setText(SecondAttemptCaption);
+    showAttempt(Command3D1, FirstAttemptCaption);
+    showAttempt(Command3D2, SecondAttemptCaption);
     Panel3D2->setCaption(QString());
     Panel3D3->setCaption(QString());
 
@@ -599,11 +607,11 @@ void Form6::PickAndShowWord()
     m_logic.AttemptColorCode = Black;
     setHighlighted(Command3D1, true);
     setHighlighted(Command3D2, false);
-    Command3D1->setText(QString());
+    showAttempt(Command3D1, QString());
     Panel3D1->setCaption(QString());
     Panel3D3->setCaption(QString());
     Panel3D2->setCaption(QString());
-    Command3D2->setText(SecondAttemptCaption);
+    showAttempt(Command3D2, SecondAttemptCaption);
 
     Randomize();
     const ScramblerGame::StartOutcome outcome = m_logic.StartWord();
@@ -621,7 +629,7 @@ void Form6::PickAndShowWord()
     mON->setEnabled(false);
     Command1->setEnabled(true);
     mOChk->setEnabled(true);
-    Command3D1->setText(QString());
+    showAttempt(Command3D1, QString());
     if (outcome.askSeconds)
         askTimerSeconds();
     giveFocus(Command3D1);
@@ -689,14 +697,14 @@ void Form6::Command3D1_KeyPress(int keyAscii)
         host().beep();
     if (result != ScramblerGame::TypeResult::Changed)
         return;
-    (m_logic.CurrentAttempt == 1 ? Command3D1 : Command3D2)->setText(m_logic.TypedAttempt);
+    showAttempt(m_logic.CurrentAttempt == 1 ? Command3D1 : Command3D2, m_logic.TypedAttempt);
 }
 
 void Form6::Command3D1_Click()
 {
     if (m_logic.WordOut != 1)
         return;
-    Command3D1->setText(m_logic.TypedAttempt);
+    showAttempt(Command3D1, m_logic.TypedAttempt);
     CheckWord(m_logic.CurrentPlayer);
 }
 
@@ -704,7 +712,7 @@ void Form6::Command3D2_Click()
 {
     if (m_logic.WordOut != 1)
         return;
-    Command3D2->setText(m_logic.TypedAttempt);
+    showAttempt(Command3D2, m_logic.TypedAttempt);
     CheckWord(m_logic.CurrentPlayer);
 }
 
@@ -780,7 +788,7 @@ void Form6::CheckWord(int player)
         if (m_logic.TimerActive > 0)
             Panel3D13->setFloodPercent(100);
         setHighlighted(Command3D2, true);
-        Command3D2->setText(QString());
+        showAttempt(Command3D2, QString());
         placeTop(Panel3D20, 0.62 * pixelsToTwips(Panel3D19->height()));
         giveFocus(Command3D2);
         return;

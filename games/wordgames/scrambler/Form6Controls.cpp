@@ -77,6 +77,8 @@ void Form6::createPlayArea(QWidget *parent)
     Panel3D16 = makePanel(QStringLiteral("Panel3D16"), parent, { 2310, 1960, 4905, 863 });
     Command3D2 = makeButton(QStringLiteral("Command3D2"), Panel3D16, { 90, 117, 4715, 623 },
         SecondAttemptCaption, attemptFont);
+    Command3D1->setAccessibleDescription(QStringLiteral("First attempt"));
+    Command3D2->setAccessibleDescription(QStringLiteral("Second attempt"));
     for (QPushButton *b : { Command3D1, Command3D2 }) {
         // Enter on an attempt box clicks it: the attempt is checked.
         b->setAutoDefault(true);

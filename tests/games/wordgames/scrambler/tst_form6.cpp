@@ -20,6 +20,7 @@
 #include "WindowControls.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -247,6 +248,42 @@ private slots:
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
         QCOMPARE(control<Panel3D>(w, "Panel3D18")->floodPercent(), 80);
         QCOMPARE(env->host.soundNames().size(), 4); // right, wrong, right, and the beep
+    }
+
+    // A screen reader reads an attempt box as the attempt it shows, kept current; while it
+    // shows nothing (a word is out and nothing is typed, or all was rubbed out) it is read by
+    // what it is for, which is also its description.
+    void attemptBoxesAreNamed()
+    {
+        QVERIFY(open());
+        auto *first = control<QPushButton>(w, "Command3D1");
+        auto *second = control<QPushButton>(w, "Command3D2");
+        const auto read = [](QWidget *box, QAccessible::Text text = QAccessible::Name) {
+            return QAccessible::queryAccessibleInterface(box)->text(text);
+        };
+        QCOMPARE(read(first), QStringLiteral("First Attempt"));
+        QCOMPARE(read(second), QStringLiteral("Second Attempt"));
+        QCOMPARE(read(first, QAccessible::Description), QStringLiteral("First attempt"));
+        QCOMPARE(read(second, QAccessible::Description), QStringLiteral("Second attempt"));
+        start();
+        QCOMPARE(first->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(read(first), QStringLiteral("First attempt"));
+        type(QStringLiteral("qz"));
+        QCOMPARE(read(first), QStringLiteral("QZ"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(read(first), QStringLiteral("Q"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(first->text(), QString());
+        QCOMPARE(read(first), QStringLiteral("First attempt"));
+        type(QStringLiteral("qz"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->text(), QString());
+        QCOMPARE(read(second), QStringLiteral("Second attempt"));
+        QCOMPARE(read(first), QStringLiteral("QZ"));
+        type(QStringLiteral("ab"));
+        QCOMPARE(read(second), QStringLiteral("AB"));
     }
 
     // Both attempts wrong: the word is shown and no points are given; with Help Display on, the
