@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,17 @@ QSet<QString> noticedFiles;
 QString keyOf(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// Whether anything stands at a path. A file, a folder, a pipe: there. A path that cannot even be
+// looked at (a symbolic link that loops back on itself, a folder on the way that may not be
+// searched) is there too, only out of reach; a missing file, or a link to one, is not.
+bool standsThere(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return true;
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 FileContent unreadable(const QString &path)
@@ -56,8 +68,7 @@ bool openRegular(const QString &path, QFile &file)
 // be read as a file; each counts as there but unreadable.
 FileContent readFilePart(const QString &path, qint64 offset, qint64 length)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!standsThere(path))
         return { ReadOutcome::Missing, {}, 0 };
     QFile file;
     if (!openRegular(path, file))
@@ -111,11 +122,20 @@ bool isKeptUnreadable(const QString &path)
     const QString key = keyOf(path);
     if (!keptFiles.contains(key))
         return false;
-    if (QFileInfo::exists(path))
+    if (standsThere(path))
         return true;
     keptFiles.remove(key);
     noticedFiles.remove(key);
     return false;
+}
+
+bool keepIfUnreachable(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 || !standsThere(path))
+        return false;
+    keptFiles.insert(keyOf(path));
+    return true;
 }
 
 bool isKeptUnreadableName(const QString &bareName)

@@ -10,7 +10,8 @@ class QIODevice;
 namespace pastimo {
 
 // What reading a file found: no file, a file that is there but cannot be read (no permission,
-// a folder standing in its place, a device error part-way), or its bytes.
+// a folder standing in its place, a symbolic link that loops back on itself, a device error
+// part-way), or its bytes.
 enum class ReadOutcome { Missing, Unreadable, Read };
 
 struct FileContent
@@ -42,9 +43,10 @@ inline constexpr int FreeTextWidth = 1024;
 // bound is what the file's layout holds (its records, its fields at their widths): a file far
 // longer than that is read up to it, and neither refused nor changed. Only a regular file is
 // read: a folder, a named pipe or a device in the file's place counts as unreadable (it is
-// never opened, so a pipe cannot hang the program). A file found unreadable is kept for the
-// rest of the run: nothing is saved over it (replaceFile refuses), so data the program could
-// not show is never replaced by what it showed instead.
+// never opened, so a pipe cannot hang the program), and so does a path that cannot be looked
+// at (a symbolic link that loops, a folder on the way that may not be searched). A file found
+// unreadable is kept for the rest of the run: nothing is saved over it (replaceFile refuses), so
+// data the program could not show is never replaced by what it showed instead.
 //
 //     const FileContent got = readFile(ProgramFolder::resolve(name), Records * RecordLength);
 //     if (got.unreadable()) tell(unreadableFileText(name));   // and saves will refuse
@@ -61,6 +63,10 @@ bool isRegularFile(const QString &path);
 bool isKeptUnreadable(const QString &path);
 // The same for a bare name of the program folder.
 bool isKeptUnreadableName(const QString &bareName);
+// Keeps a path unreadable when something stands there that cannot be looked at (a symbolic link
+// that loops): true then. A save asks it before it writes, so such a link is never replaced,
+// also where nothing has read the path in this run.
+bool keepIfUnreachable(const QString &path);
 // The user has chosen to replace a file kept unreadable (a restore from a backup, which asked
 // before): saves may replace it again.
 void releaseUnreadable(const QString &path);

@@ -36,9 +36,12 @@ void ProgramFolder::setPath(const QString &folder)
 QString ProgramFolder::resolve(const QString &bareName)
 {
     const QDir dir(path());
-    if (QFileInfo::exists(dir.filePath(bareName)))
-        return dir.filePath(bareName);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    const QString exact = dir.filePath(bareName);
+    if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink())
+        return exact;
+    // System lists what stands in a file's place without being one (a pipe, a symbolic link
+    // that leads nowhere or loops): found by its name, it is refused as unreadable when read.
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries)
         if (entry.compare(bareName, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);

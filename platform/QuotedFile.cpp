@@ -125,7 +125,7 @@ bool copyTail(const QString &path, qint64 from, QIODevice *target)
 bool replaceFile(const QString &path, const QByteArray &content, qint64 keepFrom)
 {
     // What could not be read stays as it is.
-    if (isKeptUnreadable(path))
+    if (isKeptUnreadable(path) || keepIfUnreachable(path))
         return false;
     SaveFilter *const filter = saveFilter;
     if (filter && !filter->allowOpen())

@@ -72,9 +72,9 @@ QByteArray quotedLine(const QStringList &fields);
 // Replaces the file at a full path with new content. The content goes to a temporary file
 // beside it (QSaveFile), which takes the file's place only once it is completely written, so a
 // failed save (a full disk, a read-only folder) leaves the old file byte for byte as it was
-// and returns false. A file found unreadable in this run is not replaced at all (false; see
-// isKeptUnreadable). Every whole-file save of the program goes through here: writeWholeFile
-// and RecordFile::write.
+// and returns false. A file found unreadable in this run is not replaced at all, nor a symbolic
+// link that loops (false; see isKeptUnreadable, keepIfUnreachable). Every whole-file save of the
+// program goes through here: writeWholeFile and RecordFile::write.
 //
 // keepFrom, when given, keeps the old file's bytes from that offset on after the new content:
 // a record file longer than its layout was read only up to the layout, and what lies beyond

@@ -83,6 +83,9 @@ bool saveFailing(
     return true;
 }
 
+// What stands where a file that cannot be read should be.
+enum class InPlace { FailingFile, Folder, LinkLoop };
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -153,34 +156,47 @@ private slots:
         QVERIFY(env.readFile(name) != before);
     }
 
-    // A file that is there but cannot be read (the disk fails part-way through it, or a folder
-    // stands in its place) is told apart from a missing one, and no save of the run replaces
-    // it; once it is gone, a new file may be saved.
+    // A file that is there but cannot be read (the disk fails part-way through it, a folder
+    // stands in its place, a symbolic link in its place loops back on itself) is told apart from
+    // a missing one, and no save of the run replaces it; once it is gone, a new file may be
+    // saved.
     void unreadableFileIsKept_data()
     {
-        QTest::addColumn<bool>("folder");
+        QTest::addColumn<InPlace>("inPlace");
         QTest::addColumn<bool>("recordFile");
         for (const bool recordFile : { true, false }) {
             const char *kind = recordFile ? "record file" : "text file";
-            QTest::addRow("%s, the disk fails part-way", kind) << false << recordFile;
-            QTest::addRow("%s, a folder in its place", kind) << true << recordFile;
+            QTest::addRow("%s, the disk fails part-way", kind)
+                << InPlace::FailingFile << recordFile;
+            QTest::addRow("%s, a folder in its place", kind) << InPlace::Folder << recordFile;
+            QTest::addRow("%s, a symbolic link loop in its place", kind)
+                << InPlace::LinkLoop << recordFile;
         }
     }
     void unreadableFileIsKept()
     {
-        QFETCH(bool, folder);
+        QFETCH(InPlace, inPlace);
         QFETCH(bool, recordFile);
         TestEnvironment env;
         const QString name = QStringLiteral("Data.Fil");
-        const QString path = env.folder() + QLatin1Char('/') + name;
+        // The loop is named in other letters, as a user's file may be: found all the same.
+        const QString placed = inPlace == InPlace::LinkLoop ? QStringLiteral("DATA.FIL") : name;
+        const QString path = env.folder() + QLatin1Char('/') + placed;
         const QByteArray before = QByteArray("\x05\x00"
                                              "First",
                                       7)
             + QByteArray(53, '\0');
-        if (folder)
-            QVERIFY(QDir(env.folder()).mkdir(name));
-        else
+        switch (inPlace) {
+        case InPlace::FailingFile:
             env.writeFile(name, before);
+            break;
+        case InPlace::Folder:
+            QVERIFY(QDir(env.folder()).mkdir(name));
+            break;
+        case InPlace::LinkLoop:
+            QVERIFY(QFile::link(placed, path));
+            break;
+        }
         const RecordFile records(name, 20);
         {
             FailingReads guard(name, 30);
@@ -199,15 +215,34 @@ private slots:
         // The disk reads again, but nothing the program showed instead replaces the file.
         QVERIFY(!records.write(2, "\x03\x00Two"));
         QVERIFY(!writeWholeFile(name, quotedLine({ QStringLiteral("New") })));
-        if (folder)
-            QVERIFY(QFileInfo(path).isDir());
-        else
+        switch (inPlace) {
+        case InPlace::FailingFile:
             QCOMPARE(env.readFile(name), before);
+            break;
+        case InPlace::Folder:
+            QVERIFY(QFileInfo(path).isDir());
+            break;
+        case InPlace::LinkLoop:
+            QCOMPARE(QFileInfo(path).symLinkTarget(), path);
+            QCOMPARE(filesIn(env.folder()), QStringList());
+            break;
+        }
 
-        QVERIFY(folder ? QDir(path).removeRecursively() : QFile::remove(path));
+        QVERIFY(inPlace == InPlace::Folder ? QDir(path).removeRecursively() : QFile::remove(path));
         QVERIFY(!isKeptUnreadableName(name));
         QVERIFY(records.write(2, "\x03\x00Two"));
         QCOMPARE(records.readRecord(2).outcome, ReadOutcome::Read);
+    }
+
+    // A symbolic link that loops is not saved over even where nothing has read it first.
+    void linkLoopIsNotReplacedUnread()
+    {
+        TestEnvironment env;
+        const QString path = env.folder() + QStringLiteral("/Data.Fil");
+        QVERIFY(QFile::link(QStringLiteral("Data.Fil"), path));
+        QVERIFY(!writeWholeFile(QStringLiteral("Data.Fil"), quotedLine({ QStringLiteral("New") })));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), path);
+        QVERIFY(isKeptUnreadableName(QStringLiteral("Data.Fil")));
     }
 
     // A missing file reads as missing (a record file is created, empty, as random access does)

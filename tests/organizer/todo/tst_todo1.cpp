@@ -345,22 +345,28 @@ private slots:
         QCOMPARE(w->logic().GridDirty, qint16(0));
     }
 
-    // A to-do file that is there but cannot be read (a failing disk, a folder in its place) is
-    // named when the window opens, and the user's save never replaces it: it says why, the
-    // grid keeps its changes, and the file stays byte for byte as it was.
+    // A to-do file that is there but cannot be read (a failing disk, a folder in its place, a
+    // symbolic link in its place that loops back on itself) is named when the window opens, and
+    // the user's save never replaces it: it says why, the grid keeps its changes, and the file
+    // stays byte for byte as it was.
     void unreadableFileIsNeverSavedOver_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("the disk fails part-way through the file") << false;
-        QTest::newRow("a folder stands where the file should be") << true;
+        QTest::addColumn<QString>("inPlace");
+        QTest::newRow("the disk fails part-way through the file") << QStringLiteral("file");
+        QTest::newRow("a folder stands where the file should be") << QStringLiteral("folder");
+        QTest::newRow("a symbolic link loop stands where the file should be")
+            << QStringLiteral("link loop");
     }
     void unreadableFileIsNeverSavedOver()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, inPlace);
         const QString name = QStringLiteral("TODOActv.FIL");
+        const QString path = env->folder() + QLatin1Char('/') + name;
         const QByteArray before = gridFile({ { QStringLiteral("Old"), QStringLiteral("x") } });
-        if (folder)
+        if (inPlace == QLatin1String("folder"))
             QVERIFY(QDir(env->folder()).mkdir(name));
+        else if (inPlace == QLatin1String("link loop"))
+            QVERIFY(QFile::link(name, path));
         else
             env->writeFile(name, before);
         {
@@ -384,8 +390,10 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->logic().GridDirty, qint16(1));
         QCOMPARE(items(), QStringList { QStringLiteral("New") });
-        if (folder)
-            QVERIFY(QFileInfo(env->folder() + QLatin1Char('/') + name).isDir());
+        if (inPlace == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else if (inPlace == QLatin1String("link loop"))
+            QCOMPARE(QFileInfo(path).symLinkTarget(), path);
         else
             QCOMPARE(env->readFile(name), before);
     }
