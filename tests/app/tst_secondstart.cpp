@@ -1,0 +1,156 @@
+// A second start of the program while one copy runs for the same user: it brings the running
+// copy's window forward and ends, so two copies never save over each other.
+#include "FakeHost.h"
+#include "FrameControls.h"
+#include "OneCopy.h"
+#include "StartedProgram.h"
+#include "ToDo1.h"
+#include "Toolbar.h"
+#include "ToolbarButtons.h"
+#include "WindowChrome.h"
+#include "WindowControls.h"
+#include "WindowSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// How long a start of the real program may take to get going or to end (sanitizer builds are
+// slow); a copy that does not end within it has opened its windows.
+constexpr int ProgramMs = 10000;
+
+// The program itself, started as a user starts it, with a home folder of its own.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QString &home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral(PASTIMO_PROGRAM));
+        process.start();
+    }
+    ~ProgramRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(ProgramMs);
+        }
+    }
+    QProcess process;
+};
+
+// Whether a copy of the program runs for a program folder and listens for later starts.
+bool listening(const QString &folder)
+{
+    QLocalSocket socket;
+    socket.connectToServer(pastimo::OneCopy::serverName(folder));
+    return socket.waitForConnected(100);
+}
+
+} // namespace
+
+class TestSecondStart : public QObject
+{
+    Q_OBJECT
+private:
+    // Each case's own home folder.
+    std::unique_ptr<QTemporaryDir> homeFolder;
+    QString home() const { return homeFolder->path(); }
+    QString folder() const { return home() + QStringLiteral("/.local/share/Pastimo"); }
+
+private slots:
+    void init()
+    {
+        homeFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(homeFolder->isValid());
+    }
+
+    // Two copies of the program on one home folder: the second start ends by itself, with
+    // status 0 and without a window, while the first goes on running.
+    void secondStartEndsWhileTheFirstRuns()
+    {
+        ProgramRun first(home());
+        QVERIFY(first.process.waitForStarted(ProgramMs));
+        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+
+        ProgramRun second(home());
+        QVERIFY(second.process.waitForFinished(ProgramMs));
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QVERIFY(listening(folder()));
+    }
+
+    // A copy that crashed leaves its lock behind; the next start takes it over and runs, and
+    // a start after that hands over to it.
+    void crashedCopyIsTakenOver()
+    {
+        {
+            ProgramRun crashed(home());
+            QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+            crashed.process.kill();
+            QVERIFY(crashed.process.waitForFinished(ProgramMs));
+        }
+        QVERIFY(QFileInfo::exists(folder() + QLatin1Char('/') + pastimo::OneCopy::lockFileName()));
+
+        ProgramRun next(home());
+        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+        QCOMPARE(next.process.state(), QProcess::Running);
+        ProgramRun after(home());
+        QVERIFY(after.process.waitForFinished(ProgramMs));
+        QCOMPARE(after.process.exitCode(), 0);
+        QCOMPARE(next.process.state(), QProcess::Running);
+    }
+
+    // The user left the to-do list minimized with an unsaved item and went to another program;
+    // starting Pastimo again brings the to-do list back, active and with its item, while the
+    // main window stays hidden behind it.
+    void runningCopyBringsBackTheWindowInUse()
+    {
+        StartedProgram program;
+        pastimo::OneCopy running(pastimo::ProgramFolder::path());
+        QCOMPARE(running.start(0ms), pastimo::OneCopy::Start::Runs);
+        QObject::connect(
+            &running, &pastimo::OneCopy::comeForwardAsked, &pastimo::bringProgramForward);
+
+        topToolbar(program.main)->button(ToolbarButtons::ToDoList)->trigger();
+        settle();
+        ToDo1 *toDo = ToDo1::instance();
+        QVERIFY(becomesActive(toDo));
+        QTest::keyClicks(control<QLineEdit>(toDo, QStringLiteral("Text1_0")), QStringLiteral("Milk"));
+        QTest::mouseClick(control<QPushButton>(toDo, QStringLiteral("Command1_2")), Qt::LeftButton);
+        QCOMPARE(toDo->logic().GridDirty, qint16(1));
+        toDo->showMinimized();
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QVERIFY(becomesActive(&otherProgram));
+
+        pastimo::OneCopy later(pastimo::ProgramFolder::path());
+        QCOMPARE(later.start(0ms), pastimo::OneCopy::Start::HandedOver);
+        QVERIFY(becomesActive(toDo));
+        QVERIFY(!toDo->isMinimized());
+        QVERIFY(!program.main->isVisible());
+        QCOMPARE(toDo->logic().GridDirty, qint16(1));
+        QCOMPARE(program.env.host.boxes.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestSecondStart)
+#include "tst_secondstart.moc"
