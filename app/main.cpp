@@ -11,6 +11,38 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <optional>
+
+namespace {
+
+// Whether this start of the program ends at once (another copy runs for the user), with its exit
+// status; none when this copy runs.
+std::optional<int> endingStatus(pastimo::OneCopy &copy)
+{
+    using Start = pastimo::OneCopy::Start;
+    switch (copy.start()) {
+    case Start::Runs:
+        return std::nullopt;
+    case Start::HandedOver:
+        return 0;
+    case Start::Unanswered:
+        break;
+    }
+    // A copy that ended with its computer leaves a lock that no start here can tell from a live
+    // one: the user, who knows, may take it over.
+    const int answer = pastimo::host().messageBox({ pastimo::MsgIcon::Exclamation,
+        pastimo::MsgButtons::YesNo, 2, QStringLiteral("Pastimo"),
+        QStringLiteral("Pastimo is open for this user on another computer that shares this home "
+                       "folder, or it was open there when that computer stopped.\rStart Pastimo "
+                       "here all the same? Only do so when it is not open anywhere else: two "
+                       "copies would save over each other's changes.") });
+    if (answer == pastimo::vbYes && copy.takeOver())
+        return std::nullopt;
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Windows are placed by coordinates, which only an X11 session allows.
@@ -27,19 +59,8 @@ int main(int argc, char *argv[])
     // One copy per user: a later start brings the running copy forward and ends, before it has
     // read or written a file or shown a window, so two copies never save over each other.
     pastimo::OneCopy copy(pastimo::ProgramFolder::path());
-    switch (copy.start()) {
-    case pastimo::OneCopy::Start::Runs:
-        break;
-    case pastimo::OneCopy::Start::HandedOver:
-        return 0;
-    case pastimo::OneCopy::Start::Unanswered:
-        pastimo::host().messageBox({ pastimo::MsgIcon::Exclamation, pastimo::MsgButtons::OKOnly, 1,
-            QStringLiteral("Pastimo"),
-            QStringLiteral("Pastimo is already open for this user, but it does not answer "
-                           "(it may be open on another computer that shares this home "
-                           "folder).\rClose it there, then start Pastimo again.") });
-        return 1;
-    }
+    if (const std::optional<int> status = endingStatus(copy))
+        return *status;
     QObject::connect(&copy, &pastimo::OneCopy::comeForwardAsked, &pastimo::bringProgramForward);
     Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder());
     QApplication::setWindowIcon(

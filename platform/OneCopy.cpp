@@ -90,6 +90,15 @@ OneCopy::Start OneCopy::start(std::chrono::milliseconds patience)
     }
 }
 
+bool OneCopy::takeOver()
+{
+    // A lock held by a copy on this computer is never removed (the system still marks it held).
+    if (!m_lock.removeStaleLockFile() || !m_lock.tryLock(0))
+        return false;
+    listen();
+    return true;
+}
+
 bool OneCopy::listen()
 {
     const QString name = serverName(m_folder);

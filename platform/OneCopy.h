@@ -33,7 +33,8 @@ public:
         // Another copy holds the lock and was asked to come forward: this one ends.
         HandedOver,
         // Another copy holds the lock but does not answer (it runs on another computer that
-        // shares the folder, or it is stuck): this one ends, after telling the user.
+        // shares the folder, or it ran there when that computer stopped): this one does not run
+        // unless the user, told so, has it take the lock over.
         Unanswered
     };
 
@@ -46,6 +47,9 @@ public:
     ~OneCopy() override;
 
     Start start(std::chrono::milliseconds patience = DefaultPatience);
+    // After Unanswered, once the user has said that no copy runs anywhere: takes the lock over
+    // and runs. False when a copy on this computer holds it after all (then this one ends).
+    bool takeOver();
 
     // The lock file's name in the program folder.
     static QString lockFileName();

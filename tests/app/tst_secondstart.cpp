@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +36,7 @@ class ProgramRun
 {
 public:
     explicit ProgramRun(const QString &home)
+        : m_folder(home + QStringLiteral("/.local/share/Pastimo"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
@@ -45,14 +47,19 @@ public:
         process.setProgram(QStringLiteral(PASTIMO_PROGRAM));
         process.start();
     }
+    // Ends the program as a crash does; the socket it leaves is cleared away.
     ~ProgramRun()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(ProgramMs);
+            QLocalServer::removeServer(pastimo::OneCopy::serverName(m_folder));
         }
     }
     QProcess process;
+
+private:
+    QString m_folder;
 };
 
 // Whether a copy of the program runs for a program folder and listens for later starts.
@@ -133,7 +140,8 @@ private slots:
         settle();
         ToDo1 *toDo = ToDo1::instance();
         QVERIFY(becomesActive(toDo));
-        QTest::keyClicks(control<QLineEdit>(toDo, QStringLiteral("Text1_0")), QStringLiteral("Milk"));
+        QTest::keyClicks(
+            control<QLineEdit>(toDo, QStringLiteral("Text1_0")), QStringLiteral("Milk"));
         QTest::mouseClick(control<QPushButton>(toDo, QStringLiteral("Command1_2")), Qt::LeftButton);
         QCOMPARE(toDo->logic().GridDirty, qint16(1));
         toDo->showMinimized();

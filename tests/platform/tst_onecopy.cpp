@@ -68,16 +68,32 @@ private slots:
     }
 
     // A lock held by a copy that cannot be reached (one on another computer that shares the
-    // folder) is not taken: the later start does not run, and says so to its caller.
-    void lockOfACopyOutOfReachIsNotTaken()
+    // folder) is not taken: the later start does not run. Only when the user has it taken over
+    // does it run, and then later starts hand over to it; a lock that a copy on this computer
+    // holds is never taken over.
+    void lockOfACopyOutOfReachIsTakenOverOnlyWhenAsked()
     {
         TestEnvironment env;
-        QLockFile held(env.folder() + QLatin1Char('/') + OneCopy::lockFileName());
-        held.setStaleLockTime(0);
-        QVERIFY(held.tryLock(0));
+        const QString lockPath = env.folder() + QLatin1Char('/') + OneCopy::lockFileName();
+        const QByteArray otherComputer = "4242\npastimo\nanother-computer\n";
+        env.writeFile(OneCopy::lockFileName(), otherComputer);
+        {
+            OneCopy later(env.folder());
+            QCOMPARE(later.start(0ms), OneCopy::Start::Unanswered);
+            QCOMPARE(env.readFile(OneCopy::lockFileName()), otherComputer);
+            QVERIFY(later.takeOver());
+            OneCopy after(env.folder());
+            QCOMPARE(after.start(0ms), OneCopy::Start::HandedOver);
+        }
+
+        QLockFile heldHere(lockPath);
+        heldHere.setStaleLockTime(0);
+        QVERIFY(heldHere.tryLock(0));
         OneCopy later(env.folder());
         QCOMPARE(later.start(0ms), OneCopy::Start::Unanswered);
-        QVERIFY(held.isLocked());
+        QVERIFY(!later.takeOver());
+        QVERIFY(heldHere.isLocked());
+        QVERIFY(QFileInfo::exists(lockPath));
     }
 
     // Coming forward brings back the program's window the user had last, out of its minimized
