@@ -155,7 +155,6 @@ Hangman::Hangman()
     createControls();
     createMenus();
     connectControls();
-    m_logic.ShowWordUsageReset = [this] { ShowWordUsageReset(); };
     // The designed size is the inside the window has in the smaller screen display (12000 by
     // 9000 twips with the menu bar), where its panel stands whole between the toolbars and the
     // status bar; the elastic layout stretches the controls from it in the full screen display.
@@ -505,9 +504,9 @@ void Hangman::ClearWordLists()
     ColorsDirty = 0;
 }
 
-void Hangman::ShowWordUsageReset()
+void Hangman::ShowWordUsageReset(int level)
 {
-    const QString label = m_logic.CurrentWord;
+    const QString label = HangmanGame::levelLabel(level);
     host().messageBox(
         { MsgIcon::Information, MsgButtons::OKOnly, 1, QStringLiteral("Word Usage"),
             QStringLiteral("All ") + label + QStringLiteral(" Words have been used!\r")
@@ -565,7 +564,7 @@ void Hangman::ClearWordLevelChecks()
 
 void Hangman::Option3D1_Click(int index)
 {
-    m_logic.WordLevel = qint16(index);
+    m_logic.ChooseWordLevel(index);
     ClearWordLevelChecks();
     mOW1[index]->setChecked(true);
     SSPanel15->setCaption(HangmanGame::levelBannerText(index));
@@ -581,7 +580,7 @@ void Hangman::mOW1_Click(int index)
 
 void Hangman::SSOption1_Click(int index)
 {
-    m_logic.HangmanDisplayOrder = qint16(index);
+    m_logic.ChooseDisplayOrder(index);
     mOHO->setChecked(SSOption1[0]->isChecked());
     mOHR->setChecked(!SSOption1[0]->isChecked());
 }
@@ -741,14 +740,16 @@ void Hangman::Command2_Click()
     if (!pump(load))
         return;
 
-    m_logic.StartWord();
+    const HangmanGame::StartedWord started = m_logic.StartWord();
+    if (started.cycleRestarted)
+        ShowWordUsageReset(started.level);
     if (!stillOpen(load)) // the "Word Usage" notice may have been up
         return;
     for (Panel3D *slot : SSPanel3) {
         slot->hide();
         slot->setForeColor(paletteColor(Blue));
     }
-    for (int i = 0; i < m_logic.WordLength && i < HangmanGame::SlotCount; ++i) {
+    for (int i = 0; i < m_logic.wordLength() && i < HangmanGame::SlotCount; ++i) {
         SSPanel3[i]->setCaption(QString());
         SSPanel3[i]->show();
     }
@@ -797,7 +798,7 @@ void Hangman::guessOnce(int index)
     const int load = loadCount();
     if (index < 0 || index >= HangmanGame::LetterCount || !pump(load))
         return;
-    if (m_logic.GuessLock > 0)
+    if (m_logic.guessLock() > 0)
         return;
     if (SSPanel3[0]->isHidden()) {
         host().messageBox(
@@ -806,7 +807,7 @@ void Hangman::guessOnce(int index)
             this);
         return;
     }
-    if (!SSCommand1[index]->isEnabled() || m_logic.LettersFound == m_logic.WordLength)
+    if (!SSCommand1[index]->isEnabled() || m_logic.lettersFound() == m_logic.wordLength())
         return;
     const HangmanGuess guess = m_logic.GuessLetter(index);
     if (guess.letter.isNull())
@@ -894,13 +895,13 @@ void Hangman::WordLost()
     repaint();
     PlayIncorrectSound();
     m_logic.CountWordLost();
-    SSPanel14->setCaption(QString::number(m_logic.WordsWrong));
+    SSPanel14->setCaption(QString::number(m_logic.wordsWrong()));
     if (!pump(load))
         return;
-    for (int p = 0; p < m_logic.WordLength; ++p) {
+    for (int p = 0; p < m_logic.wordLength(); ++p) {
         if (!SSPanel3[p]->caption().isEmpty())
             continue;
-        const QChar letter = m_logic.CurrentWord.at(p);
+        const QChar letter = m_logic.currentWord().at(p);
         SSPanel3[p]->setForeColor(paletteColor(Red));
         SSPanel3[p]->setCaption(letter);
         setLetterButtonColor(letter.unicode() - 'A', Red);
@@ -940,7 +941,7 @@ void Hangman::WordWon()
     if (!pump(load) || !pump(load))
         return;
     m_logic.CountWordWon();
-    SSPanel12->setCaption(QString::number(m_logic.WordsCorrect));
+    SSPanel12->setCaption(QString::number(m_logic.wordsCorrect()));
     for (HangmanShape *s : FigureShapes)
         s->show();
     if (!pump(load))

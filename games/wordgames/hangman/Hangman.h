@@ -69,7 +69,9 @@ public:
     // --- Procedures -----------------------------------------------------------------------
     void FillWordLists();
     void ClearWordLists();
-    void ShowWordUsageReset();
+    // The "Word Usage" notice: every word of the level (1..5) was given out, and its cycle
+    // begins again.
+    void ShowWordUsageReset(int level);
     void PromptForLetter();
     void WordLost();
     void WordWon();

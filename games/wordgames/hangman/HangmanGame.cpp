@@ -15,20 +15,35 @@ template <std::size_t N> void fillList(std::span<QString> list, const char *cons
 
 } // namespace
 
-HangmanGame::LevelLists HangmanGame::level(int n)
+template <class Lists, class Game> Lists HangmanGame::levelOf(Game &game, int n)
 {
     switch (n) {
     case 1:
-        return { WordList1, WordUsed1, WordTotal1, UsedCount1, HangmanWords::Level1Count };
+        return { game.WordList1, game.WordUsed1, game.WordTotal1, game.UsedCount1,
+            HangmanWords::Level1Count };
     case 2:
-        return { WordList2, WordUsed2, WordTotal2, UsedCount2, HangmanWords::Level2Count };
+        return { game.WordList2, game.WordUsed2, game.WordTotal2, game.UsedCount2,
+            HangmanWords::Level2Count };
     case 3:
-        return { WordList3, WordUsed3, WordTotal3, UsedCount3, HangmanWords::Level3Count };
+        return { game.WordList3, game.WordUsed3, game.WordTotal3, game.UsedCount3,
+            HangmanWords::Level3Count };
     case 4:
-        return { WordList4, WordUsed4, WordTotal4, UsedCount4, HangmanWords::Level4Count };
+        return { game.WordList4, game.WordUsed4, game.WordTotal4, game.UsedCount4,
+            HangmanWords::Level4Count };
     default:
-        return { WordList5, WordUsed5, WordTotal5, UsedCount5, HangmanWords::Level5Count };
+        return { game.WordList5, game.WordUsed5, game.WordTotal5, game.UsedCount5,
+            HangmanWords::Level5Count };
     }
+}
+
+HangmanGame::LevelView HangmanGame::level(int n) const
+{
+    return levelOf<LevelView>(*this, n);
+}
+
+HangmanGame::LevelLists HangmanGame::levelLists(int n)
+{
+    return levelOf<LevelLists>(*this, n);
 }
 
 void HangmanGame::FillWordLists()
@@ -48,7 +63,7 @@ void HangmanGame::FillWordLists()
 void HangmanGame::ClearWordLists()
 {
     for (int n = 1; n <= LevelCount; ++n) {
-        LevelLists l = level(n);
+        LevelLists l = levelLists(n);
         std::fill(l.list.begin(), l.list.end(), QString());
         std::fill(l.used.begin(), l.used.end(), qint16(0));
         l.total = 0;
@@ -92,14 +107,12 @@ QString HangmanGame::levelBannerText(int wordLevel)
         .arg(QLatin1String(lengths[i]));
 }
 
-void HangmanGame::PickLevelWord(int n)
+bool HangmanGame::PickLevelWord(int n)
 {
-    LevelLists l = level(n);
+    LevelLists l = levelLists(n);
     // The notice comes when the word after the cycle's last one is asked for.
-    if (l.usedCount == l.total) {
-        CurrentWord = levelLabel(n);
-        if (ShowWordUsageReset)
-            ShowWordUsageReset();
+    const bool restarted = l.usedCount == l.total;
+    if (restarted) {
         std::fill(l.used.begin(), l.used.end(), qint16(0));
         l.usedCount = 0;
     }
@@ -112,34 +125,36 @@ void HangmanGame::PickLevelWord(int n)
     CurrentWord = l.list[index];
     WordLength = qint16(CurrentWord.size());
     MissStepCounter = missStepStart(n);
+    return restarted;
 }
 
-int HangmanGame::StartWord()
+HangmanGame::StartedWord HangmanGame::StartWord()
 {
     pastimo::Randomize();
-    const int n = WordLevel == ComputerSelects ? RandomInt(LevelCount) : WordLevel + 1;
-    switch (n) {
+    StartedWord started;
+    started.level = WordLevel == ComputerSelects ? RandomInt(LevelCount) : WordLevel + 1;
+    switch (started.level) {
     case 1:
-        PickLevel1Word();
+        started.cycleRestarted = PickLevel1Word();
         break;
     case 2:
-        PickLevel2Word();
+        started.cycleRestarted = PickLevel2Word();
         break;
     case 3:
-        PickLevel3Word();
+        started.cycleRestarted = PickLevel3Word();
         break;
     case 4:
-        PickLevel4Word();
+        started.cycleRestarted = PickLevel4Word();
         break;
     default:
-        PickLevel5Word();
+        started.cycleRestarted = PickLevel5Word();
         break;
     }
     WrongGuessCount = 0;
     LettersFound = 0;
     FoundFlag = 0;
     GuessLock = 0;
-    return n;
+    return started;
 }
 
 void HangmanGame::PromptForLetter()

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <span>
 
 // One pass of the miss rule: the wrong count it reached, the figure part it shows (0: no new
@@ -43,23 +42,19 @@ public:
     static constexpr int InOrder = 0; // HangmanDisplayOrder
     static constexpr int InRandomOrder = 1;
 
-    // The "Word Usage" notice, shown when a level's cycle starts again; CurrentWord holds the
-    // level's label ("Level 3") while it is shown.
-    std::function<void()> ShowWordUsageReset;
-
     // --- Word lists --------------------------------------------------------------------------
     // Fills the five lists in their stored order and sets their totals; the cycles are kept.
     void FillWordLists();
     // Empties the lists and zeroes every word and game value (the window is closing).
     void ClearWordLists();
-    // Gives out a word of the level not given out yet in the level's cycle; when all were,
-    // shows the notice and starts a new cycle first.
-    void PickLevel1Word() { PickLevelWord(1); }
-    void PickLevel2Word() { PickLevelWord(2); }
-    void PickLevel3Word() { PickLevelWord(3); }
-    void PickLevel4Word() { PickLevelWord(4); }
-    void PickLevel5Word() { PickLevelWord(5); }
-    void PickLevelWord(int level);
+    // Gives out a word of the level not given out yet in the level's cycle; when all were, it
+    // starts a new cycle first and returns true: the "Word Usage" notice is due.
+    bool PickLevel1Word() { return PickLevelWord(1); }
+    bool PickLevel2Word() { return PickLevelWord(2); }
+    bool PickLevel3Word() { return PickLevelWord(3); }
+    bool PickLevel4Word() { return PickLevelWord(4); }
+    bool PickLevel5Word() { return PickLevelWord(5); }
+    bool PickLevelWord(int level);
 
     // The level label, "Level 1" .. "Level 5".
     static QString levelLabel(int level);
@@ -68,11 +63,23 @@ public:
     // The level banner's caption for a word-level option (0..5).
     static QString levelBannerText(int wordLevel);
 
+    // --- Options -----------------------------------------------------------------------------
+    // The word-level option chosen: 0..4 for levels 1 to 5, ComputerSelects for "C.S.".
+    void ChooseWordLevel(int wordLevel) { WordLevel = qint16(wordLevel); }
+    // The order the figure's parts are drawn in chosen: InOrder or InRandomOrder.
+    void ChooseDisplayOrder(int order) { HangmanDisplayOrder = qint16(order); }
+
     // --- Rounds ------------------------------------------------------------------------------
+    // What Start/Next drew: the level of the word, and whether that level's words had all been
+    // given out, so that its cycle began again (the "Word Usage" notice is due).
+    struct StartedWord
+    {
+        int level = 0;
+        bool cycleRestarted = false;
+    };
     // Start/Next's game steps: the generator is seeded from the clock, the level is chosen
     // (drawn anew for "C.S."), its picker gives the word, and the word's counters start at 0.
-    // Returns the level of the word.
-    int StartWord();
+    StartedWord StartWord();
     // A new word is prompted for: no part drawn and no letter guessed yet.
     void PromptForLetter();
 
@@ -85,6 +92,8 @@ public:
     void EndGuess();
     bool wordOpen() const;
     bool letterGuessed(int index) const { return LetterGuessed.at(index); }
+    // A guess holds the lock (Locked) until it ends; 0 when a letter may be guessed.
+    qint16 guessLock() const { return GuessLock; }
 
     void CountWordWon() { ++WordsCorrect; }
     void CountWordLost() { ++WordsWrong; }
@@ -92,7 +101,44 @@ public:
     static int DrawThankYou();
     static QString thankYouText(int draw);
 
-    // --- State -------------------------------------------------------------------------------
+    // --- What the window shows --------------------------------------------------------------
+    const QString &currentWord() const { return CurrentWord; }
+    qint16 wordLength() const { return WordLength; }
+    qint16 wordLevel() const { return WordLevel; }
+    qint16 hangmanDisplayOrder() const { return HangmanDisplayOrder; }
+    qint16 missStepCounter() const { return MissStepCounter; }
+    qint16 wrongGuessCount() const { return WrongGuessCount; }
+    qint16 lettersFound() const { return LettersFound; }
+    qint16 foundFlag() const { return FoundFlag; }
+    qint16 wordsCorrect() const { return WordsCorrect; }
+    qint16 wordsWrong() const { return WordsWrong; }
+
+    // One level's list and cycle, as it stands (the references follow the game).
+    struct LevelView
+    {
+        std::span<const QString> list;
+        std::span<const qint16> used;
+        const qint16 &total;
+        const qint16 &usedCount;
+        int size; // the number of entries, written into the level's picker
+    };
+    LevelView level(int n) const;
+
+private:
+    // One level's list and cycle, for the pickers.
+    struct LevelLists
+    {
+        std::span<QString> list;
+        std::span<qint16> used;
+        qint16 &total;
+        qint16 &usedCount;
+        int size;
+    };
+    LevelLists levelLists(int n);
+    // The level's lists of a game, as a view (const) or for the pickers.
+    template <class Lists, class Game> static Lists levelOf(Game &game, int n);
+    void drawRandomPart();
+
     std::array<QString, 175> WordList1;
     std::array<QString, 166> WordList2;
     std::array<QString, 151> WordList3;
@@ -121,18 +167,4 @@ public:
     qint16 WordsWrong = 0;
     // The letters guessed in the current word (the letter buttons that are disabled).
     std::array<bool, LetterCount> LetterGuessed {};
-
-    // One level's list and cycle, for the pickers and for tests.
-    struct LevelLists
-    {
-        std::span<QString> list;
-        std::span<qint16> used;
-        qint16 &total;
-        qint16 &usedCount;
-        int size; // the number of entries, written into the level's picker
-    };
-    LevelLists level(int n);
-
-private:
-    void drawRandomPart();
 };

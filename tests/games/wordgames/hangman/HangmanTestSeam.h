@@ -7,15 +7,20 @@
 // figure and the rope stand.
 struct HangmanTestSeam
 {
-    // The word out becomes `word` (of the drawn word's length).
+    // The word out becomes `word`, a word of level 1 (the level of the word drawn): level 1
+    // words are drawn until it comes out, which it does within two cycles.
     static void replaceWord(Hangman *window, const QString &word)
     {
-        window->m_logic.CurrentWord = word;
+        const int draws = 2 * window->m_logic.level(1).total;
+        for (int i = 0; i < draws && window->m_logic.currentWord() != word; ++i)
+            window->m_logic.PickLevel1Word();
     }
-    // Every level 1 word counts as used.
+    // Every level 1 word is given out, so the next request starts the level's cycle again.
     static void useAllLevelOneWords(Hangman *window)
     {
-        window->m_logic.UsedCount1 = window->m_logic.WordTotal1;
+        const HangmanGame::LevelView level1 = window->m_logic.level(1);
+        while (level1.usedCount != level1.total)
+            window->m_logic.PickLevel1Word();
     }
     // The shapes of a figure part (1..9).
     static QList<HangmanShape *> partShapes(const Hangman *window, int part)

@@ -76,12 +76,13 @@ private:
         QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         settle();
     }
-    // Start with a chosen word in place of the drawn one (of the same length).
+    // Start with a chosen level 1 word in place of the drawn one (of the same length).
     void startWith(const QString &word)
     {
         start();
-        QCOMPARE(int(w->game().WordLength), word.size());
+        QCOMPARE(int(w->game().wordLength()), word.size());
         HangmanTestSeam::replaceWord(w, word);
+        QCOMPARE(w->game().currentWord(), word);
     }
     void typeKey(char key)
     {
@@ -99,7 +100,7 @@ private:
     QString slotText() const
     {
         QString s;
-        for (int i = 0; i < w->game().WordLength; ++i)
+        for (int i = 0; i < w->game().wordLength(); ++i)
             s += control<Panel3D>(w, arrayName("SSPanel3", i))->caption().isEmpty()
                 ? QStringLiteral(".")
                 : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
@@ -117,7 +118,7 @@ private:
     {
         QList<char> keys;
         for (char c = 'a'; c <= 'z'; ++c)
-            if (!w->game().CurrentWord.contains(QChar(c).toUpper()))
+            if (!w->game().currentWord().contains(QChar(c).toUpper()))
                 keys << c;
         return keys;
     }
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
-        QCOMPARE(w->game().WrongGuessCount, qint16(0));
+        QCOMPARE(w->game().wrongGuessCount(), qint16(0));
     }
 
     void keyOpenedBoxAnswersKeys_data()
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(
             !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game().WordLength, qint16(4));
+        QCOMPARE(w->game().wordLength(), qint16(4));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
@@ -236,7 +237,7 @@ private slots:
         startWith(QStringLiteral("BOOK"));
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
-        QCOMPARE(w->game().LettersFound, qint16(2));
+        QCOMPARE(w->game().lettersFound(), qint16(2));
         QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
@@ -247,9 +248,9 @@ private slots:
         typeKey('-');
         QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
         settle();
-        QCOMPARE(w->game().WrongGuessCount, qint16(0));
+        QCOMPARE(w->game().wrongGuessCount(), qint16(0));
         typeKey('q');
-        QCOMPARE(w->game().WrongGuessCount, qint16(1));
+        QCOMPARE(w->game().wrongGuessCount(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
@@ -287,8 +288,8 @@ private slots:
         QVERIFY(typing.isEmpty());
         QCOMPARE(checked, QStringLiteral("EAOTBK"));
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game().WordsCorrect, qint16(1));
-        QCOMPARE(w->game().WrongGuessCount, qint16(3));
+        QCOMPARE(w->game().wordsCorrect(), qint16(1));
+        QCOMPARE(w->game().wrongGuessCount(), qint16(3));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
     }
 
@@ -329,7 +330,7 @@ private slots:
         for (QChar c : { u'B', u'Z', u'O', u'K' })
             clickLetter(c);
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game().WordsCorrect, qint16(1));
+        QCOMPARE(w->game().wordsCorrect(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(HangmanTestSeam::figurePosition(w).x(), left + Hangman::WalkSteps);
         QCOMPARE(partsShown(), 9);
@@ -347,7 +348,7 @@ private slots:
         clickLetter(u'A');
         typeKey('e');
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
-        QCOMPARE(w->game().WrongGuessCount, qint16(1));
+        QCOMPARE(w->game().wrongGuessCount(), qint16(1));
         // Next starts the following word with the gallows back.
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
@@ -377,25 +378,25 @@ private slots:
         QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
-        QCOMPARE(w->game().WordLevel, qint16(level - 1));
+        QCOMPARE(w->game().wordLevel(), qint16(level - 1));
         start();
-        const QChar first = w->game().CurrentWord.at(0);
+        const QChar first = w->game().currentWord().at(0);
         typeKey(first.toLower().toLatin1());
         const QList<char> keys = missingKeys();
         int typed = 0;
-        while (w->game().WordsWrong == 0 && typed < keys.size()) {
+        while (w->game().wordsWrong() == 0 && typed < keys.size()) {
             typeKey(keys[typed++]);
-            QCOMPARE(partsShown(), qMin(int(w->game().WrongGuessCount), 9));
+            QCOMPARE(partsShown(), qMin(int(w->game().wrongGuessCount()), 9));
         }
         QCOMPARE(typed, misses);
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
-        QCOMPARE(slotText(), w->game().CurrentWord);
-        for (int p = 0; p < w->game().WordLength; ++p) {
-            const bool guessed = w->game().CurrentWord.at(p) == first;
+        QCOMPARE(slotText(), w->game().currentWord());
+        for (int p = 0; p < w->game().wordLength(); ++p) {
+            const bool guessed = w->game().currentWord().at(p) == first;
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", p))->foreColor(),
                 palette(guessed ? 1 : 4));
         }
-        const QChar missing = w->game().CurrentWord.at(w->game().CurrentWord.lastIndexOf(
+        const QChar missing = w->game().currentWord().at(w->game().currentWord().lastIndexOf(
             QRegularExpression(QStringLiteral("[^%1]").arg(first))));
         QCOMPARE(control<QPushButton>(w, arrayName("SSCommand1", missing.unicode() - 'A'))
                      ->palette()
@@ -418,7 +419,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
-        QCOMPARE(w->game().HangmanDisplayOrder, qint16(1));
+        QCOMPARE(w->game().hangmanDisplayOrder(), qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
             env->host.clock = env->host.clock.addSecs(7);
@@ -432,7 +433,7 @@ private slots:
                     return shown;
                 }();
                 typeKey(key);
-                if (w->game().WrongGuessCount >= 10)
+                if (w->game().wrongGuessCount() >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
                 outOfOrder |= HangmanTestSeam::partShapes(w, before.size() + 1).first()->isHidden();
@@ -455,7 +456,7 @@ private slots:
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game().WordLevel, qint16(HangmanGame::ComputerSelects));
+        QCOMPARE(w->game().wordLevel(), qint16(HangmanGame::ComputerSelects));
     }
 
     // The request after a level's last free word brings the "Word Usage" notice.
@@ -469,8 +470,8 @@ private slots:
             QStringLiteral("All Level 1 Words have been used!\r"
                            "The program will begin using Level 1 Words again."));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->game().UsedCount1, qint16(1));
-        QCOMPARE(w->game().WordLength, qint16(4));
+        QCOMPARE(w->game().level(1).usedCount, qint16(1));
+        QCOMPARE(w->game().wordLength(), qint16(4));
     }
 
     // Black, the gallows' colour, is refused with the conflict message and changes nothing.
@@ -562,7 +563,7 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
         QVERIFY(
             control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
-        QCOMPARE(w->game().WordsCorrect + w->game().WordsWrong, 0);
+        QCOMPARE(w->game().wordsCorrect() + w->game().wordsWrong(), 0);
         QVERIFY(HangmanTestSeam::figurePosition(w).x() < start.x() + Hangman::WalkSteps);
         QVERIFY(HangmanTestSeam::figurePosition(w).y() < 465 + 2 * (Hangman::DropSteps - 1));
         w->Show();

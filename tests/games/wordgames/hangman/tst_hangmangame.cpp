@@ -17,9 +17,17 @@ FakeHost *fakeHost = nullptr;
 void startLevel(HangmanGame &g, int level)
 {
     fakeHost->clock = fakeHost->clock.addMSecs(1370);
-    g.WordLevel = qint16(level - 1);
+    g.ChooseWordLevel(level - 1);
     g.PromptForLetter();
-    QCOMPARE(g.StartWord(), level);
+    QCOMPARE(g.StartWord().level, level);
+}
+
+// Draws words of a level until `word` is out: a level gives every word out within two cycles.
+void drawWord(HangmanGame &g, int level, const QString &word)
+{
+    for (int i = 0; i < 2 * g.level(level).total && g.currentWord() != word; ++i)
+        g.PickLevelWord(level);
+    QCOMPARE(g.currentWord(), word);
 }
 
 // The letters (as button indexes) that the current word does not hold.
@@ -27,7 +35,7 @@ QList<int> missingLetters(const HangmanGame &g)
 {
     QList<int> out;
     for (int i = 0; i < HangmanGame::LetterCount; ++i)
-        if (!g.CurrentWord.contains(QChar(u'A' + i)))
+        if (!g.currentWord().contains(QChar(u'A' + i)))
             out << i;
     return out;
 }
@@ -94,7 +102,7 @@ private slots:
         QFETCH(QString, last);
         HangmanGame g;
         g.FillWordLists();
-        HangmanGame::LevelLists l = g.level(level);
+        const HangmanGame::LevelView l = g.level(level);
         QCOMPARE(int(l.total), total);
         QCOMPARE(l.size, total);
         QVERIFY(l.list[0].isEmpty());
@@ -118,8 +126,9 @@ private slots:
         HangmanGame g;
         g.FillWordLists();
         QMap<QString, int> seen;
-        for (int i = 1; i <= g.WordTotal1; ++i)
-            ++seen[g.WordList1[i]];
+        const HangmanGame::LevelView l1 = g.level(1);
+        for (int i = 1; i <= l1.total; ++i)
+            ++seen[l1.list[i]];
         QStringList twice;
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
             if (it.value() > 1)
@@ -133,8 +142,8 @@ private slots:
         QVERIFY(l5[at] < l5[at + 1] && l5[at + 1] < l5[at + 2]);
     }
 
-    // A level gives out every entry once in a cycle without the notice; the next request shows
-    // the notice naming the level, then starts a new cycle.
+    // A level gives out every entry once in a cycle without the notice; the next request starts
+    // a new cycle and makes the notice due.
     void cycleAndNotice_data()
     {
         QTest::addColumn<int>("level");
@@ -145,25 +154,21 @@ private slots:
     {
         QFETCH(int, level);
         HangmanGame g;
-        QStringList notices;
-        g.ShowWordUsageReset = [&] { notices << g.CurrentWord; };
         g.FillWordLists();
-        HangmanGame::LevelLists l = g.level(level);
+        const HangmanGame::LevelView l = g.level(level);
         for (int i = 0; i < l.total; ++i) {
-            g.PickLevelWord(level);
-            QCOMPARE(g.WordLength, qint16(g.CurrentWord.size()));
-            QCOMPARE(g.MissStepCounter, HangmanGame::missStepStart(level));
+            QVERIFY(!g.PickLevelWord(level));
+            QCOMPARE(g.wordLength(), qint16(g.currentWord().size()));
+            QCOMPARE(g.missStepCounter(), HangmanGame::missStepStart(level));
         }
-        QVERIFY(notices.isEmpty());
         QCOMPARE(l.usedCount, l.total);
         QCOMPARE(l.used[0], qint16(0));
         for (int i = 1; i <= l.total; ++i)
             QCOMPARE(l.used[i], qint16(1));
 
-        g.PickLevelWord(level);
-        QCOMPARE(notices, QStringList { HangmanGame::levelLabel(level) });
+        QVERIFY(g.PickLevelWord(level));
         QCOMPARE(l.usedCount, qint16(1));
-        QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.CurrentWord)
+        QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.currentWord())
             != l.list.begin() + 1 + l.total);
         // The other levels' cycles are untouched.
         for (int n = 1; n <= HangmanGame::LevelCount; ++n)
@@ -172,27 +177,29 @@ private slots:
     }
 
     // The notice's text and title are the shared "Word Usage" box (see the window test); here:
-    // with computer selects, the notice names the level that was drawn, and the word is of it.
+    // with computer selects, the notice is due for the level that was drawn, and the word is
+    // of it.
     void computerSelectsNamesDrawnLevel()
     {
         HangmanGame g;
-        QStringList notices;
-        g.ShowWordUsageReset = [&] { notices << g.CurrentWord; };
         g.FillWordLists();
+        g.ChooseWordLevel(HangmanGame::ComputerSelects);
         QSet<int> drawn;
         for (int round = 0; round < 40; ++round) {
+            // Every cycle is complete: each level's remaining words are given out.
             for (int n = 1; n <= HangmanGame::LevelCount; ++n)
-                g.level(n).usedCount = g.level(n).total; // every cycle is complete
-            notices.clear();
+                while (g.level(n).usedCount != g.level(n).total)
+                    QVERIFY(!g.PickLevelWord(n));
             fakeHost->clock = fakeHost->clock.addMSecs(730);
-            g.WordLevel = HangmanGame::ComputerSelects;
-            const int n = g.StartWord();
+            const HangmanGame::StartedWord started = g.StartWord();
+            const int n = started.level;
             drawn << n;
-            QCOMPARE(notices, QStringList { HangmanGame::levelLabel(n) });
-            HangmanGame::LevelLists l = g.level(n);
-            QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.CurrentWord)
+            QVERIFY(started.cycleRestarted);
+            const HangmanGame::LevelView l = g.level(n);
+            QCOMPARE(l.usedCount, qint16(1));
+            QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.currentWord())
                 != l.list.begin() + 1 + l.total);
-            QCOMPARE(g.MissStepCounter, HangmanGame::missStepStart(n));
+            QCOMPARE(g.missStepCounter(), HangmanGame::missStepStart(n));
         }
         QCOMPARE(drawn.size(), 5);
     }
@@ -201,22 +208,22 @@ private slots:
     void repeatedLetterUncoversAll()
     {
         HangmanGame g;
-        g.CurrentWord = QStringLiteral("BUBBLE");
-        g.WordLength = 6;
+        g.FillWordLists();
+        drawWord(g, 3, QStringLiteral("BUBBLE"));
         const HangmanGuess guess = g.GuessLetter('B' - 'A');
         QCOMPARE(guess.letter, QChar(u'B'));
         QCOMPARE(guess.uncovered, QList<int>({ 0, 2, 3 }));
-        QCOMPARE(g.LettersFound, qint16(3));
+        QCOMPARE(g.lettersFound(), qint16(3));
         QVERIFY(guess.misses.isEmpty());
-        QCOMPARE(g.GuessLock, HangmanGame::Locked);
+        QCOMPARE(g.guessLock(), HangmanGame::Locked);
         g.EndGuess();
-        QCOMPARE(g.GuessLock, qint16(0));
-        QCOMPARE(g.FoundFlag, qint16(0));
+        QCOMPARE(g.guessLock(), qint16(0));
+        QCOMPARE(g.foundFlag(), qint16(0));
         // The same letter again is not taken, and costs nothing.
         QVERIFY(!g.canGuess('B' - 'A'));
         QVERIFY(g.GuessLetter('B' - 'A').letter.isNull());
-        QCOMPARE(g.LettersFound, qint16(3));
-        QCOMPARE(g.WrongGuessCount, qint16(0));
+        QCOMPARE(g.lettersFound(), qint16(3));
+        QCOMPARE(g.wrongGuessCount(), qint16(0));
         // The last letters complete the word; the lock then stays until the next word.
         g.GuessLetter('U' - 'A');
         g.EndGuess();
@@ -225,7 +232,7 @@ private slots:
         const HangmanGuess last = g.GuessLetter('E' - 'A');
         QVERIFY(last.completesWord);
         g.EndGuess();
-        QCOMPARE(g.GuessLock, HangmanGame::Locked);
+        QCOMPARE(g.guessLock(), HangmanGame::Locked);
         QVERIFY(!g.canGuess('Z' - 'A'));
     }
 
@@ -234,12 +241,13 @@ private slots:
     {
         HangmanGame g;
         QVERIFY(!g.canGuess(0));
-        g.CurrentWord = QStringLiteral("TEST");
-        g.WordLength = 4;
-        g.GuessLock = HangmanGame::Locked;
+        g.FillWordLists();
+        drawWord(g, 1, QStringLiteral("TEST"));
+        QVERIFY(!g.GuessLetter('T' - 'A').completesWord);
+        QCOMPARE(g.guessLock(), HangmanGame::Locked);
         QVERIFY(!g.canGuess(0));
         QVERIFY(g.GuessLetter(0).letter.isNull());
-        QVERIFY(!g.LetterGuessed[0]);
+        QVERIFY(!g.letterGuessed(0));
     }
 
     // The word is lost on the 10th miss at levels 1 and 2, the 9th at 3, the 8th at 4 and the
@@ -276,9 +284,9 @@ private slots:
                 QCOMPARE(pass.lost, count == 10);
             }
         }
-        QCOMPARE(g.WrongGuessCount, HangmanGame::LosingCount);
+        QCOMPARE(g.wrongGuessCount(), HangmanGame::LosingCount);
         g.EndGuess();
-        QCOMPARE(g.GuessLock, HangmanGame::Locked);
+        QCOMPARE(g.guessLock(), HangmanGame::Locked);
         QVERIFY(!g.wordOpen());
     }
 
@@ -287,7 +295,7 @@ private slots:
     {
         HangmanGame g;
         g.FillWordLists();
-        g.HangmanDisplayOrder = HangmanGame::InRandomOrder;
+        g.ChooseDisplayOrder(HangmanGame::InRandomOrder);
         bool someOutOfOrder = false;
         for (int word = 0; word < 30; ++word) {
             startLevel(g, 1 + word % 5);
@@ -326,18 +334,20 @@ private slots:
         HangmanGame g;
         g.FillWordLists();
         startLevel(g, 3);
-        g.WordsCorrect = 2;
-        g.WordsWrong = 1;
-        g.HangmanDisplayOrder = 1;
+        g.CountWordWon();
+        g.CountWordWon();
+        g.CountWordLost();
+        g.ChooseDisplayOrder(HangmanGame::InRandomOrder);
         g.FillWordLists();
-        QCOMPARE(g.UsedCount3, qint16(1));
+        const HangmanGame::LevelView l3 = g.level(3);
+        QCOMPARE(l3.usedCount, qint16(1));
         g.ClearWordLists();
-        QCOMPARE(g.WordTotal1 + g.WordTotal5 + g.UsedCount3, 0);
-        QVERIFY(g.WordList3[1].isEmpty());
-        QCOMPARE(std::count(g.WordUsed3.begin(), g.WordUsed3.end(), 1), 0);
-        QVERIFY(g.CurrentWord.isEmpty());
-        QCOMPARE(g.WordsCorrect + g.WordsWrong + g.HangmanDisplayOrder + g.WordLevel
-                + g.MissStepCounter + g.WordLength,
+        QCOMPARE(g.level(1).total + g.level(5).total + l3.usedCount, 0);
+        QVERIFY(l3.list[1].isEmpty());
+        QCOMPARE(std::count(l3.used.begin(), l3.used.end(), 1), 0);
+        QVERIFY(g.currentWord().isEmpty());
+        QCOMPARE(g.wordsCorrect() + g.wordsWrong() + g.hangmanDisplayOrder() + g.wordLevel()
+                + g.missStepCounter() + g.wordLength(),
             0);
     }
 };
