@@ -23,21 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(fuzz::fileBytes(QDir(fuzz::programFolder()).filePath(name)) == bytes,
         "reading leaves the file as it was");
     for (int level = 1; level <= ScramblerGame::LevelCount; ++level) {
-        const QList<ScramblerWordEntry> &list = game.ScramblerLevelList[level - 1];
+        const QList<ScramblerWordEntry> &list = game.scramblerLevelList()[level - 1];
         fuzz::check(list.size() <= ScramblerGame::slotCount(level), "a level fits its slots");
-        fuzz::check(game.LevelWordCount[level - 1] == list.size()
-                && game.UsedFlags[level - 1].size() == ScramblerGame::slotCount(level)
-                && game.LevelUsedCount[level - 1] == 0,
+        fuzz::check(game.levelWordCount()[level - 1] == list.size()
+                && game.usedFlags()[level - 1].size() == ScramblerGame::slotCount(level)
+                && game.levelUsedCount()[level - 1] == 0,
             "a level's counts match its list, nothing used yet");
         fuzz::check(
-            fromBytes.LevelWordCount[level - 1] == list.size(), "a level reads as its bytes do");
+            fromBytes.levelWordCount()[level - 1] == list.size(), "a level reads as its bytes do");
         for (qsizetype i = 0; i < list.size(); ++i) {
             fuzz::check(
                 ScramblerGame::isPlayableWord(list[i].ScramblerWord), "every word can be played");
             fuzz::check(list[i].ScramblerHelpText.size() <= pastimo::FreeTextWidth,
                 "a help text is cut to its width");
             fuzz::check(
-                fromBytes.ScramblerLevelList[level - 1][i].ScramblerWord == list[i].ScramblerWord,
+                fromBytes.scramblerLevelList()[level - 1][i].ScramblerWord == list[i].ScramblerWord,
                 "a word reads as its bytes give it");
         }
     }

@@ -161,7 +161,7 @@ void Form6::Form_Activate()
             int(std::lround(pixelsToTwips(Gauge1->y()) + 0.965 * pixelsToTwips(Gauge1->height())))),
         Gauge1->width(), Label2->height());
     placeScorePanels();
-    Frame1->setEnabled(m_logic.PlayerCount > 1 && m_logic.WordOut == 0);
+    Frame1->setEnabled(m_logic.playerCount() > 1 && m_logic.wordOut() == 0);
     ActivateChromeShow();
     FocusStartButton();
     RestorePointer();
@@ -210,6 +210,7 @@ void Form6::ResetToStart()
 void Form6::ClearGameState()
 {
     m_logic.ClearGameState();
+    AttemptColorCode = 0;
     PrintFontColor.clear();
     WorkString.clear();
     WorkValue = 0;
@@ -240,7 +241,6 @@ void Form6::InitActivity()
         ActivityMode = LoadErrorFlag;
         return;
     }
-    m_logic.CurrentWordCount = m_logic.LevelWordCount[0];
 }
 
 void Form6::LoadPanelPicture()
@@ -349,7 +349,7 @@ void Form6::mOT_Click()
 void Form6::SetTimerOption(int index)
 {
     m_logic.SetTimerOption(index);
-    Panel3D13->setVisible(m_logic.TimerOption == 2);
+    Panel3D13->setVisible(m_logic.timerOption() == 2);
     Label3->clear();
     mOT->setChecked(index == 1);
     // Selecting the button runs this once more with the same index, which selects nothing new.
@@ -361,14 +361,14 @@ void Form6::SetLevel(int index)
     m_logic.SetLevel(index);
     Panel3D1->setCaption(ScrambledWordCaption);
     Panel3D2->setCaption(QString());
-    m_logic.AttemptColorCode = LightGreen;
+    AttemptColorCode = LightGreen;
     ColorInfoLine();
     Panel3D3->setCaption(InformationPanel);
     for (QPushButton *b : { Command3D1, Command3D2 }) {
         setSpent(b, false);
         setHighlighted(b, false);
     }
-    m_logic.AttemptColorCode = Black;
+    AttemptColorCode = Black;
     ColorFirstAttempt();
     ColorSecondAttempt();
     showAttempt(Command3D1, FirstAttemptCaption);
@@ -377,7 +377,7 @@ void Form6::SetLevel(int index)
     ClearLevelMenuChecks();
     mOLN[index]->setChecked(true);
     ShowWordsUsed();
-    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(m_logic.CurrentLevel));
+    Panel3D17->setCaption(QStringLiteral("Level %1\rWords Used").arg(m_logic.currentLevel()));
 }
 
 void Form6::SetPlayerOption(int index)
@@ -428,10 +428,10 @@ void Form6::SetPlayers(int index)
     Panel3D8[0]->setCaption(QString());
     Panel3D8[1]->setCaption(QString());
     placeScorePanels();
-    Frame1->setEnabled(m_logic.PlayerCount > 1);
-    Option3D4[0]->setEnabled(m_logic.PlayerCount > 1);
-    Option3D4[1]->setEnabled(m_logic.PlayerCount > 1);
-    if (m_logic.PlayerCount == 1) {
+    Frame1->setEnabled(m_logic.playerCount() > 1);
+    Option3D4[0]->setEnabled(m_logic.playerCount() > 1);
+    Option3D4[1]->setEnabled(m_logic.playerCount() > 1);
+    if (m_logic.playerCount() == 1) {
         Panel3D10[0]->setCaption(QStringLiteral("Score"));
         Panel3D10[1]->setCaption(QStringLiteral("Accuracy"));
         Panel3D10[0]->show();
@@ -442,9 +442,9 @@ void Form6::SetPlayers(int index)
         mOPO->setEnabled(false);
     } else {
         mOPO->setEnabled(true);
-        for (int i = 0; i < m_logic.PlayerCount; ++i)
+        for (int i = 0; i < m_logic.playerCount(); ++i)
             Panel3D10[i]->show();
-        mOPlN[m_logic.PlayerCount - 1]->setChecked(true);
+        mOPlN[m_logic.playerCount() - 1]->setChecked(true);
         Panel3D10[1]->setEnabled(false);
         Panel3D10[0]->setCaption(QStringLiteral("Player 1"));
         Panel3D10[1]->setCaption(QStringLiteral("Player 2"));
@@ -452,7 +452,7 @@ void Form6::SetPlayers(int index)
     }
     Panel3D10[2]->setEnabled(false);
     Panel3D10[3]->setEnabled(false);
-    setTurnLine(m_logic.PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+    setTurnLine(m_logic.playerCount() > 1 ? QStringLiteral("Player 1 Starts") : QString());
 }
 
 void Form6::placeScorePanels()
@@ -464,7 +464,7 @@ void Form6::placeScorePanels()
     auto at = [](Panel3D *p, double left, double top) {
         p->move(twipsToPixels(int(std::lround(left))), twipsToPixels(int(std::lround(top))));
     };
-    if (m_logic.PlayerCount <= 1) {
+    if (m_logic.playerCount() <= 1) {
         const double left = 0.27 * pw;
         const double top = 0.14 * ph;
         at(Panel3D10[0], left, top);
@@ -504,8 +504,8 @@ void Form6::Check3D1_Click()
 {
     if (Check3D1->isChecked()) {
         mOHD->setChecked(true);
-        Panel3D2->setCaption(m_logic.CurrentAttempt == 2
-                ? m_logic.PickedHelpText
+        Panel3D2->setCaption(m_logic.currentAttempt() == 2
+                ? m_logic.pickedHelpText()
                 : QStringLiteral("Help Information will be Displayed Here."));
         HelpDisplayOn = 1;
     } else {
@@ -545,9 +545,9 @@ void Form6::mOV_Click()
 
 void Form6::returnFocus()
 {
-    if (m_logic.CurrentAttempt == 1)
+    if (m_logic.currentAttempt() == 1)
         giveFocus(Command3D1);
-    else if (m_logic.CurrentAttempt == 2)
+    else if (m_logic.currentAttempt() == 2)
         giveFocus(Command3D2);
     else
         FocusStartButton();
@@ -581,7 +581,7 @@ void Form6::enableOptions(bool on)
 
 void Form6::Command2_Click()
 {
-    if (m_logic.WordOut == 1 || !Command2->isEnabled())
+    if (m_logic.wordOut() == 1 || !Command2->isEnabled())
         return;
     showCaptionInStatus();
     Panel3D20->show();
@@ -589,8 +589,8 @@ void Form6::Command2_Click()
         Panel3D7->hide();
     placeTop(Panel3D20, 0.11 * pixelsToTwips(Panel3D19->height()));
     Frame1->setEnabled(false);
-    if (m_logic.PlayerCount > 1)
-        setTurnLine(QStringLiteral("Player %1").arg(m_logic.CurrentPlayer));
+    if (m_logic.playerCount() > 1)
+        setTurnLine(QStringLiteral("Player %1").arg(m_logic.currentPlayer()));
     enableOptions(false);
     mOPO->setEnabled(false);
     mOS->setVisible(false);
@@ -604,7 +604,7 @@ void Form6::PickAndShowWord()
         setSpent(b, false);
         setTextColor(b, paletteColor(Black));
     }
-    m_logic.AttemptColorCode = Black;
+    AttemptColorCode = Black;
     setHighlighted(Command3D1, true);
     setHighlighted(Command3D2, false);
     showAttempt(Command3D1, QString());
@@ -617,12 +617,12 @@ void Form6::PickAndShowWord()
     const ScramblerGame::StartOutcome outcome = m_logic.StartWord();
     if (outcome.levelChanged) {
         ShowWordsUsed();
-        selectOption(Option3D3[m_logic.CurrentLevel - 1]);
-        SetLevel(m_logic.CurrentLevel - 1);
+        selectOption(Option3D3[m_logic.currentLevel() - 1]);
+        SetLevel(m_logic.currentLevel() - 1);
         // The level's fresh display leaves the first attempt box as a new word needs it.
         setHighlighted(Command3D1, true);
     }
-    Panel3D1->setCaption(m_logic.ScrambledWord);
+    Panel3D1->setCaption(m_logic.scrambledWord());
     Panel3D15->setBackColor(color(OpenAttemptFrame));
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Command2->setEnabled(false);
@@ -633,7 +633,7 @@ void Form6::PickAndShowWord()
     if (outcome.askSeconds)
         askTimerSeconds();
     giveFocus(Command3D1);
-    if (m_logic.TimerActive > 0) {
+    if (m_logic.timerActive() > 0) {
         m_logic.StartCountdown();
         Timer1->start(1000);
         Panel3D13->setFloodPercent(100);
@@ -641,10 +641,10 @@ void Form6::PickAndShowWord()
     } else {
         Panel3D13->setCaption(QString());
     }
-    m_logic.AttemptColorCode = LightGreen;
+    AttemptColorCode = LightGreen;
     ColorInfoLine();
-    Panel3D3->setCaption(m_logic.PlayerCount > 1
-            ? QStringLiteral("Player %1 Please Type First Attempt").arg(m_logic.CurrentPlayer)
+    Panel3D3->setCaption(m_logic.playerCount() > 1
+            ? QStringLiteral("Player %1 Please Type First Attempt").arg(m_logic.currentPlayer())
             : QStringLiteral("Please Type First Attempt"));
     Command2->setText(NextCaption);
     ShowWordsUsed();
@@ -666,7 +666,7 @@ void Form6::askTimerSeconds()
 
 void Form6::Timer1_Timer()
 {
-    if (m_logic.WordOut != 1 || m_logic.TimerActive <= 0) {
+    if (m_logic.wordOut() != 1 || m_logic.timerActive() <= 0) {
         stopTimer();
         return;
     }
@@ -675,7 +675,7 @@ void Form6::Timer1_Timer()
     if (tick.gaugePercent >= 0)
         Panel3D13->setFloodPercent(tick.gaugePercent);
     if (tick.checkDue)
-        CheckWord(m_logic.CurrentPlayer);
+        CheckWord(m_logic.currentPlayer());
 }
 
 void Form6::stopTimer()
@@ -686,60 +686,60 @@ void Form6::stopTimer()
 void Form6::Command3D1_KeyPress(int keyAscii)
 {
     // Letters go to an attempt only while a word is out.
-    if (keyAscii == 9 || m_logic.WordOut != 1)
+    if (keyAscii == 9 || m_logic.wordOut() != 1)
         return;
     const ScramblerGame::TypeResult result = m_logic.TypeLetter(keyAscii);
     if (result == ScramblerGame::TypeResult::Nothing)
         return;
-    if (m_logic.CurrentAttempt == 2)
+    if (m_logic.currentAttempt() == 2)
         Panel3D3->setCaption(QString());
     if (result == ScramblerGame::TypeResult::Beep)
         host().beep();
     if (result != ScramblerGame::TypeResult::Changed)
         return;
-    showAttempt(m_logic.CurrentAttempt == 1 ? Command3D1 : Command3D2, m_logic.TypedAttempt);
+    showAttempt(m_logic.currentAttempt() == 1 ? Command3D1 : Command3D2, m_logic.typedAttempt());
 }
 
 void Form6::Command3D1_Click()
 {
-    if (m_logic.WordOut != 1)
+    if (m_logic.wordOut() != 1)
         return;
-    showAttempt(Command3D1, m_logic.TypedAttempt);
-    CheckWord(m_logic.CurrentPlayer);
+    showAttempt(Command3D1, m_logic.typedAttempt());
+    CheckWord(m_logic.currentPlayer());
 }
 
 void Form6::Command3D2_Click()
 {
-    if (m_logic.WordOut != 1)
+    if (m_logic.wordOut() != 1)
         return;
-    showAttempt(Command3D2, m_logic.TypedAttempt);
-    CheckWord(m_logic.CurrentPlayer);
+    showAttempt(Command3D2, m_logic.typedAttempt());
+    CheckWord(m_logic.currentPlayer());
 }
 
 void Form6::Command1_Click()
 {
-    if (m_logic.WordOut != 1)
+    if (m_logic.wordOut() != 1)
         return;
-    CheckWord(m_logic.CurrentPlayer);
+    CheckWord(m_logic.currentPlayer());
 }
 
 void Form6::showScore(int player)
 {
     Panel3D8[player - 1]->show();
-    Panel3D8[player - 1]->setCaption(Str(m_logic.PlayerScores[player - 1]));
+    Panel3D8[player - 1]->setCaption(Str(m_logic.playerScores()[player - 1]));
 }
 
 void Form6::CheckWord(int player)
 {
-    const qint16 attempt = m_logic.CurrentAttempt;
+    const qint16 attempt = m_logic.currentAttempt();
     const ScramblerGame::CheckOutcome outcome
         = m_logic.CheckWord(Command3D1->text(), Command3D2->text());
     QPushButton *open = attempt == 1 ? Command3D1 : Command3D2;
 
     if (outcome.result == ScramblerGame::CheckResult::Correct) {
-        m_logic.AttemptColorCode = Blue;
+        AttemptColorCode = Blue;
         attempt == 1 ? ColorFirstAttempt() : ColorSecondAttempt();
-        m_logic.AttemptColorCode = Yellow;
+        AttemptColorCode = Yellow;
         ColorInfoLine();
         if (PanelsHidden == 0) {
             Panel3D7->setCaption(QString());
@@ -748,7 +748,7 @@ void Form6::CheckWord(int player)
         Panel3D3->setCaption(QStringLiteral("Very Good - That is CORRECT!"));
         Panel3D20->hide();
         mOChk->setEnabled(false);
-        if (m_logic.PlayerCount > 1 && m_logic.PlayerOption == 0)
+        if (m_logic.playerCount() > 1 && m_logic.playerOption() == 0)
             setTurnLine(QStringLiteral("Player %1 Again").arg(player));
         Command1->setEnabled(false);
         stopTimer();
@@ -757,24 +757,24 @@ void Form6::CheckWord(int player)
         mON->setEnabled(true);
         FocusStartButton();
         enableOptions(true);
-        if (m_logic.PlayerCount == 1 && m_logic.PossiblePoints > 0)
+        if (m_logic.playerCount() == 1 && m_logic.possiblePoints() > 0)
             Panel3D18->setFloodPercent(m_logic.accuracyPercent());
         showScore(player);
         repaint();
         PlayCorrectSound();
-        if (m_logic.PlayerOption == 1)
+        if (m_logic.playerOption() == 1)
             passTurnShown();
-        else if (m_logic.PlayerCount > 1) {
+        else if (m_logic.playerCount() > 1) {
             Frame1->setEnabled(true);
             mOPO->setEnabled(true);
         }
         return;
     }
 
-    m_logic.AttemptColorCode = LightRed;
+    AttemptColorCode = LightRed;
     ColorInfoLine();
     if (outcome.result == ScramblerGame::CheckResult::WrongFirst) {
-        m_logic.AttemptColorCode = Red;
+        AttemptColorCode = Red;
         ColorFirstAttempt();
         Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
         Panel3D15->setBackColor(color(ClosedAttemptFrame));
@@ -784,8 +784,8 @@ void Form6::CheckWord(int player)
         PlayIncorrectSound();
         setHighlighted(Command3D1, false);
         if (HelpDisplayOn == 1)
-            Panel3D2->setCaption(m_logic.PickedHelpText);
-        if (m_logic.TimerActive > 0)
+            Panel3D2->setCaption(m_logic.pickedHelpText());
+        if (m_logic.timerActive() > 0)
             Panel3D13->setFloodPercent(100);
         setHighlighted(Command3D2, true);
         showAttempt(Command3D2, QString());
@@ -794,15 +794,15 @@ void Form6::CheckWord(int player)
         return;
     }
 
-    if (m_logic.PlayerCount == 1 && m_logic.PossiblePoints > 0)
+    if (m_logic.playerCount() == 1 && m_logic.possiblePoints() > 0)
         Panel3D18->setFloodPercent(m_logic.accuracyPercent());
-    m_logic.AttemptColorCode = Red;
+    AttemptColorCode = Red;
     ColorSecondAttempt();
     setHighlighted(open, false);
     setSpent(Command3D2, true);
     Panel3D16->setBackColor(color(ClosedAttemptFrame));
     Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
-    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_logic.PickedWord);
+    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_logic.pickedWord());
     Panel3D20->hide();
     repaint();
     PlayIncorrectSound();
@@ -819,14 +819,14 @@ void Form6::CheckWord(int player)
 
 void Form6::passTurnShown()
 {
-    if (m_logic.PlayerCount <= 1)
+    if (m_logic.playerCount() <= 1)
         return;
     Frame1->setEnabled(true);
     mOPO->setEnabled(true);
-    setTurnLine(QStringLiteral("Player %1").arg(m_logic.CurrentPlayer));
+    setTurnLine(QStringLiteral("Player %1").arg(m_logic.currentPlayer()));
     for (int i = 0; i < 4; ++i)
-        Panel3D10[i]->setEnabled(i + 1 == m_logic.CurrentPlayer);
-    Panel3D8[m_logic.CurrentPlayer - 1]->setEnabled(true);
+        Panel3D10[i]->setEnabled(i + 1 == m_logic.currentPlayer());
+    Panel3D8[m_logic.currentPlayer() - 1]->setEnabled(true);
 }
 
 void Form6::ShowWordsUsed()
@@ -837,15 +837,15 @@ void Form6::ShowWordsUsed()
 
 void Form6::ColorFirstAttempt()
 {
-    setTextColor(Command3D1, paletteColor(m_logic.AttemptColorCode));
+    setTextColor(Command3D1, paletteColor(AttemptColorCode));
 }
 
 void Form6::ColorSecondAttempt()
 {
-    setTextColor(Command3D2, paletteColor(m_logic.AttemptColorCode));
+    setTextColor(Command3D2, paletteColor(AttemptColorCode));
 }
 
 void Form6::ColorInfoLine()
 {
-    Panel3D3->setForeColor(paletteColor(m_logic.AttemptColorCode));
+    Panel3D3->setForeColor(paletteColor(AttemptColorCode));
 }

@@ -94,6 +94,8 @@ private:
     // The window's own values.
     qint16 HelpDisplayOn = 0;
     qint16 PanelsHidden = 0;
+    // The colour number the attempt boxes and the information line are next painted in.
+    qint16 AttemptColorCode = 0;
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;

@@ -55,7 +55,6 @@ void ScramblerGame::ClearGameState()
     TypedAttempt.clear();
     TypedLength = 0;
     CurrentAttempt = 0;
-    AttemptColorCode = 0;
     TimerOption = 0;
     TimerActive = 0;
     AnswerSeconds = 0;
@@ -74,6 +73,7 @@ bool ScramblerGame::ReadWordFile()
     if (!reader)
         return false;
     ReadWords(*reader);
+    CurrentWordCount = LevelWordCount[0];
     return true;
 }
 

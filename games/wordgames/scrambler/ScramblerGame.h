@@ -50,43 +50,11 @@ public:
     // of one repeated character has no scrambled form that differs from it).
     static bool isPlayableWord(const QString &word);
 
-    // --- The level lists -------------------------------------------------------------------
-    // The words of level L are ScramblerLevelList[L - 1]; each slot has its used flag.
-    std::array<QList<ScramblerWordEntry>, LevelCount> ScramblerLevelList;
-    std::array<QList<qint16>, LevelCount> UsedFlags;
-    std::array<qint16, LevelCount> LevelWordCount {};
-    std::array<qint16, LevelCount> LevelUsedCount {};
-    qint16 CurrentLevel = 0;
-    qint16 CurrentWordCount = 0;
-    qint16 CurrentUsedCount = 0;
-
-    // --- Round state -----------------------------------------------------------------------
-    qint16 PlayerCount = 0;
-    qint16 CurrentPlayer = 0;
-    qint16 PlayerOption = 0; // 0 Until Wrong, 1 Next Player
-    std::array<qint16, 6> PlayerScores {}; // player n's score is entry n - 1
-    qint16 PossiblePoints = 0;
-    qint16 NewWordAllowed = 0;
-    qint16 WordOut = 0;
-    qint16 PickedIndex = 0;
-    QString PickedWord;
-    QString PickedHelpText;
-    QString ScrambledWord;
-    QString TypedAttempt;
-    qint16 TypedLength = 0;
-    qint16 CurrentAttempt = 0; // 1 first open, 2 second open, 3 or 4 decided
-    qint16 AttemptColorCode = 0;
-    qint16 TimerOption = 0; // 1 Off, 2 On
-    qint16 TimerActive = 0; // 1: the seconds are asked at the next word; raised by each check
-    qint16 AnswerSeconds = 0;
-    qint16 GaugeBaseSeconds = 0;
-    qint16 SecondsLeft = 0;
-
     // --- The word file ---------------------------------------------------------------------
     // Empties the level lists and every counter, score and value of the round.
     void ClearGameState();
-    // Reads the word file of the program folder into the level lists; false when it cannot be
-    // opened (the lists stay empty).
+    // Reads the word file of the program folder into the level lists, the words of level 1
+    // counted as the current level's; false when it cannot be opened (the lists stay empty).
     bool ReadWordFile();
     // Reads the six sections from a reader. A section with more records than its list keeps
     // its first ones and skips the rest up to its "END"; a file that ends early leaves the
@@ -161,6 +129,65 @@ public:
     // A share a of b as a whole percent, rounded half up.
     static int percentOf(int a, int b);
 
+    // --- What the window shows --------------------------------------------------------------
+    // The words of level L are scramblerLevelList()[L - 1]; each slot has its used flag.
+    const std::array<QList<ScramblerWordEntry>, LevelCount> &scramblerLevelList() const
+    {
+        return ScramblerLevelList;
+    }
+    const std::array<QList<qint16>, LevelCount> &usedFlags() const { return UsedFlags; }
+    const std::array<qint16, LevelCount> &levelWordCount() const { return LevelWordCount; }
+    const std::array<qint16, LevelCount> &levelUsedCount() const { return LevelUsedCount; }
+    qint16 currentLevel() const { return CurrentLevel; }
+    qint16 currentUsedCount() const { return CurrentUsedCount; }
+    qint16 playerCount() const { return PlayerCount; }
+    qint16 currentPlayer() const { return CurrentPlayer; }
+    qint16 playerOption() const { return PlayerOption; } // 0 Until Wrong, 1 Next Player
+    // Player n's score is entry n - 1.
+    const std::array<qint16, 6> &playerScores() const { return PlayerScores; }
+    qint16 possiblePoints() const { return PossiblePoints; }
+    qint16 newWordAllowed() const { return NewWordAllowed; }
+    qint16 wordOut() const { return WordOut; }
+    const QString &pickedWord() const { return PickedWord; }
+    const QString &pickedHelpText() const { return PickedHelpText; }
+    const QString &scrambledWord() const { return ScrambledWord; }
+    const QString &typedAttempt() const { return TypedAttempt; }
+    qint16 typedLength() const { return TypedLength; }
+    qint16 currentAttempt() const { return CurrentAttempt; } // 1 first open, 2 second open, ...
+    qint16 timerOption() const { return TimerOption; } // 1 Off, 2 On
+    qint16 timerActive() const { return TimerActive; }
+    qint16 secondsLeft() const { return SecondsLeft; }
+
 private:
     void passTurn();
+
+    // The words of level L are ScramblerLevelList[L - 1]; each slot has its used flag.
+    std::array<QList<ScramblerWordEntry>, LevelCount> ScramblerLevelList;
+    std::array<QList<qint16>, LevelCount> UsedFlags;
+    std::array<qint16, LevelCount> LevelWordCount {};
+    std::array<qint16, LevelCount> LevelUsedCount {};
+    qint16 CurrentLevel = 0;
+    qint16 CurrentWordCount = 0;
+    qint16 CurrentUsedCount = 0;
+
+    // The round.
+    qint16 PlayerCount = 0;
+    qint16 CurrentPlayer = 0;
+    qint16 PlayerOption = 0; // 0 Until Wrong, 1 Next Player
+    std::array<qint16, 6> PlayerScores {}; // player n's score is entry n - 1
+    qint16 PossiblePoints = 0;
+    qint16 NewWordAllowed = 0;
+    qint16 WordOut = 0;
+    qint16 PickedIndex = 0;
+    QString PickedWord;
+    QString PickedHelpText;
+    QString ScrambledWord;
+    QString TypedAttempt;
+    qint16 TypedLength = 0;
+    qint16 CurrentAttempt = 0; // 1 first open, 2 second open, 3 or 4 decided
+    qint16 TimerOption = 0; // 1 Off, 2 On
+    qint16 TimerActive = 0; // 1: the seconds are asked at the next word; raised by each check
+    qint16 AnswerSeconds = 0;
+    qint16 GaugeBaseSeconds = 0;
+    qint16 SecondsLeft = 0;
 };

@@ -107,8 +107,8 @@ private:
     QStringList runCountdown()
     {
         QStringList shown;
-        const qint16 attempt = w->game().CurrentAttempt;
-        for (int i = 0; i < 40 && w->game().CurrentAttempt == attempt
+        const qint16 attempt = w->game().currentAttempt();
+        for (int i = 0; i < 40 && w->game().currentAttempt() == attempt
              && control<QTimer>(w, "Timer1")->isActive();
              ++i) {
             w->Timer1_Timer();
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Accuracy"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QString());
-        QCOMPARE(w->game().LevelWordCount[0], qint16(4));
+        QCOMPARE(w->game().levelWordCount()[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -199,7 +199,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        const QString word = w->game().PickedWord;
+        const QString word = w->game().pickedWord();
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
         QVERIFY(control<Panel3D>(w, "Panel3D1")->caption() != word);
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
@@ -232,7 +232,7 @@ private slots:
             && control<QAction>(w, "mOL")->isEnabled());
 
         press(Qt::Key_Space); // Next, from the keyboard
-        QVERIFY(w->game().PickedWord != word);
+        QVERIFY(w->game().pickedWord() != word);
         type(QStringLiteral("QQ"));
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
@@ -241,8 +241,8 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command3D1")->property("spent").toBool());
         QVERIFY(control<QPushButton>(w, "Command3D2")->property("highlighted").toBool());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D2"));
-        type(w->game().PickedWord);
-        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->game().PickedWord);
+        type(w->game().pickedWord());
+        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->game().pickedWord());
         QTest::mouseClick(control<QPushButton>(w, "Command3D2"), Qt::LeftButton);
         settle();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Help Information will be Displayed Here."));
         start();
-        const QString word = w->game().PickedWord;
+        const QString word = w->game().pickedWord();
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Hint for ") + word.toLower());
@@ -325,7 +325,7 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().PlayerCount, qint16(2));
+        QCOMPARE(w->game().playerCount(), qint16(2));
         QVERIFY(playersItem(1)->isChecked() && !playersItem(0)->isChecked());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
             QStringLiteral("Player 1 Starts"));
@@ -354,11 +354,11 @@ private slots:
         QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
-        QCOMPARE(w->game().CurrentAttempt, qint16(2));
+        QCOMPARE(w->game().currentAttempt(), qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         w->Timer1_Timer();
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("05"));
-        type(w->game().PickedWord);
+        type(w->game().pickedWord());
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 3"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
@@ -379,7 +379,7 @@ private slots:
         start();
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
             QStringLiteral("Player 2 Please Type First Attempt"));
-        type(w->game().PickedWord);
+        type(w->game().pickedWord());
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 1))->caption(), QStringLiteral(" 5"));
     }
@@ -404,7 +404,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->game().TimerActive, qint16(0));
+        QCOMPARE(w->game().timerActive(), qint16(0));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
     }
@@ -443,13 +443,13 @@ private slots:
         QVERIFY(control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QString());
-        QCOMPARE(w->game().TimerOption, qint16(2));
-        QCOMPARE(w->game().TimerActive, qint16(1));
+        QCOMPARE(w->game().timerOption(), qint16(2));
+        QCOMPARE(w->game().timerActive(), qint16(1));
         control<QAction>(w, "mOT")->trigger();
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->game().TimerActive, qint16(0));
+        QCOMPARE(w->game().timerActive(), qint16(0));
         start();
         QVERIFY(env->host.inputPrompts.isEmpty());
         QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
@@ -463,7 +463,7 @@ private slots:
         playersItem(2)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
         QVERIFY(playersItem(2)->isChecked() && !playersItem(0)->isChecked());
-        QCOMPARE(w->game().PlayerCount, qint16(3));
+        QCOMPARE(w->game().playerCount(), qint16(3));
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 2))->isVisible()
             && !control<Panel3D>(w, arrayName("Panel3D10", 3))->isVisible());
         QVERIFY(PrintFontColor.isEmpty());
@@ -471,18 +471,18 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 1))->isChecked());
         QVERIFY(control<QAction>(w, "mOPONext")->isChecked()
             && !control<QAction>(w, "mOPOUntil")->isChecked());
-        QCOMPARE(w->game().PlayerOption, qint16(1));
+        QCOMPARE(w->game().playerOption(), qint16(1));
         levelItem(4)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 4))->isChecked()
             && levelItem(4)->isChecked());
-        QCOMPARE(w->game().CurrentLevel, qint16(5));
+        QCOMPARE(w->game().currentLevel(), qint16(5));
         QCOMPARE(
             control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
         levelItem(4)->trigger();
         QVERIFY(PrintFontColor.isEmpty());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D3", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().CurrentLevel, qint16(2));
+        QCOMPARE(w->game().currentLevel(), qint16(2));
         QVERIFY(levelItem(1)->isChecked() && !levelItem(4)->isChecked());
         // Back to one player: the score board and the player option return to one player's.
         playersItem(0)->trigger();
@@ -501,15 +501,15 @@ private slots:
         QList<int> levels;
         for (int i = 0; i < 7; ++i) {
             start();
-            levels << w->game().CurrentLevel;
-            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game().CurrentLevel - 1))
+            levels << w->game().currentLevel();
+            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game().currentLevel() - 1))
                         ->isChecked());
-            QVERIFY(levelItem(w->game().CurrentLevel - 1)->isChecked());
+            QVERIFY(levelItem(w->game().currentLevel() - 1)->isChecked());
             QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
             QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
-                QStringLiteral("Level %1\rWords Used").arg(w->game().CurrentLevel));
+                QStringLiteral("Level %1\rWords Used").arg(w->game().currentLevel()));
             QVERIFY(control<QPushButton>(w, "Command3D1")->property("highlighted").toBool());
-            type(w->game().PickedWord);
+            type(w->game().pickedWord());
             press(Qt::Key_Return);
         }
         QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
@@ -521,7 +521,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        type(w->game().PickedWord);
+        type(w->game().pickedWord());
         press(Qt::Key_Return);
         QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
         sideToolbar(w)->button(4)->trigger();
@@ -531,7 +531,7 @@ private slots:
             && !control<Panel3D>(w, "Panel3D19")->isVisible());
         QCOMPARE(Form6TestSeam::panelsHidden(w), qint16(1));
         start();
-        type(w->game().PickedWord);
+        type(w->game().pickedWord());
         press(Qt::Key_Return);
         QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
         w->mOV_Click();
@@ -611,14 +611,14 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::WordScramblerPanelColor),
             QStringLiteral("Default"));
-        QCOMPARE(w->game().WordOut, qint16(0));
+        QCOMPARE(w->game().wordOut(), qint16(0));
         QCOMPARE(w->game().totalWordCount(), 0);
         QCOMPARE(ActivityMode, qint16(0));
         w->Show();
         settle();
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
-        QCOMPARE(w->game().PossiblePoints, qint16(0));
+        QCOMPARE(w->game().possiblePoints(), qint16(0));
         QCOMPARE(w->game().totalWordCount(), 9);
     }
 

@@ -15,15 +15,13 @@ namespace {
 
 const QString SecondAttemptCaption = QStringLiteral("Second Attempt");
 
-// A game over a word file with the given number of words per level ("L1A", "L1B", ...).
-ScramblerGame gameWith(const QList<int> &counts, int players = 1, int playerOption = 0)
+// A game over a word file that holds the given words at each level.
+ScramblerGame gameOver(const QList<QStringList> &levels, int players = 1, int playerOption = 0)
 {
     QByteArray bytes;
     for (int level = 1; level <= 6; ++level) {
-        for (int i = 0; i < counts.value(level - 1); ++i) {
-            const QString word = QStringLiteral("L%1%2").arg(level).arg(QChar('A' + i));
+        for (const QString &word : levels.value(level - 1))
             bytes += quotedLine({ word, QStringLiteral("Help for ") + word.toLower() });
-        }
         if (level < 6)
             bytes += quotedLine({ QStringLiteral("END"), QString() });
     }
@@ -40,6 +38,19 @@ ScramblerGame gameWith(const QList<int> &counts, int players = 1, int playerOpti
     return game;
 }
 
+// A game over a word file with the given number of words per level ("L1A", "L1B", ...).
+ScramblerGame gameWith(const QList<int> &counts, int players = 1, int playerOption = 0)
+{
+    QList<QStringList> levels;
+    for (int level = 1; level <= 6; ++level) {
+        QStringList words;
+        for (int i = 0; i < counts.value(level - 1); ++i)
+            words << QStringLiteral("L%1%2").arg(level).arg(QChar('A' + i));
+        levels << words;
+    }
+    return gameOver(levels, players, playerOption);
+}
+
 void type(ScramblerGame &game, const QString &text)
 {
     for (QChar c : text)
@@ -49,19 +60,20 @@ void type(ScramblerGame &game, const QString &text)
 // The open attempt checked as the Check button does it.
 ScramblerGame::CheckOutcome check(ScramblerGame &game)
 {
-    return game.CheckWord(game.CurrentAttempt == 1 ? game.TypedAttempt : QStringLiteral("WRONG"),
-        game.CurrentAttempt == 1 ? SecondAttemptCaption : game.TypedAttempt);
+    return game.CheckWord(
+        game.currentAttempt() == 1 ? game.typedAttempt() : QStringLiteral("WRONG"),
+        game.currentAttempt() == 1 ? SecondAttemptCaption : game.typedAttempt());
 }
 
 // Plays one word: solved at the given attempt (1 or 2), or missed twice (0).
 void playWord(ScramblerGame &game, int solvedAt)
 {
     game.StartWord();
-    type(game, solvedAt == 1 ? game.PickedWord : QStringLiteral("NOPE"));
+    type(game, solvedAt == 1 ? game.pickedWord() : QStringLiteral("NOPE"));
     check(game);
     if (solvedAt == 1)
         return;
-    type(game, solvedAt == 2 ? game.PickedWord : QStringLiteral("NOPE"));
+    type(game, solvedAt == 2 ? game.pickedWord() : QStringLiteral("NOPE"));
     check(game);
 }
 
@@ -79,12 +91,12 @@ private slots:
     {
         ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
         playWord(game, 1);
-        QCOMPARE(Str(game.PlayerScores[0]), QStringLiteral(" 5"));
+        QCOMPARE(Str(game.playerScores()[0]), QStringLiteral(" 5"));
         QCOMPARE(game.accuracyPercent(), 100);
-        QCOMPARE(game.CurrentAttempt, qint16(3));
+        QCOMPARE(game.currentAttempt(), qint16(3));
         playWord(game, 2);
-        QCOMPARE(Str(game.PlayerScores[0]), QStringLiteral(" 8"));
-        QCOMPARE(game.PossiblePoints, qint16(10));
+        QCOMPARE(Str(game.playerScores()[0]), QStringLiteral(" 8"));
+        QCOMPARE(game.possiblePoints(), qint16(10));
         QCOMPARE(game.accuracyPercent(), 80);
     }
 
@@ -114,19 +126,19 @@ private slots:
     {
         ScramblerGame game = gameWith({ 5, 5, 5, 5, 5, 5 });
         game.StartWord();
-        QCOMPARE(game.WordOut, qint16(1));
+        QCOMPARE(game.wordOut(), qint16(1));
         QCOMPARE(game.CheckWord(QString(), SecondAttemptCaption).result,
             ScramblerGame::CheckResult::WrongFirst);
-        QCOMPARE(game.CurrentAttempt, qint16(2));
-        QCOMPARE(game.WordOut, qint16(1));
-        type(game, game.PickedWord.left(2));
+        QCOMPARE(game.currentAttempt(), qint16(2));
+        QCOMPARE(game.wordOut(), qint16(1));
+        type(game, game.pickedWord().left(2));
         const ScramblerGame::CheckOutcome outcome = check(game);
         QCOMPARE(outcome.result, ScramblerGame::CheckResult::WrongSecond);
-        QCOMPARE(game.PlayerScores[0], qint16(0));
-        QCOMPARE(game.WordOut, qint16(0));
-        QCOMPARE(game.NewWordAllowed, qint16(1));
-        QCOMPARE(game.CurrentAttempt, qint16(4));
-        QVERIFY(game.TypedAttempt.isEmpty());
+        QCOMPARE(game.playerScores()[0], qint16(0));
+        QCOMPARE(game.wordOut(), qint16(0));
+        QCOMPARE(game.newWordAllowed(), qint16(1));
+        QCOMPARE(game.currentAttempt(), qint16(4));
+        QVERIFY(game.typedAttempt().isEmpty());
     }
 
     // Until Wrong: a player keeps the turn while solving words; a missed word passes it.
@@ -134,17 +146,17 @@ private slots:
     {
         ScramblerGame game = gameWith({ 9, 9, 9, 9, 9, 9 }, 2, 0);
         playWord(game, 1);
-        QCOMPARE(game.CurrentPlayer, qint16(1));
+        QCOMPARE(game.currentPlayer(), qint16(1));
         playWord(game, 2);
-        QCOMPARE(game.CurrentPlayer, qint16(1));
-        QCOMPARE(game.PlayerScores[0], qint16(8));
+        QCOMPARE(game.currentPlayer(), qint16(1));
+        QCOMPARE(game.playerScores()[0], qint16(8));
         playWord(game, 0);
-        QCOMPARE(game.CurrentPlayer, qint16(2));
+        QCOMPARE(game.currentPlayer(), qint16(2));
         playWord(game, 1);
-        QCOMPARE(game.PlayerScores[1], qint16(5));
-        QCOMPARE(game.CurrentPlayer, qint16(2));
+        QCOMPARE(game.playerScores()[1], qint16(5));
+        QCOMPARE(game.currentPlayer(), qint16(2));
         playWord(game, 0);
-        QCOMPARE(game.CurrentPlayer, qint16(1));
+        QCOMPARE(game.currentPlayer(), qint16(1));
     }
 
     // Next Player: the turn goes 1, 2, 3, 4, 1 after every word, solved or missed; each score
@@ -155,13 +167,13 @@ private slots:
         QList<int> order;
         const int results[5] = { 1, 0, 2, 1, 1 };
         for (int r : results) {
-            order << game.CurrentPlayer;
+            order << game.currentPlayer();
             playWord(game, r);
         }
-        order << game.CurrentPlayer;
+        order << game.currentPlayer();
         QCOMPARE(order, QList<int>({ 1, 2, 3, 4, 1, 2 }));
-        QCOMPARE(QList<int>({ game.PlayerScores[0], game.PlayerScores[1], game.PlayerScores[2],
-                     game.PlayerScores[3] }),
+        QCOMPARE(QList<int>({ game.playerScores()[0], game.playerScores()[1],
+                     game.playerScores()[2], game.playerScores()[3] }),
             QList<int>({ 10, 0, 3, 5 }));
     }
 
@@ -172,10 +184,10 @@ private slots:
         playWord(game, 1);
         playWord(game, 1);
         game.SetPlayers(1);
-        QCOMPARE(game.PlayerCount, qint16(2));
-        QCOMPARE(game.CurrentPlayer, qint16(1));
-        QCOMPARE(game.PossiblePoints, qint16(0));
-        QCOMPARE(game.PlayerScores[0] + game.PlayerScores[1], 0);
+        QCOMPARE(game.playerCount(), qint16(2));
+        QCOMPARE(game.currentPlayer(), qint16(1));
+        QCOMPARE(game.possiblePoints(), qint16(0));
+        QCOMPARE(game.playerScores()[0] + game.playerScores()[1], 0);
     }
 
     // Within one cycle of a level no word is given twice; once all are out, the next word comes
@@ -186,23 +198,23 @@ private slots:
         QList<int> levels;
         for (int level = 1; level <= 6; ++level) {
             QSet<QString> words;
-            for (int i = 0; i < game.LevelWordCount[level - 1]; ++i) {
+            for (int i = 0; i < game.levelWordCount()[level - 1]; ++i) {
                 const ScramblerGame::StartOutcome outcome = game.StartWord();
                 QCOMPARE(outcome.levelChanged, i == 0 && level > 1);
-                QCOMPARE(game.CurrentLevel, qint16(level));
-                QVERIFY(game.PickedWord.startsWith(QStringLiteral("L%1").arg(level)));
-                QCOMPARE(
-                    game.PickedHelpText, QStringLiteral("Help for ") + game.PickedWord.toLower());
-                words.insert(game.PickedWord);
-                type(game, game.PickedWord);
+                QCOMPARE(game.currentLevel(), qint16(level));
+                QVERIFY(game.pickedWord().startsWith(QStringLiteral("L%1").arg(level)));
+                QCOMPARE(game.pickedHelpText(),
+                    QStringLiteral("Help for ") + game.pickedWord().toLower());
+                words.insert(game.pickedWord());
+                type(game, game.pickedWord());
                 check(game);
             }
-            QCOMPARE(words.size(), int(game.LevelWordCount[level - 1]));
+            QCOMPARE(words.size(), int(game.levelWordCount()[level - 1]));
             QCOMPARE(game.wordsUsedPercent(), 100);
         }
         QVERIFY(game.StartWord().levelChanged);
-        QCOMPARE(game.CurrentLevel, qint16(1));
-        QCOMPARE(game.CurrentUsedCount, qint16(1));
+        QCOMPARE(game.currentLevel(), qint16(1));
+        QCOMPARE(game.currentUsedCount(), qint16(1));
     }
 
     // A level chosen by the user keeps its own cycle: the words already given out there are
@@ -211,16 +223,16 @@ private slots:
     {
         ScramblerGame game = gameWith({ 3, 3, 3, 3, 3, 3 });
         playWord(game, 1);
-        const QString first = game.PickedWord;
+        const QString first = game.pickedWord();
         game.SetLevel(3);
         playWord(game, 1);
-        QCOMPARE(game.CurrentLevel, qint16(4));
+        QCOMPARE(game.currentLevel(), qint16(4));
         game.SetLevel(0);
-        QCOMPARE(game.CurrentUsedCount, qint16(1));
+        QCOMPARE(game.currentUsedCount(), qint16(1));
         playWord(game, 1);
-        QVERIFY(game.PickedWord != first);
+        QVERIFY(game.pickedWord() != first);
         playWord(game, 1);
-        QVERIFY(game.PickedWord != first);
+        QVERIFY(game.pickedWord() != first);
         QCOMPARE(game.wordsUsedPercent(), 100);
     }
 
@@ -230,22 +242,22 @@ private slots:
     {
         ScramblerGame game = gameWith({ 1, 0, 0, 1, 0, 0 });
         game.StartWord();
-        QCOMPARE(game.CurrentLevel, qint16(1));
-        type(game, game.PickedWord);
+        QCOMPARE(game.currentLevel(), qint16(1));
+        type(game, game.pickedWord());
         check(game);
         game.StartWord();
-        QCOMPARE(game.CurrentLevel, qint16(4));
-        type(game, game.PickedWord);
+        QCOMPARE(game.currentLevel(), qint16(4));
+        type(game, game.pickedWord());
         check(game);
         game.StartWord();
-        QCOMPARE(game.CurrentLevel, qint16(1));
-        QCOMPARE(game.PickedWord, QStringLiteral("L1A"));
+        QCOMPARE(game.currentLevel(), qint16(1));
+        QCOMPARE(game.pickedWord(), QStringLiteral("L1A"));
         check(game);
         check(game);
         game.SetLevel(2);
         QCOMPARE(game.wordsUsedPercent(), 0);
         game.StartWord();
-        QCOMPARE(game.CurrentLevel, qint16(4));
+        QCOMPARE(game.currentLevel(), qint16(4));
     }
 
     // The words-used share of the level: 0% at its start, 3% after 1 of 39, 100% at the last.
@@ -274,15 +286,16 @@ private slots:
     void scrambleNeverGivesTheWord()
     {
         QFETCH(QString, word);
-        ScramblerGame game;
-        game.PickedWord = word;
+        // The word alone in the file: every new word is it again.
+        ScramblerGame game = gameOver({ { word } });
         QString sorted = word;
         std::sort(sorted.begin(), sorted.end());
         for (int i = 0; i < 200; ++i) {
             Randomize(double(i));
-            game.Scramble();
-            QVERIFY(game.ScrambledWord != word);
-            QString letters = game.ScrambledWord;
+            game.StartWord();
+            QCOMPARE(game.pickedWord(), word);
+            QVERIFY(game.scrambledWord() != word);
+            QString letters = game.scrambledWord();
             std::sort(letters.begin(), letters.end());
             QCOMPARE(letters, sorted);
         }
@@ -292,21 +305,21 @@ private slots:
     // empty attempt; a full attempt ignores a space and beeps at any other key.
     void typing()
     {
-        ScramblerGame game;
-        game.PickedWord = QStringLiteral("CAB");
+        ScramblerGame game = gameOver({ { QStringLiteral("CAB") } });
+        game.StartWord();
         using R = ScramblerGame::TypeResult;
         QCOMPARE(game.TypeLetter(8), R::Nothing);
         for (char c : { 'a', 'b', 'c' })
             QCOMPARE(game.TypeLetter(c), R::Changed);
-        QCOMPARE(game.TypedAttempt, QStringLiteral("ABC"));
+        QCOMPARE(game.typedAttempt(), QStringLiteral("ABC"));
         QCOMPARE(game.TypeLetter(' '), R::Ignored);
         QCOMPARE(game.TypeLetter('d'), R::Beep);
-        QCOMPARE(game.TypedAttempt, QStringLiteral("ABC"));
+        QCOMPARE(game.typedAttempt(), QStringLiteral("ABC"));
         QCOMPARE(game.TypeLetter(8), R::Changed);
-        QCOMPARE(game.TypedAttempt, QStringLiteral("AB"));
-        QCOMPARE(game.TypedLength, qint16(2));
+        QCOMPARE(game.typedAttempt(), QStringLiteral("AB"));
+        QCOMPARE(game.typedLength(), qint16(2));
         QCOMPARE(game.TypeLetter('1'), R::Changed);
-        QCOMPARE(game.TypedAttempt, QStringLiteral("AB1"));
+        QCOMPARE(game.typedAttempt(), QStringLiteral("AB1"));
     }
 
     // The seconds question's answers: below 3, empty (also Cancel) or no number switch the
@@ -351,8 +364,8 @@ private slots:
         QVERIFY(game.StartWord().askSeconds);
         QCOMPARE(game.TakeSecondsAnswer(answer), on);
         if (!on) {
-            QCOMPARE(game.TimerActive, qint16(0));
-            QCOMPARE(game.TimerOption, qint16(1));
+            QCOMPARE(game.timerActive(), qint16(0));
+            QCOMPARE(game.timerOption(), qint16(1));
             return;
         }
         game.StartCountdown();
@@ -379,14 +392,14 @@ private slots:
         game.StartCountdown();
         while (!game.CountdownTick().checkDue) { }
         QCOMPARE(check(game).result, ScramblerGame::CheckResult::WrongFirst);
-        QCOMPARE(game.SecondsLeft, qint16(4));
+        QCOMPARE(game.secondsLeft(), qint16(4));
         QCOMPARE(game.CountdownTick().secondsText, QStringLiteral("03"));
-        type(game, game.PickedWord);
+        type(game, game.pickedWord());
         QCOMPARE(check(game).result, ScramblerGame::CheckResult::Correct);
-        QCOMPARE(game.PlayerScores[0], qint16(3));
+        QCOMPARE(game.playerScores()[0], qint16(3));
         QVERIFY(!game.StartWord().askSeconds);
-        QVERIFY(game.TimerActive > 1);
-        type(game, game.PickedWord);
+        QVERIFY(game.timerActive() > 1);
+        type(game, game.pickedWord());
         check(game);
         game.SetTimerOption(0);
         game.SetTimerOption(1);

@@ -51,7 +51,7 @@ ScramblerGame read(const QByteArray &bytes)
 QList<int> counts(const ScramblerGame &game)
 {
     QList<int> list;
-    for (qint16 c : game.LevelWordCount)
+    for (qint16 c : game.levelWordCount())
         list << c;
     return list;
 }
@@ -73,12 +73,12 @@ private slots:
     {
         const ScramblerGame game = read(wordFile({ 2, 3, 1, 4, 2, 3 }));
         QCOMPARE(counts(game), QList<int>({ 2, 3, 1, 4, 2, 3 }));
-        QCOMPARE(game.ScramblerLevelList[1][2].ScramblerWord, QStringLiteral("W2X3"));
-        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerWord, QStringLiteral("W6X1"));
-        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerHelpText, QStringLiteral("A help text"));
-        QCOMPARE(game.UsedFlags[0].size(), 40);
-        QCOMPARE(game.UsedFlags[2].size(), 42);
-        QVERIFY(!game.UsedFlags[2].contains(1));
+        QCOMPARE(game.scramblerLevelList()[1][2].ScramblerWord, QStringLiteral("W2X3"));
+        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerWord, QStringLiteral("W6X1"));
+        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerHelpText, QStringLiteral("A help text"));
+        QCOMPARE(game.usedFlags()[0].size(), 40);
+        QCOMPARE(game.usedFlags()[2].size(), 42);
+        QVERIFY(!game.usedFlags()[2].contains(1));
         QCOMPARE(game.totalWordCount(), 15);
     }
 
@@ -87,8 +87,8 @@ private slots:
     {
         const ScramblerGame game = read(wordFile({ 39, 39, 41, 39, 39, 40 }));
         QCOMPARE(counts(game), QList<int>({ 39, 39, 41, 39, 39, 40 }));
-        QCOMPARE(game.ScramblerLevelList[2].last().ScramblerWord, QStringLiteral("W3X41"));
-        QCOMPARE(game.ScramblerLevelList[5].last().ScramblerWord, QStringLiteral("W6X40"));
+        QCOMPARE(game.scramblerLevelList()[2].last().ScramblerWord, QStringLiteral("W3X41"));
+        QCOMPARE(game.scramblerLevelList()[5].last().ScramblerWord, QStringLiteral("W6X40"));
     }
 
     // A section of its "END" record alone gives an empty level and the next section is intact.
@@ -96,7 +96,7 @@ private slots:
     {
         const ScramblerGame game = read(wordFile({ 3, 0, 2, 1, 1, 1 }));
         QCOMPARE(counts(game), QList<int>({ 3, 0, 2, 1, 1, 1 }));
-        QCOMPARE(game.ScramblerLevelList[2][0].ScramblerWord, QStringLiteral("W3X1"));
+        QCOMPARE(game.scramblerLevelList()[2][0].ScramblerWord, QStringLiteral("W3X1"));
     }
 
     // "END" closes a section only in upper case, and in the last section it is a word.
@@ -110,8 +110,8 @@ private slots:
             += record(QStringLiteral("END"), QStringLiteral("a word here")) + record(wordFor(6, 2));
         const ScramblerGame game = read(bytes);
         QCOMPARE(counts(game), QList<int>({ 2, 1, 1, 1, 1, 2 }));
-        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerWord, QStringLiteral("End"));
-        QCOMPARE(game.ScramblerLevelList[5][0].ScramblerWord, QStringLiteral("END"));
+        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerWord, QStringLiteral("End"));
+        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerWord, QStringLiteral("END"));
     }
 
     // A quoted help text keeps its commas; a record may also span two lines, unquoted.
@@ -122,12 +122,12 @@ private slots:
                            "Barks at the door\r\n";
         bytes += record(QStringLiteral("END"));
         const ScramblerGame game = read(bytes);
-        QCOMPARE(game.LevelWordCount[0], qint16(2));
-        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerHelpText,
+        QCOMPARE(game.levelWordCount()[0], qint16(2));
+        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerHelpText,
             QStringLiteral("A pet that purrs, naps, and chases mice"));
-        QCOMPARE(game.ScramblerLevelList[0][1].ScramblerWord, QStringLiteral("DOG"));
+        QCOMPARE(game.scramblerLevelList()[0][1].ScramblerWord, QStringLiteral("DOG"));
         QCOMPARE(
-            game.ScramblerLevelList[0][1].ScramblerHelpText, QStringLiteral("Barks at the door"));
+            game.scramblerLevelList()[0][1].ScramblerHelpText, QStringLiteral("Barks at the door"));
     }
 
     // A section with more words than its list keeps the first ones (a full list of 40, 42 in
@@ -155,9 +155,9 @@ private slots:
         QList<int> expected = sizes;
         expected[level - 1] = kept;
         QCOMPARE(counts(game), expected);
-        QCOMPARE(game.ScramblerLevelList[level - 1].last().ScramblerWord, wordFor(level, kept));
+        QCOMPARE(game.scramblerLevelList()[level - 1].last().ScramblerWord, wordFor(level, kept));
         if (level < 6)
-            QCOMPARE(game.ScramblerLevelList[level].first().ScramblerWord, wordFor(level + 1, 1));
+            QCOMPARE(game.scramblerLevelList()[level].first().ScramblerWord, wordFor(level + 1, 1));
     }
 
     // A file that ends early keeps what it held; the levels it never reached stay empty.
@@ -196,10 +196,10 @@ private slots:
             bytes += record(wordFor(level, 1)) + record(QStringLiteral("END"));
         bytes += "\r\n\r\n";
         const ScramblerGame game = read(bytes);
-        QCOMPARE(game.LevelWordCount[0], qint16(2));
-        QCOMPARE(game.ScramblerLevelList[0][0].ScramblerWord, QStringLiteral("AAB"));
-        QCOMPARE(game.ScramblerLevelList[0][1].ScramblerWord.size(), 30);
-        QCOMPARE(game.LevelWordCount[5], qint16(0));
+        QCOMPARE(game.levelWordCount()[0], qint16(2));
+        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerWord, QStringLiteral("AAB"));
+        QCOMPARE(game.scramblerLevelList()[0][1].ScramblerWord.size(), 30);
+        QCOMPARE(game.levelWordCount()[5], qint16(0));
         QVERIFY(!ScramblerGame::isPlayableWord(QStringLiteral("ZZ")));
         QVERIFY(ScramblerGame::isPlayableWord(QStringLiteral("ZA")));
     }
@@ -252,7 +252,7 @@ private slots:
             int letters = 0;
             int longest = 0;
             int shortest = 99;
-            for (const ScramblerWordEntry &e : game.ScramblerLevelList[level - 1]) {
+            for (const ScramblerWordEntry &e : game.scramblerLevelList()[level - 1]) {
                 const QString &w = e.ScramblerWord;
                 QVERIFY2(upper.match(w).hasMatch(), qPrintable(w));
                 QVERIFY2(ScramblerGame::isPlayableWord(w), qPrintable(w));
@@ -267,7 +267,7 @@ private slots:
                 longest = std::max(longest, int(w.size()));
                 shortest = std::min(shortest, int(w.size()));
             }
-            const double average = double(letters) / game.LevelWordCount[level - 1];
+            const double average = double(letters) / game.levelWordCount()[level - 1];
             QVERIFY2(average > previousAverage, qPrintable(QString::number(level)));
             QVERIFY2(longest >= previousLongest, qPrintable(QString::number(level)));
             QVERIFY2(shortest >= level + 2, qPrintable(QString::number(level)));
