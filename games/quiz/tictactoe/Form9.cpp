@@ -375,7 +375,7 @@ void Form9::ResetGameState()
 {
     Bank.clear();
     Choices = AnswerChoices();
-    m_logic.MoveCount = 0;
+    m_logic.forgetMoves();
     AnswerMode = 0;
     QuestionShown = 0;
     QuestionLevel = 0;
@@ -573,7 +573,7 @@ void Form9::DealTopics()
 
 bool Form9::questionOpen() const
 {
-    return SSPanel1[m_logic.CurrentSquare]->bevelOuter() == Panel3D::Bevel::Inset;
+    return SSPanel1[m_logic.currentSquare()]->bevelOuter() == Panel3D::Bevel::Inset;
 }
 
 void Form9::SSPanel1_Click(int index)
@@ -585,7 +585,7 @@ void Form9::SSPanel1_Click(int index)
     SSPanel1[index]->setBackColor(paletteColor(11));
     SSPanel1[index]->setBevelOuter(Panel3D::Bevel::Inset);
     AnswerClicks = 0;
-    m_logic.CurrentSquare = index;
+    m_logic.pickSquare(index);
     setOptionsEnabled(false);
     Panel3D5->setCaption(QString());
     if (AnswerMode == AnswerChoices::MultipleChoice) {
@@ -687,8 +687,8 @@ void Form9::showQuestion()
 
 void Form9::releaseSquare()
 {
-    SSPanel1[m_logic.CurrentSquare]->setBackColor(normalBack());
-    SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+    SSPanel1[m_logic.currentSquare()]->setBackColor(normalBack());
+    SSPanel1[m_logic.currentSquare()]->setBevelOuter(Panel3D::Bevel::Raised);
 }
 
 void Form9::reopenOptions()
@@ -768,15 +768,14 @@ void Form9::CheckAnswer(int index)
     if (AnswerJudged == 1 || QuestionShown == 0)
         return;
     AnswerJudged = 1;
-    SSPanel1[m_logic.CurrentSquare]->setBackColor(normalBack());
+    SSPanel1[m_logic.currentSquare()]->setBackColor(normalBack());
 
     if (Choices.isCorrect(index)) {
         CorrectSoundTest = 1;
         setAnswerLook(index, 1, 15, Panel3D4[index]->property("emphasis").toBool());
-        SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        SSPanel1[m_logic.currentSquare()]->setBevelOuter(Panel3D::Bevel::Raised);
         Panel3D5->setForeColor(paletteColor(1));
         Panel3D5->setCaption(QStringLiteral("That is Correct!"));
-        ++m_logic.MoveCount;
         m_logic.takeSquare();
         showSquares();
         showTurn();
@@ -788,7 +787,7 @@ void Form9::CheckAnswer(int index)
         setAnswerLook(Choices.correctChoice, 1, 15, true);
         setAnswerLook(index, 4, 7, Panel3D4[index]->property("emphasis").toBool());
         Panel3D5->setForeColor(paletteColor(4));
-        SSPanel1[m_logic.CurrentSquare]->setBevelOuter(Panel3D::Bevel::Raised);
+        SSPanel1[m_logic.currentSquare()]->setBevelOuter(Panel3D::Bevel::Raised);
         m_logic.passTurn();
         showTurn();
         Panel3D5->setCaption(
@@ -853,7 +852,6 @@ void Form9::Command4_Click(int index)
         m_logic.takeSquare();
         showSquares();
         showTurn();
-        ++m_logic.MoveCount;
         CheckForWinner();
     } else {
         PlayIncorrectSound();

@@ -82,6 +82,7 @@ void TicTacToeBoard::dealTopics()
 
 void TicTacToeBoard::takeSquare()
 {
+    ++MoveCount;
     if (currentPlayerIsX()) {
         m_squares.at(CurrentSquare) = MarkX;
         m_turn = PlayerOTurn;

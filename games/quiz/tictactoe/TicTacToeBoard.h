@@ -46,9 +46,14 @@ public:
     void start();
     // Gives every free square a topic; each topic stands on at most two free squares.
     void dealTopics();
-    // Marks the current square for the player on turn and passes the turn.
+    // The square a player picked for a question becomes the current square.
+    void pickSquare(int square) { CurrentSquare = square; }
+    // The question answered right: the current square is marked for the player on turn, the
+    // move is counted and the turn passes.
     void takeSquare();
     void passTurn();
+    // The window's game state is reset: no move counts any more.
+    void forgetMoves() { MoveCount = 0; }
     // Looks for a line through the current square, then the two diagonals, then a full board;
     // counts the result.
     CheckResult checkForWinner();
@@ -57,17 +62,17 @@ public:
     bool currentPlayerIsX() const { return m_turn == PlayerXTurn; }
 
     const QString &caption(int square) const { return m_squares.at(square); }
-    void setCaption(int square, const QString &caption) { m_squares.at(square) = caption; }
     const QString &turnCaption() const { return m_turn; }
-    void setTurnCaption(const QString &caption) { m_turn = caption; }
     // Wins of X, wins of O, cat games.
     int winCount(int counter) const { return m_wins.at(counter); }
     void resetCounters() { m_wins = {}; }
 
-    int MoveCount = 0;
-    int CurrentSquare = 0;
+    int moveCount() const { return MoveCount; }
+    int currentSquare() const { return CurrentSquare; }
 
 private:
+    int MoveCount = 0;
+    int CurrentSquare = 0;
     std::array<QString, SquareCount> m_squares;
     QString m_turn;
     std::array<int, 3> m_wins {};

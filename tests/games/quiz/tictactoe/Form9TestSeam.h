@@ -10,9 +10,12 @@ struct Form9TestSeam
     static qint16 questionLevel(const Form9 *window) { return window->QuestionLevel; }
     static qint16 computerSelectsLevel(const Form9 *window) { return window->ComputerSelectsLevel; }
     static qint16 answerMode(const Form9 *window) { return window->AnswerMode; }
-    // The square shows the topic (TicTacToeBoard::Bible ... AnythingGoes).
+    // The free square is dealt the topic (TicTacToeBoard::Bible ... AnythingGoes): the topics
+    // are dealt again until it is.
     static void dealTopic(Form9 *window, int square, int topic)
     {
-        window->m_logic.setCaption(square, TicTacToeBoard::topicCaption(topic));
+        const QString caption = TicTacToeBoard::topicCaption(topic);
+        for (int deal = 0; deal < 1000 && window->m_logic.caption(square) != caption; ++deal)
+            window->m_logic.dealTopics();
     }
 };

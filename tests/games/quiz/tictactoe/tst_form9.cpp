@@ -512,6 +512,7 @@ private slots:
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
+        QCOMPARE(w->game().caption(square), TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
@@ -545,6 +546,7 @@ private slots:
         start();
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
+        QCOMPARE(w->game().caption(square), TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         for (int round = 0; round < 3; ++round) {
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));

@@ -7,12 +7,18 @@
 
 namespace {
 
-// Fills the board from nine characters: X, O, or "." for a free square.
-void setMarks(TicTacToeBoard &board, const QString &marks)
+// Marks the squares of nine characters, X or O ("." leaves a square as it is), as the players
+// take them: each is picked and taken by its player, whose turn it is made first.
+void takeSquares(TicTacToeBoard &board, const QString &marks)
 {
     for (int i = 0; i < 9; ++i) {
         const QChar c = marks.at(i);
-        board.setCaption(i, c == QLatin1Char('.') ? TicTacToeBoard::topicCaption(1) : QString(c));
+        if (c == QLatin1Char('.'))
+            continue;
+        if ((c == QLatin1Char('X')) != board.currentPlayerIsX())
+            board.passTurn();
+        board.pickSquare(i);
+        board.takeSquare();
     }
 }
 
@@ -25,22 +31,35 @@ private slots:
     // The first game starts with X; after an X win O starts; after an O win or a cat game X.
     void startingPlayer_data()
     {
+        QTest::addColumn<QString>("lastGame"); // its marks; empty: no game before
+        QTest::addColumn<int>("lastSquare");
         QTest::addColumn<QString>("lastTurnCaption");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first game") << QString() << TicTacToeBoard::PlayerXTurn;
-        QTest::newRow("after X wins") << TicTacToeBoard::PlayerXWins << TicTacToeBoard::PlayerOTurn;
-        QTest::newRow("after O wins") << TicTacToeBoard::PlayerOWins << TicTacToeBoard::PlayerXTurn;
-        QTest::newRow("after a cat game") << TicTacToeBoard::CatWins << TicTacToeBoard::PlayerXTurn;
+        QTest::newRow("first game") << QString() << 0 << QString() << TicTacToeBoard::PlayerXTurn;
+        QTest::newRow("after X wins")
+            << "XXXOO...." << 2 << TicTacToeBoard::PlayerXWins << TicTacToeBoard::PlayerOTurn;
+        QTest::newRow("after O wins")
+            << "OOOXX...X" << 2 << TicTacToeBoard::PlayerOWins << TicTacToeBoard::PlayerXTurn;
+        QTest::newRow("after a cat game")
+            << "XOXXOOOXX" << 8 << TicTacToeBoard::CatWins << TicTacToeBoard::PlayerXTurn;
     }
     void startingPlayer()
     {
+        QFETCH(QString, lastGame);
+        QFETCH(int, lastSquare);
         QFETCH(QString, lastTurnCaption);
         QFETCH(QString, expected);
         TicTacToeBoard board;
-        board.setTurnCaption(lastTurnCaption);
+        if (!lastGame.isEmpty()) {
+            board.start();
+            takeSquares(board, lastGame);
+            board.pickSquare(lastSquare);
+            board.checkForWinner();
+        }
+        QCOMPARE(board.turnCaption(), lastTurnCaption);
         board.start();
         QCOMPARE(board.turnCaption(), expected);
-        QCOMPARE(board.MoveCount, 0);
+        QCOMPARE(board.moveCount(), 0);
     }
 
     // Every deal gives each free square one of the five topics and no topic more than two
@@ -52,7 +71,7 @@ private slots:
         for (int round = 0; round < 300; ++round) {
             board.start();
             if (round % 2)
-                setMarks(board, QStringLiteral("X...O...X"));
+                takeSquares(board, QStringLiteral("X...O...X"));
             board.dealTopics();
             QMap<int, int> perTopic;
             for (int i = 0; i < 9; ++i) {
@@ -119,38 +138,40 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QList<int>, line);
         TicTacToeBoard board;
-        setMarks(board, marks);
-        board.CurrentSquare = lastSquare;
-        board.MoveCount = moves;
+        board.start();
+        takeSquares(board, marks);
+        QCOMPARE(board.moveCount(), moves);
+        board.pickSquare(lastSquare);
         const TicTacToeBoard::CheckResult result = board.checkForWinner();
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(QList<int>(result.line.begin(), result.line.end()), line);
     }
 
-    // Taking a square marks it for the player on turn and passes the turn; a wrong answer only
-    // passes it; results count across games.
+    // Taking a square marks it for the player on turn, counts the move and passes the turn; a
+    // wrong answer only passes it; results count across games.
     void turnsAndCounters()
     {
         pastimo::Randomize(3);
         TicTacToeBoard board;
         board.start();
         QVERIFY(board.currentPlayerIsX());
-        board.CurrentSquare = 4;
+        board.pickSquare(4);
         board.takeSquare();
         QCOMPARE(board.caption(4), TicTacToeBoard::MarkX);
+        QCOMPARE(board.moveCount(), 1);
         QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerOTurn);
         board.passTurn();
         QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerXTurn);
 
-        setMarks(board, QStringLiteral("XXX......"));
-        board.CurrentSquare = 1;
+        takeSquares(board, QStringLiteral("XXX......"));
+        board.pickSquare(1);
         board.checkForWinner();
         QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerXWins);
         board.start();
         QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerOTurn);
-        setMarks(board, QStringLiteral("XOXXOOOXX"));
-        board.CurrentSquare = 0;
-        board.MoveCount = 9;
+        takeSquares(board, QStringLiteral("XOXXOOOXX"));
+        QCOMPARE(board.moveCount(), 9);
+        board.pickSquare(0);
         board.checkForWinner();
         QCOMPARE(board.turnCaption(), TicTacToeBoard::CatWins);
         QCOMPARE(board.winCount(0), 1);
