@@ -99,13 +99,7 @@ void Form3::Form_Load()
     applyDesignState();
     WorkString.clear();
 
-    m_logic.ResetMatchState();
-    m_logic.Level = MatchLevel;
-    m_logic.MatchPlayerCount = 1;
-    m_logic.MatchCurrentPlayer = 1;
-    m_logic.ExchangeMode = MatchingGame::ExchangeNone;
-    m_logic.PairsFound = 0;
-    m_logic.CardSource = MatchingGame::ComputerSource;
+    m_logic.openAtLevel(MatchLevel);
     LoadPanelColors();
 
     const QColor system = backColor(Label1);
@@ -204,10 +198,10 @@ void Form3::layoutActivation()
     const double h = tw(SSPanel1->height());
     place(Panel3D1, tw(Panel3D1->x()), tw(Panel3D1->y()), 0.953 * w, tw(Panel3D1->height()));
     placePlayerPanels();
-    if (m_logic.MatchPlayerCount > 1) {
+    if (m_logic.matchPlayerCount() > 1) {
         Command4->setEnabled(false);
         mOPR->setEnabled(false);
-    } else if (!m_logic.GameInProgress) {
+    } else if (!m_logic.gameInProgress()) {
         // During a game the options stay as Start left them.
         Command4->setEnabled(true);
         EnableOptionMenus(true);
@@ -215,7 +209,7 @@ void Form3::layoutActivation()
     }
     QCoreApplication::processEvents();
 
-    if (m_logic.Level == 1) {
+    if (m_logic.level() == 1) {
         MatchingLayout::Design design;
         design.boardLeft = tw(Panel3D1->x());
         design.cardHeight = tw(Panel3D6[0]->height());
@@ -275,7 +269,7 @@ void Form3::placePlayerPanels()
 {
     const double w = tw(Panel3D4->width());
     const double h = tw(Panel3D4->height());
-    if (m_logic.MatchPlayerCount > 1) {
+    if (m_logic.matchPlayerCount() > 1) {
         Panel3D3[0]->move(px(0.03 * w), px(0.25 * h));
         Panel3D3[1]->move(Panel3D3[1]->x(), Panel3D3[0]->y());
         Panel3D3[2]->move(Panel3D3[0]->x(), Panel3D3[0]->y() + Panel3D3[0]->height() - 1);
@@ -327,22 +321,22 @@ void Form3::SetPlayers(int index)
         Panel3D9[i]->hide();
     }
     placePlayerPanels();
-    if (m_logic.MatchPlayerCount == 1) {
+    if (m_logic.matchPlayerCount() == 1) {
         Command4->setEnabled(true);
         EnableOptionMenus(true);
     } else {
         Command4->setEnabled(false);
         mOPR->setEnabled(false);
     }
-    Panel3D3[0]->setCaption(m_logic.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries")
-                                                          : QStringLiteral("Player 1"));
+    Panel3D3[0]->setCaption(m_logic.matchPlayerCount() == 1 ? QStringLiteral("No. of Tries")
+                                                            : QStringLiteral("Player 1"));
     Panel3D9[0]->hide();
     CheckPlayersMenu();
-    mOPn[m_logic.MatchPlayerCount - 1]->setChecked(true);
-    for (int i = 1; i < m_logic.MatchPlayerCount; ++i)
+    mOPn[m_logic.matchPlayerCount() - 1]->setChecked(true);
+    for (int i = 1; i < m_logic.matchPlayerCount(); ++i)
         Panel3D3[i]->show();
     Panel3D4->setCaption(
-        m_logic.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+        m_logic.matchPlayerCount() > 1 ? QStringLiteral("Player 1 Starts") : QString());
     for (int i = 1; i <= 3; ++i)
         Panel3D3[i]->setEnabled(false);
 }
@@ -421,26 +415,26 @@ void Form3::setTopGameToolsEnabled(bool enabled)
 
 void Form3::Command2_Click()
 {
-    if (m_logic.GameInProgress)
+    if (m_logic.gameInProgress())
         return;
     showCaptionInStatus();
     ShowHourglass();
     setGameToolsEnabled(false);
     setForeColor(Panel3D4, colorFromNumber(QBColor(0)));
     Panel3D4->setCaption(
-        m_logic.MatchPlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
+        m_logic.matchPlayerCount() > 1 ? QStringLiteral("Player 1 Starts") : QString());
     QFont plain = Panel3D2->font();
     plain.setBold(false);
     Panel3D2->setFont(plain);
     ResetScoreboard();
 
-    const QStringList names = m_logic.CardSource == MatchingGame::FamilySource
+    const QStringList names = m_logic.cardSource() == MatchingGame::FamilySource
         ? FamilyNamesFile::readNames(m_logic.pairCount())
         : QStringList();
     m_logic.start(names);
     for (int i = 0; i < m_logic.cardCount(); ++i) {
-        if (m_logic.PicturesDealt == 1) {
-            showPicture(i, m_logic.CardFaces[i].toInt());
+        if (m_logic.picturesDealt() == 1) {
+            showPicture(i, m_logic.cardFaces()[i].toInt());
             Image2[i]->show();
         } else {
             Image2[i]->hide();
@@ -458,10 +452,10 @@ void Form3::ResetScoreboard()
         Command5_Click();
     Command4->setEnabled(false);
     EnableOptionMenus(false);
-    Panel3D3[0]->setCaption(m_logic.MatchPlayerCount == 1 ? QStringLiteral("No. of Tries")
-                                                          : QStringLiteral("Player 1"));
+    Panel3D3[0]->setCaption(m_logic.matchPlayerCount() == 1 ? QStringLiteral("No. of Tries")
+                                                            : QStringLiteral("Player 1"));
     Panel3D9[0]->setCaption(QString());
-    m_logic.StatusColorCode = 1;
+    m_logic.scoreboardCleared();
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("Start"));
     for (int i = 0; i < m_logic.cardCount(); ++i) {
@@ -531,7 +525,7 @@ bool Form3::pressCardByAccessKey(int keyCode)
 
 void Form3::SetStatusColor()
 {
-    Panel3D2->setForeColor(colorFromNumber(QBColor(m_logic.StatusColorCode)));
+    Panel3D2->setForeColor(colorFromNumber(QBColor(m_logic.statusColorCode())));
 }
 
 void Form3::ShowCardFace(int i)
@@ -539,28 +533,27 @@ void Form3::ShowCardFace(int i)
     cmdCommand[i]->hide();
     Panel3D6[i]->setCaption(QStringLiteral("   "));
     Panel3D6[i]->show();
-    Panel3D6[i]->setCaption(m_logic.CardSource != MatchingGame::PictureSource
-            ? m_logic.CardFaces[i]
+    Panel3D6[i]->setCaption(m_logic.cardSource() != MatchingGame::PictureSource
+            ? m_logic.cardFaces()[i]
             : QStringLiteral(" "));
-    if (m_logic.PicturesDealt == 1)
-        Image2[i]->setAccessibleName(QStringLiteral("Picture %1").arg(m_logic.CardFaces[i]));
+    if (m_logic.picturesDealt() == 1)
+        Image2[i]->setAccessibleName(QStringLiteral("Picture %1").arg(m_logic.cardFaces()[i]));
 }
 
 void Form3::ShowTries()
 {
     // The game's own count moved on in recordMiss(); this shows it.
-    if (m_logic.MatchPlayerCount == 1) {
+    if (m_logic.matchPlayerCount() == 1) {
         Panel3D9[0]->show();
-        Panel3D9[0]->setCaption(QString::number(m_logic.MatchScores[0]));
+        Panel3D9[0]->setCaption(QString::number(m_logic.matchScores()[0]));
     }
 }
 
 void Form3::ShowAccuracy()
 {
-    const int accuracy = m_logic.liveAccuracy();
+    const int accuracy = m_logic.measureAccuracy();
     if (accuracy < 0)
         return;
-    m_logic.AccuracyPercent = qint16(accuracy);
     Panel3D11->setFloodPercent(accuracy);
 }
 
@@ -614,24 +607,24 @@ void Form3::showMatchNotice()
 
 void Form3::showMatch()
 {
-    m_logic.StatusColorCode = 1;
+    m_logic.matchShown();
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("A Match"));
     showMatchNotice();
-    for (qint16 c : m_logic.TurnCards) {
+    for (qint16 c : m_logic.turnCards()) {
         cmdCommand[c]->hide();
-        if (m_logic.CardSource != MatchingGame::PictureSource) {
-            Label2[c]->setText(m_logic.TurnedFaces[c]);
+        if (m_logic.cardSource() != MatchingGame::PictureSource) {
+            Label2[c]->setText(m_logic.turnedFaces()[c]);
             Panel3D6[c]->setForeColor(colorFromNumber(QBColor(9)));
-            if (m_logic.PicturesDealt == 0)
-                Panel3D6[c]->setCaption(m_logic.TurnedFaces[c]);
+            if (m_logic.picturesDealt() == 0)
+                Panel3D6[c]->setCaption(m_logic.turnedFaces()[c]);
         }
     }
-    const int player = m_logic.MatchCurrentPlayer - 1;
+    const int player = m_logic.matchCurrentPlayer() - 1;
     const bool over = m_logic.recordMatch();
     Panel3D9[player]->setCaption(QStringLiteral(" "));
     Panel3D9[player]->show();
-    Panel3D9[player]->setCaption(Str(m_logic.MatchScores[player]));
+    Panel3D9[player]->setCaption(Str(m_logic.matchScores()[player]));
     ShowAccuracy();
     paintNow();
     PlayCorrectSound();
@@ -639,9 +632,9 @@ void Form3::showMatch()
         endGame();
         return;
     }
-    if (m_logic.MatchPlayerCount > 1)
+    if (m_logic.matchPlayerCount() > 1)
         Panel3D4->setCaption(
-            QStringLiteral("Player %1 Select Again").arg(m_logic.MatchCurrentPlayer));
+            QStringLiteral("Player %1 Select Again").arg(m_logic.matchCurrentPlayer()));
     passTurn();
 }
 
@@ -666,30 +659,30 @@ void Form3::showMiss()
     const bool exchange = m_logic.decideExchange();
     if (exchange) {
         m_logic.exchangeFaces();
-        if (m_logic.PicturesDealt == 1) {
-            showPicture(m_logic.TurnCards[0], m_logic.TurnPictures[1]);
-            showPicture(m_logic.TurnCards[1], m_logic.TurnPictures[0]);
+        if (m_logic.picturesDealt() == 1) {
+            showPicture(m_logic.turnCards()[0], m_logic.turnPictures()[1]);
+            showPicture(m_logic.turnCards()[1], m_logic.turnPictures()[0]);
         }
-        m_logic.StatusColorCode = 0;
+        m_logic.facesExchanging();
         SetStatusColor();
     }
-    for (qint16 c : m_logic.TurnCards) {
-        setCardBack(c, m_logic.PairWords[c]);
+    for (qint16 c : m_logic.turnCards()) {
+        setCardBack(c, m_logic.pairWords()[c]);
         cmdCommand[c]->show();
         hideCardFace(c);
     }
     m_logic.turnBackCards();
     if (exchange) {
-        if (m_logic.ExchangeMode == MatchingGame::ExchangeSometimes)
+        if (m_logic.exchangeMode() == MatchingGame::ExchangeSometimes)
             host().beep();
         ShowHourglass();
-        m_logic.StatusColorCode = 0;
+        m_logic.facesExchanging();
         SetStatusColor();
         Panel3D2->setCaption(QStringLiteral("Exchanging"));
         paintNow();
         WaitOneSecond();
     }
-    m_logic.StatusColorCode = 1;
+    m_logic.selectAwaited();
     SetStatusColor();
     Panel3D2->setCaption(QStringLiteral("Select"));
     RestorePointer();
@@ -699,12 +692,12 @@ void Form3::showMiss()
 void Form3::passTurn()
 {
     m_logic.passTurn();
-    if (m_logic.MatchPlayerCount > 1) {
+    if (m_logic.matchPlayerCount() > 1) {
         for (int i = 0; i < 4; ++i)
-            Panel3D3[i]->setEnabled(i == m_logic.MatchCurrentPlayer - 1);
-        if (m_logic.SamePlayerAgain == 0)
+            Panel3D3[i]->setEnabled(i == m_logic.matchCurrentPlayer() - 1);
+        if (m_logic.samePlayerAgain() == 0)
             Panel3D4->setCaption(
-                QStringLiteral("Player %1 Select").arg(m_logic.MatchCurrentPlayer));
+                QStringLiteral("Player %1 Select").arg(m_logic.matchCurrentPlayer()));
     }
     ShowAccuracy();
     RestorePointer();
@@ -734,7 +727,7 @@ void Form3::endGame()
         Panel3D3[i]->setEnabled(true);
     }
 
-    if (m_logic.MatchPlayerCount > 1) {
+    if (m_logic.matchPlayerCount() > 1) {
         Panel3D4->setCaption(m_logic.resultText());
         WorkValue = KeepReportMenu;
         EnableOptionMenus(true);
@@ -757,7 +750,7 @@ void Form3::Command4_Click()
     }
     ToggleReportMenu();
     m_cancel = Command5;
-    const double offset = m_logic.Level == 1 ? 45 : 430;
+    const double offset = m_logic.level() == 1 ? 45 : 430;
     Panel3D18->move(px(0.235 * tw(Panel3D1->width())), Panel3D1->y() + px(offset));
 
     const int width = int(0.34 * tw(Grid1->width()));
@@ -772,11 +765,12 @@ void Form3::Command4_Click()
     Grid1->setTextMatrix(0, 1, QStringLiteral("No. of Tries"));
     Grid1->setTextMatrix(0, 2, QStringLiteral("Accuracy"));
     Grid1->setRows(9);
-    for (int r = 1; r < MatchingGame::ArraySize && !m_logic.ReportRows[r][1].isEmpty(); ++r) {
+    const QList<QStringList> rows = m_logic.reportRows();
+    for (int r = 1; r <= rows.size(); ++r) {
         if (r > 8)
             Grid1->setRows(r + 1);
         for (int c = 0; c < 3; ++c)
-            Grid1->setTextMatrix(r, c, m_logic.ReportRows[r][c + 1]);
+            Grid1->setTextMatrix(r, c, rows[r - 1][c]);
     }
     Panel3D18->raise();
     Panel3D18->show();

@@ -32,6 +32,17 @@ void MatchingGame::ResetMatchState()
     GameInProgress = false;
 }
 
+void MatchingGame::openAtLevel(qint16 matchLevel)
+{
+    ResetMatchState();
+    Level = matchLevel;
+    MatchPlayerCount = 1;
+    MatchCurrentPlayer = 1;
+    ExchangeMode = ExchangeNone;
+    PairsFound = 0;
+    CardSource = ComputerSource;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start
 
@@ -239,6 +250,14 @@ int MatchingGame::liveAccuracy() const
     if (a > 100)
         a = percentOf(tries, pairs);
     return a;
+}
+
+int MatchingGame::measureAccuracy()
+{
+    const int accuracy = liveAccuracy();
+    if (accuracy >= 0)
+        AccuracyPercent = qint16(accuracy);
+    return accuracy;
 }
 
 QString MatchingGame::resultText() const

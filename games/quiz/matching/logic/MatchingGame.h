@@ -32,35 +32,11 @@ public:
     // The back of card i: "&A" to "&Z" for 0 to 25, then "&1" to "&9" and "&0".
     static QString cardBackCaption(int position);
 
-    // --- Window state ---------------------------------------------------------------------
-    qint16 Level = 0; // the MatchLevel the window was opened with
-    qint16 CardSource = 0;
-    QString DeckSourceText;
-    std::array<QString, ArraySize> PairWords;
-    std::array<QString, ArraySize> CardFaces;
-    std::array<qint16, ArraySize> CardMatched {};
-    qint16 PicturesDealt = 0;
-    qint16 MatchPlayerCount = 0;
-    qint16 MatchCurrentPlayer = 0;
-    std::array<qint16, 5> MatchScores {};
-    qint16 TurnStep = 0;
-    qint16 FirstCardIndex = 0;
-    std::array<qint16, 2> TurnCards {};
-    std::array<qint16, 2> TurnPictures {};
-    // The face of each turned card as it was when turned; a match compares these.
-    std::array<QString, ArraySize> TurnedFaces;
-    qint16 SamePlayerAgain = 0;
-    qint16 PairsFound = 0;
-    qint16 StatusColorCode = 0;
-    qint16 AccuracyPercent = 0;
-    qint16 AttemptNumber = 0;
-    qint16 ExchangeMode = 0;
-    std::array<std::array<QString, 4>, ArraySize> ReportRows;
-    // Between Start and the last pair of the game.
-    bool GameInProgress = false;
-
     // Clears the whole game state (the window's load and unload).
     void ResetMatchState();
+    // The window opens at a level (its MatchLevel): the game state cleared, one player, no
+    // exchange, the computer's word lists.
+    void openAtLevel(qint16 matchLevel);
     // The option setters' state: players 1 to 4, exchange 1 to 3, source 1 to 3 (index + 1).
     void setPlayerCount(int index) { MatchPlayerCount = qint16(index + 1); }
     void setExchangeMode(int index) { ExchangeMode = qint16(index + 1); }
@@ -107,6 +83,9 @@ public:
     // --- Scores -----------------------------------------------------------------------------
     // The live accuracy of one player, or -1 while it is not shown (several players, no try).
     int liveAccuracy() const;
+    // The live accuracy as the scoreboard shows it now, kept as the game's accuracy; -1 (and
+    // the accuracy kept as it was) while it is not shown.
+    int measureAccuracy();
     // The result of several players: "Player 2 Wins", "It's a Tie", "There's a Tie".
     QString resultText() const;
     // The end of a one-player game: its accuracy, and its report row while attempts are below
@@ -116,4 +95,62 @@ public:
     static QString accuracyText(int percent);
     // The rows of the performance report, from row 1 to the first empty one.
     QList<QStringList> reportRows() const;
+
+    // --- The status line --------------------------------------------------------------------
+    // The colour (a QBColor number) the status line is drawn in. The turns set it as they
+    // decide; the window's own moments set it through these.
+    qint16 statusColorCode() const { return StatusColorCode; }
+    void scoreboardCleared() { StatusColorCode = 1; } // "Start"
+    void matchShown() { StatusColorCode = 1; } // "A Match"
+    void facesExchanging() { StatusColorCode = 0; } // "Exchanging"
+    void selectAwaited() { StatusColorCode = 1; } // "Select"
+
+    // --- What the window shows --------------------------------------------------------------
+    qint16 level() const { return Level; }
+    qint16 cardSource() const { return CardSource; }
+    const std::array<QString, ArraySize> &pairWords() const { return PairWords; }
+    const std::array<QString, ArraySize> &cardFaces() const { return CardFaces; }
+    const std::array<qint16, ArraySize> &cardMatched() const { return CardMatched; }
+    qint16 picturesDealt() const { return PicturesDealt; }
+    qint16 matchPlayerCount() const { return MatchPlayerCount; }
+    qint16 matchCurrentPlayer() const { return MatchCurrentPlayer; }
+    const std::array<qint16, 5> &matchScores() const { return MatchScores; }
+    qint16 turnStep() const { return TurnStep; }
+    qint16 firstCardIndex() const { return FirstCardIndex; }
+    const std::array<qint16, 2> &turnCards() const { return TurnCards; }
+    const std::array<qint16, 2> &turnPictures() const { return TurnPictures; }
+    const std::array<QString, ArraySize> &turnedFaces() const { return TurnedFaces; }
+    qint16 samePlayerAgain() const { return SamePlayerAgain; }
+    qint16 pairsFound() const { return PairsFound; }
+    qint16 accuracyPercent() const { return AccuracyPercent; }
+    qint16 attemptNumber() const { return AttemptNumber; }
+    qint16 exchangeMode() const { return ExchangeMode; }
+    bool gameInProgress() const { return GameInProgress; }
+
+private:
+    qint16 Level = 0; // the MatchLevel the window was opened with
+    qint16 CardSource = 0;
+    QString DeckSourceText;
+    std::array<QString, ArraySize> PairWords;
+    std::array<QString, ArraySize> CardFaces;
+    std::array<qint16, ArraySize> CardMatched {};
+    qint16 PicturesDealt = 0;
+    qint16 MatchPlayerCount = 0;
+    qint16 MatchCurrentPlayer = 0;
+    std::array<qint16, 5> MatchScores {};
+    qint16 TurnStep = 0;
+    qint16 FirstCardIndex = 0;
+    std::array<qint16, 2> TurnCards {};
+    std::array<qint16, 2> TurnPictures {};
+    // The face of each turned card as it was when turned; a match compares these.
+    std::array<QString, ArraySize> TurnedFaces;
+    qint16 SamePlayerAgain = 0;
+    qint16 PairsFound = 0;
+    qint16 StatusColorCode = 0;
+    qint16 AccuracyPercent = 0;
+    qint16 AttemptNumber = 0;
+    qint16 ExchangeMode = 0;
+    std::array<std::array<QString, 4>, ArraySize> ReportRows;
+    // Between Start and the last pair of the game.
+    bool GameInProgress = false;
 };

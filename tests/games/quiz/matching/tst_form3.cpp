@@ -92,15 +92,15 @@ private:
     QPair<int, int> pairOf(int first) const
     {
         for (int j = 0; j < w->game().cardCount(); ++j)
-            if (j != first && w->game().CardFaces[j] == w->game().CardFaces[first]
-                && w->game().CardMatched[j] != MatchingGame::MatchedMark)
+            if (j != first && w->game().cardFaces()[j] == w->game().cardFaces()[first]
+                && w->game().cardMatched()[j] != MatchingGame::MatchedMark)
                 return { first, j };
         return { -1, -1 };
     }
     QPair<int, int> missPair() const
     {
         for (int j = 1; j < w->game().cardCount(); ++j)
-            if (w->game().CardFaces[j] != w->game().CardFaces[0])
+            if (w->game().cardFaces()[j] != w->game().cardFaces()[0])
                 return { 0, j };
         return { -1, -1 };
     }
@@ -108,7 +108,7 @@ private:
     void matchAll()
     {
         for (int i = 0; i < w->game().cardCount(); ++i) {
-            if (w->game().CardMatched[i] == MatchingGame::MatchedMark)
+            if (w->game().cardMatched()[i] == MatchingGame::MatchedMark)
                 continue;
             const auto p = pairOf(i);
             turn(p.first, p.second);
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(
             control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), QString("Pict (Icons)"));
-        QVERIFY(!w->game().GameInProgress);
+        QVERIFY(!w->game().gameInProgress());
         QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
             > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
     }
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mONFam")->isChecked()
             && !control<QAction>(w, "mONPic")->isChecked());
-        QCOMPARE(w->game().CardSource, qint16(MatchingGame::FamilySource));
+        QCOMPARE(w->game().cardSource(), qint16(MatchingGame::FamilySource));
     }
 
     // One player with pictures: a refused click, a miss shown for two seconds, then every
@@ -334,7 +334,7 @@ private slots:
     {
         QVERIFY(open(1));
         start();
-        QCOMPARE(w->game().PicturesDealt, qint16(1));
+        QCOMPARE(w->game().picturesDealt(), qint16(1));
         QCOMPARE(status(), QString("Start"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Exit"));
         for (int i = 0; i < 20; ++i)
@@ -366,7 +366,7 @@ private slots:
         w->cmdCommand_Click(miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
-        QCOMPARE(w->game().TurnStep, qint16(1));
+        QCOMPARE(w->game().turnStep(), qint16(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
@@ -426,15 +426,15 @@ private slots:
         QFETCH(bool, swapped);
         QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
-        QCOMPARE(w->game().ExchangeMode, qint16(mode + 1));
+        QCOMPARE(w->game().exchangeMode(), qint16(mode + 1));
         start();
         const auto miss = missPair();
-        const QString a = w->game().CardFaces[miss.first];
-        const QString b = w->game().CardFaces[miss.second];
+        const QString a = w->game().cardFaces()[miss.first];
+        const QString b = w->game().cardFaces()[miss.second];
         env->host.sounds.clear();
         turn(miss.first, miss.second);
-        QCOMPARE(w->game().CardFaces[miss.first], swapped ? b : a);
-        QCOMPARE(w->game().CardFaces[miss.second], swapped ? a : b);
+        QCOMPARE(w->game().cardFaces()[miss.first], swapped ? b : a);
+        QCOMPARE(w->game().cardFaces()[miss.second], swapped ? a : b);
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
         // Turned up again, the card shows (and names) the picture it holds now.
@@ -449,7 +449,7 @@ private slots:
         QVERIFY(open(0));
         control<QAction>(w, "mOExSome")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
-        QCOMPARE(w->game().ExchangeMode, qint16(2));
+        QCOMPARE(w->game().exchangeMode(), qint16(2));
         QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
             && !control<QAction>(w, "mOExNone")->isChecked());
         control<QAction>(w, "mOP3")->trigger();
@@ -463,7 +463,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         control<QAction>(w, "mONCom")->trigger();
-        QCOMPARE(w->game().CardSource, qint16(MatchingGame::ComputerSource));
+        QCOMPARE(w->game().cardSource(), qint16(MatchingGame::ComputerSource));
     }
 
     // Two players at Level 2 with family names: the one who matches turns again, a miss
@@ -477,13 +477,13 @@ private slots:
         start();
         QCOMPARE(w->game().cardCount(), 36);
         for (int i = 0; i < 36; ++i)
-            QVERIFY(familyNames().contains(w->game().CardFaces[i]));
+            QVERIFY(familyNames().contains(w->game().cardFaces()[i]));
         QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
 
         int matched = 0;
         auto matchOne = [&] {
             for (int i = 0; i < 36; ++i)
-                if (w->game().CardMatched[i] != MatchingGame::MatchedMark) {
+                if (w->game().cardMatched()[i] != MatchingGame::MatchedMark) {
                     const auto p = pairOf(i);
                     turn(p.first, p.second);
                     ++matched;
@@ -497,8 +497,8 @@ private slots:
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
             for (int j = i + 1; j < 36; ++j)
-                if (w->game().CardMatched[i] != 9 && w->game().CardMatched[j] != 9
-                    && w->game().CardFaces[i] != w->game().CardFaces[j]) {
+                if (w->game().cardMatched()[i] != 9 && w->game().cardMatched()[j] != 9
+                    && w->game().cardFaces()[i] != w->game().cardFaces()[j]) {
                     a = i;
                     b = j;
                     break;
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(menuEnabled("mOP"));
         // A matched word card shows its word in blue.
         QCOMPARE(
-            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->game().TurnedFaces[0]);
+            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->game().turnedFaces()[0]);
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -581,7 +581,7 @@ private slots:
             QVERIFY2(told(i).isEmpty(), qPrintable(told(i)));
         const auto miss = missPair();
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
-        const QString face = w->game().CardFaces[miss.first];
+        const QString face = w->game().cardFaces()[miss.first];
         QCOMPARE(told(miss.first), source == 2 ? "Picture " + face : face);
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());

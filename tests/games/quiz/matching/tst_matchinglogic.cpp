@@ -22,28 +22,60 @@ QStringList eighteenNames()
         "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
 }
 
-// A game at a level with the given faces already dealt, waiting for the first card.
-MatchingGame dealtGame(qint16 level, const QStringList &faces, int players = 1)
+// A game at a level dealt from the given family names (a name given twice stands on four
+// cards), waiting for the first card.
+MatchingGame dealtGame(qint16 level, const QStringList &names, int players = 1)
 {
     MatchingGame g;
-    g.ResetMatchState();
-    g.Level = level;
+    g.openAtLevel(level);
     g.setPlayerCount(players - 1);
     g.setExchangeMode(0);
-    g.setWordSource(1);
-    g.start({});
-    for (int i = 0; i < faces.size(); ++i)
-        g.CardFaces[i] = faces[i];
+    g.setWordSource(0);
+    g.start(names);
     return g;
 }
 
-// Level 1 faces: pair k on cards 2k and 2k + 1.
-QStringList pairedFaces(int pairs)
+// The names of the pairs: "W0", "W1", ...
+QString pairName(int k)
 {
-    QStringList faces;
+    return QStringLiteral("W%1").arg(k);
+}
+QStringList pairNames(int pairs)
+{
+    QStringList names;
     for (int k = 0; k < pairs; ++k)
-        faces << QStringLiteral("W%1").arg(k) << QStringLiteral("W%1").arg(k);
-    return faces;
+        names << pairName(k);
+    return names;
+}
+
+// The cards dealt a face, in their order.
+QList<int> cardsOf(const MatchingGame &g, const QString &face)
+{
+    QList<int> cards;
+    for (int i = 0; i < g.cardCount(); ++i)
+        if (g.cardFaces()[i] == face)
+            cards << i;
+    return cards;
+}
+
+// A turn of two cards that match (pair k), with its record and the turn passed on.
+void matchPair(MatchingGame &g, int k)
+{
+    const QList<int> cards = cardsOf(g, pairName(k));
+    QCOMPARE(g.cardClick(cards[0]), MatchingGame::Click::FirstCard);
+    QCOMPARE(g.cardClick(cards[1]), MatchingGame::Click::Match);
+    g.recordMatch();
+    g.passTurn();
+}
+
+// A turn of two cards that miss (of pairs k and k + 1), with its record and the turn passed on.
+void missPairs(MatchingGame &g, int k)
+{
+    QCOMPARE(g.cardClick(cardsOf(g, pairName(k))[0]), MatchingGame::Click::FirstCard);
+    QCOMPARE(g.cardClick(cardsOf(g, pairName(k + 1))[0]), MatchingGame::Click::Miss);
+    g.recordMiss();
+    g.turnBackCards();
+    g.passTurn();
 }
 
 } // namespace
@@ -166,8 +198,7 @@ private slots:
         TestEnvironment env;
         const int pairs = level == 1 ? 10 : 18;
         MatchingGame g;
-        g.ResetMatchState();
-        g.Level = qint16(level);
+        g.openAtLevel(qint16(level));
         g.setPlayerCount(0);
         g.setWordSource(source - 1);
         for (int seed = 0; seed < 40; ++seed) {
@@ -175,10 +206,10 @@ private slots:
             g.start(eighteenNames().mid(0, pairs));
             QMap<QString, int> count;
             for (int i = 0; i < 2 * pairs; ++i) {
-                QVERIFY2(!g.CardFaces[i].isEmpty(), qPrintable(QString::number(i)));
-                ++count[g.CardFaces[i]];
+                QVERIFY2(!g.cardFaces()[i].isEmpty(), qPrintable(QString::number(i)));
+                ++count[g.cardFaces()[i]];
             }
-            QVERIFY(g.CardFaces[2 * pairs].isEmpty());
+            QVERIFY(g.cardFaces()[2 * pairs].isEmpty());
             for (auto it = count.cbegin(); it != count.cend(); ++it)
                 QVERIFY(it.value() == 2 || it.value() == 4);
             if (source == 1) {
@@ -187,15 +218,15 @@ private slots:
                     QSet<QString>(dealt.begin(), dealt.end()));
             } else if (source == 3) {
                 QCOMPARE(count.size(), pairs);
-                QCOMPARE(g.PicturesDealt, qint16(1));
+                QCOMPARE(g.picturesDealt(), qint16(1));
                 for (const QString &face : count.keys())
                     QVERIFY(face.toInt() >= 1 && face.toInt() <= 50);
             }
             for (int i = 0; i <= 2 * pairs; ++i)
-                QVERIFY(g.PairWords[i].isEmpty() && g.CardMatched[i] == 0);
-            QCOMPARE(g.FirstCardIndex, MatchingGame::NoCard);
-            QCOMPARE(g.MatchCurrentPlayer, qint16(1));
-            QCOMPARE(g.AttemptNumber, qint16(seed + 1));
+                QVERIFY(g.pairWords()[i].isEmpty() && g.cardMatched()[i] == 0);
+            QCOMPARE(g.firstCardIndex(), MatchingGame::NoCard);
+            QCOMPARE(g.matchCurrentPlayer(), qint16(1));
+            QCOMPARE(g.attemptNumber(), qint16(seed + 1));
         }
     }
 
@@ -204,31 +235,33 @@ private slots:
     void turns()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairedFaces(10), 2);
-        QCOMPARE(g.cardClick(0), MatchingGame::Click::FirstCard);
-        QCOMPARE(g.StatusColorCode, qint16(5));
-        QCOMPARE(g.cardClick(0), MatchingGame::Click::Refused);
-        QCOMPARE(g.TurnStep, qint16(1));
-        QCOMPARE(g.cardClick(1), MatchingGame::Click::Match);
-        QCOMPARE(g.PairWords[1], QString("&B"));
+        MatchingGame g = dealtGame(1, pairNames(10), 2);
+        const QList<int> w0 = cardsOf(g, pairName(0));
+        QCOMPARE(w0.size(), 2);
+        QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::FirstCard);
+        QCOMPARE(g.statusColorCode(), qint16(5));
+        QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::Refused);
+        QCOMPARE(g.turnStep(), qint16(1));
+        QCOMPARE(g.cardClick(w0[1]), MatchingGame::Click::Match);
+        QCOMPARE(g.pairWords()[w0[1]], MatchingGame::cardBackCaption(w0[1]));
         QVERIFY(!g.recordMatch());
-        QCOMPARE(g.MatchScores[0], qint16(1));
-        QCOMPARE(g.CardMatched[0], MatchingGame::MatchedMark);
+        QCOMPARE(g.matchScores()[0], qint16(1));
+        QCOMPARE(g.cardMatched()[w0[0]], MatchingGame::MatchedMark);
         g.passTurn();
         QCOMPARE(g.turnMessage(), QString("Player 1 Select Again"));
-        QCOMPARE(g.cardClick(1), MatchingGame::Click::Refused); // a matched card
+        QCOMPARE(g.cardClick(w0[1]), MatchingGame::Click::Refused); // a matched card
 
-        QCOMPARE(g.cardClick(2), MatchingGame::Click::FirstCard);
-        QCOMPARE(g.cardClick(4), MatchingGame::Click::Miss);
+        QCOMPARE(g.cardClick(cardsOf(g, pairName(1))[0]), MatchingGame::Click::FirstCard);
+        QCOMPARE(g.cardClick(cardsOf(g, pairName(2))[0]), MatchingGame::Click::Miss);
         g.recordMiss();
         QVERIFY(!g.decideExchange()); // exchange None
         g.turnBackCards();
         g.passTurn();
-        QCOMPARE(g.MatchCurrentPlayer, qint16(2));
+        QCOMPARE(g.matchCurrentPlayer(), qint16(2));
         QCOMPARE(g.turnMessage(), QString("Player 2 Select"));
-        QCOMPARE(g.MatchScores[1], qint16(0));
+        QCOMPARE(g.matchScores()[1], qint16(0));
         g.passTurn(); // the second player misses too: back to the first
-        QCOMPARE(g.MatchCurrentPlayer, qint16(1));
+        QCOMPARE(g.matchCurrentPlayer(), qint16(1));
     }
 
     // Clicks before the first Start and after the game's end change nothing.
@@ -236,21 +269,22 @@ private slots:
     {
         TestEnvironment env;
         MatchingGame g;
-        g.ResetMatchState();
-        g.Level = 1;
+        g.openAtLevel(1);
         QCOMPARE(g.cardClick(3), MatchingGame::Click::NoGame);
-        QCOMPARE(g.TurnStep, qint16(0));
+        QCOMPARE(g.turnStep(), qint16(0));
     }
 
     // A match is decided by equal faces: any two cards of a word that stands on four match.
     void equalFacesMatch()
     {
         TestEnvironment env;
-        QStringList faces = pairedFaces(18);
-        faces[2] = faces[3] = QStringLiteral("W0");
-        MatchingGame g = dealtGame(0, faces);
-        g.cardClick(0);
-        QCOMPARE(g.cardClick(3), MatchingGame::Click::Match);
+        QStringList names = pairNames(18);
+        names[1] = pairName(0);
+        MatchingGame g = dealtGame(0, names);
+        const QList<int> w0 = cardsOf(g, pairName(0));
+        QCOMPARE(w0.size(), 4);
+        g.cardClick(w0[0]);
+        QCOMPARE(g.cardClick(w0[3]), MatchingGame::Click::Match);
     }
 
     // A missed pair's faces are swapped always with "Always" and never with "None"; with
@@ -258,16 +292,18 @@ private slots:
     void exchange()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairedFaces(10));
+        MatchingGame g = dealtGame(1, pairNames(10));
         g.setExchangeMode(2);
-        g.cardClick(0);
-        g.cardClick(2);
+        const int first = cardsOf(g, pairName(0))[0];
+        const int second = cardsOf(g, pairName(1))[0];
+        g.cardClick(first);
+        g.cardClick(second);
         g.recordMiss();
         QVERIFY(g.decideExchange());
         g.exchangeFaces();
-        QCOMPARE(g.CardFaces[0], QString("W1"));
-        QCOMPARE(g.CardFaces[2], QString("W0"));
-        QCOMPARE(g.TurnedFaces[0], QString("W0")); // what was seen stays as it was seen
+        QCOMPARE(g.cardFaces()[first], QString("W1"));
+        QCOMPARE(g.cardFaces()[second], QString("W0"));
+        QCOMPARE(g.turnedFaces()[first], QString("W0")); // what was seen stays as it was seen
 
         g.setExchangeMode(1);
         int exchanged = 0;
@@ -299,10 +335,20 @@ private slots:
     {
         QFETCH(QList<int>, scores);
         QFETCH(QString, result);
-        MatchingGame g;
-        g.MatchPlayerCount = qint16(scores.size());
-        for (int i = 0; i < scores.size(); ++i)
-            g.MatchScores[i] = qint16(scores[i]);
+        TestEnvironment env;
+        // Each player in turn matches as many pairs as the score, then misses (the last one
+        // only matches).
+        MatchingGame g = dealtGame(0, pairNames(18), int(scores.size()));
+        int next = 0;
+        for (int p = 0; p < scores.size(); ++p) {
+            QCOMPARE(g.matchCurrentPlayer(), qint16(p + 1));
+            for (int m = 0; m < scores[p]; ++m)
+                matchPair(g, next++);
+            if (p + 1 < scores.size())
+                missPairs(g, next);
+        }
+        for (int p = 0; p < scores.size(); ++p)
+            QCOMPARE(g.matchScores()[p], qint16(scores[p]));
         QCOMPARE(g.resultText(), result);
     }
 
@@ -325,12 +371,13 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, tries);
         QFETCH(int, accuracy);
-        MatchingGame g;
-        g.Level = qint16(level);
-        g.MatchPlayerCount = 1;
-        g.MatchScores[0] = qint16(tries);
+        TestEnvironment env;
+        MatchingGame g = dealtGame(qint16(level), pairNames(18));
+        for (int t = 0; t < tries; ++t)
+            missPairs(g, 0);
+        QCOMPARE(g.matchScores()[0], qint16(tries));
         QCOMPARE(g.liveAccuracy(), accuracy);
-        g.MatchPlayerCount = 2;
+        g.setPlayerCount(1);
         QCOMPARE(g.liveAccuracy(), -1);
     }
 
@@ -352,20 +399,16 @@ private slots:
         QFETCH(QString, tries);
         QFETCH(QString, accuracy);
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairedFaces(10));
-        for (int m = 0; m < misses; ++m) {
-            g.cardClick(0);
-            QCOMPARE(g.cardClick(2), MatchingGame::Click::Miss);
-            g.recordMiss();
-            g.turnBackCards();
-            g.passTurn();
-        }
+        MatchingGame g = dealtGame(1, pairNames(10));
+        for (int m = 0; m < misses; ++m)
+            missPairs(g, 0);
         for (int k = 0; k < 10; ++k) {
-            g.cardClick(2 * k);
-            QCOMPARE(g.cardClick(2 * k + 1), MatchingGame::Click::Match);
+            const QList<int> cards = cardsOf(g, pairName(k));
+            g.cardClick(cards[0]);
+            QCOMPARE(g.cardClick(cards[1]), MatchingGame::Click::Match);
             QCOMPARE(g.recordMatch(), k == 9);
         }
-        QVERIFY(!g.GameInProgress);
+        QVERIFY(!g.gameInProgress());
         g.finishSinglePlayerGame();
         QCOMPARE(g.reportRows(), QList<QStringList>({ { "1", tries, accuracy } }));
     }
@@ -374,18 +417,23 @@ private slots:
     void reportHoldsFortyNineGames()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairedFaces(10));
+        MatchingGame g = dealtGame(1, pairNames(10));
         for (int attempt = 1; attempt <= 51; ++attempt) {
             if (attempt > 1)
-                g.start({});
-            QCOMPARE(g.AttemptNumber, qint16(attempt));
-            g.MatchScores[0] = 12;
+                g.start(pairNames(10));
+            QCOMPARE(g.attemptNumber(), qint16(attempt));
+            // Twelve tries: two misses and the ten pairs.
+            missPairs(g, 0);
+            missPairs(g, 0);
+            for (int k = 0; k < 10; ++k)
+                matchPair(g, k);
+            QCOMPARE(g.matchScores()[0], qint16(12));
             g.finishSinglePlayerGame();
         }
+        // The rows end at the first empty one: row 50 stays empty.
         const QList<QStringList> rows = g.reportRows();
         QCOMPARE(rows.size(), 49);
         QCOMPARE(rows.last(), QStringList({ "49", " 12", "   83%" }));
-        QVERIFY(g.ReportRows[50][1].isEmpty());
     }
 
     // The Level 1 rules on the designed info panel (9825 x 7315 twips) give the figures of the
