@@ -14,21 +14,22 @@ namespace {
 
 void checkLoaded(const ThoughtsViewer &viewer, int mode)
 {
-    const int count = viewer.ThoughtCount;
+    const int count = viewer.thoughtCount();
     fuzz::check(count >= 0 && count <= ThoughtsViewer::limit(mode), "the thoughts are bounded");
-    fuzz::check(viewer.ThoughtTexts.size() == count + 1 && viewer.RestOfStories.size() == count + 1
-            && viewer.ShownFlags.size() == count + 1,
+    fuzz::check(viewer.thoughtTexts().size() == count + 1
+            && viewer.restOfStories().size() == count + 1
+            && viewer.shownFlags().size() == count + 1,
         "there is one text, story and mark for every thought");
     for (int i = 1; i <= count; ++i) {
-        const QString &text = viewer.ThoughtTexts[i];
-        const QString &rest = viewer.RestOfStories[i];
+        const QString &text = viewer.thoughtTexts()[i];
+        const QString &rest = viewer.restOfStories()[i];
         fuzz::check(!text.contains(QLatin1Char('*')) && !rest.contains(QLatin1Char('*')),
             "every \"*\" is a line break");
         // (A field of "*" alone is a line break: a thought, though it shows nothing.)
         fuzz::check(!(text + rest).isEmpty(), "an empty record is no thought");
         fuzz::check(mode == ThoughtsViewer::Humorous || rest.isEmpty(),
             "only a humorous thought has a rest of the story");
-        fuzz::check(viewer.ShownFlags[i] == 0, "no thought is shown yet");
+        fuzz::check(viewer.shownFlags()[i] == 0, "no thought is shown yet");
     }
 }
 
@@ -36,7 +37,7 @@ void checkLoaded(const ThoughtsViewer &viewer, int mode)
 void checkCycle(ThoughtsViewer &viewer, double seed)
 {
     pastimo::Randomize(seed);
-    const int count = viewer.ThoughtCount;
+    const int count = viewer.thoughtCount();
     if (count == 0) {
         fuzz::check(!viewer.PickNextThought(), "there is nothing to pick without thoughts");
         return;
@@ -44,34 +45,35 @@ void checkCycle(ThoughtsViewer &viewer, double seed)
     QList<bool> seen(count + 1, false);
     for (int n = 1; n <= count; ++n) {
         fuzz::check(!viewer.CycleComplete() && viewer.PickNextThought(), "a thought is picked");
-        const int current = viewer.CurrentThought;
+        const int current = viewer.currentThought();
         fuzz::check(
             current >= 1 && current <= count && !seen[current], "a cycle picks each thought once");
         seen[current] = true;
-        fuzz::check(viewer.ShownCount == n && viewer.currentText() == viewer.ThoughtTexts[current],
+        fuzz::check(
+            viewer.shownCount() == n && viewer.currentText() == viewer.thoughtTexts()[current],
             "a picked thought is shown");
     }
     fuzz::check(viewer.CycleComplete(), "a cycle ends when every thought was shown");
-    fuzz::check(viewer.PickNextThought() && viewer.ShownCount == 1, "a new cycle starts");
+    fuzz::check(viewer.PickNextThought() && viewer.shownCount() == 1, "a new cycle starts");
 }
 
 // A search run after run finds the thoughts holding the text, one after the other, then says
 // that there are no more.
 void checkSearch(ThoughtsViewer &viewer, const QString &text)
 {
-    viewer.SearchActive = 0;
+    viewer.CloseSearch();
     fuzz::check(viewer.SearchThoughts(text) == ThoughtsViewer::SearchResult::NotActive,
         "a closed search finds nothing");
-    viewer.SearchActive = 1;
+    viewer.OpenSearch();
     const QString wanted = text.toUpper();
     QList<int> matches;
-    for (int i = 1; i <= viewer.ThoughtCount; ++i)
-        if (viewer.ThoughtTexts[i].toUpper().contains(wanted))
+    for (int i = 1; i <= viewer.thoughtCount(); ++i)
+        if (viewer.thoughtTexts()[i].toUpper().contains(wanted))
             matches << i;
     for (int round = 0; round < 2; ++round) {
         for (const int i : std::as_const(matches)) {
             fuzz::check(viewer.SearchThoughts(text) == ThoughtsViewer::SearchResult::Found
-                    && viewer.CurrentThought == i && viewer.ShownFlags[i] == 1,
+                    && viewer.currentThought() == i && viewer.shownFlags()[i] == 1,
                 "a search finds the next thought holding its text");
         }
         QString message;
@@ -101,22 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ThoughtsViewer::LoadResult result = viewer.Load(mode);
         fuzz::check((result == ThoughtsViewer::LoadResult::Missing) == !present,
             "only a missing file is missing");
-        fuzz::check(
-            (result == ThoughtsViewer::LoadResult::Empty) == (present && viewer.ThoughtCount == 0),
+        fuzz::check((result == ThoughtsViewer::LoadResult::Empty)
+                == (present && viewer.thoughtCount() == 0),
             "a file without a thought is empty");
         checkLoaded(viewer, mode);
         if (present) {
             ThoughtsViewer fromBytes;
             fromBytes.LoadBytes(files[mode], mode);
-            fuzz::check(fromBytes.ThoughtTexts == viewer.ThoughtTexts
-                    && fromBytes.RestOfStories == viewer.RestOfStories,
+            fuzz::check(fromBytes.thoughtTexts() == viewer.thoughtTexts()
+                    && fromBytes.restOfStories() == viewer.restOfStories(),
                 "a file reads as its bytes do");
         }
 
         checkCycle(viewer, double(size));
         // The text searched for: the input's own, or a piece of the first thought.
         const QString text = files.size() > 2 ? pastimo::fromAnsi(files[2])
-                                              : viewer.ThoughtTexts.value(1).mid(2, 5);
+                                              : viewer.thoughtTexts().value(1).mid(2, 5);
         checkSearch(viewer, text);
     }
     return 0;

@@ -745,7 +745,7 @@ void Form10::AskSaveDisplaySettings()
 
 void Form10::Command2_Click()
 {
-    if (m_logic.CurrentThought == 0)
+    if (m_logic.currentThought() == 0)
         return;
     PrintFontSize = 24;
     PrintFontUnderline = Label1->font().underline();

@@ -118,8 +118,7 @@ void Form10::Command4_Click()
     Panel3D3->raise();
     Text1->show();
     Command5->setText(QStringLiteral("&New"));
-    m_logic.SearchActive = 1;
-    m_logic.SearchStart = 1;
+    m_logic.OpenSearch();
     giveFocus(Text1);
 }
 
@@ -178,7 +177,7 @@ void Form10::setCopyPrintEnabled(bool on)
 
 void Form10::mOCop_Click()
 {
-    if (m_logic.CurrentThought == 0)
+    if (m_logic.currentThought() == 0)
         return;
     // The thought exactly as held: carriage returns where the file has "*".
     host().setClipboardText(m_logic.currentText());
@@ -258,7 +257,7 @@ void Form10::Command5_Click()
 
 void Form10::SearchThoughts()
 {
-    if (m_logic.SearchActive < 1)
+    if (m_logic.searchActive() < 1)
         return;
     Panel3D2->setCaption(QString());
     setLabelCaption(QString());
@@ -289,7 +288,7 @@ void Form10::Command6_Click()
     releaseFocus(Panel3D3);
     Panel3D3->hide();
     Text1->clear();
-    m_logic.SearchActive = 0;
+    m_logic.CloseSearch();
     Command1->setEnabled(true);
     mON->setEnabled(true);
     mOS->setEnabled(true);

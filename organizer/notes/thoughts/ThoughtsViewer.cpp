@@ -102,6 +102,12 @@ bool ThoughtsViewer::PickNextThought()
     return true;
 }
 
+void ThoughtsViewer::OpenSearch()
+{
+    SearchActive = 1;
+    SearchStart = 1;
+}
+
 ThoughtsViewer::SearchResult ThoughtsViewer::SearchThoughts(const QString &text, QString *message)
 {
     if (text != SearchText)

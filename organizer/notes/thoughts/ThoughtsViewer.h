@@ -69,6 +69,23 @@ public:
     // One search run for `text` (compared without regard to letter case), from SearchStart; a
     // text other than the last one starts again at the first thought. A match is marked shown.
     SearchResult SearchThoughts(const QString &text, QString *message = nullptr);
+    // The search panel opened: searches run, from the first thought.
+    void OpenSearch();
+    // The search panel closed: no search runs.
+    void CloseSearch() { SearchActive = 0; }
+
+    // --- What the window shows ---------------------------------------------------------------
+    const QStringList &thoughtTexts() const { return ThoughtTexts; }
+    const QStringList &restOfStories() const { return RestOfStories; }
+    const QList<qint16> &shownFlags() const { return ShownFlags; }
+    int thoughtCount() const { return ThoughtCount; }
+    int currentThought() const { return CurrentThought; }
+    int shownCount() const { return ShownCount; }
+    int searchStart() const { return SearchStart; }
+    int searchActive() const { return SearchActive; }
+
+private:
+    LoadResult Read(pastimo::QuotedFieldReader &reader, int mode);
 
     QStringList ThoughtTexts; // 0..ThoughtCount
     QStringList RestOfStories; // 0..ThoughtCount, humorous thoughts only
@@ -80,7 +97,4 @@ public:
     QString SearchText;
     int SearchStart = 1;
     int SearchActive = 0;
-
-private:
-    LoadResult Read(pastimo::QuotedFieldReader &reader, int mode);
 };

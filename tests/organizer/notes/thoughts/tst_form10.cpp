@@ -174,7 +174,7 @@ private slots:
         QSet<int> shown;
         for (int i = 0; i < 3; ++i) {
             w->Command1_Click();
-            shown << w->thoughts().CurrentThought;
+            shown << w->thoughts().currentThought();
             if (mode == 1)
                 w->Command4_Click();
         }
@@ -188,7 +188,7 @@ private slots:
                            "\rfrom all %1 again.")
                 .arg(kind));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->thoughts().ShownCount, 1);
+        QCOMPARE(w->thoughts().shownCount(), 1);
     }
 
     // Opened for general thoughts, the window (and so each box it shows) bears the program's
@@ -281,14 +281,14 @@ private slots:
         QCOMPARE(panel("Panel3D2")->foreColor(), colorFromNumber(QBColor(12)));
         QTest::keyClicks(searchBox(), QStringLiteral("THOUGHT"));
         QTest::keyClick(searchBox(), Qt::Key_Return);
-        QCOMPARE(w->thoughts().CurrentThought, 1);
+        QCOMPARE(w->thoughts().currentThought(), 1);
         QCOMPARE(label("Label1")->text(), QStringLiteral("First\nthought"));
         QCOMPARE(button("Command5")->text(), QStringLiteral("&Next"));
         QVERIFY(button("Command2")->isEnabled());
         click(button("Command5"));
-        QCOMPARE(w->thoughts().CurrentThought, 2);
+        QCOMPARE(w->thoughts().currentThought(), 2);
         click(button("Command5"));
-        QCOMPARE(w->thoughts().CurrentThought, 3);
+        QCOMPARE(w->thoughts().currentThought(), 3);
         click(button("Command5"));
         QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("No Additional Matches were Found!"));
         QVERIFY(!label("Label1")->isVisible());
@@ -304,14 +304,14 @@ private slots:
         QCOMPARE(button("Command5")->text(), QStringLiteral("&Begin"));
         QTest::keyClicks(searchBox(), QStringLiteral("second"));
         click(button("Command5"));
-        QCOMPARE(w->thoughts().CurrentThought, 2);
+        QCOMPARE(w->thoughts().currentThought(), 2);
         QTest::keyClick(searchBox(), Qt::Key_Escape);
         QVERIFY(!panel("Panel3D3")->isVisible());
         QVERIFY(w->isVisible());
         QVERIFY(!item("mOSr")->isChecked());
         QVERIFY(button("Command1")->isEnabled() && button("Command2")->isEnabled());
         QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
-        QCOMPARE(w->thoughts().ShownCount, 3);
+        QCOMPARE(w->thoughts().shownCount(), 3);
         // Every thought was shown by the search: the next thought starts a new cycle.
         w->Command1_Click();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Thoughts Function"));
@@ -470,7 +470,7 @@ private slots:
     void printPreview()
     {
         open(0);
-        while (w->thoughts().CurrentThought != 1)
+        while (w->thoughts().currentThought() != 1)
             w->Command1_Click();
         click(button("Command2"));
         QVERIFY(preview()->isVisible());

@@ -63,8 +63,8 @@ private slots:
         QFETCH(QString, thought);
         ThoughtsViewer v;
         QCOMPARE(v.LoadBytes(line, ThoughtsViewer::General), ThoughtsViewer::LoadResult::Loaded);
-        QCOMPARE(v.ThoughtCount, 1);
-        QCOMPARE(v.ThoughtTexts.value(1), thought);
+        QCOMPARE(v.thoughtCount(), 1);
+        QCOMPARE(v.thoughtTexts().value(1), thought);
     }
 
     // A humorous record is the thought and its rest of the story, both with line breaks.
@@ -74,11 +74,11 @@ private slots:
         const QByteArray bytes = "\"Why did the*hen cross?\",\"To get*across.\"\r\n"
                                  "\"Knock, knock.\",\"Who is there?\"\r\n";
         QCOMPARE(v.LoadBytes(bytes, ThoughtsViewer::Humorous), ThoughtsViewer::LoadResult::Loaded);
-        QCOMPARE(v.ThoughtCount, 2);
-        QCOMPARE(v.ThoughtTexts.value(1), QStringLiteral("Why did the\rhen cross?"));
-        QCOMPARE(v.RestOfStories.value(1), QStringLiteral("To get\racross."));
-        QCOMPARE(v.ThoughtTexts.value(2), QStringLiteral("Knock, knock."));
-        QCOMPARE(v.RestOfStories.value(2), QStringLiteral("Who is there?"));
+        QCOMPARE(v.thoughtCount(), 2);
+        QCOMPARE(v.thoughtTexts().value(1), QStringLiteral("Why did the\rhen cross?"));
+        QCOMPARE(v.restOfStories().value(1), QStringLiteral("To get\racross."));
+        QCOMPARE(v.thoughtTexts().value(2), QStringLiteral("Knock, knock."));
+        QCOMPARE(v.restOfStories().value(2), QStringLiteral("Who is there?"));
     }
 
     // A file longer than the limit is read up to the limit; an empty file (or blank lines
@@ -91,13 +91,13 @@ private slots:
         ThoughtsViewer v;
         QCOMPARE(v.LoadBytes(generalFile(many), ThoughtsViewer::General),
             ThoughtsViewer::LoadResult::Loaded);
-        QCOMPARE(v.ThoughtCount, 215);
-        QCOMPARE(v.ThoughtTexts.value(215), QStringLiteral("Thought 215"));
+        QCOMPARE(v.thoughtCount(), 215);
+        QCOMPARE(v.thoughtTexts().value(215), QStringLiteral("Thought 215"));
         QByteArray funny;
         for (int i = 1; i <= 120; ++i)
             funny += "\"Joke\",\"Punch line\"\r\n";
         QCOMPARE(v.LoadBytes(funny, ThoughtsViewer::Humorous), ThoughtsViewer::LoadResult::Loaded);
-        QCOMPARE(v.ThoughtCount, 100);
+        QCOMPARE(v.thoughtCount(), 100);
 
         QCOMPARE(
             v.LoadBytes(QByteArray(), ThoughtsViewer::General), ThoughtsViewer::LoadResult::Empty);
@@ -107,7 +107,7 @@ private slots:
 
         TestEnvironment env;
         QCOMPARE(v.Load(ThoughtsViewer::Humorous), ThoughtsViewer::LoadResult::Missing);
-        QCOMPARE(v.ThoughtCount, 0);
+        QCOMPARE(v.thoughtCount(), 0);
     }
 
     // With three thoughts, three picks show each once; then the cycle is complete and the next
@@ -122,7 +122,7 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 QVERIFY(!v.CycleComplete());
                 QVERIFY(v.PickNextThought());
-                shown << v.CurrentThought;
+                shown << v.currentThought();
             }
             QCOMPARE(shown, (QSet<int> { 1, 2, 3 }));
             QVERIFY(v.CycleComplete());
@@ -136,23 +136,23 @@ private slots:
     {
         ThoughtsViewer v = loaded({ QStringLiteral("Love your neighbor"), QStringLiteral("Be kind"),
             QStringLiteral("All you need is\rlove"), QStringLiteral("Smile") });
-        v.SearchActive = 1;
+        v.OpenSearch();
         QString message;
         QCOMPARE(v.SearchThoughts(QStringLiteral("LOVE"), &message),
             ThoughtsViewer::SearchResult::Found);
-        QCOMPARE(v.CurrentThought, 1);
+        QCOMPARE(v.currentThought(), 1);
         QCOMPARE(v.SearchThoughts(QStringLiteral("LOVE"), &message),
             ThoughtsViewer::SearchResult::Found);
-        QCOMPARE(v.CurrentThought, 3);
-        QCOMPARE(v.ShownCount, 2);
-        QCOMPARE(v.ShownFlags.value(3), qint16(1));
+        QCOMPARE(v.currentThought(), 3);
+        QCOMPARE(v.shownCount(), 2);
+        QCOMPARE(v.shownFlags().value(3), qint16(1));
         QCOMPARE(v.SearchThoughts(QStringLiteral("LOVE"), &message),
             ThoughtsViewer::SearchResult::NoMatch);
         QCOMPARE(message, QStringLiteral("No Additional Matches were Found!"));
-        QCOMPARE(v.SearchStart, 1);
+        QCOMPARE(v.searchStart(), 1);
         QCOMPARE(v.SearchThoughts(QStringLiteral("love"), &message),
             ThoughtsViewer::SearchResult::Found);
-        QCOMPARE(v.CurrentThought, 1);
+        QCOMPARE(v.currentThought(), 1);
         // A line break is no blank.
         QCOMPARE(v.SearchThoughts(QStringLiteral("is love"), &message),
             ThoughtsViewer::SearchResult::NoMatch);
@@ -160,13 +160,13 @@ private slots:
         // Found in the last thought only: the next run reports no more at once.
         QCOMPARE(v.SearchThoughts(QStringLiteral("smile"), &message),
             ThoughtsViewer::SearchResult::Found);
-        QCOMPARE(v.CurrentThought, 4);
-        QCOMPARE(v.SearchStart, 5);
+        QCOMPARE(v.currentThought(), 4);
+        QCOMPARE(v.searchStart(), 5);
         QCOMPARE(v.SearchThoughts(QStringLiteral("smile"), &message),
             ThoughtsViewer::SearchResult::NoMatch);
         QCOMPARE(message, QStringLiteral("No Additional Matches were Found!"));
         // A closed search runs nothing.
-        v.SearchActive = 0;
+        v.CloseSearch();
         QCOMPARE(v.SearchThoughts(QStringLiteral("kind")), ThoughtsViewer::SearchResult::NotActive);
     }
 
@@ -231,11 +231,11 @@ private slots:
             QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
             ThoughtsViewer v;
             QCOMPARE(v.LoadBytes(bytes, mode), ThoughtsViewer::LoadResult::Loaded);
-            QCOMPARE(v.ThoughtCount, ThoughtsViewer::limit(mode));
-            QCOMPARE(bytes.count("\r\n"), v.ThoughtCount);
+            QCOMPARE(v.thoughtCount(), ThoughtsViewer::limit(mode));
+            QCOMPARE(bytes.count("\r\n"), v.thoughtCount());
             QSet<QString> seen;
-            for (int i = 1; i <= v.ThoughtCount; ++i) {
-                const QString t = v.ThoughtTexts[i];
+            for (int i = 1; i <= v.thoughtCount(); ++i) {
+                const QString t = v.thoughtTexts()[i];
                 QVERIFY2(!t.trimmed().isEmpty(), qPrintable(QString::number(i)));
                 QVERIFY2(!seen.contains(t), qPrintable(t));
                 seen << t;
@@ -244,7 +244,7 @@ private slots:
                 QVERIFY2(t.count(QLatin1Char('\r')) <= (mode == ThoughtsViewer::General ? 5 : 3),
                     qPrintable(t));
                 if (mode == ThoughtsViewer::Humorous)
-                    QVERIFY2(!v.RestOfStories[i].trimmed().isEmpty(), qPrintable(t));
+                    QVERIFY2(!v.restOfStories()[i].trimmed().isEmpty(), qPrintable(t));
             }
         }
     }
