@@ -127,7 +127,7 @@ void restoreToDo(const std::optional<QByteArray> &marker, const std::optional<QB
 
     User user;
     BackupCopier copier(user, pastimo::drives());
-    copier.BackupPath = medium();
+    copier.ChooseBackup(medium(), 0);
     const BackupCopier::Outcome outcome = copier.RestoreToDoBackup();
     checkMessages(outcome, user, false);
     fuzz::check((outcome == BackupCopier::NotFound)
@@ -149,8 +149,7 @@ void restorePlanner(const std::optional<QByteArray> &marker, const std::optional
 
     User user;
     BackupCopier copier(user, pastimo::drives());
-    copier.BackupPath = medium();
-    copier.PlannerYear = Year;
+    copier.ChooseBackup(medium(), Year);
     const BackupCopier::Outcome outcome = copier.RestorePlannerBackup();
     checkMessages(outcome, user, true);
     fuzz::check((outcome == BackupCopier::NotFound)

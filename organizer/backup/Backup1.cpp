@@ -453,8 +453,7 @@ void Backup1::runBackup()
         showStatus(QStringLiteral("Deleting Old Files"));
         processEvents();
         setWorking(true);
-        m_logic.BackupPath = BackupPath;
-        m_logic.PlannerYear = PlannerYear;
+        m_logic.ChooseBackup(BackupPath, PlannerYear);
         const BackupCopier::Outcome outcome = BackupCategory == BackupCategories::PlannerBackup
             ? m_logic.MakePlannerBackup()
             : m_logic.MakeToDoBackup();
@@ -479,8 +478,7 @@ void Backup1::runBackup()
 void Backup1::runRestore()
 {
     setWorking(true);
-    m_logic.BackupPath = BackupPath;
-    m_logic.PlannerYear = PlannerYear;
+    m_logic.ChooseBackup(BackupPath, PlannerYear);
     const BackupCopier::Outcome outcome = BackupCategory == BackupCategories::PlannerRestore
         ? m_logic.RestorePlannerBackup()
         : m_logic.RestoreToDoBackup();

@@ -262,6 +262,12 @@ BackupCopier::BackupCopier(BackupUser &user, Drives &drives)
 {
 }
 
+void BackupCopier::ChooseBackup(const QString &backupPath, qint16 plannerYear)
+{
+    BackupPath = backupPath;
+    PlannerYear = plannerYear;
+}
+
 QString BackupCopier::onMedium(const QString &name) const
 {
     return BackupPath + name;

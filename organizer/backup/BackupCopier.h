@@ -96,12 +96,9 @@ public:
 
     BackupCopier(BackupUser &user, pastimo::Drives &drives);
 
-    QString BackupPath; // the chosen folder, ending in "/"
-    qint16 PlannerYear = 0;
-    qint16 DiskNumber = 0;
-    qint16 ExpectedDisk = 0;
-    qint16 NextDisk = 0;
-    QString ResumeRecord;
+    // The folder chosen for the backups (ending in "/") and the year of the planner file they
+    // back up or restore.
+    void ChooseBackup(const QString &backupPath, qint16 plannerYear);
 
     Outcome MakeToDoBackup();
     Outcome MakePlannerBackup();
@@ -154,4 +151,11 @@ private:
 
     BackupUser &m_user;
     pastimo::Drives &m_drives;
+
+    QString BackupPath; // the chosen folder, ending in "/"
+    qint16 PlannerYear = 0;
+    qint16 DiskNumber = 0;
+    qint16 ExpectedDisk = 0;
+    qint16 NextDisk = 0;
+    QString ResumeRecord;
 };

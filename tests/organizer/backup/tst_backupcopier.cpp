@@ -200,8 +200,7 @@ private slots:
         media = std::make_unique<FakeDrives>();
         user = ScriptedUser();
         copier = std::make_unique<BackupCopier>(user, *media);
-        copier->BackupPath = media->mountPath + u'/';
-        copier->PlannerYear = Year;
+        copier->ChooseBackup(media->mountPath + u'/', Year);
     }
     void cleanup()
     {
@@ -645,7 +644,7 @@ private slots:
     {
         QTemporaryDir folder;
         QDir dir(folder.path());
-        copier->BackupPath = folder.path() + u'/';
+        copier->ChooseBackup(folder.path() + u'/', Year);
         env->writeFile("TODOActv.FIL", toDoFile(3));
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
         env->writeFile("TODOActv.FIL", toDoFile(5));
