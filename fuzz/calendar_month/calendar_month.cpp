@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::writeFile(CalendarMonth::monthFileName(key), bytes);
 
     CalendarMonth month;
-    fuzz::check(month.LoadMonthFile(key) && month.MonthKey == key, "a month with a file loads");
+    fuzz::check(
+        month.LoadMonthFile(key) && month.monthKeyInMemory() == key, "a month with a file loads");
     bool anyEntry = false;
     for (int day = 1; day <= CalendarMonth::FileDays; ++day)
         for (int line = 1; line <= CalendarMonth::LinesPerDay; ++line)
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             && month.entry(CalendarMonth::TableDays + 1, 1).isEmpty(),
         "there is nothing outside the table");
 
-    month.EntriesChanged = true;
+    month.RequestSave();
     fuzz::check(month.SaveMonthFile() && !month.savePending(), "a month file is written");
     const std::optional<QByteArray> written
         = fuzz::fileBytes(QDir(fuzz::programFolder()).filePath(CalendarMonth::monthFileName(key)));

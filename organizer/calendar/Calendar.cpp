@@ -250,11 +250,9 @@ void Calendar::Form_Load()
     PrintFontSize = 9;
     PrintFontColor = QString::number(numberFromColor(Text1[0]->palette().color(QPalette::Text)));
 
-    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
-    m_logic.clearEntries();
+    m_logic.ForgetMonth();
     for (QLineEdit *line : Text1)
         line->setText(QString());
-    m_logic.EntriesChanged = false;
     DrawCalendar();
     setBackColor(Label3, CalendarPage::shownDayColor());
     runPendingEvents();
@@ -342,11 +340,11 @@ void Calendar::DrawCalendar()
     doc.startDoc();
     WeekRows = qint16(CalendarPage::DrawMonthTable(doc, m_layout, NumberAlignment));
     runPendingEvents();
-    if (m_logic.MonthLoaded != CalendarMonth::NotLoaded)
+    if (m_logic.monthLoaded() != CalendarMonth::NotLoaded)
         FillCalendarCells();
     else
         LoadMonthFile();
-    m_logic.MonthLoaded = CalendarMonth::Drawn;
+    m_logic.MonthDrawn();
     doc.endDoc();
     vp->refresh();
 }
@@ -355,7 +353,7 @@ void Calendar::FillCalendarCells()
 {
     runPendingEvents();
     CalendarPage::PrintEntries(vp->document(), m_layout, m_logic);
-    if (m_logic.MonthLoaded != CalendarMonth::NotLoaded)
+    if (m_logic.monthLoaded() != CalendarMonth::NotLoaded)
         return;
     for (int k = 0; k < CalendarMonth::LinesPerDay; ++k)
         Text1[k]->setText(m_logic.entry(ShownDay, k + 1));
@@ -466,7 +464,7 @@ void Calendar::LoadMonthFile()
 {
     ReadOutcome found = ReadOutcome::Missing;
     if (!m_logic.LoadMonthFile(CalendarMonth::monthKey(ShownDate), &found)) {
-        const QString name = CalendarMonth::monthFileName(m_logic.MonthKey);
+        const QString name = CalendarMonth::monthFileName(m_logic.monthKeyInMemory());
         if (found == ReadOutcome::Unreadable && name != m_toldUnreadable) {
             m_toldUnreadable = name;
             ShowUnreadableFile(name, this);
@@ -485,9 +483,9 @@ bool Calendar::SaveMonthFile()
     if (!saved) {
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, MessageTitle,
-                notSavedText(CalendarMonth::monthFileName(m_logic.MonthKey),
+                notSavedText(CalendarMonth::monthFileName(m_logic.monthKeyInMemory()),
                     QStringLiteral("The calendar entries could not be saved in the file %1.")
-                            .arg(CalendarMonth::monthFileName(m_logic.MonthKey))
+                            .arg(CalendarMonth::monthFileName(m_logic.monthKeyInMemory()))
                         + QLatin1Char('\r')
                         + QStringLiteral("They are still on the calendar; please try again.")) },
             this);
@@ -503,8 +501,7 @@ bool Calendar::AskSaveMonth()
         this);
     switch (WorkValue) {
     case vbNo:
-        m_logic.MonthSavePending = 0;
-        m_logic.EntriesChanged = false;
+        m_logic.DiscardChanges();
         return true;
     case vbYes:
         return SaveMonthFile();
@@ -515,7 +512,7 @@ bool Calendar::AskSaveMonth()
 
 void Calendar::Command4_Click()
 {
-    m_logic.MonthSavePending = 1;
+    m_logic.RequestSave();
     DrawCalendar();
     SaveMonthFile();
 }
@@ -523,7 +520,7 @@ void Calendar::Command4_Click()
 void Calendar::Command2_Click()
 {
     // The entries in memory are those of the month on the page.
-    m_logic.MonthKey = CalendarMonth::monthKey(ShownDate);
+    m_logic.AttachToMonth(CalendarMonth::monthKey(ShownDate));
     SaveMonthFile();
 }
 
@@ -532,7 +529,7 @@ void Calendar::MonthDateClicked(const QDate &date)
     // Only a completed switch of months changes whose entries are in memory: the selection
     // handling has done so before the click is reported, or has kept the month on Cancel.
     if (CalendarMonth::monthKey(date) == CalendarMonth::monthKey(ShownDate))
-        m_logic.MonthKey = CalendarMonth::monthKey(date);
+        m_logic.AttachToMonth(CalendarMonth::monthKey(date));
 }
 
 void Calendar::setMonthViewDate(const QDate &date)
@@ -546,19 +543,16 @@ void Calendar::MonthSelectionChanged(const QDate &, const QDate &last)
 {
     if (m_settingMonthView || !last.isValid())
         return;
-    m_logic.NewMonthKey = CalendarMonth::monthKey(last);
     // Typed entries are offered for saving before another day is read, in this month or
     // another; Cancel keeps the page, the entries and the month control as they were.
     if (m_logic.savePending() && !AskSaveMonth()) {
         WorkValue = 0;
         setMonthViewDate(ShownDate);
-        m_logic.MonthKey = CalendarMonth::monthKey(ShownDate);
+        m_logic.AttachToMonth(CalendarMonth::monthKey(ShownDate));
         return;
     }
     vp->document().clear();
-    m_logic.clearEntries();
-    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
-    m_logic.EntriesChanged = false;
+    m_logic.ForgetMonth();
     for (QLineEdit *line : Text1)
         line->setText(QString());
     ShownDate = last;
@@ -585,15 +579,13 @@ void Calendar::mODel_Click()
             this);
         return;
     }
-    m_logic.clearEntries();
-    m_logic.EntriesChanged = false;
-    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.ForgetMonth();
     DrawCalendar();
     runPendingEvents();
-    m_logic.MonthLoaded = CalendarMonth::NotLoaded;
+    m_logic.StopTakingEntries();
     for (QLineEdit *line : Text1)
         line->setText(QString());
-    m_logic.MonthLoaded = CalendarMonth::AfterDelete;
+    m_logic.MonthDeleted();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,13 +615,12 @@ void Calendar::Text1_Change(int index)
         refuseQuote();
         return;
     }
-    if (m_logic.MonthLoaded == CalendarMonth::NotLoaded)
+    if (m_logic.monthLoaded() == CalendarMonth::NotLoaded)
         return;
     const int lineNumber = index + 1;
     if (m_logic.entry(ShownDay, lineNumber) == line->text())
         return;
-    m_logic.setEntry(ShownDay, lineNumber, line->text());
-    m_logic.EntriesChanged = true;
+    m_logic.EntryTyped(ShownDay, lineNumber, line->text());
 }
 
 void Calendar::Text1_GotFocus(int index)

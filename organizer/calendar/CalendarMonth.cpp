@@ -99,6 +99,25 @@ void CalendarMonth::clearEntries()
             line.clear();
 }
 
+void CalendarMonth::EntryTyped(int day, int line, const QString &text)
+{
+    setEntry(day, line, text);
+    EntriesChanged = true;
+}
+
+void CalendarMonth::ForgetMonth()
+{
+    clearEntries();
+    EntriesChanged = false;
+    MonthLoaded = NotLoaded;
+}
+
+void CalendarMonth::DiscardChanges()
+{
+    MonthSavePending = 0;
+    EntriesChanged = false;
+}
+
 bool CalendarMonth::hasEntries() const
 {
     for (int day = 1; day <= FileDays; ++day)

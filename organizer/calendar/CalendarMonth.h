@@ -7,7 +7,7 @@
 //     CalendarMonth month;
 //     const CalendarMonth::Layout layout = CalendarMonth::ShowCalendarDate(date);
 //     month.LoadMonthFile(CalendarMonth::monthKey(date)); // false: the month has no file
-//     month.setEntry(15, 1, QStringLiteral("Dentist 3 pm"));
+//     month.EntryTyped(15, 1, QStringLiteral("Dentist 3 pm"));
 //     month.SaveMonthFile();                               // false: nothing was written
 
 #include "FileAccess.h"
@@ -95,16 +95,39 @@ public:
     // or entries were typed since the month was read or saved.
     bool savePending() const { return MonthSavePending == 1 || EntriesChanged; }
 
-    // The window's fields of the month.
-    QString MonthKey; // the month whose entries are in memory
-    QString NewMonthKey; // the month just selected
-    qint16 MonthLoaded = NotLoaded;
-    qint16 MonthSavePending = 0;
-    bool EntriesChanged = false;
+    // --- What the window does with the month --------------------------------------------------
+    // An entry line typed into (while the month is drawn): the entry is stored, and counts as
+    // a change to be saved.
+    void EntryTyped(int day, int line, const QString &text);
+    // The entries in memory are dropped unsaved: the month is to be read from its file again,
+    // and typing is not stored until it is.
+    void ForgetMonth();
+    // Typing is not stored until the month is read again (the entry lines are being blanked).
+    void StopTakingEntries() { MonthLoaded = NotLoaded; }
+    // The page has been drawn with the month's entries.
+    void MonthDrawn() { MonthLoaded = Drawn; }
+    // The month's file has been deleted and its entries dropped.
+    void MonthDeleted() { MonthLoaded = AfterDelete; }
+    // The entries in memory are those of month `key` ("yyyymm"): a save writes its file.
+    void AttachToMonth(const QString &key) { MonthKey = key; }
+    // A save is asked for; it is pending until a save completes.
+    void RequestSave() { MonthSavePending = 1; }
+    // The typed entries are not to be saved (the save question answered No).
+    void DiscardChanges();
+
+    QString monthKeyInMemory() const { return MonthKey; }
+    qint16 monthLoaded() const { return MonthLoaded; }
+    qint16 monthSavePending() const { return MonthSavePending; }
+    bool entriesChanged() const { return EntriesChanged; }
 
     // A double quote ends a value in the month file, so entries cannot hold one.
     static constexpr QChar RefusedCharacter = QLatin1Char('"');
 
 private:
     std::array<std::array<QString, LinesPerDay + 1>, TableDays + 1> m_entries;
+
+    QString MonthKey; // the month whose entries are in memory
+    qint16 MonthLoaded = NotLoaded;
+    qint16 MonthSavePending = 0;
+    bool EntriesChanged = false;
 };

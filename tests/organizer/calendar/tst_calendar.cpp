@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("The calendar entries could not be saved in the file 200706.Fil.\r"
                            "They are still on the calendar; please try again."));
-        QCOMPARE(w->month().MonthSavePending, qint16(1));
+        QCOMPARE(w->month().monthSavePending(), qint16(1));
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         env->host.answers.enqueue(vbCancel);
@@ -360,7 +360,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QVERIFY(env->host.lastText().startsWith(told));
-        QCOMPARE(w->month().MonthSavePending, qint16(1));
+        QCOMPARE(w->month().monthSavePending(), qint16(1));
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 3);
         QVERIFY(env->host.lastText().startsWith(told));
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(!pageText(QStringLiteral("Picnic")));
         QVERIFY(pageText(QStringLiteral("July 2007")));
         QVERIFY(!fileExists(July));
-        QCOMPARE(w->month().MonthKey, QStringLiteral("200707"));
+        QCOMPARE(w->month().monthKeyInMemory(), QStringLiteral("200707"));
     }
 
     // A day clicked with typed entries asks once; after Cancel the month control shows the day
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(lines(), QStringList(10, QString()));
         QVERIFY(!pageText(QStringLiteral("Dentist 3 pm")));
         QVERIFY(pageText(QStringLiteral("June 2007")));
-        QCOMPARE(w->month().MonthLoaded, CalendarMonth::AfterDelete);
+        QCOMPARE(w->month().monthLoaded(), CalendarMonth::AfterDelete);
 
         type(1, QStringLiteral("Again"));
         QCOMPARE(w->month().entry(15, 2), QStringLiteral("Again"));

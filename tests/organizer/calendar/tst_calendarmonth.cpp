@@ -91,19 +91,18 @@ private slots:
     {
         TestEnvironment env;
         CalendarMonth month;
-        month.MonthKey = CalendarMonth::monthKey(QDate(2007, 6, 15));
+        month.AttachToMonth(CalendarMonth::monthKey(QDate(2007, 6, 15)));
         QVERIFY(month.SaveMonthFile());
         QCOMPARE(env.readFile(QStringLiteral("200706.Fil")),
             QByteArray("\"\"\r\n").repeated(CalendarMonth::FileLines));
         QCOMPARE(env.readFile(QStringLiteral("200706.Fil")).size(), 1240);
 
-        month.setEntry(15, 1, QStringLiteral(" Dentist 3 pm "));
-        month.setEntry(31, 10, QStringLiteral("Caf\u00e9, at noon"));
-        month.MonthSavePending = 1;
-        month.EntriesChanged = true;
+        month.EntryTyped(15, 1, QStringLiteral(" Dentist 3 pm "));
+        month.EntryTyped(31, 10, QStringLiteral("Caf\u00e9, at noon"));
+        month.RequestSave();
         QVERIFY(month.SaveMonthFile());
-        QCOMPARE(month.MonthSavePending, qint16(0));
-        QVERIFY(!month.EntriesChanged);
+        QCOMPARE(month.monthSavePending(), qint16(0));
+        QVERIFY(!month.entriesChanged());
         const QByteArray bytes = env.readFile(QStringLiteral("200706.Fil"));
         QCOMPARE(bytes.size(), 1240 + 14 + 13);
         const QList<QByteArray> lines = bytes.split('\n');
@@ -123,7 +122,7 @@ private slots:
         env.writeFile(QStringLiteral("200706.fil"), fileOf(lines));
         CalendarMonth month;
         QVERIFY(month.LoadMonthFile(QStringLiteral("200706")));
-        QCOMPARE(month.MonthKey, QStringLiteral("200706"));
+        QCOMPARE(month.monthKeyInMemory(), QStringLiteral("200706"));
         for (int line = 1; line <= 10; ++line)
             QCOMPARE(month.entry(1, line), QStringLiteral("v%1").arg(line));
         QCOMPARE(month.entry(2, 1), QStringLiteral("v11"));
@@ -183,7 +182,7 @@ private slots:
         CalendarMonth month;
         month.setEntry(3, 3, QStringLiteral("kept"));
         QVERIFY(!month.LoadMonthFile(QStringLiteral("199912")));
-        QCOMPARE(month.MonthKey, QStringLiteral("199912"));
+        QCOMPARE(month.monthKeyInMemory(), QStringLiteral("199912"));
         QCOMPARE(month.entry(3, 3), QStringLiteral("kept"));
         QVERIFY(CalendarMonth::DeleteMonthFile(QStringLiteral("199912")));
     }
@@ -194,7 +193,7 @@ private slots:
     {
         TestEnvironment env;
         CalendarMonth month;
-        month.MonthKey = QStringLiteral("200706");
+        month.AttachToMonth(QStringLiteral("200706"));
         month.setEntry(1, 1, QStringLiteral("say \"hi\""));
         month.setEntry(1, 2, QStringLiteral("second"));
         QVERIFY(month.SaveMonthFile());
@@ -211,16 +210,15 @@ private slots:
         const QByteArray before = fileOf({ "old" });
         env.writeFile(QStringLiteral("200706.Fil"), before);
         CalendarMonth month;
-        month.MonthKey = QStringLiteral("200706");
-        month.setEntry(1, 1, QStringLiteral("new"));
-        month.MonthSavePending = 1;
-        month.EntriesChanged = true;
+        month.AttachToMonth(QStringLiteral("200706"));
+        month.EntryTyped(1, 1, QStringLiteral("new"));
+        month.RequestSave();
         {
             FailingWrites guard(100);
             QVERIFY(!month.SaveMonthFile());
         }
         QCOMPARE(env.readFile(QStringLiteral("200706.Fil")), before);
-        QCOMPARE(month.MonthSavePending, qint16(1));
+        QCOMPARE(month.monthSavePending(), qint16(1));
         QVERIFY(month.savePending());
     }
 
