@@ -178,9 +178,9 @@ void Form44::connectEscape()
     // key goes to the control that has the focus.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_logic.ui.DisplayOptionVisible) {
+        if (m_logic.controls().DisplayOptionVisible) {
             displayOptionStep([this] { m_logic.Command6_Click(); });
-        } else if (m_logic.ui.ReportPanelVisible) {
+        } else if (m_logic.controls().ReportPanelVisible) {
             reportStep([this] { m_logic.Command4_Click(); });
         } else if (Panel3D27->isVisible()) {
             int keyAscii = 27;
@@ -253,14 +253,14 @@ void Form44::Form_Activate()
     Grid1->setCols(5);
     ActivateChromeShow();
     refresh();
-    if (m_logic.ui.Command1 == StartStep::Start && Command1->isVisibleTo(this))
+    if (m_logic.controls().Command1 == StartStep::Start && Command1->isVisibleTo(this))
         giveFocus(Command1);
     RestorePointer();
 }
 
 void Form44::Form_Resize()
 {
-    if (m_logic.ui.Command1 == StartStep::Start && Command1->isVisibleTo(this))
+    if (m_logic.controls().Command1 == StartStep::Start && Command1->isVisibleTo(this))
         giveFocus(Command1);
 }
 
@@ -328,7 +328,7 @@ void Form44::quoteStateReset()
 
 void Form44::run(const std::function<void()> &step)
 {
-    m_logic.focusRequest = QuoteFocus::None;
+    m_logic.clearFocusRequest();
     step();
     refresh();
     applyFocus();
@@ -342,12 +342,12 @@ void Form44::startButtonClick()
 
 void Form44::Timer1_Timer()
 {
-    if (!m_logic.TimerRunning) {
+    if (!m_logic.timerRunning()) {
         Timer1->stop();
         return;
     }
     // The clock's end runs the End step, which reports through the status text.
-    if (m_logic.CountingDown == 1 && m_logic.TimerMinutes == 0 && m_logic.TimerSeconds == 1)
+    if (m_logic.countingDown() == 1 && m_logic.timerMinutes() == 0 && m_logic.timerSeconds() == 1)
         showCaptionInStatus();
     run([this] { m_logic.Timer1_Timer(); });
 }
@@ -375,13 +375,13 @@ void Form44::mOT_Click()
 // The Words and Mode items act only while their menu is on, as their option groups do.
 void Form44::mOW_Click(int index)
 {
-    if (m_logic.ui.mOWEnabled)
+    if (m_logic.controls().mOWEnabled)
         run([this, index] { m_logic.SetWordsPerBox(index); });
 }
 
 void Form44::mOM_Click(int mode)
 {
-    if (m_logic.ui.mOMEnabled && (mode == 1 || m_logic.ui.mOMClickEnabled))
+    if (m_logic.controls().mOMEnabled && (mode == 1 || m_logic.controls().mOMClickEnabled))
         run([this, mode] { choosePlaceMode(mode); });
 }
 
@@ -410,7 +410,7 @@ void Form44::mOOpt1_Click()
 void Form44::mOOpt2_Click()
 {
     // Two Panels chosen again changes nothing, the placing mode included.
-    if (m_logic.ActivityMode == PanelMode::TwoPanels || !m_logic.modeCanBeChosen())
+    if (m_logic.activityMode() == PanelMode::TwoPanels || !m_logic.modeCanBeChosen())
         return;
     run([this] {
         m_logic.mOOpt2_Click();
@@ -426,7 +426,7 @@ void Form44::chooseWordLength(int row)
     run([this, row] {
         m_logic.ChooseWordLengthOption(row);
         // The option's caption is kept in the shared PrintFontColor while the window is open.
-        PrintFontColor = m_logic.OptionCaption;
+        PrintFontColor = m_logic.optionCaption();
         markPanelMode(mOOpt3Menu->menuAction(), row);
         Command16->setText(QStringLiteral(" <-- &Word"));
         Command17->setText(QStringLiteral(" Wo&rd -->"));
@@ -464,7 +464,7 @@ void Form44::displayOptionStep(const std::function<void()> &step)
 {
     run(step);
     mODOpt->setChecked(!mODOpt->isChecked());
-    if (m_logic.ui.DisplayOptionVisible)
+    if (m_logic.controls().DisplayOptionVisible)
         mORep->setChecked(false);
 }
 
@@ -472,22 +472,22 @@ void Form44::displayOptionStep(const std::function<void()> &step)
 // report; a report that another step hides keeps the mark as it is.
 void Form44::reportStep(const std::function<void()> &step)
 {
-    const bool wasOpen = m_logic.ui.ReportPanelVisible;
+    const bool wasOpen = m_logic.controls().ReportPanelVisible;
     run(step);
-    if (m_logic.ui.ReportPanelVisible != wasOpen)
+    if (m_logic.controls().ReportPanelVisible != wasOpen)
         mORep->setChecked(!mORep->isChecked());
 }
 
 void Form44::choosePanelColor(int slot)
 {
     ChoosePanelColor(slot);
-    if (m_logic.ActivityMode == PanelMode::WordEntry)
+    if (m_logic.activityMode() == PanelMode::WordEntry)
         giveFocus(Command13[0]);
 }
 
 void Form44::UpdateShowErrorsTooltip()
 {
-    Toolbar2->button(3)->setToolTip(m_logic.ShowErrorsOff == 0
+    Toolbar2->button(3)->setToolTip(m_logic.showErrorsOff() == 0
             ? QStringLiteral("Show Errors - OFF")
             : QStringLiteral("Show Errors - ON"));
 }
@@ -497,7 +497,7 @@ void Form44::UpdateShowErrorsTooltip()
 
 void Form44::applyFocus()
 {
-    switch (m_logic.focusRequest) {
+    switch (m_logic.takeFocusRequest()) {
     case QuoteFocus::StartButton:
         giveFocus(Command1);
         break;
@@ -507,7 +507,8 @@ void Form44::applyFocus()
     case QuoteFocus::FirstKey:
         // With the keys hidden (a Check that found errors hides them under the focus), the
         // focus passes on to the Start button.
-        giveFocus(m_logic.ui.KeyboardVisible ? static_cast<QWidget *>(Command13[0]) : Command1);
+        giveFocus(
+            m_logic.controls().KeyboardVisible ? static_cast<QWidget *>(Command13[0]) : Command1);
         break;
     case QuoteFocus::DisplayOptionOk:
         giveFocus(Command6);
@@ -518,7 +519,6 @@ void Form44::applyFocus()
     case QuoteFocus::None:
         break;
     }
-    m_logic.focusRequest = QuoteFocus::None;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -570,7 +570,7 @@ void Form44::moveDrag(const QPoint &globalPos)
     const bool overStrip = over
         && (over == Panel3D10 || over == Panel3D3 || Panel3D10->isAncestorOf(over)
             || Panel3D3->isAncestorOf(over));
-    if ((overLower && m_logic.DragSource == 1) || overStrip)
+    if ((overLower && m_logic.dragSource() == 1) || overStrip)
         run([this] { m_logic.CancelDrag(); });
 }
 
@@ -579,7 +579,7 @@ void Form44::finishDrag(const QPoint &globalPos)
     m_dragGhost->hide();
     QWidget *target = controlAt(globalPos);
     cancelDrag();
-    if (m_logic.DragSource == 0)
+    if (m_logic.dragSource() == 0)
         return;
     const int box = boxIndex(target);
     const int word = wordIndex(target);
@@ -646,7 +646,7 @@ void Form44::keyDown(int &keyCode, int shift)
 
 void Form44::Command1_GotFocus()
 {
-    const bool reportOpen = m_logic.ui.ReportPanelVisible;
+    const bool reportOpen = m_logic.controls().ReportPanelVisible;
     run([this] { m_logic.Command1_GotFocus(); });
     // The report closes as the Display Option closes it, its menu mark with it.
     if (reportOpen)

@@ -53,29 +53,28 @@ QString checkCaption(CheckStep step)
 
 void Form44::refresh()
 {
-    if (m_dragging && m_logic.DragSource == 0)
+    if (m_dragging && m_logic.dragSource() == 0)
         cancelDrag();
     renderBoards();
     renderControls();
     renderMenus();
     renderGrids();
-    if (m_logic.TimerRunning && !Timer1->isActive())
+    if (m_logic.timerRunning() && !Timer1->isActive())
         Timer1->start();
-    else if (!m_logic.TimerRunning && Timer1->isActive())
+    else if (!m_logic.timerRunning() && Timer1->isActive())
         Timer1->stop();
 }
 
 void Form44::renderBoards()
 {
-    const bool single = m_logic.ActivityMode != PanelMode::TwoPanels;
+    const bool single = m_logic.activityMode() != PanelMode::TwoPanels;
     const int upper = m_logic.upperFrameHeightForMode();
     Panel3D19->setGeometry(scaledRect(0, 0, 9570, upper));
     Panel3D1->setGeometry(scaledRect(60, 64, 9435, upper - 145));
     Panel3D20->setVisible(!single);
-    m_logic.UpperFrameHeight = upper;
 
     for (int board = 0; board < 2; ++board) {
-        const auto &model = board == 0 ? m_logic.Label1 : m_logic.Label2;
+        const auto &model = board == 0 ? m_logic.label1() : m_logic.label2();
         const auto &labels = board == 0 ? Label1Boxes : Label2Words;
         for (int i = 0; i < QuotesGame::LabelCount; ++i) {
             QLabel *l = labels[i];
@@ -107,15 +106,17 @@ void Form44::renderBoards()
 // The quote's attribution under the boxes of each board; the lower board's only in Two Panels.
 void Form44::renderAttribution()
 {
-    const bool single = m_logic.ActivityMode != PanelMode::TwoPanels;
+    const bool single = m_logic.activityMode() != PanelMode::TwoPanels;
     for (QLabel *l : { Label4, Label5 }) {
-        l->setText(m_logic.ui.Attribution);
+        l->setText(m_logic.controls().Attribution);
         l->adjustSize();
         l->move(l->parentWidget()->width() / 2 - l->width() / 2,
             scaledRect(0,
-                l == Label4 ? m_logic.ui.UpperAttributionTop : m_logic.ui.LowerAttributionTop, 0, 0)
+                l == Label4 ? m_logic.controls().UpperAttributionTop
+                            : m_logic.controls().LowerAttributionTop,
+                0, 0)
                 .y());
-        l->setVisible(m_logic.ui.AttributionVisible && !(l == Label5 && single));
+        l->setVisible(m_logic.controls().AttributionVisible && !(l == Label5 && single));
     }
 }
 
@@ -126,7 +127,7 @@ void Form44::colorDirections()
     for (int board = 0; board < 2; ++board) {
         QLabel *l = (board == 0 ? Label1Boxes : Label2Words)[QuotesGame::DirectionsIndex];
         const WordBox &b
-            = (board == 0 ? m_logic.Label1 : m_logic.Label2)[QuotesGame::DirectionsIndex];
+            = (board == 0 ? m_logic.label1() : m_logic.label2())[QuotesGame::DirectionsIndex];
         setForeColor(l, readableTextColor(paletteColor(b.fore), backColor(l->parentWidget())));
     }
 }
@@ -139,7 +140,7 @@ void Form44::applyPanelColor(int slot, const QColor &color, bool fallback)
 
 void Form44::renderControls()
 {
-    const QuotesControls &ui = m_logic.ui;
+    const QuotesControls &ui = m_logic.controls();
     setWindowTitle(ui.CaptionQuote > 0
             ? QStringLiteral("Famous Quotes - Quote %1").arg(ui.CaptionQuote)
             : QStringLiteral("Famous Quotes"));
@@ -155,7 +156,7 @@ void Form44::renderControls()
 // report's button by what the report shows.
 void Form44::renderButtons()
 {
-    const QuotesControls &ui = m_logic.ui;
+    const QuotesControls &ui = m_logic.controls();
     const QString start = startCaption(ui.Command1);
     Command1->setText(start);
     Command1->setAccessibleName(plainCaption(start));
@@ -176,7 +177,7 @@ void Form44::renderButtons()
 // The option frames and buttons show the values; setting them raises no click.
 void Form44::renderOptions()
 {
-    const QuotesControls &ui = m_logic.ui;
+    const QuotesControls &ui = m_logic.controls();
     Frame3D1->setEnabled(ui.Frame3D1Enabled);
     Frame3D2->setEnabled(ui.Frame3D2Enabled);
     Frame3D3->setEnabled(ui.Frame3D3Enabled);
@@ -192,10 +193,10 @@ void Form44::renderOptions()
             buttons[i]->setAutoExclusive(true);
         }
     };
-    select(Option3D1, m_logic.TimerOption == 2 ? 1 : 0);
-    select(Option3D2, m_logic.WordsPerBox - 1);
+    select(Option3D1, m_logic.timerOption() == 2 ? 1 : 0);
+    select(Option3D2, m_logic.wordsPerBox() - 1);
     select(Option3D3, ui.PlaceOption);
-    select(Option3D4, m_logic.QuoteOrder);
+    select(Option3D4, m_logic.quoteOrder());
     const bool selectable = m_logic.selectEnabled();
     Command7->setEnabled(selectable);
     Command8->setEnabled(selectable);
@@ -207,7 +208,7 @@ void Form44::renderOptions()
 // clock, the selection and result, the hint and the counts.
 void Form44::renderPanels()
 {
-    const QuotesControls &ui = m_logic.ui;
+    const QuotesControls &ui = m_logic.controls();
     Panel3D25->setVisible(ui.DisplayOptionVisible);
     Panel3D25->raise();
     Panel3D12->setCaption(ui.Report == ReportView::HallOfFame
@@ -231,7 +232,8 @@ void Form44::renderPanels()
 
     Panel3D10->setCaption(ui.SelectionText);
     Panel3D10->setFont(msSansSerifFont(ui.SelectionFontSize, true));
-    Panel3D10->setForeColor(paletteColor(m_logic.SelectionTextColor == 1 ? QuotePalette::Blue : 0));
+    Panel3D10->setForeColor(
+        paletteColor(m_logic.selectionTextColor() == 1 ? QuotePalette::Blue : 0));
     for (Panel3D *p : { Panel3D16, Panel3D17, Panel3D18 })
         p->setVisible(ui.ScorePanelsVisible);
     Panel3D16->setCaption(ui.CorrectText);
@@ -254,7 +256,7 @@ void Form44::renderPanels()
 // timer, Show Errors) from it, the others as the commands set them.
 void Form44::renderMenus()
 {
-    const QuotesControls &ui = m_logic.ui;
+    const QuotesControls &ui = m_logic.controls();
     // A submenu's items are off with it: a screen reader reaches them without the submenu.
     const bool modes = ui.mOOptEnabled && m_logic.modeCanBeChosen();
     mOOptMenu->menuAction()->setEnabled(ui.mOOptEnabled);
@@ -270,16 +272,16 @@ void Form44::renderMenus()
     mOWMenu->menuAction()->setEnabled(ui.mOWEnabled);
     for (int i = 0; i < 4; ++i) {
         mOWItems[i]->setEnabled(ui.mOWEnabled);
-        mOWItems[i]->setChecked(m_logic.WordsPerBox == i + 1);
+        mOWItems[i]->setChecked(m_logic.wordsPerBox() == i + 1);
     }
     mOChk->setVisible(ui.Command3 != CheckStep::Continue);
     mOChk->setEnabled(ui.mOChkEnabled);
     mOCon->setVisible(ui.Command3 == CheckStep::Continue);
     mORep->setEnabled(ui.mORepEnabled);
     mOEr->setVisible(ui.mOErVisible);
-    mOEr->setChecked(m_logic.ShowErrorsOff == 0);
+    mOEr->setChecked(m_logic.showErrorsOff() == 0);
     mOT->setEnabled(ui.mOTEnabled);
-    mOT->setChecked(m_logic.TimerOption == 2);
+    mOT->setChecked(m_logic.timerOption() == 2);
     mOS->setVisible(ui.Command1 == StartStep::Start);
     mON->setVisible(ui.Command1 == StartStep::Next);
     mOE->setVisible(ui.Command1 == StartStep::End);
@@ -287,7 +289,7 @@ void Form44::renderMenus()
 
 void Form44::renderGrids()
 {
-    if (m_logic.ui.ReportPanelVisible) {
+    if (m_logic.controls().ReportPanelVisible) {
         const QList<QStringList> rows = m_logic.gridRows();
         Grid1->setRows(int(rows.size()));
         Grid1->setCols(5);
@@ -297,7 +299,7 @@ void Form44::renderGrids()
             for (int c = 0; c < 5; ++c)
                 Grid1->setTextMatrix(r, c, rows[r].value(c));
     }
-    if (m_logic.ui.ErrorsPanelVisible) {
+    if (m_logic.controls().ErrorsPanelVisible) {
         const QList<QStringList> rows = m_logic.errorsGridRows();
         const int cols = rows.isEmpty() ? 2 : int(rows[0].size());
         // Row 0 of the grid is its header row: the correct words, the entries below them.

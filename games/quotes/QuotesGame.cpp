@@ -7,6 +7,8 @@
 #include "QuoteTable.h"
 #include "QuotesHelpers.h"
 
+#include <utility>
+
 using namespace pastimo;
 using namespace QuotePalette;
 using QuotesHelpers::twips;
@@ -15,6 +17,11 @@ QuotesGame::QuotesGame(QuotesWindow &window, qint16 &modeWord)
     : ActivityMode(modeWord)
     , m_window(window)
 {
+}
+
+QuoteFocus QuotesGame::takeFocusRequest()
+{
+    return std::exchange(focusRequest, QuoteFocus::None);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,7 +57,8 @@ enum class ReportView { PerformanceReport, HallOfFame };
 
 // What the famous quotes window shows besides the boards: the two buttons' steps, enabled and
 // visible states, and panel texts, named after the controls and menu items that show them. The
-// window gives the buttons their captions and the menu items their check marks.
+// window gives the buttons their captions and the menu items their check marks. A plain
+// view-model: the game fills it in its steps, the window reads it (QuotesGame::controls()).
 struct QuotesControls
 {
     StartStep Command1 = StartStep::Start;
@@ -146,11 +147,6 @@ public:
     static constexpr int DesignLowerFrameHeight = 3062;
     static constexpr int DesignInfoPanelHeight = 7335;
 
-    // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
-    qint16 &ActivityMode;
-    // The caption of the chosen Word Entry length option ("All Words").
-    QString OptionCaption;
-
     // --- The window's load and unload --------------------------------------------------------
     // The start options of every opening: One Panel, three words a box, quotes in order, the
     // timer off, Show Errors on, the quote table loaded.
@@ -159,15 +155,6 @@ public:
     void Unload();
 
     // --- Quote order -----------------------------------------------------------------------
-    qint16 QuoteNumber = 0;
-    qint16 QuoteOrder = 0;
-    qint16 QuotesShownCount = 0;
-    std::array<qint16, 51> QuoteShown {};
-    // The quote table's words, counts and attributions, indexes 1..42; empty until loaded.
-    std::array<QString, 71> QuoteWordsList;
-    std::array<QString, 71> QuoteWordCountList;
-    std::array<QString, 71> QuoteAttributionList;
-
     void LoadQuoteTable();
     void ReleaseQuoteTable();
     void SetQuoteOrder(int order);
@@ -183,37 +170,6 @@ public:
     void closeDisplayOption();
 
     // --- Boards ----------------------------------------------------------------------------
-    QString QuoteText;
-    std::array<QString, 101> BoxText;
-    qint16 BoxCount = 0;
-    qint16 LastBoxIndex = 0;
-    std::array<QString, 71> ShuffledBoxText;
-    std::array<qint16, 71> EntryBoxFlag {};
-    qint16 EntryBoxCount = 0;
-    qint16 WordsPerBox = 3;
-    qint16 WordLengthOption = 0;
-    qint16 HofRecordNumber = 0;
-    qint16 EndingQuote = 0;
-    qint16 QuoteRevealed = 0;
-    qint16 TimerOption = 1;
-    qint16 AskTimerQuestion = 0;
-    QString TimerAnswer;
-    qint16 CountingDown = 0;
-    qint16 TimerMinutes = 0;
-    qint32 TimerSeconds = 0;
-    qint32 TwoPanelsBoardHeight = 0;
-    qint32 OnePanelBoardHeight = 0;
-    bool TimerRunning = false; // Timer1 enabled with its one-second interval
-
-    std::array<WordBox, LabelCount> Label1; // upper boxes
-    std::array<WordBox, LabelCount> Label2; // lower words
-
-    // Sizes the layout reads, in twips (the window keeps them current).
-    int BoardWidth = DesignBoardWidth; // Panel3D1
-    int InfoPanelHeight = DesignInfoPanelHeight; // SSPanel1
-    int UpperFrameHeight = DesignUpperFrameHeight; // Panel3D19 as it stands
-    int LowerFrameHeight = DesignLowerFrameHeight; // Panel3D20
-
     // The Start/Next/End button and its menu items.
     void Command1_Click();
     void SetWordsPerBox(int option);
@@ -270,16 +226,6 @@ public:
     void SetPlaceMode(int mode);
 
     // --- Placing ---------------------------------------------------------------------------
-    qint16 PlaceMode = 1;
-    qint16 DragSource = 0;
-    qint16 DragIndex = 0;
-    qint16 ButtonHeldOverBox = 0;
-    qint16 MoveCount = 0;
-    qint16 MoveScore = 0;
-    QString SavedSelectionText;
-    qint16 SelectionTextSaved = 0;
-    qint16 SelectionTextColor = 0;
-
     void Label2_Click(int index);
     void Label1_Click(int index);
     void CountMove(int boxes, qint16 &moves, int index);
@@ -300,8 +246,6 @@ public:
     static int moveAccuracy(int boxes, int moves);
 
     // --- Word Entry ------------------------------------------------------------------------
-    qint16 CurrentEntryBox = 0;
-    qint16 SkipNextKeyClick = 0;
     static QString keyCaption(int index);
     void Command13_Click(int index);
     // A key of the real keyboard on a focused on-screen key (the runtime's key code and Shift).
@@ -321,19 +265,6 @@ public:
     bool typingWaitsForContinue(int shift) const;
 
     // --- Checking, clock and report ----------------------------------------------------------
-    qint16 WrongCount = 0;
-    qint16 BlankCount = 0;
-    qint16 EntryErrorCount = 0;
-    qint16 TimedOut = 0;
-    qint16 QuoteResultState = 0;
-    QString ResultText;
-    QString ClockText;
-    qint16 ShowErrorsOff = 0;
-    std::array<std::array<QString, 6>, ReportRows + 1> ReportTable;
-    qint16 ReportCount = 0;
-    QString LastAccuracyText;
-    QString LastTimeText;
-
     void Command3_Click();
     void EvaluateQuote(qint16 &correctCount);
     void AddReportLine();
@@ -362,9 +293,61 @@ public:
     void MsgCloseViewErrors();
 
     // --- What the window shows ---------------------------------------------------------------
-    QuotesControls ui;
-    QuoteFocus focusRequest = QuoteFocus::None;
+    const QuotesControls &controls() const { return ui; }
+    // The control the steps since the last call want to hold the focus; none is asked for
+    // after it.
+    QuoteFocus takeFocusRequest();
+    // A step of the window begins: no control is asked for the focus yet.
+    void clearFocusRequest() { focusRequest = QuoteFocus::None; }
     bool quoteOver() const;
+
+    // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
+    qint16 activityMode() const { return ActivityMode; }
+    // The caption of the chosen Word Entry length option ("All Words").
+    const QString &optionCaption() const { return OptionCaption; }
+    qint16 quoteNumber() const { return QuoteNumber; }
+    qint16 quoteOrder() const { return QuoteOrder; }
+    qint16 quotesShownCount() const { return QuotesShownCount; }
+    const QString &quoteText() const { return QuoteText; }
+    const std::array<QString, 101> &boxText() const { return BoxText; }
+    qint16 boxCount() const { return BoxCount; }
+    qint16 entryBoxCount() const { return EntryBoxCount; }
+    qint16 wordsPerBox() const { return WordsPerBox; }
+    qint16 wordLengthOption() const { return WordLengthOption; }
+    qint16 timerOption() const { return TimerOption; }
+    qint16 countingDown() const { return CountingDown; }
+    qint16 timerMinutes() const { return TimerMinutes; }
+    qint32 timerSeconds() const { return TimerSeconds; }
+    bool timerRunning() const { return TimerRunning; } // Timer1 enabled, one second apart
+    const std::array<WordBox, LabelCount> &label1() const { return Label1; } // upper boxes
+    const std::array<WordBox, LabelCount> &label2() const { return Label2; } // lower words
+    qint16 placeMode() const { return PlaceMode; }
+    qint16 dragSource() const { return DragSource; }
+    qint16 moveCount() const { return MoveCount; }
+    qint16 moveScore() const { return MoveScore; }
+    qint16 selectionTextColor() const { return SelectionTextColor; }
+    qint16 currentEntryBox() const { return CurrentEntryBox; }
+    qint16 wrongCount() const { return WrongCount; }
+    qint16 showErrorsOff() const { return ShowErrorsOff; }
+    const std::array<std::array<QString, 6>, ReportRows + 1> &reportTable() const
+    {
+        return ReportTable;
+    }
+    qint16 reportCount() const { return ReportCount; }
+
+protected:
+    // What the window shows besides the boards, the quote table and the quote, the upper boxes
+    // and the move counts. The tests' fixtures, which derive from the game, set these directly
+    // where no step of the game reaches the state they need: a quote of their own words, every
+    // box put in its place at once, a given number of moves.
+    QuotesControls ui;
+    // The quote table's words, counts and attributions, indexes 1..42; empty until loaded.
+    std::array<QString, 71> QuoteWordsList;
+    std::array<QString, 71> QuoteWordCountList;
+    QString QuoteText;
+    std::array<WordBox, LabelCount> Label1; // upper boxes
+    qint16 MoveCount = 0;
+    qint16 MoveScore = 0;
 
 private:
     // Start, in its steps.
@@ -409,6 +392,73 @@ private:
     void clockRunOut();
     void CheckHallOfFame();
     void fillHallOfFameRows();
+
+    // The panel mode's word, shared with the rest of the program.
+    qint16 &ActivityMode;
+    QString OptionCaption;
+
+    // Quote order.
+    qint16 QuoteNumber = 0;
+    qint16 QuoteOrder = 0;
+    qint16 QuotesShownCount = 0;
+    std::array<qint16, 51> QuoteShown {};
+    std::array<QString, 71> QuoteAttributionList;
+
+    // Boards.
+    std::array<QString, 101> BoxText;
+    qint16 BoxCount = 0;
+    qint16 LastBoxIndex = 0;
+    std::array<QString, 71> ShuffledBoxText;
+    std::array<qint16, 71> EntryBoxFlag {};
+    qint16 EntryBoxCount = 0;
+    qint16 WordsPerBox = 3;
+    qint16 WordLengthOption = 0;
+    qint16 HofRecordNumber = 0;
+    qint16 EndingQuote = 0;
+    qint16 QuoteRevealed = 0;
+    qint16 TimerOption = 1;
+    qint16 AskTimerQuestion = 0;
+    QString TimerAnswer;
+    qint16 CountingDown = 0;
+    qint16 TimerMinutes = 0;
+    qint32 TimerSeconds = 0;
+    qint32 TwoPanelsBoardHeight = 0;
+    qint32 OnePanelBoardHeight = 0;
+    bool TimerRunning = false;
+    std::array<WordBox, LabelCount> Label2; // lower words
+    // Sizes the layout reads, in twips: the designed ones.
+    int BoardWidth = DesignBoardWidth; // Panel3D1
+    int InfoPanelHeight = DesignInfoPanelHeight; // SSPanel1
+
+    // Placing.
+    qint16 PlaceMode = 1;
+    qint16 DragSource = 0;
+    qint16 DragIndex = 0;
+    qint16 ButtonHeldOverBox = 0;
+    QString SavedSelectionText;
+    qint16 SelectionTextSaved = 0;
+    qint16 SelectionTextColor = 0;
+
+    // Word Entry.
+    qint16 CurrentEntryBox = 0;
+    qint16 SkipNextKeyClick = 0;
+
+    // Checking, clock and report.
+    qint16 WrongCount = 0;
+    qint16 BlankCount = 0;
+    qint16 EntryErrorCount = 0;
+    qint16 TimedOut = 0;
+    qint16 QuoteResultState = 0;
+    QString ResultText;
+    QString ClockText;
+    qint16 ShowErrorsOff = 0;
+    std::array<std::array<QString, 6>, ReportRows + 1> ReportTable;
+    qint16 ReportCount = 0;
+    QString LastAccuracyText;
+    QString LastTimeText;
+
+    // The control the last steps want to hold the focus.
+    QuoteFocus focusRequest = QuoteFocus::None;
 
     QuotesWindow &m_window;
     QList<QStringList> m_hofRows;

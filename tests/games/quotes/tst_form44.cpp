@@ -160,18 +160,19 @@ private slots:
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
-        for (int i = 0; i < w->game().BoxCount; ++i) {
-            if (box(i)->text() == w->game().BoxText[i])
+        for (int i = 0; i < w->game().boxCount(); ++i) {
+            if (box(i)->text() == w->game().boxText()[i])
                 continue;
             QLabel *from = nullptr;
-            for (int j = i + 1; j < w->game().BoxCount && !from; ++j)
-                if (box(j)->text() == w->game().BoxText[i])
+            for (int j = i + 1; j < w->game().boxCount() && !from; ++j)
+                if (box(j)->text() == w->game().boxText()[i])
                     from = box(j);
             drag(from, box(i));
-            QCOMPARE(box(i)->text(), w->game().BoxText[i]);
+            QCOMPARE(box(i)->text(), w->game().boxText()[i]);
         }
-        QVERIFY(w->game().MoveCount > 0);
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().MoveCount));
+        QVERIFY(w->game().moveCount() > 0);
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().moveCount()));
         click(control<QPushButton>(w, "Command3"));
         QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
@@ -213,10 +214,10 @@ private slots:
         for (int i = 0; i < 65; ++i)
             Form44TestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
-        for (int i = 0; i < w->game().BoxCount; ++i) {
-            click(showing(false, w->game().BoxText[i]));
+        for (int i = 0; i < w->game().boxCount(); ++i) {
+            click(showing(false, w->game().boxText()[i]));
             click(box(i));
-            QCOMPARE(box(i)->text(), w->game().BoxText[i]);
+            QCOMPARE(box(i)->text(), w->game().boxText()[i]);
         }
         QCOMPARE(control<Panel3D>(w, "Panel3D15")->floodPercent(), 100);
         click(control<QPushButton>(w, "Command3"));
@@ -312,10 +313,11 @@ private slots:
         QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, arrayName("Command13", 0)));
         QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().BoxCount));
-        for (int i = 0; i < w->game().BoxCount; ++i) {
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().boxCount()));
+        for (int i = 0; i < w->game().boxCount(); ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
-            const QString text = w->game().BoxText[i].toUpper();
+            const QString text = w->game().boxText()[i].toUpper();
             for (const QChar c : text) {
                 QWidget *focused = QApplication::focusWidget();
                 QVERIFY(focused);
@@ -333,7 +335,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D11")->caption(), QStringLiteral("# Entries"));
         // Typing once the quote is over changes nothing.
         QTest::mouseClick(control<QPushButton>(w, arrayName("Command13", 0)), Qt::LeftButton);
-        QCOMPARE(box(0)->text(), w->game().BoxText[0].toUpper());
+        QCOMPARE(box(0)->text(), w->game().boxText()[0].toUpper());
     }
 
     // Word Entry's Start button: typing on it after a Check that found errors asks for
@@ -346,7 +348,7 @@ private slots:
         settle();
         click(control<QPushButton>(w, "Command1"));
         // A wrong word in the first box.
-        const QString correct = w->game().BoxText[0].toUpper();
+        const QString correct = w->game().boxText()[0].toUpper();
         for (const QChar c : correct)
             QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('X') ? 'y' : 'x');
         settle();

@@ -26,12 +26,28 @@ struct Game : QuotesTestWindowHolder, QuotesGame
         mOOpt1_Click();
         LayoutBoards();
     }
+    // Set directly where no step of the game reaches what a test needs (a quote of its own,
+    // every box in its place at once, a given number of moves, the counts the panels show);
+    // the rest is read through the game's accessors.
+    using QuotesGame::Label1;
+    using QuotesGame::MoveCount;
+    using QuotesGame::MoveScore;
+    using QuotesGame::ui;
+
+    // Quote n chosen in Select order with the Increase button.
+    void selectQuote(int n)
+    {
+        SetQuoteOrder(2);
+        for (int i = 0; i < QuoteCount && quoteNumber() != n; ++i)
+            Command7_Click();
+        QCOMPARE(quoteNumber(), qint16(n));
+    }
+    // Plays a quote of the given words, installed as quote 1.
     void play(const QStringList &words)
     {
         QuoteWordsList[1] = QLatin1Char('*') + words.join(QLatin1Char('*')) + QLatin1Char('*');
         QuoteWordCountList[1] = QString::number(words.size());
-        SetQuoteOrder(2);
-        QuoteNumber = 1;
+        selectQuote(1);
         Command1_Click();
     }
     // Types a word on the on-screen keys.
@@ -46,8 +62,8 @@ struct Game : QuotesTestWindowHolder, QuotesGame
     // Puts every box's correct text in place (Two Panels and One Panel).
     void solve()
     {
-        for (int i = 0; i < BoxCount; ++i)
-            Label1[i].caption = BoxText[i];
+        for (int i = 0; i < boxCount(); ++i)
+            Label1[i].caption = boxText()[i];
     }
 };
 
@@ -76,14 +92,14 @@ private slots:
         g.play({ QStringLiteral("Cat"), QStringLiteral("and"), QStringLiteral("dog.") });
         QCOMPARE(g.Label1[0].caption, QString(3, M));
         QCOMPARE(g.Label1[2].caption, QString(4, M));
-        QCOMPARE(g.CurrentEntryBox, qint16(0));
+        QCOMPARE(g.currentEntryBox(), qint16(0));
         QCOMPARE(g.Label1[0].back, LightCyan);
         g.type(QStringLiteral("C"));
         QCOMPARE(g.Label1[0].caption, QStringLiteral("C") + QString(2, M));
         QCOMPARE(g.Label1[0].fore, Blue);
         g.type(QStringLiteral("AT"));
         QCOMPARE(g.Label1[0].caption, QStringLiteral("CAT"));
-        QCOMPARE(g.CurrentEntryBox, qint16(1));
+        QCOMPARE(g.currentEntryBox(), qint16(1));
         QCOMPARE(g.Label1[0].back, White);
         QCOMPARE(g.Label1[1].back, LightCyan);
         g.ChooseEntryBox(0);
@@ -127,7 +143,7 @@ private slots:
         Game g;
         g.ChooseWordLengthOption(3); // 5 Letters or More
         g.play({ QStringLiteral("We"), QStringLiteral("go"), QStringLiteral("up.") });
-        QCOMPARE(g.EntryBoxCount, qint16(0));
+        QCOMPARE(g.entryBoxCount(), qint16(0));
         g.Command13_Click(0);
         g.Command17_Click();
         g.Command16_Click();
@@ -186,8 +202,8 @@ private slots:
         QCOMPARE(g.ui.SelectionText, result);
         QCOMPARE(g.ui.Command1, StartStep::Next);
         QCOMPARE(g.ui.Command3, CheckStep::Report);
-        QCOMPARE(g.ReportTable[1][4], QuotesGame::accuracyText(accuracy));
-        QCOMPARE(g.ReportTable[1][5], QStringLiteral("Timer Not Used"));
+        QCOMPARE(g.reportTable()[1][4], QuotesGame::accuracyText(accuracy));
+        QCOMPARE(g.reportTable()[1][5], QStringLiteral("Timer Not Used"));
         QVERIFY(!env.host.sounds.isEmpty());
     }
 
@@ -205,9 +221,9 @@ private slots:
         g.Command3_Click();
         QCOMPARE(g.MoveScore, qint16(80));
         QCOMPARE(g.ui.SelectionText, QStringLiteral("Well Done!"));
-        QCOMPARE(g.ReportTable[1][2], QStringLiteral("10"));
-        QCOMPARE(g.ReportTable[1][3], QStringLiteral("2"));
-        QCOMPARE(g.ReportTable[1][4], QStringLiteral("  80%"));
+        QCOMPARE(g.reportTable()[1][2], QStringLiteral("10"));
+        QCOMPARE(g.reportTable()[1][3], QStringLiteral("2"));
+        QCOMPARE(g.reportTable()[1][4], QStringLiteral("  80%"));
 
         g.Command1_Click();
         g.solve();
@@ -225,24 +241,24 @@ private slots:
         g.ChooseWordLengthOption(5);
         g.play({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("six"),
             QStringLiteral("ten"), QStringLiteral("red") });
-        QCOMPARE(g.EntryBoxCount, qint16(5));
+        QCOMPARE(g.entryBoxCount(), qint16(5));
         g.type(QStringLiteral("ONETWOSIXTENRAD"));
         g.Command3_Click();
         QCOMPARE(g.ui.Command3, CheckStep::Continue);
-        QCOMPARE(g.WrongCount, qint16(1));
+        QCOMPARE(g.wrongCount(), qint16(1));
         QCOMPARE(g.Label1[4].fore, LightRed);
         QCOMPARE(g.Label1[0].fore, Blue);
         QCOMPARE(g.ui.WrongText, QStringLiteral("Wrong = 1"));
         g.Command3_Click(); // Continue
         QCOMPARE(g.Label1[0].fore, Black);
         QCOMPARE(g.Label1[4].fore, LightRed);
-        QCOMPARE(g.CurrentEntryBox, qint16(4));
+        QCOMPARE(g.currentEntryBox(), qint16(4));
         g.type(QStringLiteral("RED"));
         g.Command3_Click();
         QCOMPARE(g.MoveScore, qint16(80));
         QCOMPARE(g.ui.SelectionText, QStringLiteral("Well Done!"));
-        QCOMPARE(g.ReportTable[1][2], QStringLiteral("5"));
-        QCOMPARE(g.ReportTable[1][3], QStringLiteral("1"));
+        QCOMPARE(g.reportTable()[1][2], QStringLiteral("5"));
+        QCOMPARE(g.reportTable()[1][3], QStringLiteral("1"));
 
         g.Command1_Click();
         g.type(QStringLiteral("ONETWOSIXTENRED"));
@@ -300,13 +316,13 @@ private slots:
         g.SetTimerOption(1);
         env.host.inputAnswers << QStringLiteral("10");
         g.Command1_Click();
-        QCOMPARE(g.CountingDown, qint16(1));
+        QCOMPARE(g.countingDown(), qint16(1));
         env.host.sounds.clear();
         for (int i = 0; i < 11; ++i)
             g.Timer1_Timer();
         QCOMPARE(g.ui.Command1, StartStep::Next);
-        QVERIFY(!g.TimerRunning);
-        QCOMPARE(g.ReportTable[2][5], QStringLiteral("Timed Out"));
+        QVERIFY(!g.timerRunning());
+        QCOMPARE(g.reportTable()[2][5], QStringLiteral("Timed Out"));
         QVERIFY(env.host.sounds.contains(QStringLiteral("<beep>")));
     }
 
@@ -316,12 +332,12 @@ private slots:
         TestEnvironment env;
         Game g;
         for (int i = 0; i < 101; ++i) {
-            g.QuoteNumber = qint16(i % 42 + 1);
+            g.selectQuote(i % 42 + 1);
             g.ui.Command1 = StartStep::Next;
             g.AddReportLine();
         }
-        QCOMPARE(g.ReportCount, qint16(100));
-        QCOMPARE(g.ReportTable[100][1], QStringLiteral("16"));
+        QCOMPARE(g.reportCount(), qint16(100));
+        QCOMPARE(g.reportTable()[100][1], QStringLiteral("16"));
         QCOMPARE(g.reportGridRows().size(), 101);
         g.mOOpt1_Click();
         QCOMPARE(g.reportGridRows().size(), 14);

@@ -26,43 +26,57 @@ struct Game : QuotesTestWindowHolder, QuotesGame
         mOOpt1_Click();
         LayoutBoards();
     }
+    // Set directly where no step of the game reaches what a test needs (a quote of its own, a
+    // given number of moves); the rest is read through the game's accessors.
+    using QuotesGame::Label1;
+    using QuotesGame::MoveCount;
+    using QuotesGame::MoveScore;
+    using QuotesGame::QuoteText;
+    using QuotesGame::ui;
+
+    // A quote of the given words, installed as quote 1.
+    void useWords(const QStringList &words)
+    {
+        QuoteWordsList[1] = QLatin1Char('*') + words.join(QLatin1Char('*')) + QLatin1Char('*');
+        QuoteWordCountList[1] = QString::number(words.size());
+    }
+    // Quote n chosen in Select order with the Increase button.
+    void selectQuote(int n)
+    {
+        SetQuoteOrder(2);
+        for (int i = 0; i < QuoteCount && quoteNumber() != n; ++i)
+            Command7_Click();
+        QCOMPARE(quoteNumber(), qint16(n));
+    }
     // Starts quote n (in Select order) in the current mode.
     void startQuote(int n)
     {
-        SetQuoteOrder(2);
-        QuoteNumber = qint16(n);
+        selectQuote(n);
         Command1_Click();
     }
     // The words of the quote's boxes in order.
     QStringList boxes() const
     {
         QStringList list;
-        for (int i = 0; i < BoxCount; ++i)
-            list << BoxText[i];
+        for (int i = 0; i < boxCount(); ++i)
+            list << boxText()[i];
         return list;
     }
     int findLower(const QString &text) const
     {
-        for (int i = 0; i < BoxCount; ++i)
-            if (Label2[i].visible && Label2[i].caption == text)
+        for (int i = 0; i < boxCount(); ++i)
+            if (label2()[i].visible && label2()[i].caption == text)
                 return i;
         return -1;
     }
     int findUpper(const QString &text) const
     {
-        for (int i = 0; i < BoxCount; ++i)
+        for (int i = 0; i < boxCount(); ++i)
             if (Label1[i].caption == text)
                 return i;
         return -1;
     }
 };
-
-// A quote of the given words, installed as quote 1.
-void useWords(Game &g, const QStringList &words)
-{
-    g.QuoteWordsList[1] = QLatin1Char('*') + words.join(QLatin1Char('*')) + QLatin1Char('*');
-    g.QuoteWordCountList[1] = QString::number(words.size());
-}
 
 QStringList numbered(int n)
 {
@@ -114,7 +128,7 @@ private slots:
         QList<int> played;
         for (int i = 0; i < 43; ++i) {
             g.ChooseQuoteForStart();
-            played << g.QuoteNumber;
+            played << g.quoteNumber();
         }
         QCOMPARE(played.first(), 1);
         QCOMPARE(played[41], 42);
@@ -132,8 +146,8 @@ private slots:
         QSet<int> seen;
         for (int i = 0; i < 42; ++i) {
             g.ChooseQuoteForStart();
-            QVERIFY(g.QuoteNumber >= 1 && g.QuoteNumber <= 42);
-            seen << g.QuoteNumber;
+            QVERIFY(g.quoteNumber() >= 1 && g.quoteNumber() <= 42);
+            seen << g.quoteNumber();
         }
         QCOMPARE(seen.size(), 42);
         QVERIFY(env.host.boxes.isEmpty());
@@ -143,7 +157,7 @@ private slots:
         QCOMPARE(env.host.lastText(),
             QStringLiteral("All Quotes have been displayed!\rProgram will begin randomly "
                            "selecting \rfrom all Quotes again."));
-        QCOMPARE(g.QuotesShownCount, 1);
+        QCOMPARE(g.quotesShownCount(), 1);
     }
 
     // Select: the number starts at 1, wraps both ways, is played again at every Start; the
@@ -154,20 +168,20 @@ private slots:
         TestEnvironment env;
         Game g;
         g.Command7_Click();
-        QCOMPARE(g.QuoteNumber, 0);
+        QCOMPARE(g.quoteNumber(), 0);
         g.SetQuoteOrder(2);
-        QCOMPARE(g.QuoteNumber, 1);
+        QCOMPARE(g.quoteNumber(), 1);
         g.Command8_Click();
-        QCOMPARE(g.QuoteNumber, 42);
+        QCOMPARE(g.quoteNumber(), 42);
         g.Command7_Click();
-        QCOMPARE(g.QuoteNumber, 1);
+        QCOMPARE(g.quoteNumber(), 1);
         g.Command7_Click();
         g.ChooseQuoteForStart();
         g.ChooseQuoteForStart();
-        QCOMPARE(g.QuoteNumber, 2);
+        QCOMPARE(g.quoteNumber(), 2);
         g.SetQuoteOrder(0);
         g.ChooseQuoteForStart();
-        QCOMPARE(g.QuoteNumber, 1);
+        QCOMPARE(g.quoteNumber(), 1);
         g.SetQuoteOrder(1);
         g.Command8_Click();
         QVERIFY(!g.selectEnabled());
@@ -198,9 +212,9 @@ private slots:
         g.QuoteText = QLatin1Char('*') + numbered(words).join(QLatin1Char('*')) + QLatin1Char('*');
         g.SplitQuote(words);
         g.GroupWords(perBox);
-        QCOMPARE(int(g.BoxCount), boxes);
-        QCOMPARE(g.BoxText[boxes - 1], last);
-        QVERIFY(g.BoxText[boxes].isEmpty());
+        QCOMPARE(int(g.boxCount()), boxes);
+        QCOMPARE(g.boxText()[boxes - 1], last);
+        QVERIFY(g.boxText()[boxes].isEmpty());
     }
 
     // Two Panels with three words per box and a quote of 14 words: 5 boxes, 3 to a line, each a
@@ -210,9 +224,9 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        useWords(g, numbered(14));
+        g.useWords(numbered(14));
         g.startQuote(1);
-        QCOMPARE(int(g.BoxCount), 5);
+        QCOMPARE(int(g.boxCount()), 5);
         const int w = int(std::nearbyint(9435.0f / 3 - 100));
         QCOMPARE(g.Label1[0].width, w);
         QCOMPARE(g.Label1[0].left, 100);
@@ -224,13 +238,13 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QVERIFY(g.Label1[i].visible && g.Label1[i].caption.isEmpty());
             QCOMPARE(g.Label1[i].back, LightCyan);
-            QVERIFY(g.Label2[i].visible);
-            QCOMPARE(g.Label2[i].left, g.Label1[i].left);
+            QVERIFY(g.label2()[i].visible);
+            QCOMPARE(g.label2()[i].left, g.Label1[i].left);
         }
         QVERIFY(!g.Label1[5].visible);
         QStringList lower;
         for (int i = 0; i < 5; ++i)
-            lower << g.Label2[i].caption;
+            lower << g.label2()[i].caption;
         QStringList sorted = lower;
         sorted.sort();
         QStringList expected = g.boxes();
@@ -322,16 +336,16 @@ private slots:
         env.host.inputAnswers << QStringLiteral("5");
         g.startQuote(3);
         QCOMPARE(env.host.inputPrompts.size(), 1);
-        QVERIFY(g.TimerRunning);
-        QCOMPARE(g.CountingDown, qint16(0));
+        QVERIFY(g.timerRunning());
+        QCOMPARE(g.countingDown(), qint16(0));
         g.Command1_Click(); // End
         g.SetTimerOption(1);
         env.host.inputAnswers << QString();
         g.Command1_Click();
         QCOMPARE(env.host.inputPrompts.size(), 2);
-        QCOMPARE(g.TimerOption, qint16(1));
+        QCOMPARE(g.timerOption(), qint16(1));
         QCOMPARE(g.ui.Command1, StartStep::Next);
-        QVERIFY(!g.TimerRunning);
+        QVERIFY(!g.timerRunning());
         QVERIFY(!g.Label1[0].visible);
     }
 
@@ -342,31 +356,32 @@ private slots:
         TestEnvironment env;
         Game g;
         g.SetTimerOption(1);
-        g.ReportTable[1][1] = QStringLiteral("4");
-        g.ReportCount = 1;
+        g.AddReportLine();
+        QCOMPARE(g.reportCount(), qint16(1));
+        QVERIFY(!g.reportTable()[1][1].isEmpty());
         g.ChooseWordLengthOption(5);
         QCOMPARE(Cordane1::ActivityMode, qint16(3));
-        QCOMPARE(g.WordsPerBox, qint16(1));
-        QCOMPARE(g.WordLengthOption, qint16(9));
+        QCOMPARE(g.wordsPerBox(), qint16(1));
+        QCOMPARE(g.wordLengthOption(), qint16(9));
         QVERIFY(!g.ui.Frame3D2Enabled);
         QCOMPARE(g.ui.HintText, QStringLiteral("Word Entry Option\rAll Words"));
         QCOMPARE(g.ui.CountHeading, QStringLiteral("# Entries"));
-        QVERIFY(g.ReportTable[1][1].isEmpty());
-        QCOMPARE(g.TimerOption, qint16(1));
+        QVERIFY(g.reportTable()[1][1].isEmpty());
+        QCOMPARE(g.timerOption(), qint16(1));
         g.mOOpt2_Click();
         QCOMPARE(Cordane1::ActivityMode, qint16(0));
-        QCOMPARE(g.WordsPerBox, qint16(3));
+        QCOMPARE(g.wordsPerBox(), qint16(3));
         QCOMPARE(g.ui.Command1, StartStep::Start);
         QVERIFY(!g.ui.Command3Enabled);
         QCOMPARE(g.ui.ScoreHeading, QStringLiteral("Accuracy"));
         QVERIFY(g.ui.ScoreFloodShown);
-        QCOMPARE(g.PlaceMode, qint16(1));
+        QCOMPARE(g.placeMode(), qint16(1));
         // Two Panels again changes nothing.
         g.startQuote(2);
-        const QString first = g.Label2[0].caption;
+        const QString first = g.label2()[0].caption;
         g.mOOpt2_Click();
         QCOMPARE(g.ui.Command1, StartStep::End);
-        QCOMPARE(g.Label2[0].caption, first);
+        QCOMPARE(g.label2()[0].caption, first);
         g.Command1_Click(); // End: a mode is chosen between quotes
         g.mOOpt1_Click();
         QCOMPARE(g.ui.Command1, StartStep::Start);
@@ -396,14 +411,14 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        useWords(g, numbered(9));
+        g.useWords(numbered(9));
         g.SetWordsPerBox(0);
         g.startQuote(1);
-        QCOMPARE(int(g.BoxCount), 9);
+        QCOMPARE(int(g.boxCount()), 9);
         // Moves made by dragging a box onto itself are not counted; drag words back and forth.
         g.MoveCount = 0;
         for (int i = 0; i < moves; ++i)
-            g.CountMove(g.BoxCount, g.MoveCount, -1);
+            g.CountMove(g.boxCount(), g.MoveCount, -1);
         QCOMPARE(int(g.MoveScore), accuracy);
         QCOMPARE(g.ui.ScoreFlood, accuracy);
         QCOMPARE(g.ui.CountText, moves ? QString::number(moves) : QString());
@@ -417,13 +432,13 @@ private slots:
         Game g;
         g.mOOpt2_Click();
         g.SetPlaceMode(0);
-        useWords(g, numbered(3));
+        g.useWords(numbered(3));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w1 = g.findLower(QStringLiteral("w1"));
         g.Label2_Click(w1);
         QCOMPARE(g.ui.SelectionText, QStringLiteral("w1"));
-        QVERIFY(!g.Label2[w1].visible);
+        QVERIFY(!g.label2()[w1].visible);
         QCOMPARE(g.MoveCount, qint16(1));
         QVERIFY(!g.ui.HintVisible);
         g.Label1_Click(0);
@@ -447,22 +462,22 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        useWords(g, numbered(3));
+        g.useWords(numbered(3));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w1 = g.findLower(QStringLiteral("w1"));
         QVERIFY(g.Label2_MouseDown(w1));
-        QCOMPARE(g.Label2[w1].back, LightGreen);
+        QCOMPARE(g.label2()[w1].back, LightGreen);
         g.Label1_DragDrop(0);
         QCOMPARE(g.Label1[0].caption, QStringLiteral("w1"));
-        QVERIFY(!g.Label2[w1].visible);
-        QCOMPARE(g.Label2[w1].back, White);
+        QVERIFY(!g.label2()[w1].visible);
+        QCOMPARE(g.label2()[w1].back, White);
         QCOMPARE(g.MoveCount, qint16(1));
         const int w3 = g.findLower(QStringLiteral("w3"));
         QVERIFY(g.Label2_MouseDown(w3));
         g.Label1_DragDrop(0);
         QCOMPARE(g.Label1[0].caption, QStringLiteral("w3"));
-        QCOMPARE(g.Label2[w3].caption, QStringLiteral("w1"));
+        QCOMPARE(g.label2()[w3].caption, QStringLiteral("w1"));
         QCOMPARE(g.MoveCount, qint16(2));
         // A mouse-down on an empty box begins no drag; a box dropped on itself counts nothing.
         QVERIFY(!g.Label1_MouseDown(2));
@@ -488,7 +503,7 @@ private slots:
     {
         TestEnvironment env;
         Game g;
-        useWords(g, numbered(4));
+        g.useWords(numbered(4));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w1 = g.findUpper(QStringLiteral("w1"));
@@ -523,7 +538,7 @@ private slots:
         Game g;
         g.mOOpt2_Click();
         g.SetPlaceMode(0);
-        useWords(g, numbered(3));
+        g.useWords(numbered(3));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w2 = g.findLower(QStringLiteral("w2"));
@@ -531,8 +546,8 @@ private slots:
         QCOMPARE(g.MoveCount, qint16(1));
         g.SetPlaceMode(1);
         QVERIFY(g.ui.SelectionText.isEmpty());
-        QCOMPARE(g.Label2[w2].caption, QStringLiteral("w2"));
-        QVERIFY(g.Label2[w2].visible);
+        QCOMPARE(g.label2()[w2].caption, QStringLiteral("w2"));
+        QVERIFY(g.label2()[w2].visible);
         QCOMPARE(g.MoveCount, qint16(0));
         QCOMPARE(g.ui.HintText, QStringLiteral("Drag And Drop\rMode Is Activated"));
     }
@@ -549,9 +564,9 @@ private slots:
         QCOMPARE(g.ui.Command1, StartStep::Next);
         QCOMPARE(g.ui.Command3, CheckStep::Report);
         // The correct words are shown below, blue on white.
-        QCOMPARE(g.Label2[0].caption, g.BoxText[0]);
-        QCOMPARE(g.Label2[0].fore, Blue);
-        QCOMPARE(g.ReportTable[1][5], QStringLiteral("Didn't Finish"));
+        QCOMPARE(g.label2()[0].caption, g.boxText()[0]);
+        QCOMPARE(g.label2()[0].fore, Blue);
+        QCOMPARE(g.reportTable()[1][5], QStringLiteral("Didn't Finish"));
         const int boxes = int(env.host.boxes.size());
         g.Label2_Click(0);
         QCOMPARE(int(env.host.boxes.size()), boxes + 1);
