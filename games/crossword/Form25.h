@@ -43,6 +43,9 @@ class Form25 : public ChromeWindow, public pastimo::SingleInstance<Form25>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form25Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     // The game as it stands (for reading: the window changes it only through its steps).
     const CrosswordGame &game() const { return m_logic; }
     // Tests set up a position here before driving the window.

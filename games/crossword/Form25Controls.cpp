@@ -61,7 +61,7 @@ void CrosswordShape::paintEvent(QPaintEvent *)
 // Construction
 
 Form25::Form25()
-    : ChromeWindow(ChromeWindowId::Form25)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(Caption);
     createControls();

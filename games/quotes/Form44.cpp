@@ -40,7 +40,7 @@ QColor Form44::paletteColor(int index)
 // Construction
 
 Form44::Form44()
-    : ChromeWindow(ChromeWindowId::Form44)
+    : ChromeWindow(chromeParams())
     , m_logic(*this, Cordane1::ActivityMode)
 {
     setWindowTitle(Caption);

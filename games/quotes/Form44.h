@@ -50,6 +50,9 @@ class Form44 : public ChromeWindow, public QuotesWindow, public pastimo::SingleI
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form44Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

@@ -64,7 +64,7 @@ void runPendingEvents()
 } // namespace
 
 Calendar::Calendar()
-    : ChromeWindow(ChromeWindowId::Calendar)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(QLatin1String(Caption));
     createControls();

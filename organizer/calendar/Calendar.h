@@ -27,6 +27,9 @@ class Calendar : public ChromeWindow, public pastimo::SingleInstance<Calendar>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (CalendarChrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload() override;

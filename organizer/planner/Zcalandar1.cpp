@@ -42,7 +42,7 @@ Zcalandar1::~Zcalandar1()
 }
 
 Zcalandar1::Zcalandar1()
-    : ChromeWindow(ChromeWindowId::Zcalandar1)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(caption());
     createMenus();

@@ -41,6 +41,9 @@ class Zcalandar1 : public ChromeWindow, public pastimo::SingleInstance<Zcalandar
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Zcalandar1Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     static constexpr int Rows = DailyPlanner::Rows;
 
     void Form_Load() override;

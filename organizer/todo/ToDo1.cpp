@@ -57,7 +57,7 @@ ToDo1::~ToDo1()
 }
 
 ToDo1::ToDo1()
-    : ChromeWindow(ChromeWindowId::ToDo1)
+    : ChromeWindow(chromeParams())
 {
     setObjectName(QStringLiteral("ToDo1"));
     setWindowTitle(Caption);

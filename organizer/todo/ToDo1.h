@@ -56,6 +56,9 @@ class ToDo1 : public ChromeWindow, public pastimo::SingleInstance<ToDo1>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (ToDo1Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     static constexpr int ItemRows = ToDoFiles::ItemRows;
     static constexpr qint64 EntryHighlight = 65535; // yellow
     static constexpr qint64 DarkCyan = 8421376;

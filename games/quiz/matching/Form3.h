@@ -27,6 +27,9 @@ class Form3 : public ChromeWindow, public pastimo::SingleInstance<Form3>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form3Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     static constexpr int CardCount = MatchingGame::MaxCards;
 
     // The game as it stands (for reading: the window changes it through the game's steps).

@@ -41,7 +41,7 @@ using namespace Form3Design;
 // Construction
 
 Form3::Form3()
-    : ChromeWindow(ChromeWindowId::Form3)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(LevelTwoCaption);
     createControls();

@@ -52,7 +52,7 @@ QFont boldFont(qreal points)
 // Construction
 
 Form9::Form9()
-    : ChromeWindow(ChromeWindowId::Form9)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(Caption);
     createControls();

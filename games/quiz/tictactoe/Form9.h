@@ -23,6 +23,9 @@ class Form9 : public ChromeWindow, public pastimo::SingleInstance<Form9>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form9Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;

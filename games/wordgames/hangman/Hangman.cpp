@@ -149,7 +149,7 @@ void HangmanShape::paintEvent(QPaintEvent *)
 // Construction
 
 Hangman::Hangman()
-    : ChromeWindow(ChromeWindowId::Hangman)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(Caption);
     createControls();

@@ -42,6 +42,9 @@ class Hangman : public ChromeWindow, public pastimo::SingleInstance<Hangman>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (HangmanChrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     // The game as it stands; tests read it, the window's steps change it.
     const HangmanGame &game() const { return m_logic; }
 

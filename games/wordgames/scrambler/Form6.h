@@ -23,6 +23,9 @@ class Form6 : public ChromeWindow, public pastimo::SingleInstance<Form6>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form6Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     // The game as it stands; tests read it, the window's steps change it.
     const ScramblerGame &game() const { return m_logic; }
 

@@ -29,7 +29,7 @@ using namespace Form6Design;
 // Construction
 
 Form6::Form6()
-    : ChromeWindow(ChromeWindowId::Form6)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
     createControls();

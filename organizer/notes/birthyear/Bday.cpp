@@ -43,7 +43,7 @@ QString saveQuestion(int year)
 } // namespace
 
 Bday::Bday()
-    : ChromeWindow(ChromeWindowId::Bday)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(Caption);
     createControls();

@@ -22,6 +22,9 @@ class Bday : public ChromeWindow, public pastimo::SingleInstance<Bday>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (BdayChrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     ~Bday() override;
 
     void Form_Load() override;

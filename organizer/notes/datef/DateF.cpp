@@ -48,7 +48,7 @@ void DropDownList::showPopup()
 }
 
 DateF::DateF()
-    : ChromeWindow(ChromeWindowId::DateF)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(Caption);
     createControls();

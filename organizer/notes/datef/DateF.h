@@ -34,6 +34,9 @@ class DateF : public ChromeWindow, public pastimo::SingleInstance<DateF>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (DateFChrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

@@ -122,7 +122,7 @@ QString truthText(bool on)
 } // namespace
 
 Form10::Form10()
-    : ChromeWindow(ChromeWindowId::Form10)
+    : ChromeWindow(chromeParams())
 {
     setWindowTitle(GeneralCaption);
     createMenus();

@@ -20,6 +20,9 @@ class Form10 : public ChromeWindow, public pastimo::SingleInstance<Form10>
 {
     Q_OBJECT
 public:
+    // The window's row of the chrome (Form10Chrome.cpp).
+    static ChromeWindowParams chromeParams();
+
     // --- Steps of the window ------------------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
