@@ -18,39 +18,28 @@
 #include "Hangman.h"
 #include "ToDo1.h"
 #include "ToolbarButtons.h"
+#include "WindowChrome.h"
 #include "Zcalandar1.h"
 
 void registerActivityWindows()
 {
-    // Each activity or tool adds its window here as it is built.
-    ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::CrosswordPuzzles, [] { Form25::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::MatchingGame1, [] { Form3::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::MatchingGame2, [] { Form3::instance()->Show(); });
+    // Each activity or tool adds its window here as it is built: a chrome window its row and the
+    // top-toolbar buttons that open it, a modal tool window its showModal.
+    registerChromeWindow<Form25>({ ToolbarButtons::CrosswordPuzzles });
+    registerChromeWindow<Form6>({ ToolbarButtons::WordScrambler });
+    registerChromeWindow<Hangman>({ ToolbarButtons::Hangman });
+    registerChromeWindow<Form44>({ ToolbarButtons::FamousQuotes });
+    registerChromeWindow<Form9>({ ToolbarButtons::KnowledgeTicTacToe });
+    registerChromeWindow<Form3>({ ToolbarButtons::MatchingGame1, ToolbarButtons::MatchingGame2 });
+    registerChromeWindow<Zcalandar1>({ ToolbarButtons::DailyPlanner });
+    registerChromeWindow<Calendar>({ ToolbarButtons::CalendarMaker });
+    registerChromeWindow<ToDo1>({ ToolbarButtons::ToDoList });
+    registerChromeWindow<Form10>(
+        { ToolbarButtons::GeneralThoughts, ToolbarButtons::HumorousThoughts });
+    registerChromeWindow<DateF>({ ToolbarButtons::DateFunction });
+    registerChromeWindow<Bday>({ ToolbarButtons::BirthyearInformation });
     ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::WordScrambler, [] { Form6::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::KnowledgeTicTacToe, [] { Form9::instance()->Show(); });
-    ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [] { Hangman::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::FamousQuotes, [] { Form44::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::DateFunction, [] { DateF::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::BirthyearInformation, [] { Bday::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::GeneralThoughts, [] { Form10::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::HumorousThoughts, [] { Form10::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::CalendarMaker, [] { Calendar::instance()->Show(); });
-    ActivityRegistry::registerWindow(
-        ToolbarButtons::DailyPlanner, [] { Zcalandar1::instance()->Show(); });
-    ActivityRegistry::registerWindow(ToolbarButtons::ToDoList, [] { ToDo1::instance()->Show(); });
+    ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
     // The organizer windows' Utilities menus open the backup utility.
     BackupMenu::ShowUtility = [] { Backup1::showModal(); };

@@ -54,11 +54,6 @@ int roundTwips(double twips)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-ChromeWindow::ChromeWindow(ChromeWindowId id, QWidget *parent)
-    : ChromeWindow(chromeWindowParams(id), parent)
-{
-}
-
 ChromeWindow::ChromeWindow(const ChromeWindowParams &params, QWidget *parent)
     : QMainWindow(parent)
     , m_params(params)

@@ -5,8 +5,10 @@
 // restore panel, the right-click options menu, panel colours kept in the settings files, the
 // background picture, help, the web site and the sound settings command.
 //
-// A window of the family derives from ChromeWindow, names its ChromeWindowId and builds its own
-// controls on face(). The chrome runs its steps around the window's own event steps:
+// A window of the family derives from ChromeWindow, hands it the window's own row of the chrome
+// (its static chromeParams(), kept beside the window) and builds its own controls on face(). Its
+// registration line, registerChromeWindow, adds the row to the table of chrome windows. The
+// chrome runs its steps around the window's own event steps:
 //
 //   Show()        loads the window when it is not loaded (SetUpWindowChrome, then Form_Load),
 //                 shows it, runs the activation rule and hides the main window (Form_GotFocus).
@@ -41,6 +43,7 @@
 // offer it is marked with keepOptionsPopupOff in the window's set-up.
 
 #include "ActivationTracker.h"
+#include "ActivityRegistry.h"
 #include "ElasticLayout.h"
 #include "SettingsFiles.h"
 
@@ -53,6 +56,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 
 class QAction;
@@ -63,22 +67,6 @@ namespace pastimo {
 class StatusBar;
 class Toolbar;
 } // namespace pastimo
-
-// The twelve windows that carry the chrome.
-enum class ChromeWindowId {
-    Form25, // crossword puzzles
-    Form6, // word scrambler
-    Hangman,
-    Form44, // famous quotes
-    Form9, // knowledge tic-tac-toe
-    Form3, // matching game
-    Zcalandar1, // daily planner
-    Calendar, // calendar maker
-    ToDo1, // to-do list
-    Form10, // general and humorous thoughts
-    DateF, // date function
-    Bday // birth-year information
-};
 
 // Which top-toolbar button is the window's own.
 enum class OwnButtonRule {
@@ -162,13 +150,13 @@ template <class Window> struct SideCommand
     void (Window::*step)() = nullptr;
 };
 
-// Everything that differs between the windows of the family; the table of all twelve is
-// chromeWindowParams().
+// Everything that differs between the windows of the family: a window's row of the chrome. Each
+// window declares its own (a static chromeParams() beside the window); the rows of the windows
+// registered are allChromeWindowParams().
 struct ChromeWindowParams
 {
-    ChromeWindowId id;
-    QString windowName; // "Form25"
-    int ownButton = 0; // ToolbarButtonIndex, with OwnButtonRule::Fixed
+    QString windowName; // the window's class name, which is its objectName
+    int ownButton = 0; // ToolbarButtonIndex, with OwnButtonRule::Fixed; 0 when it has none
     OwnButtonRule ownButtonRule = OwnButtonRule::Fixed;
     bool handlesFamilyNames = false; // top-toolbar button 16 handled in the window
     bool handlesSoundInformation = false; // top-toolbar button 17 handled in the window
@@ -204,9 +192,12 @@ struct ChromeWindowParams
 // The picture of a side-toolbar button (empty for SidePicture::None).
 QIcon sideToolbarIcon(SidePicture picture);
 
-// The table of the twelve windows.
-const ChromeWindowParams &chromeWindowParams(ChromeWindowId id);
+// The table of the chrome windows: the row of each window registered (registerChromeWindow), once,
+// in the order of their registration. The rows are kept when the openers are cleared
+// (ActivityRegistry::clear): tests and tools walk the program's windows by them.
 const QList<ChromeWindowParams> &allChromeWindowParams();
+// Adds a window's row to the table; a row of the same window name takes the place of the old one.
+void addChromeWindowParams(const ChromeWindowParams &params);
 
 // The status texts of panel 1 that the frame writes.
 namespace ChromeTexts {
@@ -228,8 +219,7 @@ class ChromeWindow : public QMainWindow, public pastimo::ActivatableWindow
 {
     Q_OBJECT
 public:
-    explicit ChromeWindow(ChromeWindowId id, QWidget *parent = nullptr);
-    // A window with parameters of its own rather than its row of the table (tests, trials).
+    // The window's row of the chrome: its chromeParams().
     explicit ChromeWindow(const ChromeWindowParams &params, QWidget *parent = nullptr);
     ~ChromeWindow() override;
 
@@ -448,3 +438,14 @@ private:
     // Per slot: the last colour choice was the system colour ("Default" is saved for it).
     QList<bool> m_slotIsDefault;
 };
+
+// The registration line of a chrome window (app/Registrations.cpp): each of `codes`, the
+// top-toolbar buttons that open the window (ToolbarButtonIndex) or a key of its own, opens it
+// through its one instance, and its row joins the table of chrome windows.
+template <class Window> void registerChromeWindow(std::initializer_list<int> codes)
+{
+    static_assert(std::is_base_of_v<ChromeWindow, Window>, "a chrome window");
+    addChromeWindowParams(Window::chromeParams());
+    for (const int code : codes)
+        ActivityRegistry::registerWindow(code, [] { Window::instance()->Show(); });
+}

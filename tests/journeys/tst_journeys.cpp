@@ -354,6 +354,9 @@ private:
     Program &program() { return m_session.program(); }
 
 private slots:
+    // The cases are planned from the program's windows, which are known once it has started
+    // (their registrations give their rows).
+    void initTestCase() { (void)program(); }
     void init()
     {
         failOnWarnings();

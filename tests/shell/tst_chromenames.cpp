@@ -5,14 +5,32 @@
 #include "FakeHost.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
+#include "ToolbarButtons.h"
 #include "WindowChrome.h"
 
 #include <QtTest>
 
 using namespace pastimo;
 
-// A window built like the crossword window's row of the table, with its panel and commands;
-// `sideButtons` of the table's five get a command.
+// A game window's row of the chrome: its InfoPanel and five side-toolbar buttons.
+ChromeWindowParams namedRow()
+{
+    ChromeWindowParams p;
+    p.windowName = QStringLiteral("NamedWindow");
+    p.ownButton = ToolbarButtons::CrosswordPuzzles;
+    p.gameWindow = true;
+    p.infoPanel = QStringLiteral("SSPanel1");
+    p.backgroundImage = QStringLiteral("Image1");
+    p.sideButtons = { { 1, QStringLiteral("Check"), SidePicture::Check },
+        { 2, QStringLiteral("Word Help"), SidePicture::Bulb },
+        { 3, QStringLiteral("View Puzzle Words"), SidePicture::Eye },
+        { 4, QStringLiteral("Help"), SidePicture::Help },
+        { 5, QStringLiteral("Exit"), SidePicture::Exit } };
+    return p;
+}
+
+// A window built on that row, with its panel and commands; `sideButtons` of the row's five get
+// a command.
 class NamedWindow : public ChromeWindow
 {
 public:
@@ -47,7 +65,7 @@ private slots:
     // A window with every name in place and every side button bound passes the check.
     void correctNamesPass()
     {
-        NamedWindow window(chromeWindowParams(ChromeWindowId::Form25));
+        NamedWindow window(namedRow());
         QCOMPARE(window.checkNames(), QStringList());
     }
 
@@ -55,10 +73,11 @@ private slots:
     // reports it.
     void unboundSideButtonFails()
     {
-        NamedWindow window(chromeWindowParams(ChromeWindowId::Form25), 4);
+        NamedWindow window(namedRow(), 4);
         QCOMPARE(window.checkNames(),
             QStringList { QStringLiteral("the side-toolbar button 5 runs no command") });
-        QTest::ignoreMessage(QtWarningMsg, "Form25: the side-toolbar button 5 runs no command");
+        QTest::ignoreMessage(
+            QtWarningMsg, "NamedWindow: the side-toolbar button 5 runs no command");
         window.Show();
         window.Unload();
     }
@@ -66,7 +85,7 @@ private slots:
     // A misspelled panel is found as well.
     void misspelledPanelFails()
     {
-        ChromeWindowParams params = chromeWindowParams(ChromeWindowId::Form25);
+        ChromeWindowParams params = namedRow();
         params.infoPanel = QStringLiteral("SSPanel11");
         NamedWindow window(params);
         QCOMPARE(

@@ -11,6 +11,7 @@
 #include "FakeHost.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
+#include "Registrations.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -34,13 +35,13 @@
 using namespace pastimo;
 using namespace Cordane1;
 
-// A chrome window with the controls its table names, counting its event steps.
+// A chrome window with the controls its row names, counting its event steps.
 class TestWindow : public ChromeWindow
 {
     Q_OBJECT
 public:
-    explicit TestWindow(ChromeWindowId id)
-        : ChromeWindow(id)
+    explicit TestWindow(const ChromeWindowParams &row)
+        : ChromeWindow(row)
     {
         setWindowTitle(QStringLiteral("Test Activity"));
         auto *info = new Panel3D(params().infoPanel, face());
@@ -206,6 +207,15 @@ QString record(SettingsFiles::Record r)
     return SettingsFiles::readText(r);
 }
 
+// The row of one of the program's windows, as the window declares it.
+const ChromeWindowParams &rowOf(const QString &name)
+{
+    for (const ChromeWindowParams &p : allChromeWindowParams())
+        if (p.windowName == name)
+            return p;
+    qFatal("no chrome window %s is registered", qPrintable(name));
+}
+
 } // namespace
 
 class TestWindowChrome : public QObject
@@ -216,15 +226,17 @@ private:
     TestEnvironment *env = nullptr;
     QList<TestWindow *> windows;
 
-    TestWindow *window(ChromeWindowId id)
+    // A test window with the row of the program's window of that name.
+    TestWindow *window(const QString &name) { return window(rowOf(name)); }
+    TestWindow *window(const ChromeWindowParams &params)
     {
-        windows << new TestWindow(id);
+        windows << new TestWindow(params);
         return windows.last();
     }
     // A window registered for its toolbar code, as the activities register theirs.
-    TestWindow *registered(ChromeWindowId id, int code)
+    TestWindow *registered(const QString &name, int code)
     {
-        TestWindow *w = window(id);
+        TestWindow *w = window(name);
         ActivityRegistry::registerWindow(code, [w] { w->Show(); });
         return w;
     }
@@ -239,6 +251,14 @@ private:
     }
 
 private slots:
+    // The rows of the program's windows, as their registrations give them; each test registers
+    // the openers it needs.
+    void initTestCase()
+    {
+        registerActivityWindows();
+        ActivityRegistry::clear();
+    }
+
     void init()
     {
         env = new TestEnvironment;
@@ -262,7 +282,7 @@ private slots:
     void loadOncePerLoading()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
         w->Show();
         QCOMPARE(w->loads, 1);
@@ -289,7 +309,7 @@ private slots:
     void takesMainWindowPlaceAndGivesItBack()
     {
         Startfrm *main = shownMainWindow();
-        TestWindow *w = registered(ChromeWindowId::Form6, ToolbarButtons::WordScrambler);
+        TestWindow *w = registered(QStringLiteral("Form6"), ToolbarButtons::WordScrambler);
         QVERIFY(ActivityRegistry::open(ToolbarButtons::WordScrambler));
         QCOMPARE(w->pos(), main->pos());
         QCOMPARE(w->size(), main->size());
@@ -308,7 +328,7 @@ private slots:
     {
         DisplayMode = FullScreenDisplay;
         Startfrm *main = shownMainWindow();
-        TestWindow *w = registered(ChromeWindowId::Form6, ToolbarButtons::WordScrambler);
+        TestWindow *w = registered(QStringLiteral("Form6"), ToolbarButtons::WordScrambler);
         QVERIFY(ActivityRegistry::open(ToolbarButtons::WordScrambler));
         const QSize placed = w->size();
         main->resize(placed + QSize(0, 19));
@@ -321,7 +341,7 @@ private slots:
     void activationSkipsMessageBoxes()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
         QCOMPARE(w->activations, 1);
 
@@ -353,7 +373,7 @@ private slots:
     void messageAtActivationFindsWindowPainted()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         bool paintedBehind = false;
         w->duringActivation = [w, &paintedBehind] {
             QMessageBox box;
@@ -370,26 +390,26 @@ private slots:
     // disabled; the thoughts window disables its own button at activation.
     void buttonsDisabledAtLoad_data()
     {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("matchLevel");
         QTest::addColumn<int>("thoughtMode");
         QTest::addColumn<QList<int>>("disabled");
         QTest::newRow("crossword")
-            << int(ChromeWindowId::Form25) << 0 << 0 << QList<int> { 2, 16, 17 };
+            << QStringLiteral("Form25") << 0 << 0 << QList<int> { 2, 16, 17 };
         QTest::newRow("word scrambler")
-            << int(ChromeWindowId::Form6) << 0 << 0 << QList<int> { 8, 16 };
-        QTest::newRow("matching 1") << int(ChromeWindowId::Form3) << 1 << 0 << QList<int> { 6 };
-        QTest::newRow("matching 2") << int(ChromeWindowId::Form3) << 0 << 0 << QList<int> { 7 };
-        QTest::newRow("planner") << int(ChromeWindowId::Zcalandar1) << 0 << 0
+            << QStringLiteral("Form6") << 0 << 0 << QList<int> { 8, 16 };
+        QTest::newRow("matching 1") << QStringLiteral("Form3") << 1 << 0 << QList<int> { 6 };
+        QTest::newRow("matching 2") << QStringLiteral("Form3") << 0 << 0 << QList<int> { 7 };
+        QTest::newRow("planner") << QStringLiteral("Zcalandar1") << 0 << 0
                                  << QList<int> { 12, 16, 17 };
         QTest::newRow("general thoughts")
-            << int(ChromeWindowId::Form10) << 0 << 0 << QList<int> { 10, 16, 17 };
+            << QStringLiteral("Form10") << 0 << 0 << QList<int> { 10, 16, 17 };
         QTest::newRow("humorous thoughts")
-            << int(ChromeWindowId::Form10) << 0 << 1 << QList<int> { 11, 16, 17 };
+            << QStringLiteral("Form10") << 0 << 1 << QList<int> { 11, 16, 17 };
     }
     void buttonsDisabledAtLoad()
     {
-        QFETCH(int, id);
+        QFETCH(QString, name);
         QFETCH(int, matchLevel);
         QFETCH(int, thoughtMode);
         QFETCH(QList<int>, disabled);
@@ -397,7 +417,7 @@ private slots:
         registerEveryWindow();
         MatchLevel = qint16(matchLevel);
         ThoughtMode = qint16(thoughtMode);
-        TestWindow *w = window(ChromeWindowId(id));
+        TestWindow *w = window(name);
         w->Show();
         QCOMPARE(disabledButtons(*w), QSet<int>(disabled.begin(), disabled.end()));
     }
@@ -407,8 +427,8 @@ private slots:
     void toolbarJumpHandsOver()
     {
         Startfrm *main = shownMainWindow();
-        TestWindow *from = registered(ChromeWindowId::Form25, ToolbarButtons::CrosswordPuzzles);
-        TestWindow *to = registered(ChromeWindowId::Zcalandar1, ToolbarButtons::DailyPlanner);
+        TestWindow *from = registered(QStringLiteral("Form25"), ToolbarButtons::CrosswordPuzzles);
+        TestWindow *to = registered(QStringLiteral("Zcalandar1"), ToolbarButtons::DailyPlanner);
         from->Show();
         from->move(100, 70);
         topToolbar(from)->button(ToolbarButtons::DailyPlanner)->trigger();
@@ -426,8 +446,8 @@ private slots:
     void buttonsOfMissingWindowsDisabled()
     {
         Startfrm *main = shownMainWindow();
-        TestWindow *w = registered(ChromeWindowId::Form25, ToolbarButtons::CrosswordPuzzles);
-        registered(ChromeWindowId::Zcalandar1, ToolbarButtons::DailyPlanner);
+        TestWindow *w = registered(QStringLiteral("Form25"), ToolbarButtons::CrosswordPuzzles);
+        registered(QStringLiteral("Zcalandar1"), ToolbarButtons::DailyPlanner);
         w->Show();
         QCOMPARE(disabledButtons(*w),
             (QSet<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17 }));
@@ -448,7 +468,7 @@ private slots:
     void cancelledJumpResetsLoadingAndNextActivity()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::ToDo1);
+        TestWindow *w = window(QStringLiteral("ToDo1"));
         registerEveryWindow();
         w->Show();
         const QString before = w->statusText();
@@ -464,7 +484,7 @@ private slots:
     {
         shownMainWindow();
         MatchLevel = 1;
-        TestWindow *w = window(ChromeWindowId::Form3);
+        TestWindow *w = window(QStringLiteral("Form3"));
         ActivityRegistry::registerWindow(ToolbarButtons::MatchingGame2, [w] {
             MatchLevel = 0;
             w->Show();
@@ -486,7 +506,7 @@ private slots:
         int familyOpened = 0;
         int soundOpened = 0;
         QString statusDuring;
-        TestWindow *w = window(ChromeWindowId::Form3);
+        TestWindow *w = window(QStringLiteral("Form3"));
         ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [&] {
             ++familyOpened;
             statusDuring = w->statusText();
@@ -519,7 +539,7 @@ private slots:
     void soundMenuKeepsActivityMode()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         QString statusDuring;
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
             statusDuring = w->statusText();
@@ -541,7 +561,7 @@ private slots:
     void webSiteHelpAndExitButtons()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::ToDo1);
+        TestWindow *w = window(QStringLiteral("ToDo1"));
         w->Show();
         w->TopToolbarButtonClick(ToolbarButtons::WebSite);
         QCOMPARE(env->host.openedUrls, QStringList { AppSettings::webSiteAddress() });
@@ -555,12 +575,13 @@ private slots:
         QVERIFY(!w->isLoaded());
     }
 
-    // Every side-toolbar button of the twelve windows shows a picture and carries its tool-tip
-    // text as its name for screen readers.
+    // Every side-toolbar button of the program's windows shows a picture and carries its
+    // tool-tip text as its name for screen readers.
     void sideToolbarButtonsArePicturedAndNamed()
     {
+        QVERIFY(!allChromeWindowParams().isEmpty());
         for (const ChromeWindowParams &p : allChromeWindowParams()) {
-            TestWindow *w = window(p.id);
+            TestWindow *w = window(p);
             QCOMPARE(w->objectName(), p.windowName);
             for (const SideToolbarButton &b : p.sideButtons) {
                 QAction *action = sideToolbar(w)->button(b.index);
@@ -577,7 +598,7 @@ private slots:
     void sideToolbarRunsMenuCommands()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
         QCOMPARE(sideToolbar(w)->button(1)->toolTip(), QStringLiteral("Panel Color"));
         env->host.answers.enqueue(vbCancel);
@@ -593,7 +614,7 @@ private slots:
     // step with the arguments it was given, and leaves its check mark for the step to set.
     void menuCommandInOneLine()
     {
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         const QList<QAction *> items = w->addLevelCommands();
         QCOMPARE(w->findChild<QAction *>(QStringLiteral("mLOther")), items[0]);
         QCOMPARE(w->findChild<QAction *>(QStringLiteral("mL2")), items[1]);
@@ -613,7 +634,7 @@ private slots:
         Startfrm *main = shownMainWindow();
         QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         TopToolbarRemoved = 99;
-        TestWindow *w = window(ChromeWindowId::Form25);
+        TestWindow *w = window(QStringLiteral("Form25"));
         w->Show();
         QVERIFY(topToolbar(w)->isHidden());
         QVERIFY(frameStatusBar(w)->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
@@ -641,7 +662,7 @@ private slots:
     {
         shownMainWindow();
         QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
-        TestWindow *w = window(ChromeWindowId::Form6);
+        TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
         QWidget *info = w->infoPanel();
         QVERIFY(info->isVisible());
@@ -656,21 +677,21 @@ private slots:
     // The toolbar layout the user customized on the main window reaches every chrome window.
     void customizedLayoutReachesWindow_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::newRow("restores on resize and activation") << int(ChromeWindowId::Form25);
-        QTest::newRow("restores on resize") << int(ChromeWindowId::Hangman);
-        QTest::newRow("restores on activation") << int(ChromeWindowId::DateF);
+        QTest::addColumn<QString>("name");
+        QTest::newRow("restores on resize and activation") << QStringLiteral("Form25");
+        QTest::newRow("restores on resize") << QStringLiteral("Hangman");
+        QTest::newRow("restores on activation") << QStringLiteral("DateF");
     }
     void customizedLayoutReachesWindow()
     {
-        QFETCH(int, id);
+        QFETCH(QString, name);
         shownMainWindow();
         QList<int> layout;
         for (int i = 20; i >= 1; --i)
             layout << (i == 18 ? -18 : i);
         QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"))
             .setValue(QStringLiteral("User1/Toolbar1"), Toolbar::encodeLayout(layout));
-        TestWindow *w = window(ChromeWindowId(id));
+        TestWindow *w = window(name);
         w->Show();
         QCOMPARE(topToolbar(w)->layout(), layout);
     }
@@ -680,41 +701,41 @@ private slots:
     // fallback to Panel3D4 only.
     void panelColorsLoad_data()
     {
-        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("other");
         QTest::addColumn<int>("expected"); // 0 system colour, -1 designed, else a colour number
         QTest::addColumn<int>("expectedOther");
         const int darkCyan = int(QBColor(3));
-        QTest::newRow("never written") << int(ChromeWindowId::Form6) << QString() << "Panel3D4"
+        QTest::newRow("never written") << QStringLiteral("Form6") << QString() << "Panel3D4"
                                        << "SSPanel1" << darkCyan << -1;
-        QTest::newRow("number") << int(ChromeWindowId::Form6) << "255"
+        QTest::newRow("number") << QStringLiteral("Form6") << "255"
                                 << "Panel3D4"
                                 << "SSPanel1" << 255 << 255;
-        QTest::newRow("default with blanks") << int(ChromeWindowId::Form3) << "Default  "
+        QTest::newRow("default with blanks") << QStringLiteral("Form3") << "Default  "
                                              << "Panel3D1"
                                              << "Panel3D18" << 0 << 0;
-        QTest::newRow("default lower case") << int(ChromeWindowId::Form3) << "default"
+        QTest::newRow("default lower case") << QStringLiteral("Form3") << "default"
                                             << "Panel3D1"
                                             << "SSPanel1" << darkCyan << darkCyan;
-        QTest::newRow("no number") << int(ChromeWindowId::Form9) << "12ab"
+        QTest::newRow("no number") << QStringLiteral("Form9") << "12ab"
                                    << "Panel3D1"
                                    << "SSPanel5" << 0x808000 << 0x808000;
     }
     void panelColorsLoad()
     {
-        QFETCH(int, id);
+        QFETCH(QString, name);
         QFETCH(QString, stored);
         QFETCH(QString, panel);
         QFETCH(QString, other);
         QFETCH(int, expected);
         QFETCH(int, expectedOther);
         shownMainWindow();
-        const ChromeWindowParams &p = chromeWindowParams(ChromeWindowId(id));
+        const ChromeWindowParams &p = rowOf(name);
         if (!stored.isNull())
             QVERIFY(SettingsFiles::writeText(p.colorSets[0].colorSlots[0].record, stored));
-        TestWindow *w = window(ChromeWindowId(id));
+        TestWindow *w = window(name);
         const QColor system = QColor(9, 8, 7);
         pastimo::setBackColor(w->systemColorLabel(), system);
         w->Show();
@@ -744,7 +765,7 @@ private slots:
         QFETCH(bool, dialogCancelled);
         QFETCH(QString, saved);
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Hangman);
+        TestWindow *w = window(QStringLiteral("Hangman"));
         w->Show();
         for (int a : answers)
             env->host.answers.enqueue(a);
@@ -782,7 +803,7 @@ private slots:
     {
         QFETCH(int, route);
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Bday);
+        TestWindow *w = window(QStringLiteral("Bday"));
         w->Show();
         env->host.answers << vbNo << vbYes;
         w->ChoosePanelColor();
@@ -803,7 +824,7 @@ private slots:
     void twoPanelsKeepTheirOwnChoice()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form44);
+        TestWindow *w = window(QStringLiteral("Form44"));
         w->Show();
         env->host.answers << vbYes << vbNo << vbYes;
         env->host.colorAnswers.enqueue(colorFromNumber(255));
@@ -821,7 +842,7 @@ private slots:
     void rightClickPopsUpOptions()
     {
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form25);
+        TestWindow *w = window(QStringLiteral("Form25"));
         optionsMenu(w)->addAction(QStringLiteral("&Check"));
         auto *list = new QListWidget(w->infoPanel());
         list->setObjectName(QStringLiteral("List1"));
@@ -850,7 +871,7 @@ private slots:
         QVERIFY(!popsUp(strips[1], Qt::RightButton));
         w->Unload();
 
-        TestWindow *todo = window(ChromeWindowId::ToDo1);
+        TestWindow *todo = window(QStringLiteral("ToDo1"));
         todo->Show();
         QVERIFY(!popsUp(todo->infoPanel(), Qt::RightButton));
     }
@@ -864,7 +885,7 @@ private slots:
         picture.fill(Qt::green);
         QVERIFY(picture.save(env->folder() + QStringLiteral("/WP7.jpg")));
         BackgroundSetting = QStringLiteral("WP7");
-        TestWindow *w = window(ChromeWindowId::Form25);
+        TestWindow *w = window(QStringLiteral("Form25"));
         w->Show();
         QLabel *image = w->backgroundImage();
         QCOMPARE(image->objectName(), QStringLiteral("Image1"));
@@ -892,7 +913,7 @@ private slots:
     {
         QFETCH(QString, toolbar);
         shownMainWindow();
-        TestWindow *w = window(ChromeWindowId::Form25);
+        TestWindow *w = window(QStringLiteral("Form25"));
         w->Show();
         auto *bar = w->findChild<Toolbar *>(toolbar);
         QVERIFY(bar && bar->isVisible());
@@ -908,7 +929,7 @@ private slots:
         QCOMPARE(pixelsUnlikeStyle(bar), 0);
 
         // A second window's toolbar of the same place and size looks the same.
-        TestWindow *other = window(ChromeWindowId::Hangman);
+        TestWindow *other = window(QStringLiteral("Hangman"));
         other->Show();
         QCOMPARE(pixelsUnlikeStyle(other->findChild<Toolbar *>(toolbar)), 0);
     }
@@ -926,7 +947,7 @@ private slots:
         QFETCH(int, mode);
         shownMainWindow();
         DisplayMode = qint16(mode);
-        TestWindow *w = window(ChromeWindowId::Hangman);
+        TestWindow *w = window(QStringLiteral("Hangman"));
         QWidget *inner = w->findChild<QWidget *>(QStringLiteral("Panel3D1"));
         w->Show();
         const QRect before = inner->geometry();

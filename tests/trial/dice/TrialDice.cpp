@@ -13,7 +13,6 @@ using namespace pastimo;
 ChromeWindowParams TrialDice::chromeParams()
 {
     ChromeWindowParams p;
-    p.id = ChromeWindowId::Bday;
     p.windowName = QStringLiteral("TrialDice");
     p.ownButton = ToolbarButtons::BirthyearInformation;
     p.gameWindow = true;
