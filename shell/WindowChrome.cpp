@@ -339,7 +339,8 @@ void ChromeWindow::disableButtonsAtLoad()
     // A button whose window is not there stays disabled, as on the main window.
     for (int i = 1; i <= ToolbarButtons::Count; ++i)
         ToolbarButtons::setButtonEnabled(*Toolbar1, i, true);
-    if (m_params.ownButtonRule != OwnButtonRule::ByThoughtMode)
+    // A window that no top-toolbar button opens has no button of its own to disable.
+    if (m_params.ownButtonRule != OwnButtonRule::ByThoughtMode && ownToolbarButton() != 0)
         Toolbar1->button(ownToolbarButton())->setEnabled(false);
     if (!m_params.handlesFamilyNames)
         Toolbar1->button(ToolbarButtons::FamilyNamesEntry)->setEnabled(false);

@@ -422,6 +422,20 @@ private slots:
         QCOMPARE(disabledButtons(*w), QSet<int>(disabled.begin(), disabled.end()));
     }
 
+    // A window that no top-toolbar button opens (it has a key of its own) disables no button of
+    // its own at load: only 16 and 17, which it does not handle.
+    void windowWithoutOwnButton()
+    {
+        shownMainWindow();
+        registerEveryWindow();
+        ChromeWindowParams row = rowOf(QStringLiteral("Bday"));
+        row.windowName = QStringLiteral("KeyedWindow");
+        row.ownButton = 0;
+        TestWindow *w = window(row);
+        w->Show();
+        QCOMPARE(disabledButtons(*w), (QSet<int> { 16, 17 }));
+    }
+
     // Buttons 1 to 15 show "Loading", leave the code in NextActivity and close the window; the
     // main window's activation then opens the chosen window at the closed window's place.
     void toolbarJumpHandsOver()

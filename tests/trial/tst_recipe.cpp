@@ -126,8 +126,9 @@ private slots:
         }
         for (const char *path : { "tests/trial/dice/CMakeLists.txt", "tests/trial/dice/DiceGame.h",
                  "tests/trial/dice/DiceGame.cpp", "tests/trial/dice/TrialDice.h",
-                 "tests/trial/dice/TrialDice.cpp", "tests/trial/tst_trialdice.cpp",
-                 "cmake/Activities.cmake", "app/Registrations.cpp" })
+                 "tests/trial/dice/TrialDice.cpp", "tests/trial/dice/TrialDiceChrome.cpp",
+                 "tests/trial/tst_trialdice.cpp", "cmake/Activities.cmake",
+                 "app/Registrations.cpp" })
             QVERIFY2(paths.contains(QLatin1String(path)), path);
     }
 };

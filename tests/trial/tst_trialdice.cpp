@@ -1,6 +1,6 @@
 // The trial window made by the recipe for adding a window: its rules build apart from the
-// widgets, it opens from the main window's toolbar through one registration line, its names
-// check out at its first showing, and it is driven by its controls' names.
+// widgets, it opens by a key of its own through one registration line, its names check out at
+// its first showing, and it is driven by its controls' names.
 #include "ActivityRegistry.h"
 #include "CompatCore.h"
 #include "DiceGame.h"
@@ -10,6 +10,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "TrialDice.h"
+#include "WindowChrome.h"
 #include "WindowControls.h"
 
 #include <QLabel>
@@ -41,23 +42,25 @@ private slots:
         QCOMPARE(game.Rolls, qint16(0));
     }
 
-    // Registered by one line, the window opens from its toolbar button without a warning,
-    // rolls from its button and its side toolbar, and gives the main window back on Exit.
-    void opensFromTheToolbarAndRolls()
+    // Registered by one line, the window opens by its own key without a warning and takes no
+    // button of the program's windows; it rolls from its button and its side toolbar, and gives
+    // the main window back on Exit.
+    void opensByItsKeyAndRolls()
     {
         QTest::failOnWarning(
             QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
         TestEnvironment env;
         // The registration line, as app/Registrations.cpp would hold it.
-        ActivityRegistry::registerWindow(
-            ToolbarButtons::BirthyearInformation, [] { TrialDice::instance()->Show(); });
+        registerChromeWindow<TrialDice>({ TrialDice::RegistryKey });
+        QCOMPARE(allChromeWindowParams().last().windowName, QStringLiteral("TrialDice"));
 
         Startfrm *main = Startfrm::instance();
         main->loadAndShow();
         QCoreApplication::processEvents();
-        QAction *button = topToolbar(main)->button(ToolbarButtons::BirthyearInformation);
-        QVERIFY(button->isEnabled());
-        button->trigger();
+        for (int i = ToolbarButtons::CrosswordPuzzles; i <= ToolbarButtons::SoundInformation; ++i)
+            QVERIFY2(!topToolbar(main)->button(i)->isEnabled(), qPrintable(QString::number(i)));
+        // As a menu item of the main window opens a window.
+        QVERIFY(ActivityRegistry::open(TrialDice::RegistryKey));
         QCoreApplication::processEvents();
 
         TrialDice *w = TrialDice::instance();

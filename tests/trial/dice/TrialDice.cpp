@@ -3,25 +3,11 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Panel3D.h"
-#include "ToolbarButtons.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace pastimo;
-
-ChromeWindowParams TrialDice::chromeParams()
-{
-    ChromeWindowParams p;
-    p.windowName = QStringLiteral("TrialDice");
-    p.ownButton = ToolbarButtons::BirthyearInformation;
-    p.gameWindow = true;
-    p.infoPanel = QStringLiteral("SSPanel1");
-    p.backgroundImage = QStringLiteral("Image1");
-    p.sideButtons = { { 1, QStringLiteral("Roll"), SidePicture::Dot },
-        { 2, QStringLiteral("Exit"), SidePicture::Exit } };
-    return p;
-}
 
 TrialDice::TrialDice()
     : ChromeWindow(chromeParams())

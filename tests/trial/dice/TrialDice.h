@@ -16,8 +16,11 @@ class TrialDice : public ChromeWindow, public pastimo::SingleInstance<TrialDice>
 {
     Q_OBJECT
 public:
-    // The window's row of the chrome: it is none of the program's windows, so it brings its own.
+    // The window's row of the chrome (TrialDiceChrome.cpp).
     static ChromeWindowParams chromeParams();
+    // The key the window is registered and opened by: no top-toolbar button is the trial
+    // window's, so it has a key of its own, above the toolbar's twenty.
+    static constexpr int RegistryKey = 101;
 
     // The window's event steps.
     void Form_Load() override;
