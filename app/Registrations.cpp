@@ -27,7 +27,7 @@ void registerActivityWindows()
     // top-toolbar buttons that open it, a modal tool window its showModal.
     registerChromeWindow<Form25>({ ToolbarButtons::CrosswordPuzzles });
     registerChromeWindow<Form6>({ ToolbarButtons::WordScrambler });
-    registerChromeWindow<Hangman>({ ToolbarButtons::Hangman });
+    registerChromeWindow<Hangman>({ ToolbarButtons::HangmanGame });
     registerChromeWindow<Form44>({ ToolbarButtons::FamousQuotes });
     registerChromeWindow<Form9>({ ToolbarButtons::KnowledgeTicTacToe });
     registerChromeWindow<Form3>({ ToolbarButtons::MatchingGame1, ToolbarButtons::MatchingGame2 });

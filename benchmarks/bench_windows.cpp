@@ -55,10 +55,11 @@ namespace {
 const QList<int> &windowCodes()
 {
     static const QList<int> codes { ToolbarButtons::CrosswordPuzzles, ToolbarButtons::FamousQuotes,
-        ToolbarButtons::Hangman, ToolbarButtons::KnowledgeTicTacToe, ToolbarButtons::MatchingGame1,
-        ToolbarButtons::WordScrambler, ToolbarButtons::BirthyearInformation,
-        ToolbarButtons::GeneralThoughts, ToolbarButtons::DailyPlanner, ToolbarButtons::ToDoList,
-        ToolbarButtons::DateFunction, ToolbarButtons::CalendarMaker };
+        ToolbarButtons::HangmanGame, ToolbarButtons::KnowledgeTicTacToe,
+        ToolbarButtons::MatchingGame1, ToolbarButtons::WordScrambler,
+        ToolbarButtons::BirthyearInformation, ToolbarButtons::GeneralThoughts,
+        ToolbarButtons::DailyPlanner, ToolbarButtons::ToDoList, ToolbarButtons::DateFunction,
+        ToolbarButtons::CalendarMaker };
     return codes;
 }
 

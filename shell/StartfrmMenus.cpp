@@ -104,7 +104,7 @@ void Startfrm::createActivityMenus()
     mAQ = activityItem(mA, QStringLiteral("&Famous Quotes"), QStringLiteral("mAQ"), FamousQuotes,
         &Startfrm::mAQ_Click);
     mAH = activityItem(
-        mA, QStringLiteral("&Hangman"), QStringLiteral("mAH"), Hangman, &Startfrm::mAH_Click);
+        mA, QStringLiteral("&Hangman"), QStringLiteral("mAH"), HangmanGame, &Startfrm::mAH_Click);
     mAK = activityItem(mA, QStringLiteral("&Knowledge Tic-Tac-Toe"), QStringLiteral("mAK"),
         KnowledgeTicTacToe, &Startfrm::mAK_Click);
     mAG1 = activityItem(mA, QStringLiteral("Matching Game Level &1"), QStringLiteral("mAG1"),
@@ -302,7 +302,7 @@ void Startfrm::Toolbar1_ButtonClick(int index)
         return mAC_Click();
     case FamousQuotes:
         return mAQ_Click();
-    case Hangman:
+    case HangmanGame:
         return mAH_Click();
     case KnowledgeTicTacToe:
         return mAK_Click();
@@ -368,7 +368,7 @@ void Startfrm::mAQ_Click()
 
 void Startfrm::mAH_Click()
 {
-    openActivity(ToolbarButtons::Hangman);
+    openActivity(ToolbarButtons::HangmanGame);
 }
 
 void Startfrm::mAK_Click()

@@ -9,7 +9,7 @@ enum Index {
     MainMenu = 1,
     CrosswordPuzzles,
     FamousQuotes,
-    Hangman,
+    HangmanGame,
     KnowledgeTicTacToe,
     MatchingGame1,
     MatchingGame2,

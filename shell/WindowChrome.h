@@ -26,10 +26,10 @@
 //
 // Commands are bound as member functions. A menu command is one line, its item and its step
 // together:
-// addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), &Hangman::mOE_Click).
+// addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), &Window::mOE_Click).
 // The table row gives each side-toolbar button its index, tool-tip and picture; the window
 // hands the frame its commands in one call in its set-up,
-// bindCommands<Form25>({ { 1, mOChk }, { 2, &Form25::mOWH_Click }, ... }, &Form25::mOExit_Click):
+// bindCommands<Window>({ { 1, mOChk }, { 2, &Window::mOWH_Click }, ... }, &Window::mOExit_Click):
 // a button given its menu item's QAction shows that item's enabled, checked and visible state
 // and triggers it; a button given a member function keeps a state of its own, which the window
 // sets (a button whose state differs from every menu item's). The Exit command runs
@@ -110,7 +110,7 @@ enum class SidePicture {
     Worksheet,
     Magnifier, // search
     Font,
-    Calendar,
+    CalendarPage,
     InsertRow,
     Dot,
     Help,
@@ -283,7 +283,7 @@ public:
 
     // --- Panel colours ------------------------------------------------------------------------
     // The colour command: asks, then takes the system colour or a colour from the dialog, for
-    // one slot of the current colour set (Form44: 0 upper, 1 lower).
+    // one slot of the current colour set (in a set of two: 0 the upper panel, 1 the lower).
     void ChoosePanelColor(int slot = 0);
     void LoadPanelColors();
     void SavePanelColors();
@@ -292,7 +292,7 @@ public:
     void AskSavePanelColors();
     // Asks only while ColorsDirty is 1, then clears it; the Exit commands and the unload call it.
     void AskSavePanelColorsIfChanged();
-    // The colour set of the window's current mode (Form10: ThoughtMode).
+    // The colour set of the window's current mode (a window with a set per mode chooses it).
     virtual int panelColorSet() const { return 0; }
     // Whether a colour chosen for a slot would hide what must stay visible on it (a figure or a
     // text); such a colour is refused with the "Color Conflict" message.
@@ -355,8 +355,8 @@ protected:
     // to the menu item it stands for (or to a step of its own), and its Exit command, which
     // ExitActivity runs (top-toolbar buttons 1 to 15 and 20) whatever the state of its menu
     // item. A misspelled or missing command does not compile.
-    //   bindCommands<Form25>({ { 1, mOChk }, { 2, &Form25::mOWH_Click }, { 3, mOEnd },
-    //       { 4, mH }, { 5, mOExit } }, &Form25::mOExit_Click);
+    //   bindCommands<Window>({ { 1, mOChk }, { 2, &Window::mOWH_Click }, { 3, mOEnd },
+    //       { 4, mH }, { 5, mOExit } }, &Window::mOExit_Click);
     template <class Window>
     void bindCommands(const QList<SideCommand<Window>> &sideButtons, void (Window::*exit)())
     {
@@ -375,9 +375,9 @@ protected:
     // find) and captioned, is added at the end of `menu` and runs the window's `step` when it is
     // chosen, with `args` (taken now: an index, a control). A misspelled step does not compile.
     //   mOE = addMenuCommand(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"),
-    //       &Hangman::mOE_Click);
+    //       &Window::mOE_Click);
     //   mOW1[i] = addMenuCommand(mOWMenu, arrayName(QStringLiteral("mOW1"), i), levels[i],
-    //       &Hangman::mOW1_Click, i);
+    //       &Window::mOW1_Click, i);
     template <class Window, class... Params, class... Args>
     QAction *addMenuCommand(QMenu *menu, const QString &name, const QString &caption,
         void (Window::*step)(Params...), Args... args)

@@ -219,7 +219,7 @@ void paint(QPainter &p, Picture picture)
     case Picture::Font:
         font(p);
         break;
-    case Picture::Calendar:
+    case Picture::CalendarPage:
         calendar(p);
         break;
     case Picture::InsertRow:

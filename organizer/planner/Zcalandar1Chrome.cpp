@@ -27,7 +27,7 @@ ChromeWindowParams Zcalandar1::chromeParams()
         { 5, QStringLiteral("Clear Entries"), SidePicture::Eraser },
         { 6, QStringLiteral("Copy"), SidePicture::Copy },
         { 7, QStringLiteral("Print"), SidePicture::Printer },
-        { 8, QStringLiteral("Calendar Display Options"), SidePicture::Calendar },
+        { 8, QStringLiteral("Calendar Display Options"), SidePicture::CalendarPage },
         { 9, QStringLiteral("Help"), SidePicture::Help },
         { 10, QStringLiteral("Exit"), SidePicture::Exit } };
     return p;

@@ -823,7 +823,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("title");
         QTest::newRow("Hangman: a letter before Start")
-            << int(ToolbarButtons::Hangman) << QString() << QStringLiteral("a")
+            << int(ToolbarButtons::HangmanGame) << QString() << QStringLiteral("a")
             << QStringLiteral("Activity Start");
         QTest::newRow("Tic-tac-toe: an answer key before a question")
             << int(ToolbarButtons::KnowledgeTicTacToe) << QStringLiteral("Command1")

@@ -425,7 +425,7 @@ private slots:
     {
         Startfrm *w = start();
         bool paintedBehind = false;
-        ActivityRegistry::registerWindow(ToolbarButtons::Hangman, [w, &paintedBehind] {
+        ActivityRegistry::registerWindow(ToolbarButtons::HangmanGame, [w, &paintedBehind] {
             QDialog question;
             question.setModal(true);
             question.show();
@@ -436,7 +436,7 @@ private slots:
         QCoreApplication::processEvents();
         w->hide();
         w->show();
-        NextActivity = ToolbarButtons::Hangman;
+        NextActivity = ToolbarButtons::HangmanGame;
         w->Form_Activate();
         QVERIFY(paintedBehind);
         QVERIFY(w->updatesEnabled());

@@ -470,7 +470,7 @@ private slots:
             QCOMPARE(topToolbar(w)->button(i)->isEnabled(),
                 i != ToolbarButtons::CrosswordPuzzles && topToolbar(main)->button(i)->isEnabled());
 
-        w->TopToolbarButtonClick(ToolbarButtons::Hangman);
+        w->TopToolbarButtonClick(ToolbarButtons::HangmanGame);
         QVERIFY(w->isLoaded() && w->isVisible());
         QVERIFY(w->commands.isEmpty());
         QCOMPARE(NextActivity, qint16(0));
@@ -487,7 +487,7 @@ private slots:
         w->Show();
         const QString before = w->statusText();
         w->cancelExit = true;
-        w->TopToolbarButtonClick(ToolbarButtons::Hangman);
+        w->TopToolbarButtonClick(ToolbarButtons::HangmanGame);
         QVERIFY(w->isLoaded() && w->isVisible());
         QCOMPARE(NextActivity, qint16(0));
         QCOMPARE(w->statusText(), before);

@@ -1,6 +1,8 @@
 // The recipe for adding a window (docs/adding-a-window.md) shows code that is the code: every
 // block of it that names a file on its first line holds that file's own lines, so the recipe's
-// example is the trial window that builds and runs with these tests.
+// example is the trial window that builds and runs with these tests. What it says a new window
+// touches holds as well: nothing in shell/ names a window.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -76,6 +78,70 @@ QStringList missingRun(const QStringList &quoted, const QStringList &file)
     return {};
 }
 
+// A C++ source with the insides of its string and character literals blanked, so that a search
+// finds the names in its code and comments and not in the program's texts. Lines stay where
+// they are.
+QString withoutLiterals(const QString &source)
+{
+    enum class In { Code, LineComment, BlockComment, String, Character };
+    In in = In::Code;
+    QString out = source;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        const QChar next = i + 1 < out.size() ? out[i + 1] : QChar();
+        switch (in) {
+        case In::Code:
+            if (c == u'/' && (next == u'/' || next == u'*')) {
+                in = next == u'/' ? In::LineComment : In::BlockComment;
+                ++i;
+            } else if (c == u'"') {
+                in = In::String;
+            } else if (c == u'\'' && !(i > 0 && out[i - 1].isDigit())) {
+                in = In::Character; // not a digit separator (1'000)
+            }
+            break;
+        case In::LineComment:
+            if (c == u'\n')
+                in = In::Code;
+            break;
+        case In::BlockComment:
+            if (c == u'*' && next == u'/') {
+                in = In::Code;
+                ++i;
+            }
+            break;
+        case In::String:
+        case In::Character:
+            if (c == (in == In::String ? u'"' : u'\'')) {
+                in = In::Code;
+            } else if (c != u'\n') {
+                out[i] = u' ';
+                if (c == u'\\' && next != u'\n' && i + 1 < out.size())
+                    out[++i] = u' ';
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+// The windows the program registers (app/Registrations.cpp) that are not the shell's own.
+QStringList registeredWindows()
+{
+    static const QRegularExpression registered(
+        QStringLiteral("registerChromeWindow<(\\w+)>|\\b(\\w+)::showModal\\b"));
+    QStringList windows;
+    const QString text
+        = readLines(SourceDir + QStringLiteral("/app/Registrations.cpp")).join(u'\n');
+    for (const QRegularExpressionMatch &m : registered.globalMatch(text)) {
+        const QString name = m.captured(1) + m.captured(2);
+        if (!windows.contains(name)
+            && !QFile::exists(SourceDir + QStringLiteral("/shell/") + name + QStringLiteral(".h")))
+            windows << name;
+    }
+    return windows;
+}
+
 } // namespace
 
 class TestRecipe : public QObject
@@ -130,6 +196,62 @@ private slots:
                  "tests/trial/tst_trialdice.cpp", "cmake/Activities.cmake",
                  "app/Registrations.cpp" })
             QVERIFY2(paths.contains(QLatin1String(path)), path);
+    }
+
+    // Literals are blanked to their quotes and comments kept, whatever quotes they hold.
+    void literalsBlanked_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("a string") << "f(\"Hangman\");"
+                                  << "f(\"       \");";
+        QTest::newRow("an escaped quote") << "\"a\\\"b\" x"
+                                          << "\"    \" x";
+        QTest::newRow("a character") << "c = '\"'; d"
+                                     << "c = ' '; d";
+        QTest::newRow("a comment") << "// the window's \"Form3\"\nx"
+                                   << "// the window's \"Form3\"\nx";
+        QTest::newRow("a block comment") << "/* it's */ \"s\""
+                                         << "/* it's */ \" \"";
+        QTest::newRow("a prefixed character") << "u'&' + \"t\""
+                                              << "u' ' + \" \"";
+        QTest::newRow("a digit separator") << "1'000 + \"t\""
+                                           << "1'000 + \" \"";
+    }
+    void literalsBlanked()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, searched);
+        QCOMPARE(withoutLiterals(source), searched);
+    }
+
+    // A window is its folder and its registration: no code or comment of the shell names one of
+    // the windows the program registers (its texts may: a menu item reads "&Hangman").
+    void shellNamesNoWindow()
+    {
+        const QStringList windows = registeredWindows();
+        QVERIFY2(windows.contains(QStringLiteral("Form25"))
+                && windows.contains(QStringLiteral("Form12")),
+            qPrintable(windows.join(u' ')));
+        QStringList named;
+        const QDir shell(SourceDir + QStringLiteral("/shell"));
+        const QFileInfoList files = shell.entryInfoList(
+            { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo &file : files) {
+            const QStringList lines
+                = withoutLiterals(readLines(file.absoluteFilePath()).join(u'\n')).split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                for (const QString &window : windows)
+                    if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(window))
+                            .match(lines[i])
+                            .hasMatch())
+                        named << QStringLiteral("shell/%1:%2 names %3")
+                                     .arg(file.fileName())
+                                     .arg(i + 1)
+                                     .arg(window);
+        }
+        QVERIFY2(named.isEmpty(), qPrintable(named.join(u'\n')));
     }
 };
 

@@ -9,7 +9,7 @@ ChromeWindowParams Hangman::chromeParams()
     const qint64 silver = 0xC0C0C0;
     ChromeWindowParams p;
     p.windowName = QStringLiteral("Hangman");
-    p.ownButton = ToolbarButtons::Hangman;
+    p.ownButton = ToolbarButtons::HangmanGame;
     p.handlesSoundInformation = true;
     p.helpContextId = 2005;
     p.restoreLayoutOnResize = true;

@@ -160,7 +160,7 @@ private slots:
             QStringLiteral("Level 1 Word Level = 4 Letter Words"));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
-        QVERIFY(!topToolbar(w)->button(ToolbarButtons::Hangman)->isEnabled());
+        QVERIFY(!topToolbar(w)->button(ToolbarButtons::HangmanGame)->isEnabled());
         QVERIFY(!topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QVERIFY(topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
