@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -377,18 +378,26 @@ bool answersAccessKey(QWidget *control, int key)
     return false;
 }
 
-// The control an access key acts on in a window: among the visible and enabled controls that
-// answer it, those nearest to the control with the focus (in the innermost panel holding both),
-// the first of them after the focus in the tab order. None when no control of the window
-// answers it; the menu bar then takes the key.
-QWidget *accessKeyTarget(QWidget *window, int key)
+// The controls of a window that answer an access key and can take it: shown and enabled.
+QList<QWidget *> answeringControls(QWidget *window, int key)
 {
-    if (!key || !window || qobject_cast<QMenu *>(window))
-        return nullptr;
     QList<QWidget *> answering;
+    if (!key || !window || qobject_cast<QMenu *>(window))
+        return answering;
     for (QWidget *c : window->findChildren<QWidget *>())
         if (c->window() == window && c->isVisible() && c->isEnabled() && answersAccessKey(c, key))
             answering << c;
+    return answering;
+}
+
+// The control an access key acts on in a window: among the controls that answer it and that no
+// panel hides, those nearest to the control with the focus (in the innermost panel holding
+// both), the first of them after the focus in the tab order. None when no such control answers
+// it; the menu bar then takes the key.
+QWidget *accessKeyTarget(QWidget *window, int key)
+{
+    QList<QWidget *> answering = answeringControls(window, key);
+    answering.removeIf([](const QWidget *c) { return coveredByPanel(c); });
     if (answering.isEmpty())
         return nullptr;
     QWidget *focused = window->focusWidget();
@@ -410,6 +419,26 @@ QWidget *accessKeyTarget(QWidget *window, int key)
         if (nearest.contains(w))
             return w;
     return nearest.constFirst();
+}
+
+// An access key of the window's menu bar, as the menu bar's own key does it: a menu opens, a
+// command of the bar itself runs. False when no menu or command of the bar has the key.
+bool actOnMenuBarKey(QWidget *window, int key)
+{
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        if (bar->window() != window || !bar->isVisible())
+            continue;
+        for (QAction *item : bar->actions()) {
+            if (!item->isVisible() || !item->isEnabled() || !hasAccessKey(item->text(), key))
+                continue;
+            if (item->menu())
+                bar->setActiveAction(item);
+            else
+                item->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 // The buttons an access key has pressed: each is shown down for a moment and then clicked. The
@@ -532,9 +561,10 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     // An access key that a control of the window answers is the window's, not a shortcut's:
     // its press comes to the window (below), where the control is chosen. A control named by
     // the same key as a menu, or by the same key as another control, would otherwise do
-    // nothing.
+    // nothing, and one hidden behind a panel would act through its own shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
-        if (!accessKeyTarget(receiver->window(), accessKeyOf(static_cast<QKeyEvent *>(event))))
+        const int access = accessKeyOf(static_cast<QKeyEvent *>(event));
+        if (answeringControls(receiver->window(), access).isEmpty())
             return false;
         event->accept();
         return true;
@@ -547,8 +577,13 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
-    if (QWidget *target = accessKeyTarget(receiver->window(), accessKeyOf(key))) {
-        actOnAccessKey(target);
+    // The key of controls that a panel hides, and of no other control, is the menu bar's.
+    if (const int access = accessKeyOf(key);
+        !answeringControls(receiver->window(), access).isEmpty()) {
+        if (QWidget *target = accessKeyTarget(receiver->window(), access))
+            actOnAccessKey(target);
+        else
+            actOnMenuBarKey(receiver->window(), access);
         return true;
     }
     m_event = event;
@@ -561,10 +596,14 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     const QScopedValueRollback keepEvent(m_event);
     const QScopedValueRollback keepKey(m_key);
     const QScopedValueRollback keepReceiver(m_receiver);
+    // The window sees every key; a control hidden behind a panel, should it have kept the
+    // focus, takes none but the Tab that moves the focus on.
+    const bool covered
+        = key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && coveredByPanel(receiver);
     Binder &binder = Binder::instance();
     WindowState *s = binder.findState(receiver->window());
     if (!s || (!s->keyDown && !s->keyPress))
-        return false;
+        return covered;
     if (const KeyHandler handler = s->keyDown) {
         if (int code = keyCodeOf(key)) {
             handler(code, shiftOf(key));
@@ -580,7 +619,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
                 return true;
         }
     }
-    return false;
+    return covered;
 }
 
 void installKeyHandling()
@@ -593,9 +632,31 @@ void installKeyHandling()
 // Every window of the program has the platform's key handling from the start.
 Q_COREAPP_STARTUP_FUNCTION(installKeyHandling)
 
+bool coveredByPanel(const QWidget *control)
+{
+    // Up from the control, each container and its siblings in front of it (the later ones in
+    // the stacking order): one that is shown, takes clicks, and holds the control's rectangle
+    // whole hides it.
+    for (const QWidget *w = control; w && !w->isWindow() && w->parentWidget();
+         w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        const QRect area(control->mapTo(parent, QPoint(0, 0)), control->size());
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size();
+             ++i) {
+            const auto *over = qobject_cast<const QWidget *>(siblings.at(i));
+            if (over && !over->isWindow() && over->isVisible()
+                && !over->testAttribute(Qt::WA_TransparentForMouseEvents)
+                && over->geometry().contains(area))
+                return true;
+        }
+    }
+    return false;
+}
+
 void pressByAccessKey(QAbstractButton *button)
 {
-    if (button)
+    if (button && !coveredByPanel(button))
         AccessKeyPresses::instance().press(button);
 }
 

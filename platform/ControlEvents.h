@@ -61,10 +61,18 @@ void onWindowKeyPress(QWidget *window, KeyPressHandler handler);
 
 // An access key presses its button: shown down for a moment (a tenth of a second), then
 // clicked, as the original platform did. pressByAccessKey presses a button so from a window's
-// own key step; endAccessKeyPresses ends the presses shown now at once, each button clicked in
-// the order pressed (tests, instead of waiting for the moment to pass).
+// own key step, unless a panel hides it (coveredByPanel); endAccessKeyPresses ends the presses
+// shown now at once, each button clicked in the order pressed (tests, instead of waiting for
+// the moment to pass).
 void pressByAccessKey(QAbstractButton *button);
 void endAccessKeyPresses();
+
+// A control hidden behind a panel: a control in front of it (or in front of one of its
+// containers), shown and taking clicks, covers it whole. Such a control takes no key and no
+// click: its access key goes to the window's menu bar or nowhere, a key typed while it kept the
+// focus goes no further than the window's own key steps (Tab still moves the focus on), and a
+// click there reaches what lies over it. One that covers only a part of it hides nothing.
+bool coveredByPanel(const QWidget *control);
 
 // F1 anywhere in the window runs `help` (the window's help topic).
 void onHelpKey(QWidget *window, EventHandler help);

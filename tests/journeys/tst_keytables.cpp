@@ -88,11 +88,12 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
     return seen && seen->name == windowNameFor(code) && active;
 }
 
-// A control of the window itself (not of a window it holds).
+// A control of the window itself (not of a window it holds) that a user can reach: no panel
+// lies over it.
 bool own(const QWidget *window, const QWidget *c)
 {
     return c->window() == window && c->isVisible() && c->isEnabled() && !c->objectName().isEmpty()
-        && !c->objectName().startsWith(QLatin1String("qt_"));
+        && !c->objectName().startsWith(QLatin1String("qt_")) && !coveredByPanel(c);
 }
 
 int mnemonicKey(const QString &caption)

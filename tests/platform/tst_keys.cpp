@@ -201,6 +201,87 @@ private slots:
         QVERIFY(!one->isChecked());
     }
 
+    // A control hidden behind a panel takes no access key and no click: a button, a frame and a
+    // label's control under a panel laid over them whole; the key goes to a menu of the same key
+    // or nowhere, a click to the panel. A panel over part of a control leaves it its key, and
+    // once the panel is hidden the controls under it act again.
+    void coveredControlsTakeNoKeyOrClick()
+    {
+        Window w;
+        QGroupBox *frame = makeFrame(QStringLiteral("Frame1"), w.face, { 0, 1800, 1800, 900 },
+            QStringLiteral("Puzzle &Level"));
+        QRadioButton *level
+            = makeOption(QStringLiteral("Option3D2_0"), frame, { 100, 300, 900, 300 });
+        QLabel *label
+            = makeLabel(QStringLiteral("Label1"), w.face, { 0, 2900, 600, 300 }, "&Name:");
+        QLineEdit *name = makeTextBox(QStringLiteral("Text2"), w.face, { 600, 2900, 1200, 300 });
+        label->setBuddy(name);
+        // The cover lies over "&View", "&Increase more", the frame and the label, and holds a
+        // button of its own.
+        Panel3D *cover = makePanel(QStringLiteral("Panel3D16"), w.face, { 0, 0, 1950, 3300 });
+        QPushButton *coverButton = makeButton(
+            QStringLiteral("Command10"), cover, { 100, 3000, 900, 250 }, "&Word Help Opt");
+        QVERIFY(w.showActive());
+        QVERIFY(coveredByPanel(w.view) && coveredByPanel(level) && coveredByPanel(name));
+        QVERIFY(!coveredByPanel(coverButton) && !coveredByPanel(w.ok));
+        QSignalSpy viewPressed(w.view, &QPushButton::pressed);
+        QSignalSpy viewClicked(w.view, &QPushButton::clicked);
+        QSignalSpy otherPressed(w.other, &QPushButton::pressed);
+        QSignalSpy coverPressed(coverButton, &QPushButton::pressed);
+
+        // The keys of the covered frame and label, and of the second "&Increase", of no menu.
+        w.ok->setFocus();
+        for (Qt::Key key : { Qt::Key_L, Qt::Key_N }) {
+            typeAlt(w.ok, key);
+            QVERIFY(w.ok->hasFocus());
+        }
+        w.view->setFocus();
+        typeAlt(w.view, Qt::Key_I);
+        QVERIFY(w.increase->isDown());
+        endAccessKeyPresses();
+        QCOMPARE(viewPressed.size() + otherPressed.size(), 0);
+        // Enter on the covered button that kept the focus presses nothing either, and the
+        // letters typed in a covered text box that has the focus go nowhere.
+        QTest::keyClick(w.view, Qt::Key_Return);
+        QCOMPARE(viewClicked.size(), 0);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("ab"));
+        QCOMPARE(name->text(), QString());
+        // A click where the button lies goes to the panel over it.
+        const QPoint onView = w.view->mapTo(w.top.get(), w.view->rect().center());
+        QTest::mouseClick(w.top->windowHandle(), Qt::LeftButton, {}, onView);
+        QCOMPARE(viewClicked.size(), 0);
+        // The cover's own button has its key.
+        typeAlt(w.view, Qt::Key_W);
+        endAccessKeyPresses();
+        QCOMPARE(coverPressed.size(), 1);
+
+        // Over part of the button only, the cover leaves it its key and its click.
+        cover->setGeometry(w.view->x() + w.view->width() / 2, 0, w.face->width(), 10);
+        QVERIFY(!coveredByPanel(w.view));
+        typeAlt(w.ok, Qt::Key_V);
+        endAccessKeyPresses();
+        QCOMPARE(viewClicked.size(), 1);
+
+        // The cover hidden, the frame and the label answer again.
+        cover->hide();
+        typeAlt(w.ok, Qt::Key_L);
+        QVERIFY(level->hasFocus());
+        typeAlt(level, Qt::Key_N);
+        QVERIFY(name->hasFocus());
+        QTest::mouseClick(w.top->windowHandle(), Qt::LeftButton, {}, onView);
+        QCOMPARE(viewClicked.size(), 2);
+
+        // Covered again, "&View" leaves its key to the menu "&Veskel".
+        cover->setGeometry(0, 0, w.face->width(), w.face->height());
+        cover->show();
+        typeAlt(w.ok, Qt::Key_V);
+        QTRY_VERIFY(w.veskel->isVisible());
+        endAccessKeyPresses();
+        QCOMPARE(viewClicked.size(), 2);
+        w.veskel->hide();
+    }
+
     // A text box held to the code page keeps what Windows-1252 holds: a typed character it
     // lacks is refused with a beep, and of a pasted text only what it holds stays (one beep).
     void textHeldToTheCodePage()
@@ -210,6 +291,7 @@ private slots:
         QLineEdit *line = makeTextBox(QStringLiteral("Text1"), &top, { 0, 0, 3000, 300 });
         holdToCodePage(line);
         auto *box = new QPlainTextEdit(&top);
+        box->setGeometry(0, 30, 200, 60);
         holdToCodePage(box);
         top.show();
         const QString typed = QStringLiteral("Zo\u00EB \u03A9\u03BC\u03AD\u03B3\u03B1 \u6771\u4EAC "
