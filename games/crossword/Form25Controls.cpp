@@ -94,8 +94,8 @@ void Form25::createControls()
     Label5->hide();
     Command3D1 = makeButton(QStringLiteral("Command3D1"), Panel3D2, { 1000, 60, 700, 375 },
         QString(), controlFont(QStringLiteral("Arial"), 10, true));
-    Command3D1->setAccessibleName(QStringLiteral("Word entry"));
-    Command3D1->setAutoDefault(true); // Enter presses it
+    // The entry is read as the letters it shows; what it is for comes after them.
+    describeShownText(Command3D1, QStringLiteral("Word entry"));
     Command3D1->raise();
 
     // The grid frame, the celebration panel behind the container, and the container.
@@ -382,18 +382,22 @@ void Form25::connectControls()
         List2_KeyPress(key);
         key = 0;
     });
-    // The word entry takes every key but Enter (which presses it) and Tab; Shift with an arrow
-    // moves among the clues.
+    // The word entry takes every key; the blank, which adds nothing to the word, then presses
+    // it, and Tab moves on. Enter adds nothing and presses nothing, as in a clue list, so a word
+    // typed, then Enter and the blank, is placed once. Shift with an arrow moves among the
+    // clues.
     onKeyDown(Command3D1, [this](int &code, int shift) {
         if (code == 38 || code == 40)
             Command3D1_KeyDown(code, shift);
-        if (code != 13 && code != 9)
+        if (code != 32 && code != 9)
             code = 0;
     });
     onKeyPress(Command3D1, [this](int &key) {
-        if (key == 13 || key == 9 || key == 27)
+        if (key == 9 || key == 27)
             return;
-        Command3D1_KeyPress(key);
-        key = 0;
+        if (key != 13)
+            Command3D1_KeyPress(key);
+        if (key != 32)
+            key = 0;
     });
 }

@@ -323,8 +323,9 @@ private slots:
         QCOMPARE(cellBack(27), colorOf(LightCyan));
     }
 
-    // Typing fills the entry up to the answer's length; pressing the entry places the word in
-    // blue and moves on to the next clue, from the last Across clue to the first Down clue.
+    // Typing fills the entry up to the answer's length; pressing the entry (the blank, or a
+    // click) places the word in blue and moves on to the next clue, from the last Across clue
+    // to the first Down clue.
     void typedWordIsPlaced()
     {
         QVERIFY(open());
@@ -335,11 +336,11 @@ private slots:
         type(QStringLiteral("s"));
         QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CAT"));
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("<beep>") });
-        type(QStringLiteral("1 "));
+        type(QStringLiteral("1,"));
         QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CAT"));
         press(Qt::Key_Backspace);
         QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
-        press(Qt::Key_Return);
+        press(Qt::Key_Space);
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CA."));
         QCOMPARE(control<QLabel>(w, arrayName("Label3", 0))->palette().color(QPalette::WindowText),
             colorOf(Blue));
@@ -363,6 +364,67 @@ private slots:
         press(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
         QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 1);
+    }
+
+    // Enter adds nothing and places nothing, typed in a clue list or after the letters of a
+    // word: a word typed, then Enter and the blank to press the entry, is placed once, and the
+    // next word typed stands in its cells from the first.
+    void enterPlacesNothing()
+    {
+        QVERIFY(open());
+        startAndUse();
+        QPushButton *entry = control<QPushButton>(w, "Command3D1");
+        QListWidget *across = control<QListWidget>(w, "List1");
+        clickItem(across, 0);
+        QCOMPARE(QApplication::focusWidget(), across);
+        type(QStringLiteral("cat"));
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QCOMPARE(entry->text(), QStringLiteral("CAT"));
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("..."));
+        QVERIFY(env->host.sounds.isEmpty());
+        press(Qt::Key_Space);
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
+        QCOMPARE(QApplication::focusWidget(), across);
+        QCOMPARE(Form25::selectedRow(across), 1);
+        QCOMPARE(entry->text(), QString());
+
+        // Enter in the list only brings the focus to the entry.
+        press(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), entry);
+        QCOMPARE(entry->text(), QString());
+        type(QStringLiteral("woe"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("WOE"));
+        QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        // The blank on the empty entry gives the focus back to the list and places nothing.
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
+        QCOMPARE(letters({ 0, 13, 26 }), QStringLiteral("C.W"));
+        QVERIFY(env->host.sounds.isEmpty());
+    }
+
+    // A screen reader reads the entry as the letters it shows, and what it is for after them;
+    // the empty entry tells nothing.
+    void entryIsReadAsItsLetters()
+    {
+        QVERIFY(open());
+        startAndUse();
+        QPushButton *entry = control<QPushButton>(w, "Command3D1");
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(entry);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QString());
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Word entry"));
+        type(QStringLiteral("ca"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("CA"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("C"));
+        press(Qt::Key_Space);
+        QCOMPARE(reader->text(QAccessible::Name), QString());
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Word entry"));
     }
 
     // Tab in the Across list moves to the Down list and selects its first clue.
@@ -571,7 +633,7 @@ private slots:
         startAndUse();
         clickItem(control<QListWidget>(w, "List2"), 1);
         type(QStringLiteral("toe"));
-        press(Qt::Key_Return);
+        press(Qt::Key_Space);
         QCOMPARE(letters({ 2, 15, 28 }), QStringLiteral("TOE"));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
