@@ -1,4 +1,5 @@
 // The crossword window's checking, word help and giving up.
+#include "ControlEvents.h"
 #include "FrameControls.h"
 #include "tst_form25fixture.h"
 
@@ -14,16 +15,22 @@ enum class CrosswordState {
     OptionFromMenuThenSide, // and then the Word Help side button, the panel already open
     OptionClosed, // and then OK
     BrowsingOption, // Start, then Word Help Opt on the message panel
+    BrowsingOptionClosed, // and then OK
+    BrowsingOptionKeyThenOK, // Start, Word Help Opt, Alt+U (Use Puzzle's key, under the panel), OK
+    OptionClosedThenUse, // Start, Word Help Opt, OK, then Use Puzzle
     InUse, // Start, Use Puzzle: the Across list has the focus
     DownThenExit, // in use, a Down clue selected, then the Exit button takes the focus
-    GivenUp // in use, View Puzzle Words answered Yes
+    GivenUp, // in use, View Puzzle Words answered Yes
+    GivenUpOption // and then the Word Help side button: the option panel over the buttons
 };
 
-// The commands whose state the table reads.
+// The commands whose state the table reads, and the two frames, which are offered while they
+// are enabled and no panel lies over them.
 const QStringList &crosswordCommands()
 {
     static const QStringList names { "side 1", "side 2", "side 3", "side 4", "side 5", "mOPL",
-        "mOChk", "mOW", "mOWH", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOExit" };
+        "mOChk", "mOW", "mOWH", "mOUse", "mONew", "mOS", "mON", "mOEnd", "mOExit", "Frame1",
+        "Frame3D1" };
     return names;
 }
 
@@ -135,14 +142,16 @@ private slots:
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<bool>("optionMark");
         QTest::addColumn<int>("press");
-        const QStringList between { "side 2", "side 4", "side 5", "mOPL", "mOW", "mOS", "mOExit" };
+        const QStringList between { "side 2", "side 4", "side 5", "mOPL", "mOW", "mOS", "mOExit",
+            "Frame1", "Frame3D1" };
         const QStringList browsing { "side 4", "side 5", "mOW", "mOUse", "mONew", "mOExit" };
         const QStringList panel { "side 2", "side 4", "side 5", "mOW", "mOExit" };
         const QStringList inUse { "side 1", "side 2", "side 3", "side 4", "side 5", "mOChk", "mOWH",
             "mOEnd", "mOExit" };
         const QStringList exitFocus { "side 1", "side 3", "side 4", "side 5", "mOChk", "mOEnd",
             "mOExit" };
-        const QStringList givenUp { "side 2", "side 4", "side 5", "mOPL", "mOW", "mON", "mOExit" };
+        const QStringList givenUp { "side 2", "side 4", "side 5", "mOPL", "mOW", "mON", "mOExit",
+            "Frame1", "Frame3D1" };
         const struct
         {
             const char *name;
@@ -158,10 +167,18 @@ private slots:
             { "option panel opened twice, then OK", CrosswordState::OptionClosed, between, false },
             { "option panel while browsing", CrosswordState::BrowsingOption,
                 { "side 4", "side 5", "mOW", "mOExit" }, true },
+            { "option panel while browsing, OK", CrosswordState::BrowsingOptionClosed, browsing,
+                false },
+            { "option panel while browsing, Use Puzzle's key, OK",
+                CrosswordState::BrowsingOptionKeyThenOK, browsing, false },
+            { "option panel while browsing, OK, Use Puzzle", CrosswordState::OptionClosedThenUse,
+                inUse, false },
             { "puzzle in use", CrosswordState::InUse, inUse, false },
             { "Down clue dropped by the Exit button", CrosswordState::DownThenExit, exitFocus,
                 false },
             { "given up", CrosswordState::GivenUp, givenUp, false },
+            { "given up, option panel from the Word Help button", CrosswordState::GivenUpOption,
+                panel + QStringList { "mOPL" }, true },
         };
         for (const auto &st : states)
             for (int side = 1; side <= 5; ++side)
@@ -201,27 +218,49 @@ private slots:
                 click("Command7");
             break;
         case CrosswordState::BrowsingOption:
+        case CrosswordState::BrowsingOptionClosed:
+        case CrosswordState::BrowsingOptionKeyThenOK:
+        case CrosswordState::OptionClosedThenUse:
             click("Command1");
             click("Command10");
+            if (CrosswordState(state) == CrosswordState::BrowsingOptionKeyThenOK) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+                endAccessKeyPresses();
+                settle();
+            }
+            if (CrosswordState(state) != CrosswordState::BrowsingOption)
+                click("Command7");
+            if (CrosswordState(state) == CrosswordState::OptionClosedThenUse)
+                click("Command5");
             break;
         case CrosswordState::InUse:
         case CrosswordState::DownThenExit:
         case CrosswordState::GivenUp:
+        case CrosswordState::GivenUpOption:
             startAndUse();
             if (CrosswordState(state) == CrosswordState::DownThenExit) {
                 clickItem(control<QListWidget>(w, "List2"), 0);
                 control<QPushButton>(w, "Command2")->setFocus();
                 settle();
             }
-            if (CrosswordState(state) == CrosswordState::GivenUp) {
+            if (CrosswordState(state) == CrosswordState::GivenUp
+                || CrosswordState(state) == CrosswordState::GivenUpOption) {
                 env->host.answers << vbYes;
                 control<QAction>(w, "mOEnd")->trigger();
                 settle();
             }
+            if (CrosswordState(state) == CrosswordState::GivenUpOption)
+                click("Command4");
             break;
         }
         QStringList shown;
         for (const QString &name : crosswordCommands()) {
+            if (name.startsWith(QLatin1String("Frame"))) {
+                const QWidget *frame = control<QGroupBox>(w, name);
+                if (frame->isEnabled() && frame->isVisible() && !coveredByPanel(frame))
+                    shown << name;
+                continue;
+            }
             const QAction *a = name.startsWith(QLatin1String("side"))
                 ? sideToolbar(w)->button(name.mid(5).toInt())
                 : control<QAction>(w, name);
@@ -270,6 +309,118 @@ private slots:
             QVERIFY(!w->isVisible());
             break;
         }
+    }
+
+    // A button or frame that the Word Help Option panel or the message panel lies over takes no
+    // access key and no click: the puzzle, its level, the panels and the focus stay as they were
+    // (the covered Next loaded another puzzle, Use Puzzle began the puzzle behind the panel, the
+    // Level frame chose Level 2 under a Level 1 puzzle, Exit closed the window).
+    void coveredControlsTakeNoKeyOrClick_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("under");
+        const struct
+        {
+            const char *name;
+            CrosswordState state;
+            QList<std::pair<char, const char *>> keys;
+        } states[] = {
+            { "given up, option panel", CrosswordState::GivenUpOption,
+                { { 'N', "Command1" }, { 'X', "Command2" }, { 'W', "Command4" },
+                    { 'L', "Option3D2_1" }, { 'P', "Option3D1_0" } } },
+            { "option panel while browsing", CrosswordState::BrowsingOption,
+                { { 'U', "Command5" }, { 'N', "Command6" }, { 'A', "Command11" },
+                    { 'W', "Command10" }, { 'X', "Command2" } } },
+            { "browsing after the option panel", CrosswordState::BrowsingOptionClosed,
+                { { 'L', "Option3D2_1" }, { 'P', "Option3D1_0" }, { 'X', "Command2" } } },
+        };
+        for (const auto &st : states)
+            for (const auto &[key, under] : st.keys)
+                QTest::addRow("%s, Alt+%c", st.name, key)
+                    << int(st.state) << int(key) << QString::fromLatin1(under);
+    }
+    void coveredControlsTakeNoKeyOrClick()
+    {
+        QFETCH(int, state);
+        QFETCH(int, key);
+        QFETCH(QString, under);
+        QVERIFY(open());
+        switch (CrosswordState(state)) {
+        case CrosswordState::GivenUpOption:
+            startAndUse();
+            env->host.answers << vbYes;
+            sideToolbar(w)->buttonClicked(3);
+            settle();
+            sideToolbar(w)->buttonClicked(2);
+            break;
+        case CrosswordState::BrowsingOption:
+        case CrosswordState::BrowsingOptionClosed:
+            QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "Command10"), Qt::LeftButton);
+            if (CrosswordState(state) == CrosswordState::BrowsingOptionClosed)
+                QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
+            break;
+        default:
+            QFAIL("no such state");
+        }
+        settle();
+        QWidget *covered = control<QWidget>(w, under);
+        QVERIFY(covered->isVisible() && coveredByPanel(covered));
+        const auto seen = [this] {
+            const QListWidget *across = control<QListWidget>(w, "List1");
+            return QStringList { w->isVisible() ? "open" : "closed",
+                QString::number(w->game().PuzzleNumber),
+                QString::number(w->game().PuzzlesShownCount[0]),
+                QString::number(w->game().PuzzleLevel), QString::number(w->game().PlayState),
+                across->count() ? across->item(0)->text() : QString(),
+                control<Panel3D>(w, "Panel3D16")->isVisible() ? "message" : "no message",
+                control<Panel3D>(w, "Panel3D23")->isVisible() ? "option" : "no option",
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                control<QRadioButton>(w, "Option3D2_1")->isChecked() ? "Level 2" : "Level 1",
+                control<QRadioButton>(w, "Option3D1_0")->isChecked() ? "Gospel" : "Any" };
+        };
+        const QStringList before = seen();
+        press(Qt::Key(key), Qt::AltModifier);
+        endAccessKeyPresses();
+        settle();
+        QCOMPARE(seen(), before);
+        // A click there goes to the panel (or a button of its own), not to the control under it.
+        auto *button = qobject_cast<QAbstractButton *>(covered);
+        QVERIFY(button);
+        QSignalSpy pressed(button, &QAbstractButton::pressed);
+        QTest::mouseClick(
+            w->windowHandle(), Qt::LeftButton, {}, covered->mapTo(w, covered->rect().center()));
+        settle();
+        QCOMPARE(pressed.size(), 0);
+        QCOMPARE(seen().mid(0, 6), before.mid(0, 6));
+        QCOMPARE(seen().mid(9), before.mid(9));
+    }
+
+    // Start, Word Help Opt, OK, then Alt+L and Right: the Level frame under the message panel
+    // takes neither, so the puzzle taken into use stays on its own Level 1 grid and the check
+    // counts its four words.
+    void levelKeyUnderMessagePanelKeepsThePuzzle()
+    {
+        QVERIFY(open());
+        for (const char *name : { "Command1", "Command10", "Command7" })
+            QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+        settle();
+        press(Qt::Key_L, Qt::AltModifier);
+        endAccessKeyPresses();
+        press(Qt::Key_Right);
+        QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
+        settle();
+        QCOMPARE(w->game().PuzzleLevel, qint16(0));
+        QCOMPARE(w->game().GridColumns, qint16(13));
+        QVERIFY(control<QRadioButton>(w, "Option3D2_0")->isChecked());
+        QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
+        QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 0"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 0"));
+        QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Blank = 4"));
+        QCOMPARE(cellBack(14), colorOf(Block));
     }
 
     // Check before any puzzle only sets the status text.
