@@ -28,18 +28,17 @@ int tableSize(int direction)
                                               : CrosswordGame::DownSlots;
 }
 
-CrosswordGame::PuzzleSource &puzzleSource()
-{
-    static CrosswordGame::PuzzleSource source;
-    return source;
-}
-
 bool inTable(int direction, int slot)
 {
     return slot >= 0 && slot < tableSize(direction);
 }
 
 } // namespace
+
+CrosswordGame::CrosswordGame(PuzzleSource source)
+    : m_puzzles(std::move(source))
+{
+}
 
 void CrosswordGame::ResetPuzzleState()
 {
@@ -49,8 +48,9 @@ void CrosswordGame::ResetPuzzleState()
     const float titleSize = SavedTitleFontSize;
     const auto cells = Cells;
 
-    // The window's cells are not part of its state: they keep what they show.
-    *this = CrosswordGame();
+    // The window's cells are not part of its state: they keep what they show; the puzzles
+    // keep coming from where they came.
+    *this = CrosswordGame(std::move(m_puzzles));
     Cells = cells;
     PuzzleSubject = subject;
     SavedActiveList = savedList;
@@ -103,66 +103,22 @@ void CrosswordGame::drawPuzzleNumber()
     used[PuzzleNumber] = 1;
 }
 
-void CrosswordGame::setPuzzleSource(PuzzleSource source)
-{
-    puzzleSource() = std::move(source);
-}
-
 void CrosswordGame::loadPuzzleTables()
 {
-    const bool level2 = PuzzleLevel == 1;
-    if (puzzleSource()) {
-        puzzleSource()(level2 ? 1 : 0, PuzzleNumber, Clues);
-        return;
-    }
-    if (PuzzleNumber >= 1 && PuzzleNumber <= 5)
-        level2 ? Level2Puzzles01to05() : Level1Puzzles01to05();
-    else if (PuzzleNumber >= 6 && PuzzleNumber <= 10)
-        level2 ? Level2Puzzles06to10() : Level1Puzzles06to10();
-    else if (PuzzleNumber >= 11 && PuzzleNumber <= 15)
-        level2 ? Level2Puzzles11to15() : Level1Puzzles11to15();
-    else if (PuzzleNumber >= 16 && PuzzleNumber <= 20)
-        level2 ? Puz2222() : Level1Puzzles16to20();
+    m_puzzles(PuzzleLevel == 1 ? 1 : 0, PuzzleNumber, Clues);
 }
 
-void CrosswordGame::Level1Puzzles01to05()
+void CrosswordGame::builtInPuzzles(int level, int number, CrosswordTables &tables)
 {
-    ::Level1Puzzles01to05(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level1Puzzles06to10()
-{
-    ::Level1Puzzles06to10(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level1Puzzles11to15()
-{
-    ::Level1Puzzles11to15(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level1Puzzles16to20()
-{
-    ::Level1Puzzles16to20(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level2Puzzles01to05()
-{
-    ::Level2Puzzles01to05(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level2Puzzles06to10()
-{
-    ::Level2Puzzles06to10(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Level2Puzzles11to15()
-{
-    ::Level2Puzzles11to15(PuzzleNumber, Clues);
-}
-
-void CrosswordGame::Puz2222()
-{
-    ::Puz2222(PuzzleNumber, Clues);
+    const bool level2 = level == 1;
+    if (number >= 1 && number <= 5)
+        level2 ? Level2Puzzles01to05(number, tables) : Level1Puzzles01to05(number, tables);
+    else if (number >= 6 && number <= 10)
+        level2 ? Level2Puzzles06to10(number, tables) : Level1Puzzles06to10(number, tables);
+    else if (number >= 11 && number <= 15)
+        level2 ? Level2Puzzles11to15(number, tables) : Level1Puzzles11to15(number, tables);
+    else if (number >= 16 && number <= 20)
+        level2 ? Puz2222(number, tables) : Level1Puzzles16to20(number, tables);
 }
 
 void CrosswordGame::clearAllCells()

@@ -37,6 +37,14 @@ struct CrosswordCell
 class CrosswordGame
 {
 public:
+    // Where a game's puzzles come from: level 0 or 1, number 1 to 20, the tables to write.
+    using PuzzleSource = std::function<void(int level, int number, CrosswordTables &tables)>;
+    // The built-in puzzle set, the program's source: the loader procedures of the set, five
+    // puzzles each, chosen by the number.
+    static void builtInPuzzles(int level, int number, CrosswordTables &tables);
+
+    explicit CrosswordGame(PuzzleSource source = builtInPuzzles);
+
     static constexpr int CellCount = 144;
     static constexpr int CycleLength = 20;
     static constexpr int Across = 1;
@@ -186,14 +194,6 @@ public:
     // Copies the grid pattern, counts the words, numbers the start cells and shades blocks.
     void numberAndShade();
 
-    // The loader procedures of the puzzle set, five puzzles each, chosen by PuzzleNumber.
-    void Puz2222();
-
-    // Where puzzles come from: the built-in set, unless a test supplies puzzles of its own
-    // (level 0 or 1, number 1 to 20, the tables to write).
-    using PuzzleSource = std::function<void(int level, int number, CrosswordTables &tables)>;
-    static void setPuzzleSource(PuzzleSource source);
-
     // A clue table's fields by direction (Across 1, otherwise Down) and slot.
     QString clueNumber(int direction, int slot) const;
     QString clueAnswer(int direction, int slot) const;
@@ -253,14 +253,10 @@ public:
     static QString helpsLeftLine(int helpsLeft);
 
 private:
-    void Level1Puzzles01to05();
-    void Level1Puzzles06to10();
-    void Level1Puzzles11to15();
-    void Level1Puzzles16to20();
-    void Level2Puzzles01to05();
-    void Level2Puzzles06to10();
-    void Level2Puzzles11to15();
+    friend struct CrosswordGameTestSeam;
 
     void paintCells(int direction, int first, int last, qint64 color);
     bool cellIsEmpty(int cell) const;
+
+    PuzzleSource m_puzzles;
 };

@@ -136,6 +136,7 @@ public:
 
 private:
     friend class pastimo::SingleInstance<Form25>;
+    friend struct Form25TestSeam;
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;

@@ -490,7 +490,7 @@ private slots:
     // entries, each entry starts on a cell showing its number, and its answers solve it.
     void builtInPuzzlesLoadAndSolve()
     {
-        CrosswordGame::setPuzzleSource({});
+        puzzles = CrosswordGame::builtInPuzzles;
         QVERIFY(open());
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
@@ -544,7 +544,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, mainSize);
         DisplayMode = qint16(mode);
-        CrosswordGame::setPuzzleSource({});
+        puzzles = CrosswordGame::builtInPuzzles;
         QVERIFY(open(mainSize));
         auto *bar = control<Panel3D>(w, "Panel3D2");
         auto *clue = control<QLabel>(w, "Label9");

@@ -8,6 +8,7 @@
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
 #include "Form25.h"
+#include "Form25TestSeam.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -73,6 +74,9 @@ class Form25Fixture
 protected:
     TestEnvironment *env = nullptr;
     Form25 *w = nullptr;
+    // The puzzles the window's game loads once opened: the small fixture puzzle, unless a test
+    // chooses another source before opening it.
+    CrosswordGame::PuzzleSource puzzles;
 
     // The Decrease button sets the word help limit, as the user does.
     void setWordHelpLimit(int limit)
@@ -85,6 +89,7 @@ protected:
     [[nodiscard]] bool open(const QSize &mainSize = QSize(900, 680))
     {
         w = Form25::instance();
+        Form25TestSeam::usePuzzles(w, puzzles);
         return openOverMain(w, QRect(QPoint(40, 30), mainSize));
     }
 
@@ -128,7 +133,7 @@ protected:
     // The puzzle that fills both clue tables, at Level 2, taken into use.
     void startAndUseFullTables()
     {
-        CrosswordGame::setPuzzleSource(writeFullTablesPuzzle);
+        Form25TestSeam::usePuzzles(w, writeFullTablesPuzzle);
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
         QCOMPARE(w->game().PuzzleLevel, qint16(1));
         startAndUse();
@@ -166,7 +171,7 @@ protected:
         env = new TestEnvironment;
         DisplayMode = SmallerDisplay;
         BackgroundSetting = QVariant(qint64(0xC0C0C0));
-        CrosswordGame::setPuzzleSource(writeFixturePuzzle);
+        puzzles = writeFixturePuzzle;
         Randomize(7.0);
     }
 
@@ -174,7 +179,6 @@ protected:
     {
         Form25::destroyInstance();
         Startfrm::destroyInstance();
-        CrosswordGame::setPuzzleSource({});
         delete env;
         env = nullptr;
         w = nullptr;
