@@ -68,50 +68,45 @@ public:
     static constexpr qint16 MoveToDownList = 99;
     static constexpr qint16 DefaultWordHelpLimit = 3;
 
-    // Window state; every Integer is 16-bit as the window keeps it.
-    qint16 PuzzleSubject = 0;
-    qint16 PuzzleLevel = 0;
-    qint16 GridColumns = 0;
-    qint16 LastCellIndex = 0;
-    qint16 PuzzleNumber = 0;
-    qint16 PlayState = 0;
-    CrosswordTables Clues; // the Down and Across clue tables of the loaded puzzle
-    QString GridPatternText;
-    qint16 PuzzleWordCount = 0;
-    std::array<qint16, 2> PuzzlesShownCount {};
-    std::array<std::array<qint16, 22>, 2> UsedPuzzleFlags {};
-    qint16 ActiveList = 0;
-    qint16 SavedActiveList = 0;
-    qint16 SelectedDirection = 0;
-    qint16 SelectedClueIndex = 0;
-    qint16 AcrossListIndex = 0;
-    qint16 DownListIndex = 0;
-    QString SelectedAnswer;
-    QString EntryWord;
-    qint16 EntryLength = 0;
-    qint16 PendingKey = 0;
-    qint16 EntryListPosition = 0;
-    qint16 HighlightDirection = 0;
-    qint16 HighlightStart = 0;
-    qint16 HighlightEnd = 0;
-    qint16 FocusMoveFlag = 0;
-    qint16 StartCellToggle = 0;
-    qint16 LastClickedNumber = 0;
-    qint16 WordHelpLimit = 0;
-    qint16 WordHelpsLeft = 0;
-    qint16 WordHelpShown = 0;
-    qint16 GiveUpMarker = 0;
-    qint16 CorrectCount = 0;
-    qint16 WrongCount = 0;
-    qint16 BlankCount = 0;
-    qint16 CheckShown = 0;
-    std::array<qint16, 21> AcrossBlankMarks {};
-    std::array<qint16, 33> DownBlankMarks {};
-    qint16 ShownBlankPercent = 0;
-    float SavedTitleFontSize = 0;
-
+    // --- What the window shows and asks ---------------------------------------------------
+    qint16 puzzleSubject() const { return PuzzleSubject; }
+    qint16 puzzleLevel() const { return PuzzleLevel; }
+    qint16 gridColumns() const { return GridColumns; }
+    qint16 lastCellIndex() const { return LastCellIndex; }
+    qint16 puzzleNumber() const { return PuzzleNumber; }
+    qint16 playState() const { return PlayState; }
+    qint16 puzzleWordCount() const { return PuzzleWordCount; }
+    // The loads of a level's cycle so far (level 0 or 1), and whether a puzzle number (1 to
+    // 20) was used in it.
+    qint16 puzzlesShownCount(int level) const { return PuzzlesShownCount.at(level); }
+    bool puzzleUsed(int level, int number) const { return UsedPuzzleFlags.at(level).at(number); }
+    qint16 activeList() const { return ActiveList; }
+    qint16 savedActiveList() const { return SavedActiveList; }
+    qint16 selectedDirection() const { return SelectedDirection; }
+    qint16 selectedClueIndex() const { return SelectedClueIndex; }
+    qint16 acrossListIndex() const { return AcrossListIndex; }
+    qint16 downListIndex() const { return DownListIndex; }
+    const QString &selectedAnswer() const { return SelectedAnswer; }
+    const QString &entryWord() const { return EntryWord; }
+    qint16 entryLength() const { return EntryLength; }
+    qint16 pendingKey() const { return PendingKey; }
+    qint16 entryListPosition() const { return EntryListPosition; }
+    // The word highlighted last, from its first to its last cell.
+    qint16 highlightStart() const { return HighlightStart; }
+    qint16 highlightEnd() const { return HighlightEnd; }
+    qint16 wordHelpLimit() const { return WordHelpLimit; }
+    qint16 wordHelpsLeft() const { return WordHelpsLeft; }
+    qint16 wordHelpShown() const { return WordHelpShown; }
+    qint16 giveUpMarker() const { return GiveUpMarker; }
+    qint16 correctCount() const { return CorrectCount; }
+    qint16 wrongCount() const { return WrongCount; }
+    qint16 blankCount() const { return BlankCount; }
+    qint16 checkShown() const { return CheckShown; }
+    // Whether the last check found a blank in an Across word (slot 1 to 20).
+    bool acrossWordBlank(int slot) const { return AcrossBlankMarks.at(slot) == 1; }
+    float savedTitleFontSize() const { return SavedTitleFontSize; }
     // The grid's 144 cells.
-    std::array<CrosswordCell, CellCount> Cells;
+    const std::array<CrosswordCell, CellCount> &cells() const { return Cells; }
 
     // Every field back to 0 or empty, the tables and flags erased; the subject, the saved
     // active list, the give-up marker and the saved title size keep their values.
@@ -257,6 +252,50 @@ private:
 
     void paintCells(int direction, int first, int last, qint64 color);
     bool cellIsEmpty(int cell) const;
+
+    // The game's state; every Integer is 16-bit as the window keeps it.
+    qint16 PuzzleSubject = 0;
+    qint16 PuzzleLevel = 0;
+    qint16 GridColumns = 0;
+    qint16 LastCellIndex = 0;
+    qint16 PuzzleNumber = 0;
+    qint16 PlayState = 0;
+    CrosswordTables Clues; // the Down and Across clue tables of the loaded puzzle
+    QString GridPatternText;
+    qint16 PuzzleWordCount = 0;
+    std::array<qint16, 2> PuzzlesShownCount {};
+    std::array<std::array<qint16, 22>, 2> UsedPuzzleFlags {};
+    qint16 ActiveList = 0;
+    qint16 SavedActiveList = 0;
+    qint16 SelectedDirection = 0;
+    qint16 SelectedClueIndex = 0;
+    qint16 AcrossListIndex = 0;
+    qint16 DownListIndex = 0;
+    QString SelectedAnswer;
+    QString EntryWord;
+    qint16 EntryLength = 0;
+    qint16 PendingKey = 0;
+    qint16 EntryListPosition = 0;
+    qint16 HighlightDirection = 0;
+    qint16 HighlightStart = 0;
+    qint16 HighlightEnd = 0;
+    qint16 FocusMoveFlag = 0;
+    qint16 StartCellToggle = 0;
+    qint16 LastClickedNumber = 0;
+    qint16 WordHelpLimit = 0;
+    qint16 WordHelpsLeft = 0;
+    qint16 WordHelpShown = 0;
+    qint16 GiveUpMarker = 0;
+    qint16 CorrectCount = 0;
+    qint16 WrongCount = 0;
+    qint16 BlankCount = 0;
+    qint16 CheckShown = 0;
+    std::array<qint16, 21> AcrossBlankMarks {};
+    std::array<qint16, 33> DownBlankMarks {};
+    qint16 ShownBlankPercent = 0;
+    float SavedTitleFontSize = 0;
+    // The grid's 144 cells.
+    std::array<CrosswordCell, CellCount> Cells;
 
     PuzzleSource m_puzzles;
 };

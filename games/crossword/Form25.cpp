@@ -167,8 +167,9 @@ void Form25::mOExit_Click()
 
 void Form25::Command2_GotFocus()
 {
-    if (m_logic.ActiveList == Down && m_logic.DownListIndex >= 0 && m_logic.DownListIndex <= 49) {
-        deselectListItem(List2, m_logic.DownListIndex);
+    if (m_logic.activeList() == Down && m_logic.downListIndex() >= 0
+        && m_logic.downListIndex() <= 49) {
+        deselectListItem(List2, m_logic.downListIndex());
         m_logic.dropDownSelection();
         showCells();
         releaseFocus(Command4);
@@ -272,7 +273,7 @@ void Form25::DisableAllTabStops()
     for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
              Command8, Command9, Command10, Command11 })
         setTabStop(b, false);
-    if (m_logic.PlayState != CrosswordGame::WordsGivenUp) {
+    if (m_logic.playState() != CrosswordGame::WordsGivenUp) {
         releaseFocus(Frame3D1);
         releaseFocus(Frame1);
         Frame3D1->setEnabled(false);
@@ -356,7 +357,7 @@ void Form25::SetPuzzleLevel(const QVariant &level)
 void Form25::showCells()
 {
     for (int i = 0; i < CellCount; ++i) {
-        const CrosswordCell &cell = m_logic.Cells[i];
+        const CrosswordCell &cell = m_logic.cells()[i];
         CrosswordCell &was = m_shownCells[i];
         const bool first = !m_cellShownOnce[i];
         if (first || cell.number != was.number)
@@ -556,16 +557,16 @@ void Form25::ListGotFocus(int direction)
     QListWidget *list = listOf(direction);
     m_logic.setActiveList(direction);
     if (direction == Across)
-        deselectListItem(List2, m_logic.DownListIndex);
+        deselectListItem(List2, m_logic.downListIndex());
     else
-        deselectListItem(List1, m_logic.AcrossListIndex);
-    if (m_logic.PlayState == CrosswordGame::NotStarted) {
+        deselectListItem(List1, m_logic.acrossListIndex());
+    if (m_logic.playState() == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
     ListClick(direction);
     if (direction == Across) {
-        if (m_logic.DownListIndex == CrosswordGame::NoDownClue) {
+        if (m_logic.downListIndex() == CrosswordGame::NoDownClue) {
             selectRow(List1, 0);
             m_logic.startAtFirstClues();
             SendKeys(QStringLiteral("{Enter}"));
@@ -578,7 +579,7 @@ void Form25::ListGotFocus(int direction)
         DisableAllTabStops();
     else
         SetListTabStops();
-    if (m_logic.WordHelpsLeft > 0)
+    if (m_logic.wordHelpsLeft() > 0)
         setWordHelpEnabled(true);
     (void)list;
 }
@@ -609,7 +610,7 @@ void Form25::FocusWordEntry()
 
 void Form25::Panel3D14_Click(int index)
 {
-    if (m_logic.PlayState == CrosswordGame::NotStarted) {
+    if (m_logic.playState() == CrosswordGame::NotStarted) {
         WarnNotStarted();
         return;
     }
@@ -679,11 +680,11 @@ void Form25::DeselectClueLists()
 
 void Form25::EnterWordKey(int key)
 {
-    const int position = selectedRow(m_logic.SelectedDirection == Across ? List1 : List2);
-    const bool resultsShown = m_logic.CheckShown == CrosswordGame::CheckResultsShown;
+    const int position = selectedRow(m_logic.selectedDirection() == Across ? List1 : List2);
+    const bool resultsShown = m_logic.checkShown() == CrosswordGame::CheckResultsShown;
     switch (m_logic.EnterWordKey(key, position)) {
     case CrosswordGame::EntryKey::Changed:
-        Command3D1->setText(m_logic.EntryWord);
+        Command3D1->setText(m_logic.entryWord());
         break;
     case CrosswordGame::EntryKey::Refused:
         host().beep();
@@ -692,18 +693,18 @@ void Form25::EnterWordKey(int key)
         break;
     }
     // A typed letter takes the check results off the window.
-    if (resultsShown && m_logic.CheckShown != CrosswordGame::CheckResultsShown)
+    if (resultsShown && m_logic.checkShown() != CrosswordGame::CheckResultsShown)
         hideCheckResults();
 }
 
 void Form25::Command3D1_GotFocus()
 {
     // A key typed in a clue list is handled now; without one the entry stays as it is.
-    if (m_logic.PendingKey > 0)
+    if (m_logic.pendingKey() > 0)
         EnterWordKey(0);
     else
         m_logic.setEntryListPosition(
-            selectedRow(m_logic.SelectedDirection == Across ? List1 : List2));
+            selectedRow(m_logic.selectedDirection() == Across ? List1 : List2));
 }
 
 void Form25::Command3D1_KeyPress(int keyAscii)
@@ -715,10 +716,10 @@ void Form25::Command3D1_KeyDown(int keyCode, int shift)
 {
     if (shift != 1 || (keyCode != 40 && keyCode != 38))
         return;
-    QListWidget *list = m_logic.SelectedDirection == Across ? List1 : List2;
+    QListWidget *list = m_logic.selectedDirection() == Across ? List1 : List2;
     giveFocus(list);
     const int target
-        = keyCode == 40 ? m_logic.EntryListPosition + 1 : m_logic.EntryListPosition - 1;
+        = keyCode == 40 ? m_logic.entryListPosition() + 1 : m_logic.entryListPosition() - 1;
     if (target < list->count() && target >= 0)
         selectRow(list, target);
 }
@@ -729,7 +730,7 @@ void Form25::Command3D1_Click()
         PlaceWordInGrid();
         return;
     }
-    giveFocus(m_logic.SelectedDirection == Across ? List1 : List2);
+    giveFocus(m_logic.selectedDirection() == Across ? List1 : List2);
     m_logic.clearEntry();
 }
 
@@ -738,8 +739,8 @@ void Form25::PlaceWordInGrid()
     const QString word = Command3D1->text();
     m_logic.placeWordCells(word);
     showCells();
-    if (m_logic.GiveUpMarker != CrosswordGame::GivingUp) {
-        if (m_logic.SelectedDirection == Across) {
+    if (m_logic.giveUpMarker() != CrosswordGame::GivingUp) {
+        if (m_logic.selectedDirection() == Across) {
             const int row = selectedRow(List1);
             if (row + 1 < List1->count()) {
                 selectRow(List1, row + 1);

@@ -41,7 +41,7 @@ void Form25::Command3_Click()
     m_checkRunning = true;
     const auto checkDone = qScopeGuard([this] { m_checkRunning = false; });
     m_logic.rememberTitleFontSize(float(Panel3D12->font().pointSizeF()));
-    if (m_logic.CheckShown != 0) {
+    if (m_logic.checkShown() != 0) {
         setStatusText(QStringLiteral("Checking Puzzle"));
         ShowHourglass();
         WorkValue = 0;
@@ -72,9 +72,9 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     // The bars stand on screen during the sound and the pause, which process no events.
     Panel3D12->repaint();
 
-    if (m_logic.WrongCount > 0)
+    if (m_logic.wrongCount() > 0)
         PlayIncorrectSound();
-    if (m_logic.WrongCount == 0 && m_logic.BlankCount == 0)
+    if (m_logic.wrongCount() == 0 && m_logic.blankCount() == 0)
         WaitOneSecond();
     else
         WaitTwoSeconds();
@@ -82,7 +82,7 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
         bar->hide();
     if (DisplayMode == SmallerDisplay) {
         QFont title = Panel3D12->font();
-        title.setPointSizeF(m_logic.SavedTitleFontSize);
+        title.setPointSizeF(m_logic.savedTitleFontSize());
         Panel3D12->setFont(title);
     }
     Panel3D12->setForeColor(color(Blue));
@@ -91,7 +91,7 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     QCoreApplication::processEvents();
     Panel3D19->setCaption(QString());
     Panel3D19->show();
-    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(m_logic.CorrectCount));
+    Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(m_logic.correctCount()));
 
     if (checkSolvedPath())
         return;
@@ -100,10 +100,10 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     Panel3D21->setForeColor(color(LightMagenta));
     Panel3D20->setCaption(QString());
     Panel3D20->show();
-    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(m_logic.WrongCount));
+    Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(m_logic.wrongCount()));
     Panel3D21->setCaption(QString());
     Panel3D21->show();
-    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_logic.BlankCount));
+    Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_logic.blankCount()));
     SSPanel1->repaint();
     WaitTwoSeconds();
     RestorePointer();
@@ -111,25 +111,25 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     SetResultPanelsVisible();
     m_logic.markCheckResultsShown();
     m_logic.finishEntry();
-    if (m_logic.SelectedDirection == 0)
+    if (m_logic.selectedDirection() == 0)
         return;
     HighlightSelectedWord();
-    if (m_logic.SelectedDirection == Down) {
+    if (m_logic.selectedDirection() == Down) {
         // The Down clue stays selected, as an Across clue does: the check moves nothing on.
         giveFocus(List2);
-        if (m_logic.DownListIndex >= 0 && m_logic.DownListIndex <= 49)
-            selectRow(List2, m_logic.DownListIndex);
-    } else if (m_logic.SelectedDirection == Across) {
+        if (m_logic.downListIndex() >= 0 && m_logic.downListIndex() <= 49)
+            selectRow(List2, m_logic.downListIndex());
+    } else if (m_logic.selectedDirection() == Across) {
         giveFocus(List1);
-        if (m_logic.AcrossListIndex >= 0)
-            selectRow(List1, m_logic.AcrossListIndex);
+        if (m_logic.acrossListIndex() >= 0)
+            selectRow(List1, m_logic.acrossListIndex());
     }
     RestorePointer();
 }
 
 bool Form25::checkSolvedPath()
 {
-    if (m_logic.WrongCount != 0 || m_logic.BlankCount != 0)
+    if (m_logic.wrongCount() != 0 || m_logic.blankCount() != 0)
         return false;
     Label9->setText(QString());
     Panel3D20->setForeColor(color(BrightBlue));
@@ -230,32 +230,32 @@ void Form25::Command4_Click()
     }
 
     m_logic.noteWordHelpAsked();
-    if (m_logic.WordHelpsLeft < 1) {
+    if (m_logic.wordHelpsLeft() < 1) {
         host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Word Help"),
                               QStringLiteral("Sorry!  All of your Word Helps\r"
                                              "have been used for this puzzle!") },
             this);
-        giveFocus(m_logic.ActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.activeList() == Across ? List1 : List2);
         releaseFocus(Command4);
         setWordHelpEnabled(false);
         return;
     }
     setStatusText(QStringLiteral("Word Help"));
     const QString text = QStringLiteral("Are you sure you really\rwant to see this word?\r")
-        + CrosswordGame::helpsLeftLine(m_logic.WordHelpsLeft);
+        + CrosswordGame::helpsLeftLine(m_logic.wordHelpsLeft());
     const int answer = host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
     if (answer != vbYes) {
         // No leaves the selection where it was, in either list.
-        giveFocus(m_logic.ActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.activeList() == Across ? List1 : List2);
         showCaptionInStatus();
         return;
     }
     m_logic.useWordHelp();
     Command3D1->setText(QString());
     const QString word = m_logic
-                             .clueAnswer(m_logic.SelectedDirection == Across ? Across : Down,
-                                 m_logic.SelectedClueIndex)
+                             .clueAnswer(m_logic.selectedDirection() == Across ? Across : Down,
+                                 m_logic.selectedClueIndex())
                              .toUpper();
     Command3D1->setText(word);
     // Placing the word moves on to the next clue, once, in either direction.
@@ -294,13 +294,13 @@ void Form25::Command7_GotFocus()
 void Form25::Command8_Click()
 {
     m_logic.increaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(m_logic.WordHelpLimit));
+    Panel3D24->setCaption(QString::number(m_logic.wordHelpLimit()));
 }
 
 void Form25::Command9_Click()
 {
     m_logic.decreaseWordHelpLimit();
-    Panel3D24->setCaption(QString::number(m_logic.WordHelpLimit));
+    Panel3D24->setCaption(QString::number(m_logic.wordHelpLimit()));
 }
 
 void Form25::mOEnd_Click()
@@ -311,7 +311,7 @@ void Form25::mOEnd_Click()
     // The check is a step of its own: the focus it gave back is handled before the question.
     runPendingFocusSteps(this);
     m_logic.beginShowingAllWords();
-    if (m_logic.WrongCount == 0 && m_logic.BlankCount == 0)
+    if (m_logic.wrongCount() == 0 && m_logic.blankCount() == 0)
         return;
     PlayIncorrectSound();
     WorkValue = host().messageBox(
@@ -320,7 +320,7 @@ void Form25::mOEnd_Click()
                            "see\rall of the puzzle words?") },
         this);
     if (WorkValue != vbYes) {
-        giveFocus(m_logic.SavedActiveList == Across ? List1 : List2);
+        giveFocus(m_logic.savedActiveList() == Across ? List1 : List2);
         return;
     }
     ShowHourglass();

@@ -2,6 +2,7 @@
 // by a cell, word entry, placement, checking and the word help limit.
 #include "Compat.h"
 #include "CrosswordGame.h"
+#include "CrosswordGameTestSeam.h"
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
 #include "tst_crosswordfixture.h"
@@ -12,13 +13,15 @@ using namespace CrosswordColors;
 
 namespace {
 
-void loadFixture(CrosswordGame &g)
+// A game with the fixture puzzle loaded at Level 1, as the window loads a puzzle.
+CrosswordGame loadedFixture()
 {
+    CrosswordGame g(writeFixturePuzzle);
     g.applyLevel(0);
-    g.Clues.clear();
-    writeFixturePuzzle(0, 1, g.Clues);
-    g.clearAllCells();
+    g.clearForNewPuzzle();
+    g.loadPuzzleTables();
     g.numberAndShade();
+    return g;
 }
 
 void fill(CrosswordGame &g, const QString &rows)
@@ -29,7 +32,8 @@ void fill(CrosswordGame &g, const QString &rows)
         for (int col = 0; col < 3; ++col) {
             const QChar c = r[row][col];
             if (c != QLatin1Char('#'))
-                g.Cells[row * 13 + col].letter = c == QLatin1Char('.') ? QString() : QString(c);
+                CrosswordGameTestSeam::setLetter(
+                    g, row * 13 + col, c == QLatin1Char('.') ? QString() : QString(c));
         }
     }
 }
@@ -147,41 +151,40 @@ private slots:
         for (int i = 0; i < 20; ++i) {
             QVERIFY(!g.restartCycleIfComplete());
             g.drawPuzzleNumber();
-            QVERIFY(g.PuzzleNumber >= 1 && g.PuzzleNumber <= 20);
-            level1.insert(g.PuzzleNumber);
+            QVERIFY(g.puzzleNumber() >= 1 && g.puzzleNumber() <= 20);
+            level1.insert(g.puzzleNumber());
             if (i == 9) {
                 // Half way through Level 1, a Level 2 puzzle counts for Level 2 only.
                 g.applyLevel(1);
                 QVERIFY(!g.restartCycleIfComplete());
                 g.drawPuzzleNumber();
-                QCOMPARE(g.PuzzlesShownCount[1], qint16(1));
+                QCOMPARE(g.puzzlesShownCount(1), qint16(1));
                 g.applyLevel(0);
             }
         }
         QCOMPARE(level1.size(), 20);
-        QCOMPARE(g.PuzzlesShownCount[0], qint16(20));
+        QCOMPARE(g.puzzlesShownCount(0), qint16(20));
         QVERIFY(g.restartCycleIfComplete());
-        QCOMPARE(g.PuzzlesShownCount[0], qint16(0));
+        QCOMPARE(g.puzzlesShownCount(0), qint16(0));
         for (int p = 1; p <= 20; ++p)
-            QCOMPARE(g.UsedPuzzleFlags[0][p], qint16(0));
-        QCOMPARE(g.PuzzlesShownCount[1], qint16(1));
+            QVERIFY(!g.puzzleUsed(0, p));
+        QCOMPARE(g.puzzlesShownCount(1), qint16(1));
         g.drawPuzzleNumber();
-        QCOMPARE(g.PuzzlesShownCount[0], qint16(1));
+        QCOMPARE(g.puzzlesShownCount(0), qint16(1));
     }
 
     // Numbering follows the pattern's "1" cells in order; blocks are dark grey; the lists hold
     // the entries up to "End" with the numbers as stored; the word count is both ends less 2.
     void loadingNumbersAndLists()
     {
-        CrosswordGame g;
-        loadFixture(g);
-        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
-        QCOMPARE(g.Cells[2].number, QStringLiteral("2"));
-        QCOMPARE(g.Cells[26].number, QStringLiteral("3"));
-        QCOMPARE(g.Cells[1].number, QString());
-        QCOMPARE(g.Cells[14].back, Block);
-        QCOMPARE(g.Cells[1].back, White);
-        QCOMPARE(g.PuzzleWordCount, qint16(4));
+        CrosswordGame g = loadedFixture();
+        QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
+        QCOMPARE(g.cells()[2].number, QStringLiteral("2"));
+        QCOMPARE(g.cells()[26].number, QStringLiteral("3"));
+        QCOMPARE(g.cells()[1].number, QString());
+        QCOMPARE(g.cells()[14].back, Block);
+        QCOMPARE(g.cells()[1].back, White);
+        QCOMPARE(g.puzzleWordCount(), qint16(4));
         QCOMPARE(g.listItems(CrosswordGame::Down),
             QStringList(
                 { QStringLiteral("  1 - DAIRY ANIMAL"), QStringLiteral("  2 - FOOT DIGIT") }));
@@ -192,40 +195,56 @@ private slots:
     // them; loading clears all 144 cells first.
     void levelOneNumbersNoCellBeyond103()
     {
-        CrosswordGame g;
+        CrosswordGame g([](int, int, CrosswordTables &t) {
+            t.DownClueNumber[0]
+                = QString(104, QLatin1Char(' ')) + QStringLiteral("1*").repeated(20);
+            t.DownClueNumber[0][0] = QLatin1Char('1');
+            t.DownClueNumber[0][103] = QLatin1Char('*');
+        });
         g.applyLevel(0);
-        for (CrosswordCell &cell : g.Cells) {
-            cell.number = QStringLiteral("9");
-            cell.back = LightCyan;
-            cell.letter = QStringLiteral("Q");
+        for (int i = 0; i < CrosswordGame::CellCount; ++i) {
+            CrosswordGameTestSeam::setCell(g, i,
+                { QStringLiteral("9"), LightCyan, QStringLiteral("Q"), CrosswordColors::Blue });
         }
         g.clearAllCells();
-        g.Clues.DownClueNumber[0]
-            = QString(104, QLatin1Char(' ')) + QStringLiteral("1*").repeated(20);
-        g.Clues.DownClueNumber[0][0] = QLatin1Char('1');
-        g.Clues.DownClueNumber[0][103] = QLatin1Char('*');
+        g.loadPuzzleTables();
         g.numberAndShade();
-        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
-        QCOMPARE(g.Cells[103].back, Block);
+        QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
+        QCOMPARE(g.cells()[103].back, Block);
         for (int i = 104; i < 144; ++i) {
-            QCOMPARE(g.Cells[i].number, QString());
-            QCOMPARE(g.Cells[i].back, White);
-            QCOMPARE(g.Cells[i].letter, QString());
+            QCOMPARE(g.cells()[i].number, QString());
+            QCOMPARE(g.cells()[i].back, White);
+            QCOMPARE(g.cells()[i].letter, QString());
         }
         // The same pattern at Level 2 numbers and shades them.
         g.applyLevel(1);
         g.clearAllCells();
         g.numberAndShade();
-        QCOMPARE(g.Cells[104].number, QStringLiteral("2"));
-        QCOMPARE(g.Cells[105].back, Block);
+        QCOMPARE(g.cells()[104].number, QStringLiteral("2"));
+        QCOMPARE(g.cells()[105].back, Block);
     }
 
     // A cell starting both words toggles Across, Down, Across on repeated clicks, whichever
     // word stands first in its table; another cell in between starts again with Across.
     void cellClickToggle()
     {
-        CrosswordGame g;
-        loadFixture(g);
+        // The second puzzle: number 2 starts Across slot 2 and Down slot 1.
+        bool second = false;
+        CrosswordGame g([&second](int level, int number, CrosswordTables &t) {
+            if (!second) {
+                writeFixturePuzzle(level, number, t);
+                return;
+            }
+            t.AcrossClueNumber[1] = QStringLiteral("  1");
+            t.AcrossClueNumber[2] = QStringLiteral("  2");
+            t.AcrossClueNumber[3] = QStringLiteral("End");
+            t.DownClueNumber[1] = QStringLiteral("  2");
+            t.DownClueNumber[2] = QStringLiteral("End");
+        });
+        g.applyLevel(0);
+        g.clearForNewPuzzle();
+        g.loadPuzzleTables();
+        g.numberAndShade();
         using C = CrosswordGame::CellChoice;
         auto pick = [&](int n) {
             const C c = g.chooseWordAtNumber(n);
@@ -241,12 +260,9 @@ private slots:
         QCOMPARE(pick(5), qMakePair(0, 0));
 
         // Number 2 starts Across slot 2 and Down slot 1: the Across word is still reached.
-        g.Clues.clear();
-        g.Clues.AcrossClueNumber[1] = QStringLiteral("  1");
-        g.Clues.AcrossClueNumber[2] = QStringLiteral("  2");
-        g.Clues.AcrossClueNumber[3] = QStringLiteral("End");
-        g.Clues.DownClueNumber[1] = QStringLiteral("  2");
-        g.Clues.DownClueNumber[2] = QStringLiteral("End");
+        second = true;
+        g.clearForNewPuzzle();
+        g.loadPuzzleTables();
         QCOMPARE(pick(2), qMakePair(1, 2));
         QCOMPARE(pick(2), qMakePair(2, 1));
         QCOMPARE(pick(2), qMakePair(1, 2));
@@ -273,9 +289,11 @@ private slots:
         QFETCH(int, cellNumber);
         QFETCH(int, acrossSlot);
         QFETCH(int, downSlot);
-        CrosswordGame g;
+        // The built-in set, with the chosen puzzle whatever number is drawn.
+        CrosswordGame g([number](int level, int, CrosswordTables &t) {
+            CrosswordGame::builtInPuzzles(level, number, t);
+        });
         g.applyLevel(level);
-        g.PuzzleNumber = qint16(number);
         g.loadPuzzleTables();
         const QList<QPair<int, int>> expected { { 1, acrossSlot }, { 2, downSlot },
             { 1, acrossSlot }, { 2, downSlot } };
@@ -288,22 +306,19 @@ private slots:
     // Highlighting repaints the previous word white first, so a shared cell ends light cyan.
     void highlightMovesWithSelection()
     {
-        CrosswordGame g;
-        loadFixture(g);
-        g.SelectedDirection = 1;
-        g.SelectedClueIndex = 1;
+        CrosswordGame g = loadedFixture();
+        g.selectClueSlot(1, 1);
         g.HighlightSelectedWord();
         for (int c : { 0, 1, 2 })
-            QCOMPARE(g.Cells[c].back, LightCyan);
-        g.SelectedDirection = 2;
-        g.SelectedClueIndex = 2;
+            QCOMPARE(g.cells()[c].back, LightCyan);
+        g.selectClueSlot(2, 2);
         g.HighlightSelectedWord();
-        QCOMPARE(g.Cells[0].back, White);
-        QCOMPARE(g.Cells[1].back, White);
+        QCOMPARE(g.cells()[0].back, White);
+        QCOMPARE(g.cells()[1].back, White);
         for (int c : { 2, 15, 28 })
-            QCOMPARE(g.Cells[c].back, LightCyan);
-        QCOMPARE(g.HighlightStart, qint16(2));
-        QCOMPARE(g.HighlightEnd, qint16(28));
+            QCOMPARE(g.cells()[c].back, LightCyan);
+        QCOMPARE(g.highlightStart(), qint16(2));
+        QCOMPARE(g.highlightEnd(), qint16(28));
     }
 
     // Typing fills the entry in capitals up to the answer's length; a further letter is refused
@@ -313,63 +328,64 @@ private slots:
     {
         using Key = CrosswordGame::EntryKey;
         CrosswordGame g;
-        g.SelectedAnswer = QStringLiteral("HABIT");
+        g.setSelectedAnswer(QStringLiteral("HABIT"));
         for (char c : QByteArray("habit"))
             QCOMPARE(g.EnterWordKey(c, 0), Key::Changed);
-        QCOMPARE(g.EntryWord, QStringLiteral("HABIT"));
+        QCOMPARE(g.entryWord(), QStringLiteral("HABIT"));
         QCOMPARE(g.EnterWordKey('s', 0), Key::Refused);
         QCOMPARE(g.EnterWordKey(' ', 0), Key::Unchanged);
-        g.PendingKey = 32;
+        g.setPendingKey(32);
         QCOMPARE(g.EnterWordKey(0, 0), Key::Unchanged);
-        g.PendingKey = 's';
+        g.setPendingKey('s');
         QCOMPARE(g.EnterWordKey(0, 0), Key::Refused);
-        QCOMPARE(g.EntryWord, QStringLiteral("HABIT"));
+        QCOMPARE(g.entryWord(), QStringLiteral("HABIT"));
         QCOMPARE(g.EnterWordKey(8, 0), Key::Changed);
-        QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
-        QCOMPARE(g.EntryLength, qint16(4));
+        QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
+        QCOMPARE(g.entryLength(), qint16(4));
         QCOMPARE(g.EnterWordKey('7', 0), Key::Unchanged);
-        QCOMPARE(g.EntryWord, QStringLiteral("HABI"));
-        g.PendingKey = '7';
+        QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
+        g.setPendingKey('7');
         QCOMPARE(g.EnterWordKey(3, 2), Key::Changed);
-        QCOMPARE(g.EntryWord, QStringLiteral("HABI7"));
-        QCOMPARE(g.PendingKey, qint16(0));
-        QCOMPARE(g.EntryListPosition, qint16(2));
+        QCOMPARE(g.entryWord(), QStringLiteral("HABI7"));
+        QCOMPARE(g.pendingKey(), qint16(0));
+        QCOMPARE(g.entryListPosition(), qint16(2));
         for (int i = 0; i < 6; ++i)
             g.EnterWordKey(8, 0);
-        QCOMPARE(g.EntryWord, QString());
+        QCOMPARE(g.entryWord(), QString());
         QCOMPARE(g.EnterWordKey(8, 0), Key::Unchanged);
-        g.PendingKey = 13;
+        g.setPendingKey(13);
         QCOMPARE(g.EnterWordKey(0, 0), Key::Unchanged);
-        QCOMPARE(g.EntryWord, QString());
-        QCOMPARE(g.PendingKey, qint16(0));
+        QCOMPARE(g.entryWord(), QString());
+        QCOMPARE(g.pendingKey(), qint16(0));
         QCOMPARE(g.EnterWordKey('[', 0), Key::Changed);
-        QCOMPARE(g.EntryWord, QStringLiteral("["));
+        QCOMPARE(g.entryWord(), QStringLiteral("["));
     }
 
     // A short word fills the first cells in blue and empties the rest, whatever a crossing
     // word had put there; while the words are shown the cells also turn white.
     void placementOverwritesCells()
     {
-        CrosswordGame g;
-        loadFixture(g);
+        CrosswordGame g = loadedFixture();
         fill(g, QStringLiteral("XYZ/.#./..."));
-        g.Cells[2].letterColor = LightRed;
-        g.Cells[1].back = LightCyan;
-        g.SelectedDirection = 1;
-        g.SelectedClueIndex = 1;
+        CrosswordCell red = g.cells()[2];
+        red.letterColor = LightRed;
+        CrosswordGameTestSeam::setCell(g, 2, red);
+        CrosswordCell cyan = g.cells()[1];
+        cyan.back = LightCyan;
+        CrosswordGameTestSeam::setCell(g, 1, cyan);
+        g.selectClueSlot(1, 1);
         g.placeWordCells(QStringLiteral("CA"));
-        QCOMPARE(g.Cells[0].letter, QStringLiteral("C"));
-        QCOMPARE(g.Cells[1].letter, QStringLiteral("A"));
-        QCOMPARE(g.Cells[2].letter, QString());
-        QCOMPARE(g.Cells[2].letterColor, Blue);
-        QCOMPARE(g.Cells[1].back, LightCyan);
-        g.ActiveList = 3;
-        g.SelectedDirection = 2;
-        g.SelectedClueIndex = 2;
+        QCOMPARE(g.cells()[0].letter, QStringLiteral("C"));
+        QCOMPARE(g.cells()[1].letter, QStringLiteral("A"));
+        QCOMPARE(g.cells()[2].letter, QString());
+        QCOMPARE(g.cells()[2].letterColor, Blue);
+        QCOMPARE(g.cells()[1].back, LightCyan);
+        g.setActiveList(CrosswordGame::AllWordsShown);
+        g.selectClueSlot(2, 2);
         g.placeWordCells(QStringLiteral("TOE"));
-        QCOMPARE(g.Cells[15].letter, QStringLiteral("O"));
-        QCOMPARE(g.Cells[28].letter, QStringLiteral("E"));
-        QCOMPARE(g.Cells[15].back, White);
+        QCOMPARE(g.cells()[15].letter, QStringLiteral("O"));
+        QCOMPARE(g.cells()[28].letter, QStringLiteral("E"));
+        QCOMPARE(g.cells()[15].back, White);
     }
 
     // Each word counts once as Correct, Wrong or Blank; a word with an empty cell is only
@@ -410,46 +426,46 @@ private slots:
         QFETCH(QList<int>, counts);
         QFETCH(QList<int>, bars);
         QFETCH(QString, figure);
-        CrosswordGame g;
-        loadFixture(g);
+        CrosswordGame g = loadedFixture();
         fill(g, grid.replace(QLatin1Char('|'), QLatin1Char('/')));
         const auto out = g.checkGrid();
-        QCOMPARE((QList<int> { g.CorrectCount, g.WrongCount, g.BlankCount }), counts);
+        QCOMPARE((QList<int> { g.correctCount(), g.wrongCount(), g.blankCount() }), counts);
         QCOMPARE((QList<int> { out.correctBar, out.wrongBar, out.blankBar }), bars);
-        QCOMPARE(g.CorrectCount + g.WrongCount + g.BlankCount, int(g.PuzzleWordCount));
-        QCOMPARE(g.Cells[14].back, Block);
+        QCOMPARE(g.correctCount() + g.wrongCount() + g.blankCount(), int(g.puzzleWordCount()));
+        QCOMPARE(g.cells()[14].back, Block);
         QCOMPARE(out.correctFigureSet, figure != QLatin1String("none"));
         if (out.correctFigureSet)
             QCOMPARE(out.correctFigureWhite, figure == QLatin1String("white"));
         for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 })
-            QCOMPARE(g.Cells[c].back, g.Cells[c].letter.isEmpty() ? LightMagenta : White);
+            QCOMPARE(g.cells()[c].back, g.cells()[c].letter.isEmpty() ? LightMagenta : White);
     }
 
     // The colours a check leaves: a shared letter stays red when one of its words is wrong,
     // a correct word's other letters are blue, blank words show magenta cells and letters.
     void checkColours()
     {
-        CrosswordGame g;
-        loadFixture(g);
+        CrosswordGame g = loadedFixture();
         fill(g, QStringLiteral("KAT/O#O/W.E"));
-        g.Cells[1].back = LightCyan;
+        CrosswordCell cyan = g.cells()[1];
+        cyan.back = LightCyan;
+        CrosswordGameTestSeam::setCell(g, 1, cyan);
         g.checkGrid();
         // CAT and COW are wrong through K; TOE is correct; WOE is blank.
-        QCOMPARE(g.Cells[0].letterColor, LightRed);
-        QCOMPARE(g.Cells[1].letterColor, LightRed);
-        QCOMPARE(g.Cells[2].letterColor, LightRed); // shared with the correct TOE
-        QCOMPARE(g.Cells[15].letterColor, Blue);
-        QCOMPARE(g.Cells[28].letterColor, Blue); // blank WOE, then correct TOE
-        QCOMPARE(g.Cells[27].back, LightMagenta);
-        QCOMPARE(g.Cells[26].letterColor, LightRed); // blank WOE, then wrong COW
-        QCOMPARE(g.Cells[1].back, White);
-        QCOMPARE(g.AcrossBlankMarks[2], qint16(1));
+        QCOMPARE(g.cells()[0].letterColor, LightRed);
+        QCOMPARE(g.cells()[1].letterColor, LightRed);
+        QCOMPARE(g.cells()[2].letterColor, LightRed); // shared with the correct TOE
+        QCOMPARE(g.cells()[15].letterColor, Blue);
+        QCOMPARE(g.cells()[28].letterColor, Blue); // blank WOE, then correct TOE
+        QCOMPARE(g.cells()[27].back, LightMagenta);
+        QCOMPARE(g.cells()[26].letterColor, LightRed); // blank WOE, then wrong COW
+        QCOMPARE(g.cells()[1].back, White);
+        QVERIFY(g.acrossWordBlank(2));
         // A second check without changes gives the same result.
-        const auto before = g.Cells;
+        const auto before = g.cells();
         g.checkGrid();
         for (int i = 0; i < 104; ++i)
-            QCOMPARE(g.Cells[i].letterColor, before[i].letterColor);
-        QCOMPARE(g.BlankCount, qint16(1));
+            QCOMPARE(g.cells()[i].letterColor, before[i].letterColor);
+        QCOMPARE(g.blankCount(), qint16(1));
     }
 
     // Percentages round halves up, computed in whole numbers: 1 of 3 is 33, 2 of 3 is 67, 1 of
@@ -484,15 +500,16 @@ private slots:
     void wordHelpLimit()
     {
         CrosswordGame g;
-        g.WordHelpLimit = 6;
+        g.decreaseWordHelpLimit();
+        QCOMPARE(g.wordHelpLimit(), qint16(6));
         g.increaseWordHelpLimit();
-        QCOMPARE(g.WordHelpLimit, qint16(0));
-        QCOMPARE(g.WordHelpsLeft, qint16(0));
+        QCOMPARE(g.wordHelpLimit(), qint16(0));
+        QCOMPARE(g.wordHelpsLeft(), qint16(0));
         g.decreaseWordHelpLimit();
-        QCOMPARE(g.WordHelpLimit, qint16(6));
-        QCOMPARE(g.WordHelpsLeft, qint16(6));
+        QCOMPARE(g.wordHelpLimit(), qint16(6));
+        QCOMPARE(g.wordHelpsLeft(), qint16(6));
         g.decreaseWordHelpLimit();
-        QCOMPARE(g.WordHelpsLeft, qint16(5));
+        QCOMPARE(g.wordHelpsLeft(), qint16(5));
         QCOMPARE(CrosswordGame::helpsLeftLine(1), QStringLiteral("You have 1 Help left!"));
         QCOMPARE(CrosswordGame::helpsLeftLine(2), QStringLiteral("You have 2 Helps left!"));
         QCOMPARE(CrosswordGame::helpsLeftLine(0), QStringLiteral("You have 0 Helps left!"));
@@ -550,28 +567,40 @@ private slots:
     // the saved title size; the cells keep what they show.
     void resetKeepsFourFields()
     {
-        CrosswordGame g;
-        loadFixture(g);
-        g.PuzzleSubject = 1;
-        g.SavedActiveList = 2;
-        g.GiveUpMarker = 98;
-        g.SavedTitleFontSize = 13.5f;
-        g.WordHelpLimit = 3;
-        g.PuzzlesShownCount = { 5, 6 };
-        g.UsedPuzzleFlags[1][4] = 1;
-        g.EntryWord = QStringLiteral("AB");
+        FakeHost host;
+        pastimo::Randomize(5.0);
+        CrosswordGame g = loadedFixture();
+        g.setActiveList(CrosswordGame::Down);
+        g.beginShowingAllWords();
+        g.beginGivingUp();
+        g.rememberTitleFontSize(13.5f);
+        for (int i = 0; i < 3; ++i)
+            g.increaseWordHelpLimit();
+        for (int i = 0; i < 5; ++i)
+            g.drawPuzzleNumber();
+        g.applyLevel(1);
+        for (int i = 0; i < 6; ++i)
+            g.drawPuzzleNumber();
+        g.setSelectedAnswer(QStringLiteral("AB"));
+        g.EnterWordKey('a', 0);
+        g.EnterWordKey('b', 0);
+        QCOMPARE(g.entryWord(), QStringLiteral("AB"));
+        QCOMPARE(g.puzzlesShownCount(1), qint16(6));
+        QCOMPARE(g.wordHelpLimit(), qint16(3));
         g.ResetPuzzleState();
-        QCOMPARE(g.PuzzleSubject, qint16(1));
-        QCOMPARE(g.SavedActiveList, qint16(2));
-        QCOMPARE(g.GiveUpMarker, qint16(98));
-        QCOMPARE(g.SavedTitleFontSize, 13.5f);
-        QCOMPARE(g.WordHelpLimit, qint16(0));
-        QCOMPARE(g.PuzzlesShownCount[0], qint16(0));
-        QCOMPARE(g.UsedPuzzleFlags[1][4], qint16(0));
-        QCOMPARE(g.EntryWord, QString());
-        QCOMPARE(g.Clues.DownClueNumber[1], QString());
-        QCOMPARE(g.LastCellIndex, qint16(0));
-        QCOMPARE(g.Cells[0].number, QStringLiteral("1"));
+        QCOMPARE(g.puzzleSubject(), qint16(1));
+        QCOMPARE(g.savedActiveList(), qint16(2));
+        QCOMPARE(g.giveUpMarker(), qint16(98));
+        QCOMPARE(g.savedTitleFontSize(), 13.5f);
+        QCOMPARE(g.wordHelpLimit(), qint16(0));
+        QCOMPARE(g.puzzlesShownCount(0), qint16(0));
+        QCOMPARE(g.puzzlesShownCount(1), qint16(0));
+        for (int p = 1; p <= CrosswordGame::CycleLength; ++p)
+            QVERIFY(!g.puzzleUsed(1, p));
+        QCOMPARE(g.entryWord(), QString());
+        QCOMPARE(g.clueNumber(CrosswordGame::Down, 1), QString());
+        QCOMPARE(g.lastCellIndex(), qint16(0));
+        QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
     }
 };
 

@@ -81,9 +81,9 @@ protected:
     // The Decrease button sets the word help limit, as the user does.
     void setWordHelpLimit(int limit)
     {
-        for (int i = 0; i < 7 && w->game().WordHelpLimit != limit; ++i)
+        for (int i = 0; i < 7 && w->game().wordHelpLimit() != limit; ++i)
             control<QPushButton>(w, "Command9")->click();
-        QCOMPARE(w->game().WordHelpLimit, qint16(limit));
+        QCOMPARE(w->game().wordHelpLimit(), qint16(limit));
     }
 
     [[nodiscard]] bool open(const QSize &mainSize = QSize(900, 680))
@@ -135,7 +135,7 @@ protected:
     {
         Form25TestSeam::usePuzzles(w, writeFullTablesPuzzle);
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().PuzzleLevel, qint16(1));
+        QCOMPARE(w->game().puzzleLevel(), qint16(1));
         startAndUse();
     }
     QColor cellBack(int i) const
@@ -160,9 +160,8 @@ protected:
                 const QChar c = r[row][col];
                 if (c == QLatin1Char('#'))
                     continue;
-                CrosswordCell &cell = w->gameForTests().Cells[row * 13 + col];
-                cell.letter = c == QLatin1Char('.') ? QString() : QString(c);
-                control<QLabel>(w, arrayName("Label3", row * 13 + col))->setText(cell.letter);
+                Form25TestSeam::setLetter(
+                    w, row * 13 + col, c == QLatin1Char('.') ? QString() : QString(c));
             }
     }
 
