@@ -46,19 +46,16 @@ public:
     // The window's row of the chrome (Form25Chrome.cpp).
     static ChromeWindowParams chromeParams();
 
-    // The game as it stands (for reading: the window changes it only through its steps).
-    const CrosswordGame &game() const { return m_logic; }
-    // Tests set up a position here before driving the window.
-    CrosswordGame &gameForTests() { return m_logic; }
-
-    // --- Event steps of the window --------------------------------------------------------
+    // The chrome's steps of the window: loading, activation, unloading.
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
 
-    // Clears the window state and the shared words the window uses.
-    void ResetPuzzleState();
+private:
+    friend class pastimo::SingleInstance<Form25>;
+    friend struct Form25TestSeam;
 
+    // --- Event steps of the window, bound to its controls and menu commands ---------------
     void Command1_Click();
     void Command1_GotFocus();
     void Command1_LostFocus();
@@ -96,6 +93,8 @@ public:
     void Command3D1_KeyDown(int keyCode, int shift);
 
     // --- Procedures -----------------------------------------------------------------------
+    // Clears the window state and the shared words the window uses.
+    void ResetPuzzleState();
     // Lays the grid out for a level: 1 is Level 2, any other value Level 1.
     void SetPuzzleLevel(const QVariant &level);
     void LoadRandomPuzzle();
@@ -120,7 +119,6 @@ public:
     // The selected row of a clue list, or -1.
     static int selectedRow(const QListWidget *list);
 
-public:
     // The menu commands.
     void mOPL1_Click();
     void mOPL2_Click();
@@ -133,10 +131,6 @@ public:
     void mON_Click();
     void mOEnd_Click();
     void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form25>;
-    friend struct Form25TestSeam;
 
     // --- Controls -------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;

@@ -23,12 +23,12 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Crossword Puzzles"));
         QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(NextActivity, qint16(0));
-        QCOMPARE(w->game().playState(), qint16(1));
-        QCOMPARE(w->game().wordHelpLimit(), qint16(3));
-        QCOMPARE(w->game().puzzleLevel(), qint16(0));
-        QCOMPARE(w->game().gridColumns(), qint16(13));
-        QCOMPARE(w->game().lastCellIndex(), qint16(103));
-        QCOMPARE(w->game().puzzleSubject(), qint16(1));
+        QCOMPARE(game().playState(), qint16(1));
+        QCOMPARE(game().wordHelpLimit(), qint16(3));
+        QCOMPARE(game().puzzleLevel(), qint16(0));
+        QCOMPARE(game().gridColumns(), qint16(13));
+        QCOMPARE(game().lastCellIndex(), qint16(103));
+        QCOMPARE(game().puzzleSubject(), qint16(1));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 1))->isChecked());
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
@@ -86,8 +86,8 @@ private slots:
         const int frameW = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->width());
         const int frameH = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->height());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().puzzleLevel(), qint16(1));
-        QCOMPARE(w->game().gridColumns(), qint16(18));
+        QCOMPARE(game().puzzleLevel(), qint16(1));
+        QCOMPARE(game().gridColumns(), qint16(18));
         QVERIFY(control<QAction>(w, "mOPL2")->isChecked()
             && !control<QAction>(w, "mOPL1")->isChecked());
         auto layout = CrosswordGrid::layOut(1, frameW, frameH);
@@ -102,7 +102,7 @@ private slots:
                 && control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
 
         control<QAction>(w, "mOPL1")->trigger();
-        QCOMPARE(w->game().puzzleLevel(), qint16(0));
+        QCOMPARE(game().puzzleLevel(), qint16(0));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
@@ -143,27 +143,27 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
             && !sideToolbar(w)->button(1)->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
-        QCOMPARE(w->game().checkShown(), qint16(1));
+        QCOMPARE(game().checkShown(), qint16(1));
         QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
             QStringLiteral("  1 - DAIRY ANIMAL"));
         QCOMPARE(control<QListWidget>(w, "List1")->item(1)->text(), QStringLiteral("  3 - SORROW"));
-        QCOMPARE(w->game().puzzleWordCount(), qint16(4));
+        QCOMPARE(game().puzzleWordCount(), qint16(4));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 26))->caption(), QStringLiteral("3"));
         QCOMPARE(cellBack(14), colorOf(Block));
         QCOMPARE(cellBack(1), colorOf(White));
-        QCOMPARE(w->game().playState(), qint16(1));
+        QCOMPARE(game().playState(), qint16(1));
 
         QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->game().puzzlesShownCount(0), qint16(2));
+        QCOMPARE(game().puzzlesShownCount(0), qint16(2));
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
 
         setWordHelpLimit(2);
-        w->Command5_Click();
+        Form25TestSeam::usePuzzle(w);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
-        QCOMPARE(w->game().downListIndex(), qint16(1111));
+        QCOMPARE(game().downListIndex(), qint16(1111));
         QVERIFY(!control<Panel3D>(w, "Panel3D16")->isVisible());
-        QCOMPARE(w->game().playState(), qint16(0));
+        QCOMPARE(game().playState(), qint16(0));
         QVERIFY(control<QPushButton>(w, "Command3")->isEnabled()
             && control<QAction>(w, "mOChk")->isEnabled());
         QVERIFY(sideToolbar(w)->button(1)->isEnabled() && sideToolbar(w)->button(3)->isEnabled());
@@ -176,14 +176,14 @@ private slots:
             && control<QAction>(w, "mOWH")->isEnabled());
         QVERIFY(
             control<QAction>(w, "mOWH")->isVisible() && !control<QAction>(w, "mOW")->isVisible());
-        QCOMPARE(w->game().wordHelpsLeft(), qint16(2));
+        QCOMPARE(game().wordHelpsLeft(), qint16(2));
         QVERIFY(control<QLabel>(w, "Label9")->isVisible());
         // The Across list's focus handling then selects the first clue, and its Enter brings
         // the focus to the entry, ready for typing.
         settle();
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 0);
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
-        QCOMPARE(w->game().downListIndex(), qint16(0));
+        QCOMPARE(game().downListIndex(), qint16(0));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
         QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QString());
         for (int c : { 0, 1, 2 })
@@ -200,7 +200,7 @@ private slots:
         settle();
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled()
             && !control<QAction>(w, "mOWH")->isEnabled());
-        QCOMPARE(w->game().wordHelpsLeft(), qint16(0));
+        QCOMPARE(game().wordHelpsLeft(), qint16(0));
     }
 
     // Twenty loads at a level show twenty different puzzles; the twenty-first tells the user
@@ -209,14 +209,14 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
-        QSet<int> seen { w->game().puzzleNumber() };
+        QSet<int> seen { game().puzzleNumber() };
         for (int i = 0; i < 19; ++i) {
-            w->Command6_Click();
-            seen.insert(w->game().puzzleNumber());
+            Form25TestSeam::nextPuzzle(w);
+            seen.insert(game().puzzleNumber());
         }
         QCOMPARE(seen.size(), 20);
         QVERIFY(env->host.boxes.isEmpty());
-        w->Command6_Click();
+        Form25TestSeam::nextPuzzle(w);
         QCOMPARE(env->host.boxes.size(), 1);
         const MessageBoxSpec box = env->host.boxes.first().spec;
         QCOMPARE(box.icon, MsgIcon::Information);
@@ -225,18 +225,18 @@ private slots:
             QStringLiteral("All Puzzles for this Subject and Level have been "
                            "displayed!\rProgram will begin randomly selecting \r"
                            "from all Puzzles for this Subject and Level again."));
-        QCOMPARE(w->game().puzzlesShownCount(0), qint16(1));
-        QCOMPARE(w->game().entryWord(), QString());
+        QCOMPARE(game().puzzlesShownCount(0), qint16(1));
+        QCOMPARE(game().entryWord(), QString());
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         QTest::mouseClick(control<QPushButton>(w, "Command11"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(PrintFontColor, QString());
-        QCOMPARE(w->game().puzzlesShownCount(0), qint16(0));
+        QCOMPARE(game().puzzlesShownCount(0), qint16(0));
         w->Show();
-        QCOMPARE(w->game().wordHelpLimit(), qint16(3));
+        QCOMPARE(game().wordHelpLimit(), qint16(3));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
-        QCOMPARE(w->game().puzzleLevel(), qint16(0));
+        QCOMPARE(game().puzzleLevel(), qint16(0));
     }
 
     // Before Use Puzzle a click on the grid or on a list only warns: one beep, the two-line
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command5"));
         QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
-        QCOMPARE(w->game().selectedDirection(), qint16(0));
+        QCOMPARE(game().selectedDirection(), qint16(0));
         QCOMPARE(cellBack(26), colorOf(White));
     }
 
@@ -273,9 +273,9 @@ private slots:
             QStringLiteral(" SORROW:") + QString(30, QLatin1Char(' ')));
         QVERIFY(control<QPushButton>(w, "Command3D1")->isVisible());
         QCOMPARE(control<QPushButton>(w, "Command3D1")->width(), 700 / 15);
-        QCOMPARE(w->game().selectedDirection(), qint16(1));
-        QCOMPARE(w->game().selectedClueIndex(), qint16(2));
-        QCOMPARE(w->game().selectedAnswer(), QStringLiteral("WOE"));
+        QCOMPARE(game().selectedDirection(), qint16(1));
+        QCOMPARE(game().selectedClueIndex(), qint16(2));
+        QCOMPARE(game().selectedAnswer(), QStringLiteral("WOE"));
         for (int c : { 26, 27, 28 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(0), colorOf(White));
@@ -296,30 +296,30 @@ private slots:
         QVERIFY(open());
         startAndUse();
         clickCell(0);
-        QCOMPARE(w->game().selectedDirection(), qint16(1));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(game().selectedDirection(), qint16(1));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 0);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         for (int c : { 0, 1, 2 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         clickCell(0);
-        QCOMPARE(w->game().selectedDirection(), qint16(2));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(game().selectedDirection(), qint16(2));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 0);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
         for (int c : { 0, 13, 26 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(1), colorOf(White));
         clickCell(0);
-        QCOMPARE(w->game().selectedDirection(), qint16(1));
+        QCOMPARE(game().selectedDirection(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
         clickCell(26);
-        QCOMPARE(w->game().selectedClueIndex(), qint16(2));
+        QCOMPARE(game().selectedClueIndex(), qint16(2));
         // The same word again, its clue already selected: still shown as selected.
         clickCell(26);
-        QCOMPARE(w->game().selectedDirection(), qint16(1));
-        QCOMPARE(w->game().selectedClueIndex(), qint16(2));
+        QCOMPARE(game().selectedDirection(), qint16(1));
+        QCOMPARE(game().selectedClueIndex(), qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("3  - Across"));
         clickCell(27);
-        QCOMPARE(w->game().selectedClueIndex(), qint16(2));
+        QCOMPARE(game().selectedClueIndex(), qint16(2));
         QCOMPARE(cellBack(27), colorOf(LightCyan));
     }
 
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CA."));
         QCOMPARE(control<QLabel>(w, arrayName("Label3", 0))->palette().color(QPalette::WindowText),
             colorOf(Blue));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 1);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 1);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
         QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QString());
 
@@ -353,8 +353,8 @@ private slots:
         settle();
         QCOMPARE(letters({ 26, 27, 28 }), QStringLiteral("WOE"));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
-        QCOMPARE(w->game().selectedDirection(), qint16(2));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(game().selectedDirection(), qint16(2));
 
         // Enter in a list brings the focus to the entry and types nothing.
         press(Qt::Key_Return);
@@ -363,7 +363,7 @@ private slots:
         // Shift+Down goes back to the list's next clue.
         press(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 1);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 1);
     }
 
     // Enter adds nothing and places nothing, typed in a clue list or after the letters of a
@@ -386,7 +386,7 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
         QCOMPARE(QApplication::focusWidget(), across);
-        QCOMPARE(Form25::selectedRow(across), 1);
+        QCOMPARE(Form25TestSeam::selectedRow(across), 1);
         QCOMPARE(entry->text(), QString());
 
         // Enter in the list only brings the focus to the entry.
@@ -435,8 +435,8 @@ private slots:
         clickItem(control<QListWidget>(w, "List1"), 1);
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
-        QCOMPARE(w->game().selectedDirection(), qint16(2));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(game().selectedDirection(), qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Down"));
         QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
     }
@@ -452,7 +452,7 @@ private slots:
         settle();
         QVERIFY(control<QListWidget>(w, "List2")->selectedItems().isEmpty());
         QCOMPARE(cellBack(15), colorOf(White));
-        QCOMPARE(w->game().downListIndex(), qint16(1111));
+        QCOMPARE(game().downListIndex(), qint16(1111));
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("Exit Button"));
     }
@@ -473,16 +473,16 @@ private slots:
         rightClick(control<Panel3D>(w, arrayName("Panel3D14", 0)), QPoint(4, 4));
         rightClick(control<QPushButton>(w, "Command6"), QPoint(4, 4));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(w->game().puzzlesShownCount(0), qint16(1));
+        QCOMPARE(game().puzzlesShownCount(0), qint16(1));
 
         QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 0);
         rightClick(control<QListWidget>(w, "List1")->viewport(),
             control<QListWidget>(w, "List1")
                 ->visualItemRect(control<QListWidget>(w, "List1")->item(1))
                 .center());
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 0);
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -494,31 +494,31 @@ private slots:
         QVERIFY(open());
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
-            QCOMPARE(w->game().puzzleLevel(), qint16(level));
-            w->Command1_Click();
+            QCOMPARE(game().puzzleLevel(), qint16(level));
+            Form25TestSeam::start(w);
             QSet<int> seen;
             for (int load = 0; load < 20; ++load) {
                 if (load > 0)
-                    w->Command6_Click();
-                seen.insert(w->game().puzzleNumber());
+                    Form25TestSeam::nextPuzzle(w);
+                seen.insert(game().puzzleNumber());
                 for (int direction : { 1, 2 }) {
                     QListWidget *list = direction == 1 ? control<QListWidget>(w, "List1")
                                                        : control<QListWidget>(w, "List2");
-                    QCOMPARE(list->count(), w->game().endSlot(direction) - 1);
-                    for (int slot = 1; slot < w->game().endSlot(direction); ++slot) {
-                        const int start = w->game().startCell(direction, slot).toInt();
+                    QCOMPARE(list->count(), game().endSlot(direction) - 1);
+                    for (int slot = 1; slot < game().endSlot(direction); ++slot) {
+                        const int start = game().startCell(direction, slot).toInt();
                         QCOMPARE(
                             control<Panel3D>(w, arrayName("Panel3D14", start))->caption().toInt(),
-                            ValInt(w->game().clueNumber(direction, slot)));
+                            ValInt(game().clueNumber(direction, slot)));
                         Form25TestSeam::placeAnswer(w, direction, slot);
                     }
                 }
                 Form25TestSeam::checkGrid(w);
-                QCOMPARE(w->game().correctCount(), w->game().puzzleWordCount());
-                QVERIFY(w->game().puzzleWordCount() >= 16);
+                QCOMPARE(game().correctCount(), game().puzzleWordCount());
+                QVERIFY(game().puzzleWordCount() >= 16);
             }
             QCOMPARE(seen.size(), 20);
-            w->ResetAfterPuzzle();
+            Form25TestSeam::resetAfterPuzzle(w);
         }
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -549,10 +549,10 @@ private slots:
         auto *entry = control<QPushButton>(w, "Command3D1");
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
-            w->Command1_Click();
+            Form25TestSeam::start(w);
             for (int load = 0; load < 20; ++load) {
                 if (load > 0)
-                    w->Command6_Click();
+                    Form25TestSeam::nextPuzzle(w);
                 for (const char *name : { "List1", "List2" }) {
                     auto *list = control<QListWidget>(w, name);
                     for (int row = 0; row < list->count(); ++row) {
@@ -562,7 +562,7 @@ private slots:
                         const int textEnd = clue->x() + clue->fontMetrics().horizontalAdvance(text);
                         const QString where = QStringLiteral("level %1 puzzle %2 %3")
                                                   .arg(level + 1)
-                                                  .arg(w->game().puzzleNumber())
+                                                  .arg(game().puzzleNumber())
                                                   .arg(text);
                         QVERIFY2(entry->isVisibleTo(w) && entry->x() > textEnd, qPrintable(where));
                         QVERIFY2(entry->geometry().right() < bar->width() - 2, qPrintable(where));
@@ -571,7 +571,7 @@ private slots:
                     }
                 }
             }
-            w->ResetAfterPuzzle();
+            Form25TestSeam::resetAfterPuzzle(w);
         }
     }
 
@@ -592,7 +592,7 @@ private slots:
         for (int level : { 1, 0 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
             QVERIFY(frame->rect().contains(container->geometry()));
-            for (int i = 0; i <= w->game().lastCellIndex(); ++i) {
+            for (int i = 0; i <= game().lastCellIndex(); ++i) {
                 auto *cell = control<Panel3D>(w, arrayName("Panel3D14", i));
                 const QRect r(cell->mapTo(panel, QPoint(0, 0)), cell->size());
                 QVERIFY2(frameRect.contains(r) && r.top() > clueBarBottom,
@@ -613,15 +613,15 @@ private slots:
         for (int helpShown : { 0, 1 }) {
             if (helpShown == 1)
                 Form25TestSeam::noteWordHelpAsked(w);
-            QCOMPARE(w->game().wordHelpShown(), qint16(helpShown));
+            QCOMPARE(game().wordHelpShown(), qint16(helpShown));
             control<QPushButton>(w, "Command3")->setFocus(Qt::TabFocusReason);
             settle();
             control<QPushButton>(w, "Command3D1")->setFocus(Qt::MouseFocusReason);
             settle();
             QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
             QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
-            QCOMPARE(w->game().entryWord(), QStringLiteral("CA"));
-            QCOMPARE(w->game().entryLength(), qint16(2));
+            QCOMPARE(game().entryWord(), QStringLiteral("CA"));
+            QCOMPARE(game().entryLength(), qint16(2));
         }
         QVERIFY(env->host.sounds.isEmpty());
     }
@@ -636,9 +636,9 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(letters({ 2, 15, 28 }), QStringLiteral("TOE"));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 0);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 0);
         QVERIFY(control<QListWidget>(w, "List2")->selectedItems().isEmpty());
-        QCOMPARE(w->game().selectedDirection(), qint16(1));
+        QCOMPARE(game().selectedDirection(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Across"));
     }
 
@@ -651,9 +651,9 @@ private slots:
         startAndUseFullTables();
         QCOMPARE(control<QListWidget>(w, "List2")->count(), 29);
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 19);
-        QCOMPARE(w->game().clueNumber(CrosswordGame::Down, 30), QStringLiteral("End"));
-        QCOMPARE(w->game().clueNumber(CrosswordGame::Across, 20), QStringLiteral("End"));
-        QCOMPARE(w->game().puzzleWordCount(), qint16(48));
+        QCOMPARE(game().clueNumber(CrosswordGame::Down, 30), QStringLiteral("End"));
+        QCOMPARE(game().clueNumber(CrosswordGame::Across, 20), QStringLiteral("End"));
+        QCOMPARE(game().puzzleWordCount(), qint16(48));
         QCOMPARE(
             control<QListWidget>(w, "List2")->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
         QCOMPARE(
@@ -672,20 +672,20 @@ private slots:
                 QString::number(k + 1));
 
         clickCell(64); // Down word 29, in the last Down slot
-        QCOMPARE(w->game().selectedDirection(), qint16(2));
-        QCOMPARE(w->game().selectedClueIndex(), qint16(29));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 28);
+        QCOMPARE(game().selectedDirection(), qint16(2));
+        QCOMPARE(game().selectedClueIndex(), qint16(29));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 28);
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("29 - Down"));
 
         env->host.answers.enqueue(vbYes);
-        w->mOEnd_Click();
+        Form25TestSeam::giveUp(w);
         settle();
-        QCOMPARE(w->game().blankCount(), qint16(48));
+        QCOMPARE(game().blankCount(), qint16(48));
         for (int k = 0; k < words.size(); ++k) {
             const int step = words[k].across ? 1 : 18;
             QCOMPARE(letters({ words[k].start, words[k].start + step }), fullTablesAnswer(k + 1));
         }
-        QCOMPARE(w->game().playState(), qint16(1));
+        QCOMPARE(game().playState(), qint16(1));
         QCOMPARE(PrintFontColor, QString());
     }
 
@@ -698,20 +698,20 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
-        QCOMPARE(w->game().wordHelpLimit(), qint16(5));
-        QCOMPARE(w->game().puzzleLevel(), qint16(1));
+        QCOMPARE(game().wordHelpLimit(), qint16(5));
+        QCOMPARE(game().puzzleLevel(), qint16(1));
         QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
 
         w->Show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         settle();
-        QCOMPARE(w->game().puzzleLevel(), qint16(0));
-        QCOMPARE(w->game().gridColumns(), qint16(13));
+        QCOMPARE(game().puzzleLevel(), qint16(0));
+        QCOMPARE(game().gridColumns(), qint16(13));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
-        QCOMPARE(w->game().wordHelpLimit(), qint16(3));
+        QCOMPARE(game().wordHelpLimit(), qint16(3));
         QCOMPARE(control<Panel3D>(w, "Panel3D24")->caption(), QStringLiteral("3"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 0))->width(),
             control<Panel3D>(w, arrayName("Panel3D14", 0))->height());

@@ -55,9 +55,9 @@ private slots:
         fillGrid(QStringLiteral("CAT|.#O|XOE"));
         QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->game().correctCount(), qint16(2));
-        QCOMPARE(w->game().wrongCount(), qint16(1));
-        QCOMPARE(w->game().blankCount(), qint16(1));
+        QCOMPARE(game().correctCount(), qint16(2));
+        QCOMPARE(game().wrongCount(), qint16(1));
+        QCOMPARE(game().blankCount(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 2"));
         QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 1"));
         QCOMPARE(control<Panel3D>(w, "Panel3D21")->caption(), QStringLiteral("Blank = 1"));
@@ -75,17 +75,17 @@ private slots:
         // result panels.
         QCOMPARE(cellBack(27), colorOf(LightCyan));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List1"));
-        QCOMPARE(w->game().checkShown(), qint16(1));
+        QCOMPARE(game().checkShown(), qint16(1));
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
 
         // Checked from the menu while the list keeps the focus, the results stay up until a
         // key is typed.
         control<QAction>(w, "mOChk")->trigger();
         settle();
-        QCOMPARE(w->game().checkShown(), qint16(9));
+        QCOMPARE(game().checkShown(), qint16(9));
         QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
         type(QStringLiteral("w"));
-        QCOMPARE(w->game().checkShown(), qint16(1));
+        QCOMPARE(game().checkShown(), qint16(1));
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
         QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
             colorOf(LightRed));
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 100);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->foreColor(), colorOf(White));
         QCOMPARE(PrintFontColor, QString());
-        QCOMPARE(w->game().playState(), qint16(1));
+        QCOMPARE(game().playState(), qint16(1));
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible()
             && !control<Panel3D>(w, "Panel3D27")->isVisible());
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D7", 0))->isVisible());
@@ -275,25 +275,25 @@ private slots:
 
         const int boxes = int(env->host.boxes.size());
         const bool panelOpen = control<Panel3D>(w, "Panel3D23")->isVisible();
-        const qint16 helpsLeft = w->game().wordHelpsLeft();
+        const qint16 helpsLeft = game().wordHelpsLeft();
         env->host.answers << vbNo;
         pressSide(press);
         if (!offered.contains(QStringLiteral("side %1").arg(press))) {
             QCOMPARE(env->host.boxes.size(), boxes);
             QCOMPARE(control<Panel3D>(w, "Panel3D23")->isVisible(), panelOpen);
             QCOMPARE(control<QAction>(w, "mOW")->isChecked(), panelOpen);
-            QCOMPARE(w->game().wordHelpsLeft(), helpsLeft);
+            QCOMPARE(game().wordHelpsLeft(), helpsLeft);
             QVERIFY(w->isVisible() && env->host.helpTopics.isEmpty());
             return;
         }
         switch (press) {
         case 1: // the check counted the empty grid's words
-            QVERIFY(w->game().blankCount() > 0);
+            QVERIFY(game().blankCount() > 0);
             break;
         case 2:
-            if (w->game().playState() == 0) {
+            if (game().playState() == 0) {
                 QCOMPARE(env->host.lastTitle(), QStringLiteral("Word Help"));
-                QCOMPARE(w->game().wordHelpsLeft(), helpsLeft);
+                QCOMPARE(game().wordHelpsLeft(), helpsLeft);
             } else {
                 QVERIFY(control<Panel3D>(w, "Panel3D23")->isVisible());
                 QVERIFY(control<QAction>(w, "mOW")->isChecked());
@@ -370,9 +370,9 @@ private slots:
         const auto seen = [this] {
             const QListWidget *across = control<QListWidget>(w, "List1");
             return QStringList { w->isVisible() ? "open" : "closed",
-                QString::number(w->game().puzzleNumber()),
-                QString::number(w->game().puzzlesShownCount(0)),
-                QString::number(w->game().puzzleLevel()), QString::number(w->game().playState()),
+                QString::number(game().puzzleNumber()),
+                QString::number(game().puzzlesShownCount(0)), QString::number(game().puzzleLevel()),
+                QString::number(game().playState()),
                 across->count() ? across->item(0)->text() : QString(),
                 control<Panel3D>(w, "Panel3D16")->isVisible() ? "message" : "no message",
                 control<Panel3D>(w, "Panel3D23")->isVisible() ? "option" : "no option",
@@ -413,8 +413,8 @@ private slots:
         settle();
         QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->game().puzzleLevel(), qint16(0));
-        QCOMPARE(w->game().gridColumns(), qint16(13));
+        QCOMPARE(game().puzzleLevel(), qint16(0));
+        QCOMPARE(game().gridColumns(), qint16(13));
         QVERIFY(control<QRadioButton>(w, "Option3D2_0")->isChecked());
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
         QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 0"));
@@ -428,7 +428,7 @@ private slots:
     {
         QVERIFY(open());
         w->setStatusText(QStringLiteral("x"));
-        w->Command3_Click();
+        Form25TestSeam::check(w);
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
@@ -448,11 +448,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command7"));
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
-        QCOMPARE(w->game().wordHelpLimit(), qint16(0));
+        QCOMPARE(game().wordHelpLimit(), qint16(0));
         QCOMPARE(control<Panel3D>(w, "Panel3D24")->caption(), QStringLiteral("0"));
         QTest::mouseClick(control<QPushButton>(w, "Command9"), Qt::LeftButton);
-        QCOMPARE(w->game().wordHelpLimit(), qint16(6));
-        QCOMPARE(w->game().wordHelpsLeft(), qint16(6));
+        QCOMPARE(game().wordHelpLimit(), qint16(6));
+        QCOMPARE(game().wordHelpsLeft(), qint16(6));
         QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
         QVERIFY(!control<Panel3D>(w, "Panel3D23")->isVisible());
         QVERIFY(!control<QAction>(w, "mOW")->isChecked());
@@ -483,8 +483,8 @@ private slots:
         QCOMPARE(ask.icon, MsgIcon::Critical);
         QCOMPARE(ask.defaultButton, 2);
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CAT"));
-        QCOMPARE(w->game().wordHelpsLeft(), qint16(0));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List1")), 1);
+        QCOMPARE(game().wordHelpsLeft(), qint16(0));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), 1);
 
         QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
@@ -516,9 +516,9 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         QCOMPARE(letters({ 1, 19 }), answer == vbYes ? fullTablesAnswer(2) : QStringLiteral(".."));
-        QCOMPARE(w->game().wordHelpsLeft(), qint16(answer == vbYes ? 2 : 3));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), row);
-        QCOMPARE(w->game().selectedClueIndex(), qint16(row + 1));
+        QCOMPARE(game().wordHelpsLeft(), qint16(answer == vbYes ? 2 : 3));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), row);
+        QCOMPARE(game().selectedClueIndex(), qint16(row + 1));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
         QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
     }
@@ -532,14 +532,14 @@ private slots:
         clickItem(control<QListWidget>(w, "List1"), 0);
         fillGrid(QStringLiteral("CXT|.#.|..."));
         env->host.answers.enqueue(vbNo);
-        w->mOEnd_Click();
+        Form25TestSeam::giveUp(w);
         settle();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("View Puzzle Words"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Are you giving up and\rdo you really want "
                            "to see\rall of the puzzle words?"));
         QCOMPARE(letters({ 0, 1, 2 }), QStringLiteral("CXT"));
-        QCOMPARE(w->game().playState(), qint16(0));
+        QCOMPARE(game().playState(), qint16(0));
         QVERIFY(control<Panel3D>(w, "Panel3D19")->isVisible());
 
         // Given up from the side toolbar while the entry has the focus.
@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
         env->host.answers.enqueue(vbYes);
         sideToolbar(w)->buttonClicked(3);
-        QCOMPARE(w->game().playState(), qint16(2));
+        QCOMPARE(game().playState(), qint16(2));
         settle();
         QCOMPARE(letters({ 0, 1, 2, 13, 15, 26, 27, 28 }), QStringLiteral("CATOOWOE"));
         for (int c : { 0, 1, 2, 13, 15, 26, 27, 28 }) {
@@ -561,10 +561,10 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command3D1")->isVisible()
             && !control<QLabel>(w, "Label9")->isVisible());
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
-        QCOMPARE(w->game().giveUpMarker(), qint16(0));
-        QCOMPARE(w->game().activeList(), qint16(0));
+        QCOMPARE(game().giveUpMarker(), qint16(0));
+        QCOMPARE(game().activeList(), qint16(0));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
-        QCOMPARE(w->game().playState(), qint16(1)); // given up (2), then Start/Next got the focus
+        QCOMPARE(game().playState(), qint16(1)); // given up (2), then Start/Next got the focus
         QVERIFY(
             !control<QAction>(w, "mOEnd")->isEnabled() && control<QAction>(w, "mON")->isEnabled());
     }
@@ -589,11 +589,11 @@ private slots:
         else
             QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        QCOMPARE(w->game().blankCount(), qint16(3));
+        QCOMPARE(game().blankCount(), qint16(3));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
-        QCOMPARE(Form25::selectedRow(control<QListWidget>(w, "List2")), 0);
-        QCOMPARE(w->game().selectedDirection(), qint16(2));
-        QCOMPARE(w->game().selectedClueIndex(), qint16(1));
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 0);
+        QCOMPARE(game().selectedDirection(), qint16(2));
+        QCOMPARE(game().selectedClueIndex(), qint16(1));
         for (int c : { 0, 13, 26 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(15), colorOf(LightMagenta));
@@ -618,22 +618,22 @@ private slots:
             w,
             [this, giveUp] {
                 if (giveUp)
-                    w->mOEnd_Click();
+                    Form25TestSeam::giveUp(w);
                 else
-                    w->Command3_Click();
+                    Form25TestSeam::check(w);
             },
             Qt::QueuedConnection);
         const QDateTime before = env->host.now();
-        w->Command3_Click();
+        Form25TestSeam::check(w);
         settle();
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
         QVERIFY(env->host.boxes.isEmpty());
         QVERIFY(before.secsTo(env->host.now()) <= 4);
-        QCOMPARE(w->game().wrongCount(), qint16(2));
-        QCOMPARE(w->game().playState(), qint16(0));
+        QCOMPARE(game().wrongCount(), qint16(2));
+        QCOMPARE(game().playState(), qint16(0));
         QCOMPARE(control<Panel3D>(w, "Panel3D20")->caption(), QStringLiteral("Wrong = 2"));
         // Once the check is over, the next one runs in full.
-        w->Command3_Click();
+        Form25TestSeam::check(w);
         QCOMPARE(env->host.soundNames().size(), 2);
     }
 };

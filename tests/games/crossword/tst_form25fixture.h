@@ -78,12 +78,15 @@ protected:
     // chooses another source before opening it.
     CrosswordGame::PuzzleSource puzzles;
 
+    // The opened window's game as it stands.
+    const CrosswordGame &game() const { return Form25TestSeam::game(w); }
+
     // The Decrease button sets the word help limit, as the user does.
     void setWordHelpLimit(int limit)
     {
-        for (int i = 0; i < 7 && w->game().wordHelpLimit() != limit; ++i)
+        for (int i = 0; i < 7 && game().wordHelpLimit() != limit; ++i)
             control<QPushButton>(w, "Command9")->click();
-        QCOMPARE(w->game().wordHelpLimit(), qint16(limit));
+        QCOMPARE(game().wordHelpLimit(), qint16(limit));
     }
 
     [[nodiscard]] bool open(const QSize &mainSize = QSize(900, 680))
@@ -135,7 +138,7 @@ protected:
     {
         Form25TestSeam::usePuzzles(w, writeFullTablesPuzzle);
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().puzzleLevel(), qint16(1));
+        QCOMPARE(game().puzzleLevel(), qint16(1));
         startAndUse();
     }
     QColor cellBack(int i) const
