@@ -85,7 +85,6 @@ private:
     void List2_KeyPress(int keyAscii);
     // A click on a cell or on its letter.
     void Panel3D14_Click(int index);
-    void Label3_Click(int index) { Panel3D14_Click(index); }
 
     void Command3D1_Click();
     void Command3D1_GotFocus();

@@ -66,8 +66,6 @@ public:
     void mOR_Click();
     void mOE_Click();
 
-    // The folder the folder list shows.
-    QString Dir1Path() const { return m_dirPath; }
     // Moves the folder list to a folder (the user opening it); runs Dir1_Change.
     void setDir1Path(const QString &path);
 

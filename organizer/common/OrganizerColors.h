@@ -85,8 +85,6 @@ public:
     // Asks only while ColorsDirty is 1, then clears it.
     void AskSavePanelColorsIfChanged();
 
-    GridBackgroundSelector *gridSelector() const { return m_grid; }
-
 private:
     void status(const QString &text);
     void caption();

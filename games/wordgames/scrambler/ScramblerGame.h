@@ -40,12 +40,6 @@ public:
 
     // Slots of a level's list: 42 in level 3, 40 in the others.
     static constexpr int slotCount(int level) { return level == 3 ? 42 : 40; }
-    // Words a section of the file may hold: a section closed by its "END" record keeps a slot
-    // for it (39, 41 in level 3); the last section has no "END" record (40).
-    static constexpr int sectionCapacity(int level)
-    {
-        return level == LevelCount ? slotCount(level) : slotCount(level) - 1;
-    }
     // Whether a word can be played: 1 to 30 characters, at least two of them different (a word
     // of one repeated character has no scrambled form that differs from it).
     static bool isPlayableWord(const QString &word);
