@@ -51,7 +51,6 @@ public:
     // The background around the months.
     void setBackColor(const QColor &color);
     // The background of the months' day grids (an invalid colour: the style's own).
-    QColor monthBackColor() const { return m_monthBack; }
     void setMonthBackColor(const QColor &color);
     // The control's size as a multiple of its natural size (its text grows with it), for a
     // window whose controls are stretched; 1 is the natural size.

@@ -43,10 +43,8 @@ public:
     // 0 to 100; values outside are clamped.
     int floodPercent() const { return m_percent; }
     void setFloodPercent(int percent);
-    QColor floodColor() const { return m_floodColor; }
     void setFloodColor(const QColor &color);
     // Whether the figure ("42%") is drawn over the bar.
-    bool floodShowPercent() const { return m_showPercent; }
     void setFloodShowPercent(bool show);
     // The text the panel shows: the caption, or the figure while a flood type is set.
     QString shownText() const;

@@ -116,7 +116,6 @@ double PrintDocument::pageHeight() const
 void PrintDocument::clear()
 {
     m_pages.clear();
-    m_open = false;
     ++m_revision;
 }
 
@@ -124,7 +123,6 @@ void PrintDocument::startDoc()
 {
     m_pages.clear();
     m_pages.append(PrintPage());
-    m_open = true;
     m_x = marginLeft();
     m_y = marginTop();
     ++m_revision;
@@ -132,7 +130,6 @@ void PrintDocument::startDoc()
 
 void PrintDocument::endDoc()
 {
-    m_open = false;
     ++m_revision;
 }
 
@@ -148,10 +145,8 @@ void PrintDocument::newPage()
 
 PrintPage &PrintDocument::writablePage()
 {
-    if (m_pages.isEmpty()) {
+    if (m_pages.isEmpty())
         m_pages.append(PrintPage());
-        m_open = true;
-    }
     ++m_revision;
     return m_pages.last();
 }

@@ -140,7 +140,6 @@ public:
     void startDoc();
     // Ends the document (it stays on show).
     void endDoc();
-    bool isOpen() const { return m_open; }
     // Ends the page and starts the next; X and Y go back to the left and top margins.
     void newPage();
     int pageCount() const { return int(m_pages.size()); }
@@ -156,17 +155,12 @@ public:
     double fontSize() const { return m_fontSize; }
     // Sizes below 1 point are taken as 1 point.
     void setFontSize(double points);
-    bool fontBold() const { return m_bold; }
     void setFontBold(bool on) { m_bold = on; }
-    bool fontItalic() const { return m_italic; }
     void setFontItalic(bool on) { m_italic = on; }
-    bool fontUnderline() const { return m_underline; }
     void setFontUnderline(bool on) { m_underline = on; }
-    bool fontStrikethru() const { return m_strikethru; }
     void setFontStrikethru(bool on) { m_strikethru = on; }
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color) { m_textColor = color; }
-    QColor lineColor() const { return m_lineColor; }
     void setLineColor(const QColor &color) { m_lineColor = color; }
 
     // --- Position and drawing -------------------------------------------------------------
@@ -217,7 +211,6 @@ private:
     QPageLayout m_layout;
     double m_margins[4] = { 1440, 1440, 1440, 1440 };
     QList<PrintPage> m_pages;
-    bool m_open = false;
     quint64 m_revision = 0;
     QString m_fontName = QStringLiteral("Times New Roman");
     double m_fontSize = 10;

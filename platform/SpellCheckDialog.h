@@ -27,9 +27,6 @@ public:
     // Shows the dialog for one word and returns the answer (Cancel when closed).
     SpellAnswer ask(const SpellQuestion &question, SpellingEngine &engine);
 
-    QLineEdit *changeTo() const { return m_changeTo; }
-    QListWidget *suggestionList() const { return m_list; }
-
 signals:
     void helpRequested();
 

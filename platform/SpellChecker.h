@@ -83,7 +83,6 @@ public:
 
     // As-you-type autocorrect in one text box at a time (a box attached later replaces it).
     void attach(QLineEdit *box);
-    QLineEdit *attachedBox() const { return m_box; }
 
     SpellingEngine &engine() { return *m_engine; }
 

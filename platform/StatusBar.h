@@ -18,7 +18,6 @@ public:
     // Adds a panel; its objectName is `name`. A stretching panel takes the spare width.
     int addPanel(const QString &name, const QString &text = {}, const QString &toolTip = {},
         bool stretch = false);
-    int panelCount() const { return int(m_panels.size()); }
     // The panel's label (1-based), or nullptr.
     QLabel *panel(int index) const;
 

@@ -29,7 +29,6 @@ public:
     explicit Toolbar(const QString &objectName, QWidget *parent = nullptr);
 
     void setButtons(const QList<ButtonDef> &buttons);
-    const QList<ButtonDef> &buttonDefs() const { return m_defs; }
     // The button of a key, or nullptr.
     QAction *button(int key) const;
     int buttonCount() const { return int(m_buttons.size()); }
