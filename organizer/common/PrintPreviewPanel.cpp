@@ -135,15 +135,6 @@ void PrintPreviewPanel::setVisible(bool visible)
     coverWindow(visible);
 }
 
-QList<QWidget *> PrintPreviewPanel::coveredControls() const
-{
-    QList<QWidget *> list;
-    for (const QPointer<QWidget> &w : m_covered)
-        if (w)
-            list << w;
-    return list;
-}
-
 void PrintPreviewPanel::coverWindow(bool cover)
 {
     if (cover == m_covering)

@@ -68,8 +68,6 @@ public:
     // as they are; the toolbars, the status bar and the menu bar are the window's frame, not
     // its surface.
     void setVisible(bool visible) override;
-    // The controls resting under the panel now.
-    QList<QWidget *> coveredControls() const;
 
     pastimo::PrintDocument &document();
     pastimo::PrintPreview *preview() const { return m_preview; }
