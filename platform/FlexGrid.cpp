@@ -62,11 +62,6 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     cell->setText(text);
 }
 
-int FlexGrid::colWidth(int col) const
-{
-    return pixelsToTwips(columnWidth(col));
-}
-
 void FlexGrid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twipsToPixels(twips));

@@ -22,7 +22,6 @@ public:
     void setTextMatrix(int row, int col, const QString &text);
 
     // Column width in twips.
-    int colWidth(int col) const;
     void setColWidth(int col, int twips);
     // Alignment of a column's cells, and of its header.
     void setColAlignment(int col, Qt::Alignment alignment);
