@@ -47,10 +47,6 @@ public:
     virtual std::optional<FontChoice> chooseFont(
         const FontChoice &initial, QWidget *parent = nullptr)
         = 0;
-    // A folder choice; empty when cancelled.
-    virtual QString chooseFolder(
-        const QString &title, const QString &start, QWidget *parent = nullptr)
-        = 0;
 
     // The clock: now() and pause(milliseconds), as Clock declares them.
 

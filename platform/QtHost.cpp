@@ -196,11 +196,6 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget 
     return dialog.choice();
 }
 
-QString QtHost::chooseFolder(const QString &title, const QString &start, QWidget *parent)
-{
-    return QFileDialog::getExistingDirectory(parent, title, start);
-}
-
 QDateTime QtHost::now()
 {
     return QDateTime::currentDateTime();

@@ -14,8 +14,6 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
     std::optional<FontChoice> chooseFont(
         const FontChoice &initial, QWidget *parent = nullptr) override;
-    QString chooseFolder(
-        const QString &title, const QString &start, QWidget *parent = nullptr) override;
     QDateTime now() override;
     void pause(int milliseconds) override;
     void playWave(const QString &path) override;

@@ -94,11 +94,6 @@ std::optional<FontChoice> FakeHost::chooseFont(const FontChoice &, QWidget *)
     return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
 }
 
-QString FakeHost::chooseFolder(const QString &, const QString &, QWidget *)
-{
-    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
-}
-
 QDateTime FakeHost::now()
 {
     return clock;

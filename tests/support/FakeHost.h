@@ -43,7 +43,6 @@ public:
     std::function<void(const QString &prompt)> onInputBox;
     QQueue<std::optional<QColor>> colorAnswers;
     QQueue<std::optional<pastimo::FontChoice>> fontAnswers;
-    QQueue<QString> folderAnswers;
 
     // The fake clock; kept in UTC (tests run with TZ=UTC), where moving it on is cheap.
     QDateTime clock;
@@ -86,8 +85,6 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
     std::optional<pastimo::FontChoice> chooseFont(
         const pastimo::FontChoice &initial, QWidget *parent = nullptr) override;
-    QString chooseFolder(
-        const QString &title, const QString &start, QWidget *parent = nullptr) override;
     QDateTime now() override;
     void pause(int milliseconds) override;
     void playWave(const QString &path) override;
