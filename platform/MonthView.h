@@ -78,7 +78,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void rebuild();
     void syncPages(int fromIndex);
     void markToday();
     void fitSize();

@@ -216,7 +216,6 @@ private:
     void placeMonthView(int col);
     void runDateCellSteps(bool entryInUse);
     void deleteRow(int r);
-    void rebuildGridUnderPicture();
     void renderCurrentPrintout();
     void loadColorsAndPrintSettings();
     void SSCommandsEnabled();
