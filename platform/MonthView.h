@@ -34,9 +34,7 @@ public:
 
     QDate selectedDate() const { return m_selected; }
     void setSelectedDate(const QDate &date);
-    int year() const { return m_selected.year(); }
     int month() const { return m_selected.month(); }
-    int day() const { return m_selected.day(); }
 
     int monthRows() const { return int(m_calendars.size()); }
     // 1 or 2 months; the control takes the height they need.

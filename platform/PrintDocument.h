@@ -143,14 +143,11 @@ public:
     // Ends the page and starts the next; X and Y go back to the left and top margins.
     void newPage();
     int pageCount() const { return int(m_pages.size()); }
-    // The page being written, from 1 (0 before the first startDoc).
-    int currentPage() const { return int(m_pages.size()); }
     const PrintPage &page(int index) const { return m_pages[index]; }
     // Counts document changes, so a view knows when to draw again.
     quint64 revision() const { return m_revision; }
 
     // --- Font and colours of what is drawn next ------------------------------------------
-    QString fontName() const { return m_fontName; }
     void setFontName(const QString &name) { m_fontName = name; }
     double fontSize() const { return m_fontSize; }
     // Sizes below 1 point are taken as 1 point.
@@ -159,7 +156,6 @@ public:
     void setFontItalic(bool on) { m_italic = on; }
     void setFontUnderline(bool on) { m_underline = on; }
     void setFontStrikethru(bool on) { m_strikethru = on; }
-    QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color) { m_textColor = color; }
     void setLineColor(const QColor &color) { m_lineColor = color; }
 

@@ -69,7 +69,6 @@ public:
     void Form_KeyPress(int &keyAscii);
 
     const CalendarMonth &month() const { return m_logic; }
-    const CalendarMonth::Layout &layout() const { return m_layout; }
 
     static constexpr const char *Caption = "Calendar Maker";
     static constexpr const char *SaveQuestion = "Save changes made to data before next action?";

@@ -70,7 +70,6 @@ public:
 
     // The entry being checked (the entry count when none).
     int currentEntry() const { return m_entry; }
-    pastimo::SpellChecker *checker() const { return m_checker; }
 
     static constexpr const char *NothingChanged
         = "Spelling Check did not change or did not find any misspelled words!";

@@ -108,8 +108,6 @@ public:
 
     // The planner's days, the year file and the change flag, to read.
     const DailyPlanner &logic() const { return m_logic; }
-    // The calendar display options the window holds.
-    const CalendarDisplayOptions &calendarOptions() const { return CalendarOptions; }
 
     static constexpr const char *Caption = "Daily Planner";
 
