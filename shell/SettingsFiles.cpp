@@ -101,19 +101,6 @@ bool saveTexts(const TextValues &values, QWidget *parent)
     return saved;
 }
 
-qint16 readInteger(Record record)
-{
-    const QByteArray bytes = readRecord(record);
-    return bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : qint16(0);
-}
-
-bool writeInteger(Record record, qint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian<qint16>(value, bytes.data());
-    return fileOf(record.file).write(record.number, bytes);
-}
-
 QVariant decodeTyped(const QByteArray &bytes)
 {
     if (bytes.size() < 2)

@@ -68,10 +68,6 @@ inline constexpr Record DateFunctionPanelColor { GColor3, 91 };
 inline constexpr Record CorrectSoundRecord { SWR2, 3 };
 inline constexpr Record IncorrectSoundRecord { SWR2, 4 };
 inline constexpr Record WelcomeExitSoundRecord { SWR2, 6 };
-inline constexpr Record CalendarMonthsShown { SWR2, 14 }; // integer records 14 to 17
-inline constexpr Record CalendarWeekNumbers { SWR2, 15 };
-inline constexpr Record CalendarFirstDay { SWR2, 16 };
-inline constexpr Record CalendarTodayMarked { SWR2, 17 };
 
 // "Tamsel3.Fil"
 inline constexpr Record BackgroundRecord { Tamsel3, 3 };
@@ -94,10 +90,6 @@ QStringList readTexts(const char *file, std::initializer_list<int> numbers);
 // file was written (texts too long for a record are left out as writeTexts does).
 using TextValues = QList<std::pair<Record, QString>>;
 bool saveTexts(const TextValues &values, QWidget *parent = nullptr);
-
-// An integer record (records 14 to 17 of "SWR2.fil"); 0 when never written.
-qint16 readInteger(Record record);
-[[nodiscard]] bool writeInteger(Record record, qint16 value);
 
 // The typed background record: an empty QVariant, a colour number (qint64) or a text.
 QVariant readTyped(Record record);

@@ -1,4 +1,4 @@
-// The readers of settings records: typed records decoded from any bytes, and text, integer and
+// The readers of settings records: typed records decoded from any bytes, and text and
 // typed records read from settings files of any content and length (the text record itself is
 // fuzzed by text_record).
 #include "FuzzSupport.h"
@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(texts.size() == 5, "one text for each record asked for");
     for (const QString &t : texts)
         fuzz::check(t.size() <= SettingsRecordLength - 2, "a record's text fits its record");
-    readInteger(CalendarMonthsShown);
     readTyped(BackgroundRecord);
     return 0;
 }

@@ -130,16 +130,6 @@ private slots:
         QCOMPARE(env.readFile(QStringLiteral("GColor3.Fil")), before);
     }
 
-    // Integer records are 2-byte signed little-endian.
-    void integerRecords()
-    {
-        TestEnvironment env;
-        QCOMPARE(readInteger(CalendarFirstDay), qint16(0));
-        QVERIFY(writeInteger(CalendarFirstDay, -2));
-        QCOMPARE(env.readFile(QStringLiteral("SWR2.fil")).mid(15 * 20, 2), QByteArray("\xfe\xff"));
-        QCOMPARE(readInteger(CalendarFirstDay), qint16(-2));
-    }
-
     // The typed background record: colour numbers as type 3, texts as type 8, empty as type 0.
     void typedRecord_data()
     {
