@@ -50,11 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CalendarMonth month;
     fuzz::check(
         month.LoadMonthFile(key) && month.monthKeyInMemory() == key, "a month with a file loads");
-    bool anyEntry = false;
-    for (int day = 1; day <= CalendarMonth::FileDays; ++day)
-        for (int line = 1; line <= CalendarMonth::LinesPerDay; ++line)
-            anyEntry = anyEntry || !month.entry(day, line).isEmpty();
-    fuzz::check(month.hasEntries() == anyEntry, "a month has entries when a day holds one");
     fuzz::check(month.entry(0, 1).isEmpty() && month.entry(1, 11).isEmpty()
             && month.entry(CalendarMonth::TableDays + 1, 1).isEmpty(),
         "there is nothing outside the table");

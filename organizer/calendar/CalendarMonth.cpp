@@ -118,15 +118,6 @@ void CalendarMonth::DiscardChanges()
     EntriesChanged = false;
 }
 
-bool CalendarMonth::hasEntries() const
-{
-    for (int day = 1; day <= FileDays; ++day)
-        for (int line = 1; line <= LinesPerDay; ++line)
-            if (!m_entries[day][line].isEmpty())
-                return true;
-    return false;
-}
-
 bool CalendarMonth::LoadMonthFile(const QString &key, ReadOutcome *found)
 {
     MonthKey = key;

@@ -73,8 +73,6 @@ public:
     QString entry(int day, int line) const;
     void setEntry(int day, int line, const QString &text);
     void clearEntries();
-    // Whether any day of the file's 31 holds an entry.
-    bool hasEntries() const;
 
     // --- The month file --------------------------------------------------------------------
     // Reads the file of a month into the entries (which the caller has emptied first) and
