@@ -38,7 +38,6 @@ using ToDo1Design::LoadingSentinel;
 
 namespace {
 
-const QString ListStatus = QStringLiteral("Print");
 const QString WorksheetStatus = QStringLiteral("Print To Do Worksheet");
 
 // The entry box's design face, from which the printouts take their font.

@@ -24,7 +24,6 @@ class ScramblerGame
 {
 public:
     static constexpr int LevelCount = 6;
-    static constexpr int MaxPlayers = 4;
     // The longest word the scrambling handles.
     static constexpr int MaxWordLength = 30;
     // Points for a word solved at the first and at the second attempt.

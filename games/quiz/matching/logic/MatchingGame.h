@@ -18,7 +18,6 @@ public:
     static constexpr qint16 MatchedMark = 9; // CardMatched of a matched card
     static constexpr int PictureCount = 50;
     static constexpr int ReportRowLimit = 50; // rows are kept for attempts 1 to 49
-    static constexpr int MaxPlayers = 4;
 
     // CardSource
     enum Source : qint16 { FamilySource = 1, ComputerSource = 2, PictureSource = 3 };

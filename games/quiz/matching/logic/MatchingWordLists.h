@@ -5,7 +5,6 @@
 namespace MatchingWordLists {
 
 inline constexpr int Count = 9;
-inline constexpr int WordsPerList = 18;
 extern const char *const Lists[Count];
 
 } // namespace MatchingWordLists
