@@ -809,12 +809,6 @@ QImage cardPicture(int n)
     return image;
 }
 
-QString cardPictureName(int n)
-{
-    const auto &list = cards();
-    return n >= 1 && n <= int(list.size()) ? QString::fromLatin1(list[n - 1].name) : QString();
-}
-
 QImage matchNoticePicture()
 {
     QImage image(80, 60, QImage::Format_ARGB32_Premultiplied);

@@ -13,8 +13,6 @@ inline constexpr int CardPictureSize = 64;
 
 // Card picture n (1 to 50) on a transparent ground.
 QImage cardPicture(int n);
-// What card picture n shows ("apple"), for its checks.
-QString cardPictureName(int n);
 // The notice shown after a match: two cards with a tick and "Match!".
 QImage matchNoticePicture();
 

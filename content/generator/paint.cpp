@@ -87,19 +87,6 @@ double noise1(double x, std::uint32_t seed)
     return std::lerp(hash(i, 0, seed), hash(i + 1, 0, seed), fade(x - f));
 }
 
-double noise2(double x, double y, std::uint32_t seed)
-{
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const auto i = std::int64_t(fx);
-    const auto j = std::int64_t(fy);
-    const double u = fade(x - fx);
-    const double v = fade(y - fy);
-    const double top = std::lerp(hash(i, j, seed), hash(i + 1, j, seed), u);
-    const double bottom = std::lerp(hash(i, j + 1, seed), hash(i + 1, j + 1, seed), u);
-    return std::lerp(top, bottom, v);
-}
-
 double fractal1(double x, std::uint32_t seed, int octaves)
 {
     double sum = 0.0;
@@ -110,21 +97,6 @@ double fractal1(double x, std::uint32_t seed, int octaves)
         total += weight;
         weight *= 0.5;
         x *= 2.0;
-    }
-    return sum / total;
-}
-
-double fractal2(double x, double y, std::uint32_t seed, int octaves)
-{
-    double sum = 0.0;
-    double weight = 1.0;
-    double total = 0.0;
-    for (int o = 0; o < octaves; ++o) {
-        sum += weight * noise2(x, y, seed + std::uint32_t(o) * 101u);
-        total += weight;
-        weight *= 0.5;
-        x *= 2.0;
-        y *= 2.0;
     }
     return sum / total;
 }

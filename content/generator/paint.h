@@ -28,10 +28,8 @@ private:
 
 // Smooth value noise in 0..1.
 double noise1(double x, std::uint32_t seed);
-double noise2(double x, double y, std::uint32_t seed);
 // Several octaves of noise added up, in 0..1.
 double fractal1(double x, std::uint32_t seed, int octaves = 5);
-double fractal2(double x, double y, std::uint32_t seed, int octaves = 5);
 
 double smoothstep(double edge0, double edge1, double x);
 QColor mix(const QColor &a, const QColor &b, double t);

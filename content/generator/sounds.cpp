@@ -7,14 +7,12 @@ namespace {
 // Note names as semitones from A4, so that the motifs read like music.
 enum Semitone : int {
     C3 = -21,
-    G3 = -14,
     C4 = -9,
     E4 = -5,
     F4 = -4,
     G4 = -2,
     Ab4 = -1,
     A4 = 0,
-    Bb4 = 1,
     B4 = 2,
     C5 = 3,
     Cs5 = 4,
@@ -27,7 +25,6 @@ enum Semitone : int {
     Gs5 = 11,
     Ab5 = 11,
     A5 = 12,
-    Bb5 = 13,
     B5 = 14,
     C6 = 15,
     Cs6 = 16,
