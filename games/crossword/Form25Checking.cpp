@@ -5,12 +5,9 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "CrosswordGrid.h"
 #include "Form25Design.h"
 #include "Host.h"
 #include "Panel3D.h"
-#include "SendKeys.h"
-#include "StatusBar.h"
 #include "Toolbar.h"
 
 #include <QAction>

@@ -1,6 +1,5 @@
 #include "Zcalandar1.h"
 
-#include "BackupMenu.h"
 #include "CalendarOptions.h"
 #include "ControlEvents.h"
 #include "Controls.h"

@@ -12,7 +12,6 @@
 #include "OrganizerColors.h"
 #include "Panel3D.h"
 #include "PrintPreviewPanel.h"
-#include "StatusBar.h"
 #include "ToDo1Design.h"
 #include "ToDoDates.h"
 #include "ToDoGrid.h"

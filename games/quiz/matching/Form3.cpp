@@ -13,7 +13,6 @@
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
-#include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 

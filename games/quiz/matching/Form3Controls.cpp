@@ -5,17 +5,14 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FamilyNamesFile.h"
 #include "FlexGrid.h"
 #include "Form12.h"
 #include "Form3Design.h"
 #include "Host.h"
 #include "MatchingLayout.h"
 #include "Panel3D.h"
-#include "ProgramFolder.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
-#include "ToolbarButtons.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

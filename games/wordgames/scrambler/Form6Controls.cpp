@@ -8,7 +8,6 @@
 #include "Form6Design.h"
 #include "Host.h"
 #include "Panel3D.h"
-#include "ProgramFolder.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 

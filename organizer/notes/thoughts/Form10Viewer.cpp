@@ -7,11 +7,8 @@
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
-#include "PrintFont.h"
 #include "PrintPreviewPanel.h"
-#include "ProgramFolder.h"
 #include "SettingsFiles.h"
-#include "ThoughtPrintout.h"
 #include "Toolbar.h"
 
 #include <QCoreApplication>
