@@ -1,6 +1,5 @@
 // The first opening of each window: the window is laid out before it is first painted, so it
 // is painted once, not once more for every step of its activation.
-#include "FakeHost.h"
 #include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"

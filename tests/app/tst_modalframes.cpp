@@ -1,7 +1,6 @@
 // The program's own modal windows, opened as a user opens them, have the frame of the runtime's
 // fixed dialogs: a title bar with the close box only (no minimize or maximize button) and one
 // size that the user cannot change.
-#include "FakeHost.h"
 #include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"

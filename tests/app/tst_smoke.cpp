@@ -1,8 +1,6 @@
 // The whole program: the main window opens and closes every window it has through the toolbar,
 // and its About and backup windows.
 #include "ActivityRegistry.h"
-#include "Cordane1.h"
-#include "FakeHost.h"
 #include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"

@@ -4,7 +4,6 @@
 // The rows come from the windows as they open, so a window or control added is covered here
 // without new test code.
 #include "ControlEvents.h"
-#include "Cordane1.h"
 #include "FrameControls.h"
 #include "Journey.h"
 #include "PlannerFiles.h"

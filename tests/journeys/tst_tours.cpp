@@ -3,7 +3,6 @@
 // the backup window and the ways out. Nothing may be printed as a warning, no window may be
 // left over, and the memory in use may not grow from the second tour to the third (a leak shows
 // there; the first tour fills the caches).
-#include "Cordane1.h"
 #include "FrameControls.h"
 #include "Journey.h"
 #include "Startfrm.h"

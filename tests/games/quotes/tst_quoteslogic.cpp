@@ -1,7 +1,6 @@
 // The famous quotes activity's rules without widgets: the quote table and order, the boxes a
 // quote is grouped into and their layout, the timer answers, the panel modes, placing by click
 // and drag with the move accuracy, Word Entry typing and the evaluation of a quote.
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "QuoteTable.h"

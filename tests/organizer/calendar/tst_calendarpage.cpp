@@ -3,7 +3,6 @@
 // alignment, and the entry lines under each day's number.
 #include "CalendarPage.h"
 #include "Cordane1.h"
-#include "FakeHost.h"
 #include "PrintDocument.h"
 
 #include <QtTest>

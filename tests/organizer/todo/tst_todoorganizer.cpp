@@ -16,7 +16,6 @@
 #include "SettingsFiles.h"
 #include "SpellChecker.h"
 #include "SpellingCheck.h"
-#include "Startfrm.h"
 #include "ToDo1.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"

@@ -1,6 +1,5 @@
 // The family names window: loading the names, highlighting the field in use, Save and Exit with
 // its check for missing names and its file, Exit, Esc and Enter, help, and a save that fails.
-#include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"

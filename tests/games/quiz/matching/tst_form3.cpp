@@ -4,7 +4,6 @@
 // family names and sound windows opened from the game.
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
-#include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"

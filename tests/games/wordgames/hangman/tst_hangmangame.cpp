@@ -3,7 +3,6 @@
 #include "Compat.h"
 #include "FakeHost.h"
 #include "HangmanGame.h"
-#include "HangmanWordTables.h"
 
 #include <QSet>
 #include <QtTest>
