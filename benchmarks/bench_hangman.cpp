@@ -2,7 +2,6 @@
 // loads the window; the later ones (after the instance is dropped) show the cost without the
 // one-off start-up work of the process. Run it on the display to be measured, e.g. under Xvfb
 // with QT_QPA_PLATFORM=xcb.
-#include "Cordane1.h"
 #include "FakeHost.h"
 #include "Hangman.h"
 #include "Startfrm.h"

@@ -7,7 +7,6 @@
 #include "CalendarMonth.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
 #include "Zcalandar1.h"

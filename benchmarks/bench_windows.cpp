@@ -16,7 +16,6 @@
 // clock of the program is the fake one of the tests, so the splash window's waits cost nothing. Run
 // it offscreen and on a real display (QT_QPA_PLATFORM=xcb, under Xvfb with a window manager).
 #include "CachingStyle.h"
-#include "Cordane1.h"
 #include "FakeHost.h"
 #include "FrameControls.h"
 #include "ProgramFolder.h"
