@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLayout>
 #include <QWidget>
 
 #include <cmath>

@@ -17,7 +17,6 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>

@@ -17,12 +17,8 @@
 #include "Toolbar.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 using namespace pastimo;

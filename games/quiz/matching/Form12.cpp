@@ -12,7 +12,6 @@
 #include "WindowChrome.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

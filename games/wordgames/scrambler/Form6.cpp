@@ -13,11 +13,9 @@
 #include "Toolbar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 

@@ -3,8 +3,6 @@
 #include "CompatCore.h"
 #include "QuotedFile.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>

@@ -11,13 +11,11 @@
 #include "SettingsFiles.h"
 #include "Toolbar.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <cmath>
