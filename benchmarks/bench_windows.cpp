@@ -36,7 +36,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest>

@@ -20,8 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

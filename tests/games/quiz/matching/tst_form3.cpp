@@ -23,7 +23,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
