@@ -230,21 +230,6 @@ void ToDo1::refreshCopyCommand()
     mECopy->setEnabled(!cell(1, 1).isEmpty());
 }
 
-void ToDo1::mU_Click()
-{
-    Backup->EnableBackupMenu();
-}
-
-void ToDo1::mUB_Click()
-{
-    Backup->OpenBackupUtility();
-}
-
-void ToDo1::mUR_Click()
-{
-    Backup->OpenRestoreUtility();
-}
-
 void ToDo1::createBackupMenu()
 {
     BackupMenu::Config c;

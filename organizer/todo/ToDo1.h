@@ -133,9 +133,6 @@ public:
     // The menu commands.
     void mO_Click();
     void mE1_Click();
-    void mU_Click();
-    void mUB_Click();
-    void mUR_Click();
     void mOBC_Click();
     void mOTC_Click();
     void mOC_Click();
