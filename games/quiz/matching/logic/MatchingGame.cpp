@@ -221,13 +221,6 @@ void MatchingGame::passTurn()
     }
 }
 
-QString MatchingGame::turnMessage() const
-{
-    return QStringLiteral("Player %1 Select%2")
-        .arg(MatchCurrentPlayer)
-        .arg(SamePlayerAgain == 1 ? QStringLiteral(" Again") : QString());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scores
 

@@ -76,8 +76,6 @@ public:
     void turnBackCards();
     // The next player, unless the one who matched turns again.
     void passTurn();
-    // What the turn message reads now: "Player 2 Select", "Player 1 Select Again".
-    QString turnMessage() const;
 
     // --- Scores -----------------------------------------------------------------------------
     // The live accuracy of one player, or -1 while it is not shown (several players, no try).

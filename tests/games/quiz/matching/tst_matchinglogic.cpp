@@ -1,6 +1,7 @@
 // The matching game's rules without the window: the family names file, the word lists, the
 // deal, turns with matches, misses and exchanges, results, accuracy, the report rows and the
 // layout arithmetic.
+#include "Compat.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
@@ -247,7 +248,8 @@ private slots:
         QCOMPARE(g.matchScores()[0], qint16(1));
         QCOMPARE(g.cardMatched()[w0[0]], MatchingGame::MatchedMark);
         g.passTurn();
-        QCOMPARE(g.turnMessage(), QString("Player 1 Select Again"));
+        QCOMPARE(g.matchCurrentPlayer(), qint16(1));
+        QCOMPARE(g.samePlayerAgain(), qint16(1));
         QCOMPARE(g.cardClick(w0[1]), MatchingGame::Click::Refused); // a matched card
 
         QCOMPARE(g.cardClick(cardsOf(g, pairName(1))[0]), MatchingGame::Click::FirstCard);
@@ -257,7 +259,7 @@ private slots:
         g.turnBackCards();
         g.passTurn();
         QCOMPARE(g.matchCurrentPlayer(), qint16(2));
-        QCOMPARE(g.turnMessage(), QString("Player 2 Select"));
+        QCOMPARE(g.samePlayerAgain(), qint16(0));
         QCOMPARE(g.matchScores()[1], qint16(0));
         g.passTurn(); // the second player misses too: back to the first
         QCOMPARE(g.matchCurrentPlayer(), qint16(1));
