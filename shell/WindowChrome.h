@@ -214,29 +214,43 @@ inline constexpr const char *RestoreSideToolbars = "Click to Restore Side Toolba
 // The windows of the family name the elastic layout without its namespace.
 using pastimo::ElasticLayout;
 
-// An activity or tool window with the chrome.
+// An activity or tool window with the chrome. Public is what the rest of the program calls: the
+// registry shows a window, the main window's hand-over unloads it, the organizer's preview panel
+// draws on its face. The window's own event steps and the chrome steps a window runs are for the
+// windows of the family (protected); the chrome's own steps are private. Tests reach the frame's
+// state beyond its controls through ChromeTestSeam (tests/support).
 class ChromeWindow : public QMainWindow, public pastimo::ActivatableWindow
 {
     Q_OBJECT
 public:
-    // The window's row of the chrome: its chromeParams().
-    explicit ChromeWindow(const ChromeWindowParams &params, QWidget *parent = nullptr);
     ~ChromeWindow() override;
-
-    const ChromeWindowParams &params() const { return m_params; }
 
     // --- Life cycle -------------------------------------------------------------------------
     // Shows the window modeless, loading it first when it is not loaded.
     void Show();
     // Unloads the window: it is hidden, its fields are kept, the main window comes back.
     void Unload();
-    bool isLoaded() const { return m_loaded; }
+    // The window's own top-toolbar button now (by the table's rule).
+    int ownToolbarButton() const;
 
-    // The names this window hands the chrome that do not resolve: the InfoPanel, the
-    // SystemColorLabel and the colour panels when no control has that objectName; and a
-    // side-toolbar button of the table that the window bound no command to. Empty when all is
-    // well.
-    QStringList checkNames() const;
+    // The window's surface below the toolbars; the window's controls go here.
+    QWidget *face() const { return m_face; }
+
+    // --- Status bar --------------------------------------------------------------------------
+    QString statusText() const;
+    void setStatusText(const QString &text);
+
+    // The status bar panels.
+    static constexpr int StatusTextPanel = 1;
+    static constexpr int RestoreTopToolbarPanel = 2;
+    static constexpr int RestoreSideToolbarsPanel = 3;
+
+protected:
+    // The window's row of the chrome: its chromeParams().
+    explicit ChromeWindow(const ChromeWindowParams &params, QWidget *parent = nullptr);
+
+    const ChromeWindowParams &params() const { return m_params; }
+    bool isLoaded() const { return m_loaded; }
     // Counts the loadings of this window (a new loading can begin inside Unload when the main
     // window reopens the same window).
     int loadCount() const { return m_loadCount; }
@@ -252,46 +266,35 @@ public:
     // Hides the main window; a window that overrides it calls the base.
     virtual void Form_GotFocus();
 
-    // --- Chrome steps -----------------------------------------------------------------------
-    void SetUpWindowChrome();
-    void RestoreTopToolbarLayout();
-    // Step 1 with offset k (twips); activation also runs steps 2 and 3 (hidden toolbar, sideways).
-    void PlaceInfoPanel(int offset, bool activation);
+    // --- Chrome steps a window runs ---------------------------------------------------------
     // Activation steps 1 and 2: toolbar layout (where the table says), InfoPanel placement,
     // and the own button of a window whose own button follows ThoughtMode.
     void ActivateChromeLayout();
     // Activation steps 3 to 5: background picture, InfoPanel shown, organizer caption.
     void ActivateChromeShow();
     void ActivateChrome();
-    void HideMainWindowOnFocus();
-    void TopToolbarButtonClick(int index);
     virtual void SideToolbarButtonClick(int index);
     void OpenHelp();
-    void OpenWebSite();
-    // The window's Exit command (bindCommands); without one, Unload().
-    void ExitActivity();
-    void ReturnToMainWindow();
-    void RestoreToolbarsPanelClick(int panel);
-    // Right button: the options menu mO pops up at the global position.
-    void PopupOptionsMenu(Qt::MouseButton button, const QPoint &globalPos);
+    // The "&Help" command: OpenHelp.
+    virtual void mH_Click();
     // Marks a control that must not pop up the options menu: where the table offers it, the
     // frame attaches PopupOptionsMenu to the mouse-up of the window surface and of every other
     // control when the window loads (not to the inner parts of Qt's own widgets, whose clicks
     // reach their control).
     static void keepOptionsPopupOff(QWidget *control);
     static void keepOptionsPopupOff(const QList<QWidget *> &controls);
+    // Panel 1 shows the window's caption again.
+    void showCaptionInStatus();
+    // The Sound menu command: the sound settings window, modal; ActivityMode is kept.
+    void ShowSoundInformation();
 
     // --- Panel colours ------------------------------------------------------------------------
     // The colour command: asks, then takes the system colour or a colour from the dialog, for
     // one slot of the current colour set (in a set of two: 0 the upper panel, 1 the lower).
     void ChoosePanelColor(int slot = 0);
     void LoadPanelColors();
-    void SavePanelColors();
     // The records SavePanelColors writes, each with its text: "Default" or the colour number.
     SettingsFiles::TextValues panelColorValues();
-    void AskSavePanelColors();
-    // Asks only while ColorsDirty is 1, then clears it; the Exit commands and the unload call it.
-    void AskSavePanelColorsIfChanged();
     // The colour set of the window's current mode (a window with a set per mode chooses it).
     virtual int panelColorSet() const { return 0; }
     // Whether a colour chosen for a slot would hide what must stay visible on it (a figure or a
@@ -302,41 +305,17 @@ public:
     // The system colour: the background of the SystemColorLabel.
     QColor systemColor() const;
 
-    // The Sound menu command: the sound settings window, modal; ActivityMode is kept.
-    void ShowSoundInformation();
-
-    // --- Status bar --------------------------------------------------------------------------
-    QString statusText() const;
-    void setStatusText(const QString &text);
-    // Panel 1 shows the window's caption again.
-    void showCaptionInStatus();
-
     // --- Hooks for the windows' own states --------------------------------------------------
     // Help context 1014 is used while this is true (print preview shown).
     virtual bool printPreviewShown() const { return false; }
     // The side toolbar ignores clicks while this is true.
     virtual bool sideToolbarBlocked() const { return false; }
-    // The window's own top-toolbar button now (by the table's rule).
-    int ownToolbarButton() const;
 
     // --- Controls of the frame ----------------------------------------------------------------
-    // The window's surface below the toolbars; the window's controls go here.
-    QWidget *face() const { return m_face; }
     // A menu inserted before "&Help".
     QMenu *addWindowMenu(const QString &caption, const QString &name);
-    QWidget *infoPanel() const;
     QLabel *backgroundImage() const { return m_backgroundImage; }
-    QWidget *systemColorLabel() const;
 
-    // The status bar panels.
-    static constexpr int StatusTextPanel = 1;
-    static constexpr int RestoreTopToolbarPanel = 2;
-    static constexpr int RestoreSideToolbarsPanel = 3;
-
-    // The "&Help" command: OpenHelp.
-    virtual void mH_Click();
-
-protected:
     // The frame's controls, named by their objectNames (tests find them by these names).
     pastimo::Toolbar *Toolbar1 = nullptr;
     pastimo::Toolbar *Toolbar2 = nullptr;
@@ -405,6 +384,34 @@ protected:
 
 private:
     friend struct ChromeTestSeam;
+
+    // The names this window hands the chrome that do not resolve: the InfoPanel, the
+    // SystemColorLabel and the colour panels when no control has that objectName; and a
+    // side-toolbar button of the table that the window bound no command to. Empty when all is
+    // well.
+    QStringList checkNames() const;
+
+    // --- The chrome's own steps ---------------------------------------------------------------
+    void SetUpWindowChrome();
+    void RestoreTopToolbarLayout();
+    // Step 1 with offset k (twips); activation also runs steps 2 and 3 (hidden toolbar, sideways).
+    void PlaceInfoPanel(int offset, bool activation);
+    void HideMainWindowOnFocus();
+    void TopToolbarButtonClick(int index);
+    void OpenWebSite();
+    // The window's Exit command (bindCommands); without one, Unload().
+    void ExitActivity();
+    void ReturnToMainWindow();
+    void RestoreToolbarsPanelClick(int panel);
+    // Right button: the options menu mO pops up at the global position.
+    void PopupOptionsMenu(Qt::MouseButton button, const QPoint &globalPos);
+    void SavePanelColors();
+    void AskSavePanelColors();
+    // Asks only while ColorsDirty is 1, then clears it; the Exit commands and the unload call it.
+    void AskSavePanelColorsIfChanged();
+    QWidget *infoPanel() const;
+    QWidget *systemColorLabel() const;
+
     void createFrame();
     // A step of the window, with its arguments, as a call of no arguments.
     template <class Window, class... Params, class... Args>

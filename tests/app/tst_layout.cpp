@@ -3,6 +3,7 @@
 // on lies whole inside its window and on the screen. The screen is PASTIMO_LAYOUT_SCREEN
 // ("1024x768", the default); a maximized window gets the area a window manager gives it, the
 // screen below its title bar.
+#include "ChromeTestSeam.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FrameControls.h"
@@ -305,7 +306,8 @@ QStringList layoutFaults(QWidget *window)
 
     // The window's main panel lies whole between its toolbars and its status bar.
     if (const auto *chrome = qobject_cast<const ChromeWindow *>(window)) {
-        if (const QWidget *panel = chrome->infoPanel(); panel && panel->isVisibleTo(window)) {
+        if (const QWidget *panel = ChromeTestSeam::infoPanel(chrome);
+            panel && panel->isVisibleTo(window)) {
             const QRect whole(panel->mapTo(window, QPoint(0, 0)), panel->size());
             const QRect seen = seenPart(panel, window);
             if (seen != whole)
@@ -584,7 +586,7 @@ private slots:
         QCOMPARE(window->objectName(), windowNameFor(code));
         if (toolbarRestored) {
             QVERIFY(!topToolbar(window)->isVisible());
-            window->RestoreToolbarsPanelClick(ChromeWindow::RestoreTopToolbarPanel);
+            ChromeTestSeam::RestoreToolbarsPanelClick(window, ChromeWindow::RestoreTopToolbarPanel);
             settle();
             QVERIFY(topToolbar(window)->isVisible());
         }

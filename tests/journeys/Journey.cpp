@@ -2,6 +2,7 @@
 
 #include "ActivityRegistry.h"
 #include "BackupMenu.h"
+#include "ChromeTestSeam.h"
 #include "Cordane1.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
@@ -270,9 +271,10 @@ QStringList sideButtonFaults(ChromeWindow *window)
     if (!window || !window->isVisible())
         return faults;
     pastimo::Toolbar *side = sideToolbar(window);
-    if (!side->isVisible() || window->sideToolbarBlocked() || QApplication::activeModalWidget())
+    if (!side->isVisible() || ChromeTestSeam::sideToolbarBlocked(window)
+        || QApplication::activeModalWidget())
         return faults;
-    for (const SideToolbarButton &b : window->params().sideButtons) {
+    for (const SideToolbarButton &b : ChromeTestSeam::params(window).sideButtons) {
         QAction *button = side->button(b.index);
         if (!button || !button->isVisible() || !button->isEnabled())
             continue;

@@ -4,6 +4,7 @@
 // place that opens them. The rows come from the program's own window table and registrations,
 // so a window added to them is covered here without new test code.
 #include "ActivationTracker.h"
+#include "ChromeTestSeam.h"
 #include "Cordane1.h"
 #include "FrameControls.h"
 #include "Journey.h"
@@ -242,7 +243,8 @@ bool makeChange(Program &p, ChromeWindow *w, Change change)
     case Change::None:
         return true;
     case Change::PanelColor: {
-        const SideToolbarButton *palette = sideButton(w->params(), SidePicture::Palette);
+        const SideToolbarButton *palette
+            = sideButton(ChromeTestSeam::params(w), SidePicture::Palette);
         if (!palette)
             return false;
         p.host.answers << vbYes;
@@ -273,7 +275,7 @@ bool makeChange(Program &p, ChromeWindow *w, Change change)
 // Leaves a window by a route; false when the route is not there to take.
 bool leave(ChromeWindow *w, Route route, int handOverTo)
 {
-    const ChromeWindowParams &params = w->params();
+    const ChromeWindowParams &params = ChromeTestSeam::params(w);
     switch (route) {
     case Route::ExitMenu:
         return chooseMenuItem(w, exitMenuItem(w));
@@ -484,7 +486,7 @@ private slots:
         Program &p = program();
         ChromeWindow *w = openFromMain(p, from);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        const ChromeWindowParams &params = w->params();
+        const ChromeWindowParams &params = ChromeTestSeam::params(w);
         const bool enabled = button != w->ownToolbarButton()
             && (button != FamilyNamesEntry || params.handlesFamilyNames)
             && (button != SoundInformation || params.handlesSoundInformation);
@@ -681,7 +683,7 @@ private slots:
                 if (topToolbar(w)->button(key)->isEnabled())
                     QTest::addRow("%s > top %s", qPrintable(from), qPrintable(buttonName(key)))
                         << code << QString() << key << windowNameFor(key);
-            for (const SideToolbarButton &b : w->params().sideButtons) {
+            for (const SideToolbarButton &b : ChromeTestSeam::params(w).sideButtons) {
                 const int key = b.picture == SidePicture::Sound ? SoundInformation
                     : b.picture == SidePicture::FamilyNames     ? FamilyNamesEntry
                                                                 : 0;
@@ -805,12 +807,13 @@ private slots:
         } else if (how == QLatin1String("top")) {
             QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
         } else if (how == QLatin1String("side")) {
-            const SideToolbarButton *help = sideButton(w->params(), SidePicture::Help);
+            const SideToolbarButton *help
+                = sideButton(ChromeTestSeam::params(w), SidePicture::Help);
             QVERIFY(help && clickButton(sideToolbar(w), help->index));
         } else {
             pressKey(w, Qt::Key_F1);
         }
-        const QString problem = checkHelp(p, w, w->params().helpContextId);
+        const QString problem = checkHelp(p, w, ChromeTestSeam::params(w).helpContextId);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 

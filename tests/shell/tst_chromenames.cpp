@@ -1,6 +1,7 @@
 // The names a window hands the chrome are checked when it is first shown: a panel that does not
 // exist, or a side-toolbar button the window bound no command to, is reported at once, not when
 // it is used. (A misspelled command does not compile: the window binds its commands by type.)
+#include "ChromeTestSeam.h"
 #include "Controls.h"
 #include "FakeHost.h"
 #include "Panel3D.h"
@@ -66,7 +67,7 @@ private slots:
     void correctNamesPass()
     {
         NamedWindow window(namedRow());
-        QCOMPARE(window.checkNames(), QStringList());
+        QCOMPARE(ChromeTestSeam::checkNames(&window), QStringList());
     }
 
     // A side-toolbar button left without a command fails the check, and showing the window
@@ -74,7 +75,7 @@ private slots:
     void unboundSideButtonFails()
     {
         NamedWindow window(namedRow(), 4);
-        QCOMPARE(window.checkNames(),
+        QCOMPARE(ChromeTestSeam::checkNames(&window),
             QStringList { QStringLiteral("the side-toolbar button 5 runs no command") });
         QTest::ignoreMessage(
             QtWarningMsg, "NamedWindow: the side-toolbar button 5 runs no command");
@@ -88,8 +89,8 @@ private slots:
         ChromeWindowParams params = namedRow();
         params.infoPanel = QStringLiteral("SSPanel11");
         NamedWindow window(params);
-        QCOMPARE(
-            window.checkNames(), QStringList { QStringLiteral("no control is named SSPanel11") });
+        QCOMPARE(ChromeTestSeam::checkNames(&window),
+            QStringList { QStringLiteral("no control is named SSPanel11") });
     }
 
 private:

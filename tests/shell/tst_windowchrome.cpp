@@ -286,11 +286,11 @@ private slots:
         w->Show();
         w->Show();
         QCOMPARE(w->loads, 1);
-        QVERIFY(w->isVisible() && w->isLoaded());
+        QVERIFY(w->isVisible() && ChromeTestSeam::isLoaded(w));
         w->keptField = 42;
         w->Unload();
         QCOMPARE(w->unloads, 1);
-        QVERIFY(!w->isVisible() && !w->isLoaded());
+        QVERIFY(!w->isVisible() && !ChromeTestSeam::isLoaded(w));
         QCOMPARE(w->keptField, 42);
         w->Show();
         QCOMPARE(w->loads, 2);
@@ -352,7 +352,7 @@ private slots:
             ActivationTracker::instance().windowActivated(w);
         };
         env->host.answers.enqueue(vbCancel);
-        w->ChoosePanelColor();
+        ChromeTestSeam::ChoosePanelColor(w);
         QCOMPARE(w->activations, 1);
 
         // An input box likewise; one of our own modal windows does count.
@@ -448,7 +448,7 @@ private slots:
         topToolbar(from)->button(ToolbarButtons::DailyPlanner)->trigger();
         QCOMPARE(from->statusAtExit, QStringLiteral("Loading"));
         QCOMPARE(from->commands, QStringList { QStringLiteral("exit") });
-        QVERIFY(!from->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(from));
         QVERIFY(to->isVisible());
         QCOMPARE(to->pos(), QPoint(100, 70));
         QCOMPARE(NextActivity, qint16(0));
@@ -470,11 +470,11 @@ private slots:
             QCOMPARE(topToolbar(w)->button(i)->isEnabled(),
                 i != ToolbarButtons::CrosswordPuzzles && topToolbar(main)->button(i)->isEnabled());
 
-        w->TopToolbarButtonClick(ToolbarButtons::HangmanGame);
-        QVERIFY(w->isLoaded() && w->isVisible());
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::HangmanGame);
+        QVERIFY(ChromeTestSeam::isLoaded(w) && w->isVisible());
         QVERIFY(w->commands.isEmpty());
         QCOMPARE(NextActivity, qint16(0));
-        QCOMPARE(w->statusText(), QLatin1String(ChromeTexts::ClickStart));
+        QCOMPARE(ChromeTestSeam::statusText(w), QLatin1String(ChromeTexts::ClickStart));
     }
 
     // When the window's Exit question is cancelled, the jump is off: the window stays, the
@@ -485,12 +485,12 @@ private slots:
         TestWindow *w = window(QStringLiteral("ToDo1"));
         registerEveryWindow();
         w->Show();
-        const QString before = w->statusText();
+        const QString before = ChromeTestSeam::statusText(w);
         w->cancelExit = true;
-        w->TopToolbarButtonClick(ToolbarButtons::HangmanGame);
-        QVERIFY(w->isLoaded() && w->isVisible());
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::HangmanGame);
+        QVERIFY(ChromeTestSeam::isLoaded(w) && w->isVisible());
         QCOMPARE(NextActivity, qint16(0));
-        QCOMPARE(w->statusText(), before);
+        QCOMPARE(ChromeTestSeam::statusText(w), before);
     }
 
     // A jump to the window's own kind reloads it: the matching game at level 1 chooses level 2.
@@ -505,10 +505,10 @@ private slots:
         });
         registerEveryWindow();
         w->Show();
-        w->TopToolbarButtonClick(ToolbarButtons::MatchingGame2);
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MatchingGame2);
         QCOMPARE(w->loads, 2);
-        QVERIFY(w->isLoaded() && w->isVisible());
-        QCOMPARE(w->statusText(), QLatin1String(ChromeTexts::ClickStart));
+        QVERIFY(ChromeTestSeam::isLoaded(w) && w->isVisible());
+        QCOMPARE(ChromeTestSeam::statusText(w), QLatin1String(ChromeTexts::ClickStart));
         QCOMPARE(disabledButtons(*w), QSet<int> { 7 });
     }
 
@@ -523,7 +523,7 @@ private slots:
         TestWindow *w = window(QStringLiteral("Form3"));
         ActivityRegistry::registerWindow(ToolbarButtons::FamilyNamesEntry, [&] {
             ++familyOpened;
-            statusDuring = w->statusText();
+            statusDuring = ChromeTestSeam::statusText(w);
         });
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
             ++soundOpened;
@@ -531,14 +531,14 @@ private slots:
             WorkValue = 6;
         });
         w->Show();
-        w->TopToolbarButtonClick(ToolbarButtons::FamilyNamesEntry);
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::FamilyNamesEntry);
         QCOMPARE(familyOpened, 1);
         QCOMPARE(statusDuring, QLatin1String(ChromeTexts::FamilyNamesEntry));
-        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
         QCOMPARE(NextActivity, qint16(0));
 
         ActivityMode = 5;
-        w->TopToolbarButtonClick(ToolbarButtons::SoundInformation);
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::SoundInformation);
         QCOMPARE(soundOpened, 1);
         QCOMPARE(ActivityMode, qint16(5));
         QCOMPARE(NextActivity, qint16(0));
@@ -556,18 +556,18 @@ private slots:
         TestWindow *w = window(QStringLiteral("Form6"));
         QString statusDuring;
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
-            statusDuring = w->statusText();
+            statusDuring = ChromeTestSeam::statusText(w);
             QCOMPARE(ActivityMode, qint16(0));
             ActivityMode = 0;
             WorkValue = 7;
         });
         w->Show();
         ActivityMode = 3;
-        w->SideToolbarButtonClick(5); // "Sound"
+        ChromeTestSeam::SideToolbarButtonClick(w, 5); // "Sound"
         QCOMPARE(w->commands, QStringList { QStringLiteral("sound") });
         QCOMPARE(statusDuring, QLatin1String(ChromeTexts::SoundInformation));
         QCOMPARE(ActivityMode, qint16(3));
-        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
     }
 
     // Buttons 18, 19 and 20: the maker's web site, the window's help topic (1014 during a print
@@ -577,16 +577,16 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("ToDo1"));
         w->Show();
-        w->TopToolbarButtonClick(ToolbarButtons::WebSite);
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::WebSite);
         QCOMPARE(env->host.openedUrls, QStringList { AppSettings::webSiteAddress() });
-        QCOMPARE(w->statusText(), w->windowTitle());
-        w->TopToolbarButtonClick(ToolbarButtons::Help);
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::Help);
         w->preview = true;
         helpCommand(w)->trigger();
         QCOMPARE(env->host.helpTopics, (QList<int> { 2009, 1014 }));
-        QVERIFY(w->isLoaded());
-        w->TopToolbarButtonClick(ToolbarButtons::Exit);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::Exit);
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
     }
 
     // Every side-toolbar button of the program's windows shows a picture and carries its
@@ -619,7 +619,7 @@ private slots:
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(w->commands, QStringList { QStringLiteral("color") });
         w->blocked = true;
-        w->SideToolbarButtonClick(1);
+        ChromeTestSeam::SideToolbarButtonClick(w, 1);
         QCOMPARE(w->commands.size(), 1);
         QCOMPARE(env->host.boxes.size(), 1);
     }
@@ -653,7 +653,7 @@ private slots:
         QVERIFY(topToolbar(w)->isHidden());
         QVERIFY(frameStatusBar(w)->isPanelVisible(ChromeWindow::RestoreTopToolbarPanel));
         QCOMPARE(frameStatusBar(w)->panelText(2), QLatin1String(ChromeTexts::RestoreTopToolbar));
-        QWidget *info = w->infoPanel();
+        QWidget *info = ChromeTestSeam::infoPanel(w);
         const int insideTop = w->menuWidget()->height();
         const int expectedTop
             = twipsToPixels(pixelsToTwips(main->height()) / 2 - pixelsToTwips(400) / 2 - 300);
@@ -678,7 +678,7 @@ private slots:
         QVERIFY(SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
         TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
-        QWidget *info = w->infoPanel();
+        QWidget *info = ChromeTestSeam::infoPanel(w);
         QVERIFY(info->isVisible());
         const int atActivation = info->y();
         const int left = info->x();
@@ -751,7 +751,7 @@ private slots:
             QVERIFY(SettingsFiles::writeText(p.colorSets[0].colorSlots[0].record, stored));
         TestWindow *w = window(name);
         const QColor system = QColor(9, 8, 7);
-        pastimo::setBackColor(w->systemColorLabel(), system);
+        pastimo::setBackColor(ChromeTestSeam::systemColorLabel(w), system);
         w->Show();
         auto colour = [&](int e) {
             return e == 0 ? system : e == -1 ? TestWindow::designed : colorFromNumber(e);
@@ -785,13 +785,13 @@ private slots:
             env->host.answers.enqueue(a);
         env->host.colorAnswers.enqueue(
             dialogCancelled ? std::nullopt : std::optional(colorFromNumber(8421376)));
-        w->ChoosePanelColor();
+        ChromeTestSeam::ChoosePanelColor(w);
         QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Panel Color"));
         QCOMPARE(env->host.boxes[0].spec.text,
             QStringLiteral("Select New Color or Use System Default Color?\r\rYes = Color "
                            "Selection Panel will appear.\rNo = Current System Default Color "
                            "will be selected."));
-        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
         w->mOExit_Click();
         if (saved.isNull()) {
             QCOMPARE(env->host.boxes.size(), 1);
@@ -820,14 +820,14 @@ private slots:
         TestWindow *w = window(QStringLiteral("Bday"));
         w->Show();
         env->host.answers << vbNo << vbYes;
-        w->ChoosePanelColor();
+        ChromeTestSeam::ChoosePanelColor(w);
         if (route == 0)
             w->close();
         else if (route == 1)
-            w->TopToolbarButtonClick(ToolbarButtons::MainMenu);
+            ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MainMenu);
         else
             w->mOExit_Click();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(record(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
@@ -842,8 +842,8 @@ private slots:
         w->Show();
         env->host.answers << vbYes << vbNo << vbYes;
         env->host.colorAnswers.enqueue(colorFromNumber(255));
-        w->ChoosePanelColor(0);
-        w->ChoosePanelColor(1);
+        ChromeTestSeam::ChoosePanelColor(w, 0);
+        ChromeTestSeam::ChoosePanelColor(w, 1);
         w->mOExit_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
         QCOMPARE(record(SettingsFiles::QuotesUpperPanelColor), QStringLiteral("255"));
@@ -858,17 +858,17 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("Form25"));
         optionsMenu(w)->addAction(QStringLiteral("&Check"));
-        auto *list = new QListWidget(w->infoPanel());
+        auto *list = new QListWidget(ChromeTestSeam::infoPanel(w));
         list->setObjectName(QStringLiteral("List1"));
         list->addItems({ QStringLiteral("1 - Across") });
         // Two strips that keep their clicks from their panel, one of them kept off the menu.
         QWidget *strips[2];
         for (int i = 0; i < 2; ++i) {
-            strips[i] = new QWidget(w->infoPanel());
+            strips[i] = new QWidget(ChromeTestSeam::infoPanel(w));
             strips[i]->setObjectName(QStringLiteral("Strip%1").arg(i));
             strips[i]->setAttribute(Qt::WA_NoMousePropagation);
         }
-        ChromeWindow::keepOptionsPopupOff(strips[1]);
+        ChromeTestSeam::keepOptionsPopupOff(strips[1]);
         w->Show();
         const auto popsUp = [](QWidget *control, Qt::MouseButton button) {
             QMenu *options = optionsMenu(control->window());
@@ -877,8 +877,8 @@ private slots:
             options->hide();
             return shown;
         };
-        QVERIFY(!popsUp(w->infoPanel(), Qt::LeftButton));
-        QVERIFY(popsUp(w->infoPanel(), Qt::RightButton));
+        QVERIFY(!popsUp(ChromeTestSeam::infoPanel(w), Qt::LeftButton));
+        QVERIFY(popsUp(ChromeTestSeam::infoPanel(w), Qt::RightButton));
         QVERIFY(popsUp(w->face(), Qt::RightButton));
         QVERIFY(popsUp(list->viewport(), Qt::RightButton));
         QVERIFY(popsUp(strips[0], Qt::RightButton));
@@ -887,7 +887,7 @@ private slots:
 
         TestWindow *todo = window(QStringLiteral("ToDo1"));
         todo->Show();
-        QVERIFY(!popsUp(todo->infoPanel(), Qt::RightButton));
+        QVERIFY(!popsUp(ChromeTestSeam::infoPanel(todo), Qt::RightButton));
     }
 
     // A "WP" background setting shows that picture over the whole window; a colour number
@@ -901,7 +901,7 @@ private slots:
         BackgroundSetting = QStringLiteral("WP7");
         TestWindow *w = window(QStringLiteral("Form25"));
         w->Show();
-        QLabel *image = w->backgroundImage();
+        QLabel *image = ChromeTestSeam::backgroundImage(w);
         QCOMPARE(image->objectName(), QStringLiteral("Image1"));
         QVERIFY(image->isVisible());
         QVERIFY(!image->pixmap().isNull());

@@ -2,6 +2,7 @@
 // widgets, it opens by a key of its own through one registration line, its names check out at
 // its first showing, and it is driven by its controls' names.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "CompatCore.h"
 #include "DiceGame.h"
 #include "FakeHost.h"
@@ -66,13 +67,13 @@ private slots:
         TrialDice *w = TrialDice::instance();
         QVERIFY(w->isVisible());
         QVERIFY(!main->isVisible());
-        QCOMPARE(w->checkNames(), QStringList());
+        QCOMPARE(ChromeTestSeam::checkNames(w), QStringList());
         auto *face = control<QLabel>(w, "Label1");
         QVERIFY(face->text().isEmpty());
 
         control<QPushButton>(w, "Command1")->click();
         QVERIFY(face->text().startsWith(QStringLiteral("You rolled ")));
-        w->SideToolbarButtonClick(1);
+        sideToolbar(w)->button(1)->trigger();
         QCOMPARE(control<QLabel>(w, "Label2")->text().section(QLatin1Char(' '), 3),
             QStringLiteral("2 rolls"));
         QCOMPARE(w->game().Rolls, qint16(2));

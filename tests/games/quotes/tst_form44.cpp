@@ -2,6 +2,7 @@
 // Entry at the keyboard, the hall of fame kept across a restart, the display options, the board
 // colours, the sound and help commands and closing.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -129,7 +130,8 @@ private slots:
     {
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes"));
-        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(
+            ChromeTestSeam::statusText(w), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(!Startfrm::instance()->isVisible());
         QCOMPARE(ActivityMode, qint16(1));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
@@ -494,16 +496,17 @@ private slots:
     void boardColorQuestion()
     {
         QVERIFY(open());
-        const QString before = w->statusText();
+        const QString before = ChromeTestSeam::statusText(w);
         QString during;
-        env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };
+        env->host.onMessageBox
+            = [&](const MessageBoxSpec &) { during = ChromeTestSeam::statusText(w); };
         env->host.answers << vbCancel;
         action(QStringLiteral("mOPUp"))->trigger();
         env->host.onMessageBox = nullptr;
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Question);
         QCOMPARE(during, before);
-        QCOMPARE(w->statusText(), before);
+        QCOMPARE(ChromeTestSeam::statusText(w), before);
     }
 
     // A board colour changed and the window closed by its close box: the question is asked and

@@ -6,6 +6,7 @@
 #include "Calendar.h"
 #include "CalendarPage.h"
 #include "CalendarTestSeam.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -171,7 +172,7 @@ private slots:
         ActivityRegistry::registerWindow(14, [] {});
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Calendar Maker"));
-        QCOMPARE(w->statusText(), QStringLiteral("Calendar Maker"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Calendar Maker"));
         QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
         QCOMPARE(backColor(find<QLabel>("Label3")), QColor(192, 255, 192));
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
@@ -279,7 +280,7 @@ private slots:
             env->host.lastText(), QStringLiteral("Save changes made to data before next action?"));
         QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNoCancel);
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Question);
-        QCOMPARE(w->isLoaded(), staysOpen);
+        QCOMPARE(ChromeTestSeam::isLoaded(w), staysOpen);
         QCOMPARE(fileExists(June), saved);
         if (saved)
             QCOMPARE(fileLines(June).value(142), QStringLiteral("Piano lesson"));
@@ -295,7 +296,7 @@ private slots:
         env->writeFile(June, monthFile(15, { QStringLiteral("x") }));
         QVERIFY(open());
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -321,11 +322,11 @@ private slots:
 
         env->host.answers.enqueue(vbCancel);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
         env->host.answers.enqueue(vbNo);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->readFile(June), before);
     }
 
@@ -458,7 +459,7 @@ private slots:
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
 
         env->host.answers.enqueue(vbYes);
-        w->SideToolbarButtonClick(1);
+        ChromeTestSeam::SideToolbarButtonClick(w, 1);
         QCOMPARE(env->host.boxes.size(), 2);
         QVERIFY(!fileExists(June));
         QCOMPARE(lines(), QStringList(10, QString()));
@@ -524,9 +525,9 @@ private slots:
         QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Escape);
         QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Enlarge"));
         QCOMPARE(find<PrintPreview>("vp")->geometry(), normal);
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QTest::keyClick(find<QPushButton>("Command1"), Qt::Key_Escape);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
     }
 
     // Opened again after leaving enlarged, the preview is back at its normal size and the
@@ -539,7 +540,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("SSCommand2"), Qt::LeftButton);
         QCOMPARE(line(0)->font().family(), QStringLiteral("Times New Roman"));
         item("mOE")->trigger();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         w->Show();
         QCoreApplication::processEvents();
         QCOMPARE(find<QPushButton>("SSCommand1")->text(), QStringLiteral("Enlarge"));
@@ -608,17 +609,17 @@ private slots:
         QTest::mouseClick(find<QPushButton>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QCOMPARE(env->host.printedPages.size(), 1);
-        w->SideToolbarButtonClick(3);
+        ChromeTestSeam::SideToolbarButtonClick(w, 3);
         QCOMPARE(env->host.printJobs, 2);
         item("mOCopy")->trigger();
         QVERIFY(!env->host.clipboardImage.isNull());
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Current Calendar has been copied to the Windows Clipboard."));
-        w->SideToolbarButtonClick(4);
+        ChromeTestSeam::SideToolbarButtonClick(w, 4);
         QTest::keyClick(line(0), Qt::Key_F1);
         QCOMPARE(env->host.helpTopics, QList<int>({ 3080, 3080 }));
-        QVERIFY(w->checkNames().isEmpty());
+        QVERIFY(ChromeTestSeam::checkNames(w).isEmpty());
     }
 
     // A month whose days hold all ten lines prints every word once, each day's lines within

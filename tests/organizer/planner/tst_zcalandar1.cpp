@@ -3,6 +3,7 @@
 // the keys, and the backup menu.
 #include "ActivityRegistry.h"
 #include "BackupMenu.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
@@ -302,7 +303,7 @@ private:
         press();
         QCoreApplication::processEvents();
         QStringList e;
-        if (!w->isLoaded()) {
+        if (!ChromeTestSeam::isLoaded(w)) {
             e << QStringLiteral("closed");
         } else {
             const char *panels[][2] = { { "SSPanel3", "month" }, { "SSPanel6", "options" },
@@ -319,7 +320,7 @@ private:
             e << QStringLiteral("colour dialog");
         if (saved.saves > 0)
             e << QStringLiteral("saved");
-        if (w->isLoaded() && texts() != rowsBefore)
+        if (ChromeTestSeam::isLoaded(w) && texts() != rowsBefore)
             e << QStringLiteral("rows changed");
         return e.isEmpty() ? QStringLiteral("none") : e.join(QStringLiteral(", "));
     }
@@ -509,7 +510,7 @@ private slots:
             // Exit: Yes whose save fails keeps the window open.
             env->host.answers << 6;
             w->ExitPlanner();
-            QVERIFY(w->isLoaded());
+            QVERIFY(ChromeTestSeam::isLoaded(w));
         }
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), before);
     }
@@ -572,7 +573,7 @@ private slots:
         w->mOClr_Click();
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Clear!"));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Clear Entries"));
-        QCOMPARE(w->statusText(), QStringLiteral("Clear Entries"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Clear Entries"));
 
         storeDay(Today, { { 6, { "3:00 PM", "Piano" } } });
         choose(QDate(2007, 6, 1));
@@ -585,7 +586,7 @@ private slots:
         w->ClearEntriesClick();
         QVERIFY(textBox(6)->text().isEmpty() && timeBox(6)->text().isEmpty());
         QCOMPARE(w->logic().EntriesDirty, qint16(1));
-        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
         env->host.answers << 6;
         choose(QDate(2007, 6, 2));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
@@ -611,7 +612,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before exiting?"));
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(w->isLoaded(), answer == 2);
+        QCOMPARE(ChromeTestSeam::isLoaded(w), answer == 2);
         QCOMPARE(textBox(0)->text(), QStringLiteral("Book club"));
         QCOMPARE(
             storedDay(Today).SlotText[0], answer == 6 ? QStringLiteral("Book club") : QString());
@@ -624,10 +625,10 @@ private slots:
         type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << 2;
         w->close();
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         env->host.answers << 6;
         w->close();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(storedDay(Today).SlotText[0], QStringLiteral("Book club"));
     }
 
@@ -638,10 +639,10 @@ private slots:
         open();
         type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << 2;
-        w->TopToolbarButtonClick(2);
-        QVERIFY(w->isLoaded());
+        ChromeTestSeam::TopToolbarButtonClick(w, 2);
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(NextActivity, qint16(0));
-        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
     }
 
     // The month view lists every slot with a text, the day label on each day's first row;
@@ -655,7 +656,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QVERIFY(find<Panel3D>("SSPanel3")->isVisible());
         QCOMPARE(find<Panel3D>("SSPanel3")->caption(), QStringLiteral("June 2007"));
-        QCOMPARE(w->statusText(), QStringLiteral("View Month"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("View Month"));
         QVERIFY(
             item("mOV")->isChecked() && !item("mOS")->isEnabled() && !item("mOClr")->isEnabled());
         QVERIFY(item("mOGrid")->isEnabled() && sideToolbar(w)->button(1)->isEnabled());
@@ -669,10 +670,10 @@ private slots:
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
         QVERIFY(!item("mOV")->isChecked() && item("mOS")->isEnabled());
         QVERIFY(!item("mOGrid")->isEnabled());
-        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
-        QVERIFY(w->isLoaded());
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         press(Qt::Key_Escape);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
     }
 
     // An empty month shows the header and one empty row; unsaved rows are offered for saving
@@ -775,7 +776,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
         QCOMPARE(textBox(0)->text(), QStringLiteral("Dentsit apointment"));
-        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
     }
 
     // In the full screen display the month calendar grows with its stretched panel and stays
@@ -876,7 +877,7 @@ private slots:
         open();
         w->mOCal_Click();
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
-        QCOMPARE(w->statusText(), QStringLiteral("Calendar Display Options"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Calendar Display Options"));
         QVERIFY(!optionsMenu(w)->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(sideToolbar(w)->button(8)->isEnabled());
         find<QRadioButton>("SSOption2_1")->click();
@@ -888,7 +889,7 @@ private slots:
         QCOMPARE(calendar()->startOfWeek(), 2);
         QVERIFY(calendar()->showToday());
         QTest::keyClick(find<QPushButton>("Command14"), Qt::Key_Escape);
-        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible() && w->isLoaded());
+        QVERIFY(!find<Panel3D>("SSPanel6")->isVisible() && ChromeTestSeam::isLoaded(w));
         const QByteArray file = env->readFile(QStringLiteral("SWR2.fil"));
         QCOMPARE(file.mid(260, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
@@ -896,7 +897,7 @@ private slots:
         QCOMPARE(file.mid(320, 2), QByteArray("\x01\x00", 2));
         QVERIFY(optionsMenu(w)->isEnabled() && sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
-        QCOMPARE(w->statusText(), QStringLiteral("Daily Planner"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
     }
 
     // A day picked on the calendar while its options are open gives side button 5 the state of
@@ -928,7 +929,7 @@ private slots:
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QTest::mouseClick(
             sideToolbar(w)->widgetForAction(sideToolbar(w)->button(10)), Qt::LeftButton);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         w->Show();
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         for (int b = 2; b <= 7; ++b)
@@ -1135,7 +1136,7 @@ private slots:
         QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), QColor(0, 128, 128));
         QCOMPARE(timeBox(0)->palette().color(QPalette::Text), QColor(255, 0, 0));
         w->mOE_Click();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
 
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("zzz")));
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerTextColor, QStringLiteral("zzz")));
@@ -1288,7 +1289,7 @@ private slots:
         choose(Today);
         QCOMPARE(env->host.boxes.size(), 2);
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.boxes.size(), 2);
         failing.reset();
         if (fault == QLatin1String("read error"))
@@ -1317,11 +1318,11 @@ private slots:
         QCOMPARE(
             env->host.boxes[1].spec.text, QStringLiteral("Save changes/entries before exiting?"));
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(textBox(1)->text(), QStringLiteral("Lunch"));
         env->host.answers << 7;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->readFile(name), before);
     }
 

@@ -2,6 +2,7 @@
 // remembered names, grid editing, the row commands, sorting and the date cells.
 
 #include "BackupMenu.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -831,7 +832,7 @@ private slots:
             break;
         case 6:
             QVERIFY(preview->isVisible());
-            QCOMPARE(w->statusText(), QStringLiteral("Print To Do Worksheet"));
+            QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Print To Do Worksheet"));
             break;
         case 7:
             if (before.first().ItemText.isEmpty() && before[6].ItemText.isEmpty())

@@ -1,6 +1,7 @@
 // The to-do window's organizer parts: the spelling check of the items, the clipboard copy, the
 // list and worksheet printouts, and the grid background and colours with their records.
 
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
@@ -318,7 +319,7 @@ private slots:
         w->mOW_Click();
         QVERIFY(preview()->isVisible());
         QVERIFY(!control<QCheckBox>(w, "SSCheck81")->isEnabled());
-        QCOMPARE(w->statusText(), QStringLiteral("Print To Do Worksheet"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Print To Do Worksheet"));
         const PrintDocument &doc = preview()->document();
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(pageTexts(doc, 0).mid(0, 5),
@@ -439,7 +440,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
             QVERIFY(!exit->isDown());
             settle();
-            QVERIFY(w->isLoaded() && preview()->isVisible());
+            QVERIFY(ChromeTestSeam::isLoaded(w) && preview()->isVisible());
             QVERIFY(!exit->isEnabled() && !grid()->isEnabled() && !entry()->isEnabled());
             for (int i = 0; i < 30; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -449,7 +450,7 @@ private slots:
             QTest::mouseClick(
                 sideToolbar(w)->widgetForAction(sideToolbar(w)->button(9)), Qt::LeftButton);
             settle();
-            QVERIFY(w->isLoaded());
+            QVERIFY(ChromeTestSeam::isLoaded(w));
             QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), beeps + 1);
             QTest::mouseClick(preview()->command(2), Qt::LeftButton);
             QVERIFY(exit->isEnabled() && grid()->isEnabled() && entry()->isEnabled());

@@ -4,6 +4,7 @@
 // family names and sound windows opened from the game.
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
@@ -196,7 +197,7 @@ private slots:
         QFETCH(int, ownButton);
         QVERIFY(open(qint16(level)));
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->statusText(), QString("Click Start to begin this activity"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QString("Click Start to begin this activity"));
         QCOMPARE(control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), pictures);
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 2))->isChecked());
         QVERIFY(control<QAction>(w, "mONPic")->isChecked()
@@ -664,7 +665,7 @@ private slots:
             QCOMPARE(modal, QStringLiteral("Form2"));
             break;
         case 4:
-            QCOMPARE(env->host.helpTopics, QList<int> { w->params().helpContextId });
+            QCOMPARE(env->host.helpTopics, QList<int> { ChromeTestSeam::params(w).helpContextId });
             break;
         case 5:
             QVERIFY(!w->isVisible());
@@ -694,7 +695,7 @@ private slots:
         control<QAction>(w, "mOSO")->trigger();
         settle();
         QCOMPARE(ActivityMode, qint16(88));
-        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
         ActivityMode = 0;
         click(control<QPushButton>(w, "Command1"));
         QVERIFY(!w->isVisible());
@@ -708,14 +709,15 @@ private slots:
     {
         QVERIFY(open(1));
         QString during;
-        env->host.onMessageBox = [&](const MessageBoxSpec &) { during = w->statusText(); };
+        env->host.onMessageBox
+            = [&](const MessageBoxSpec &) { during = ChromeTestSeam::statusText(w); };
         env->host.answers << vbCancel;
         control<QAction>(w, "mOC")->trigger();
         env->host.onMessageBox = nullptr;
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Question);
         QCOMPARE(during, QStringLiteral("Panel Color"));
-        QCOMPARE(w->statusText(), w->windowTitle());
+        QCOMPARE(ChromeTestSeam::statusText(w), w->windowTitle());
     }
 };
 

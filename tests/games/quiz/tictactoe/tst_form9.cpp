@@ -1,6 +1,7 @@
 // The knowledge tic-tac-toe window: its load, whole games to a win and to a cat game in both
 // answer modes, wrong answers, the answer keys, refused clicks, the level notice and the
 // loading error.
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -187,7 +188,7 @@ private slots:
             topToolbar(w)->button(route.mid(3).toInt())->trigger();
         settle();
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(Startfrm::instance()->isVisible());
     }
 
@@ -199,7 +200,8 @@ private slots:
         QVERIFY(open());
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tic-Tac-Toe"));
-        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(
+            ChromeTestSeam::statusText(w), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(
             control<Panel3D>(w, arrayName("SSPanel1", 0))->caption(), QStringLiteral("QUESTION"));
         QCOMPARE(
@@ -262,7 +264,7 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Loading Error"));
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(ActivityMode, qint16(0));
     }

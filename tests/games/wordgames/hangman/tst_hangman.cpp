@@ -146,7 +146,8 @@ private slots:
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Hangman"));
-        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(
+            ChromeTestSeam::statusText(w), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 0))->isChecked());
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!topToolbar(w)->button(ToolbarButtons::HangmanGame)->isEnabled());
         QVERIFY(!topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QVERIFY(topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
-        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
+        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), ChromeTestSeam::systemColor(w));
         QCOMPARE(control<Panel3D>(w, "SSPanel7")->backColor(),
             control<Panel3D>(w, "Panel3D1")->backColor());
         QCOMPARE(control<Panel3D>(w, "SSPanel19")->backColor(),
@@ -488,11 +489,11 @@ private slots:
                 "Selected Color would cause a conflict with Text and Background Colors!"));
         QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), before);
         QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
-        QCOMPARE(w->statusText(), QStringLiteral("Hangman"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Hangman"));
         const int shown = env->host.boxes.size();
         control<QPushButton>(w, "Command1")->click();
         QCOMPARE(env->host.boxes.size(), shown);
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
     }
 
     // A changed colour is offered for saving by Exit and by the close box alike; Yes stores
@@ -526,7 +527,7 @@ private slots:
         w->Show();
         settle();
         QCOMPARE(control<Panel3D>(w, "Panel3D1")->backColor(), QColor(0, 128, 0));
-        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), w->systemColor());
+        QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), ChromeTestSeam::systemColor(w));
     }
 
     // Closing the window while the figure drops or walks off stops the ending there: nothing
@@ -553,11 +554,11 @@ private slots:
         control<Panel3D>(w, "SSPanel1")->installEventFilter(&watcher);
         const QString keys = won ? QStringLiteral("bok") : QStringLiteral("acdefghijl");
         for (QChar k : keys) {
-            if (!w->isLoaded())
+            if (!ChromeTestSeam::isLoaded(w))
                 break;
             typeKey(k.toLatin1());
         }
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(Startfrm::instance()->isVisible());
         QVERIFY(control<Panel3D>(w, "SSPanel4")->isHidden());
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
@@ -608,12 +609,12 @@ private slots:
     {
         QVERIFY(open());
         env->host.answers.enqueue(vbCancel);
-        w->SideToolbarButtonClick(1);
+        ChromeTestSeam::SideToolbarButtonClick(w, 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
-        w->SideToolbarButtonClick(3);
+        ChromeTestSeam::SideToolbarButtonClick(w, 3);
         QCOMPARE(env->host.helpTopics, QList<int>({ 2005 }));
-        w->SideToolbarButtonClick(4);
-        QVERIFY(!w->isLoaded());
+        ChromeTestSeam::SideToolbarButtonClick(w, 4);
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
     }
 };
 

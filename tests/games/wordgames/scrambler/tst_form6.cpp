@@ -145,7 +145,8 @@ private slots:
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] {});
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Word Scrambler"));
-        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(
+            ChromeTestSeam::statusText(w), QStringLiteral("Click Start to begin this activity"));
         QVERIFY(w->isVisible());
         QVERIFY(!Startfrm::instance()->isVisible());
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
@@ -426,7 +427,7 @@ private slots:
         sideToolbar(w)->button(4)->trigger();
         QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked());
         sideToolbar(w)->button(5)->trigger();
-        QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Word Scrambler"));
         sideToolbar(w)->button(6)->trigger();
         QCOMPARE(env->host.helpTopics, QList<int>({ 2010 }));
         sideToolbar(w)->button(7)->trigger();
@@ -551,7 +552,7 @@ private slots:
         QCOMPARE(env->host.lastText(), LoadingErrorText);
         QCOMPARE(env->host.boxes.first().spec.icon, MsgIcon::Critical);
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(ActivityMode, qint16(0));
         // With the file back, the next opening plays.
@@ -601,7 +602,7 @@ private slots:
         start();
         env->host.answers.enqueue(vbNo); // the system colour
         sideToolbar(w)->button(1)->trigger();
-        QCOMPARE(w->statusText(), QStringLiteral("Word Scrambler"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Word Scrambler"));
         env->host.answers.enqueue(vbYes); // save it
         QTest::keyClick(w, Qt::Key_Escape);
         settle();

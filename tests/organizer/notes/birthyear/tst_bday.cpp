@@ -3,6 +3,7 @@
 // save, the cost chart, the colours and the grid background, and the copy.
 #include "ActivityRegistry.h"
 #include "Bday.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -146,8 +147,8 @@ private slots:
         QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
         QVERIFY(!panel("Panel3D7")->isVisible());
         QVERIFY(!panel("Panel3D8")->isVisible());
-        QVERIFY(w->checkNames().isEmpty());
-        QCOMPARE(w->statusText(), QStringLiteral("Birthyear Information"));
+        QVERIFY(ChromeTestSeam::checkNames(w).isEmpty());
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Birthyear Information"));
     }
 
     // Records 1 and 126 show under their headings; a year with no record shows empty texts,
@@ -222,7 +223,7 @@ private slots:
         typeYear(QStringLiteral("1969"));
         click(button("Command6"));
         QCOMPARE(label("Label3")->text(), QStringLiteral("1969"));
-        QCOMPARE(w->statusText(), SaveTitle);
+        QCOMPARE(ChromeTestSeam::statusText(w), SaveTitle);
         QVERIFY(!item("mUCopy")->isEnabled());
         editBox()->setFocus();
         QTest::keyClicks(editBox(), QStringLiteral("x"));
@@ -319,17 +320,17 @@ private slots:
             else if (route == 1)
                 w->SideToolbarButtonClick(6);
             else
-                w->TopToolbarButtonClick(ToolbarButtons::MainMenu);
+                ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MainMenu);
             QCoreApplication::processEvents();
         };
         env->host.answers << vbCancel;
         leave();
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
         QCOMPARE(NextActivity, qint16(0));
         env->host.answers << vbYes;
         leave();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(record(1969), recordBytes("Moon landing..", "Woodstock."));
     }
 
@@ -436,7 +437,7 @@ private slots:
             env->host.answers << vbYes;
             w->close();
             QCoreApplication::processEvents();
-            QVERIFY(w->isLoaded());
+            QVERIFY(ChromeTestSeam::isLoaded(w));
         }
         QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), before);
         click(button("Command4"));
@@ -478,7 +479,7 @@ private slots:
         // All 21 years show without scrolling.
         QCOMPARE(costGrid()->verticalScrollBar()->maximum(), 0);
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Close Cost Chart"));
-        QCOMPARE(w->statusText(), QStringLiteral("Five Year Cost Chart"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Five Year Cost Chart"));
         QVERIFY(item("mOBC")->isEnabled());
         QVERIFY(!item("mUCopy")->isEnabled());
         QVERIFY(!button("Command6")->isEnabled());
@@ -536,7 +537,7 @@ private slots:
         QCOMPARE(label("Label6")->palette().color(QPalette::WindowText), colorFromNumber(255));
         env->host.answers << vbYes;
         w->mOE_Click();
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(settings(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
         QCOMPARE(settings(SettingsFiles::BirthyearTextColor), QStringLiteral("255"));

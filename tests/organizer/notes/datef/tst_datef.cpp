@@ -1,6 +1,7 @@
 // The Date Function window: today at load, the day giving way to month and year chosen from the
 // lists, typed years out of range, the calendar, the printout and the panel colour.
 #include "ActivityRegistry.h"
+#include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "DateF.h"
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
         QCOMPARE(lines[0].fontName, QStringLiteral("Times New Roman"));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(w->statusText(), QStringLiteral("Date Function"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Date Function"));
         // Printing again gives the same lines.
         w->mOprint_Click();
         QCOMPARE(env->host.printJobs, 2);
@@ -376,7 +377,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(QFileInfo(path).size() > 10);
         QCOMPARE(env->host.printJobs, 0);
-        QCOMPARE(w->statusText(), QStringLiteral("Date Function"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Date Function"));
     }
 
     // The system colour chosen and saved at Exit is stored as "Default" in record 91, and a

@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!item("mOCop")->isEnabled());
         QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         QVERIFY(item("mOS")->isVisible() && !item("mON")->isVisible());
-        QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("General Thoughts"));
         click(button("Command1"));
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Next"));
         QVERIFY(!item("mOS")->isVisible() && item("mON")->isVisible());
@@ -150,7 +150,7 @@ private slots:
         click(button("Command1"));
         QVERIFY(sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         // Help shows the thoughts topic.
-        w->mH_Click();
+        ChromeTestSeam::mH_Click(w);
         QCOMPARE(env->host.helpTopics, QList<int> { 2007 });
     }
 
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QVERIFY(env->host.lastText().startsWith(
             QStringLiteral("The files used by this activity cannot be loaded.")));
-        QVERIFY(!w->isLoaded());
+        QVERIFY(!ChromeTestSeam::isLoaded(w));
         QVERIFY(!w->isVisible());
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(ActivityMode, qint16(0));
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(panel("Panel3D3")->isVisible());
         QVERIFY(item("mOSr")->isChecked());
         QVERIFY(!button("Command1")->isEnabled() && !button("Command2")->isEnabled());
-        QCOMPARE(w->statusText(), QStringLiteral("Search"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Search"));
         QCoreApplication::processEvents();
         QCOMPARE(button("Command5")->text(), QStringLiteral("&Begin"));
         click(button("Command5"));
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!item("mOSr")->isChecked());
         QVERIFY(button("Command1")->isEnabled() && button("Command2")->isEnabled());
-        QCOMPARE(w->statusText(), QStringLiteral("General Thoughts"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("General Thoughts"));
         QCOMPARE(w->thoughts().shownCount(), 3);
         // Every thought was shown by the search: the next thought starts a new cycle.
         w->Command1_Click();
@@ -497,7 +497,7 @@ private slots:
         preview()->guideLinesOption(1)->click();
         QCOMPARE(record(env->readFile(QStringLiteral("GColor3.Fil")), 10), QStringLiteral("1"));
         // Help shows the print preview's topic while it is open.
-        w->mH_Click();
+        ChromeTestSeam::mH_Click(w);
         QCOMPARE(env->host.helpTopics, QList<int> { 1014 });
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!preview()->isVisible());
@@ -603,7 +603,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
         QVERIFY(!button("Command3")->isDown());
         QCoreApplication::processEvents();
-        QVERIFY(w->isLoaded() && preview()->isVisible());
+        QVERIFY(ChromeTestSeam::isLoaded(w) && preview()->isVisible());
         QVERIFY(!button("Command1")->isEnabled() && !button("Command3")->isEnabled());
         for (int i = 0; i < 20; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -612,7 +612,7 @@ private slots:
         QTest::mouseClick(
             sideToolbar(w)->widgetForAction(sideToolbar(w)->button(7)), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(w->isLoaded());
+        QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
         click(preview()->command(2));
         QVERIFY(button("Command1")->isEnabled() && button("Command3")->isEnabled());
