@@ -45,8 +45,18 @@ public:
     // The window's row of the chrome (HangmanChrome.cpp).
     static ChromeWindowParams chromeParams();
 
-    // The game as it stands; tests read it, the window's steps change it.
-    const HangmanGame &game() const { return m_logic; }
+    // How long the two animations take (their step counts are fixed).
+    static constexpr int DropSteps = 4518;
+    static constexpr int DropMilliseconds = 2000;
+    static constexpr int WalkSteps = 3600;
+    static constexpr int WalkMilliseconds = 2500;
+
+private:
+    friend class pastimo::SingleInstance<Hangman>;
+    // The tests' one way in besides the controls: the game, the word drawn, the level's used
+    // words, and where the figure and the rope stand.
+    friend struct HangmanTestSeam;
+    Hangman();
 
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
@@ -86,12 +96,6 @@ public:
     bool panelColorConflicts(int slot, const QColor &candidate) const override;
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
 
-    // How long the two animations take (their step counts are fixed).
-    static constexpr int DropSteps = 4518;
-    static constexpr int DropMilliseconds = 2000;
-    static constexpr int WalkSteps = 3600;
-    static constexpr int WalkMilliseconds = 2500;
-
     // The menu commands.
     void mOC_Click();
     void mOSND_Click();
@@ -100,13 +104,6 @@ public:
     void mON_Click();
     void mOHO_Click();
     void mOHR_Click();
-
-private:
-    friend class pastimo::SingleInstance<Hangman>;
-    // The tests' one way in besides the controls and the game: the word drawn, the level's
-    // used words, and where the figure and the rope stand.
-    friend struct HangmanTestSeam;
-    Hangman();
 
     // The game: word lists, cycles, guesses and counters.
     HangmanGame m_logic;

@@ -2,11 +2,13 @@
 
 #include "Hangman.h"
 
-// The tests' one way into the hangman window besides its controls and its game: a chosen word in
-// place of the drawn one, a level whose words are all used, and where the figure's parts, the
-// figure and the rope stand.
+// The tests' one way into the hangman window besides its controls: the game as it stands, a
+// chosen word in place of the drawn one, a level whose words are all used, and where the
+// figure's parts, the figure and the rope stand.
 struct HangmanTestSeam
 {
+    // The game; only the window's steps change it.
+    static const HangmanGame &game(const Hangman *window) { return window->m_logic; }
     // The word out becomes `word`, a word of level 1 (the level of the word drawn): level 1
     // words are drawn until it comes out, which it does within two cycles.
     static void replaceWord(Hangman *window, const QString &word)

@@ -80,9 +80,9 @@ private:
     void startWith(const QString &word)
     {
         start();
-        QCOMPARE(int(w->game().wordLength()), word.size());
+        QCOMPARE(int(HangmanTestSeam::game(w).wordLength()), word.size());
         HangmanTestSeam::replaceWord(w, word);
-        QCOMPARE(w->game().currentWord(), word);
+        QCOMPARE(HangmanTestSeam::game(w).currentWord(), word);
     }
     void typeKey(char key)
     {
@@ -100,7 +100,7 @@ private:
     QString slotText() const
     {
         QString s;
-        for (int i = 0; i < w->game().wordLength(); ++i)
+        for (int i = 0; i < HangmanTestSeam::game(w).wordLength(); ++i)
             s += control<Panel3D>(w, arrayName("SSPanel3", i))->caption().isEmpty()
                 ? QStringLiteral(".")
                 : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
@@ -118,7 +118,7 @@ private:
     {
         QList<char> keys;
         for (char c = 'a'; c <= 'z'; ++c)
-            if (!w->game().currentWord().contains(QChar(c).toUpper()))
+            if (!HangmanTestSeam::game(w).currentWord().contains(QChar(c).toUpper()))
                 keys << c;
         return keys;
     }
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
-        QCOMPARE(w->game().wrongGuessCount(), qint16(0));
+        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(0));
     }
 
     void keyOpenedBoxAnswersKeys_data()
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(
             !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game().wordLength(), qint16(4));
+        QCOMPARE(HangmanTestSeam::game(w).wordLength(), qint16(4));
         for (int i = 0; i < HangmanGame::SlotCount; ++i)
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
@@ -238,7 +238,7 @@ private slots:
         startWith(QStringLiteral("BOOK"));
         typeKey('o');
         QCOMPARE(slotText(), QStringLiteral(".OO."));
-        QCOMPARE(w->game().lettersFound(), qint16(2));
+        QCOMPARE(HangmanTestSeam::game(w).lettersFound(), qint16(2));
         QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
@@ -249,9 +249,9 @@ private slots:
         typeKey('-');
         QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
         settle();
-        QCOMPARE(w->game().wrongGuessCount(), qint16(0));
+        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(0));
         typeKey('q');
-        QCOMPARE(w->game().wrongGuessCount(), qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
@@ -289,8 +289,8 @@ private slots:
         QVERIFY(typing.isEmpty());
         QCOMPARE(checked, QStringLiteral("EAOTBK"));
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game().wordsCorrect(), qint16(1));
-        QCOMPARE(w->game().wrongGuessCount(), qint16(3));
+        QCOMPARE(HangmanTestSeam::game(w).wordsCorrect(), qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(3));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
     }
 
@@ -331,7 +331,7 @@ private slots:
         for (QChar c : { u'B', u'Z', u'O', u'K' })
             clickLetter(c);
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
-        QCOMPARE(w->game().wordsCorrect(), qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).wordsCorrect(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(HangmanTestSeam::figurePosition(w).x(), left + Hangman::WalkSteps);
         QCOMPARE(partsShown(), 9);
@@ -349,7 +349,7 @@ private slots:
         clickLetter(u'A');
         typeKey('e');
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
-        QCOMPARE(w->game().wrongGuessCount(), qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(1));
         // Next starts the following word with the gallows back.
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
@@ -379,26 +379,27 @@ private slots:
         QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
-        QCOMPARE(w->game().wordLevel(), qint16(level - 1));
+        QCOMPARE(HangmanTestSeam::game(w).wordLevel(), qint16(level - 1));
         start();
-        const QChar first = w->game().currentWord().at(0);
+        const QChar first = HangmanTestSeam::game(w).currentWord().at(0);
         typeKey(first.toLower().toLatin1());
         const QList<char> keys = missingKeys();
         int typed = 0;
-        while (w->game().wordsWrong() == 0 && typed < keys.size()) {
+        while (HangmanTestSeam::game(w).wordsWrong() == 0 && typed < keys.size()) {
             typeKey(keys[typed++]);
-            QCOMPARE(partsShown(), qMin(int(w->game().wrongGuessCount()), 9));
+            QCOMPARE(partsShown(), qMin(int(HangmanTestSeam::game(w).wrongGuessCount()), 9));
         }
         QCOMPARE(typed, misses);
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
-        QCOMPARE(slotText(), w->game().currentWord());
-        for (int p = 0; p < w->game().wordLength(); ++p) {
-            const bool guessed = w->game().currentWord().at(p) == first;
+        QCOMPARE(slotText(), HangmanTestSeam::game(w).currentWord());
+        for (int p = 0; p < HangmanTestSeam::game(w).wordLength(); ++p) {
+            const bool guessed = HangmanTestSeam::game(w).currentWord().at(p) == first;
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", p))->foreColor(),
                 palette(guessed ? 1 : 4));
         }
-        const QChar missing = w->game().currentWord().at(w->game().currentWord().lastIndexOf(
-            QRegularExpression(QStringLiteral("[^%1]").arg(first))));
+        const QChar missing = HangmanTestSeam::game(w).currentWord().at(
+            HangmanTestSeam::game(w).currentWord().lastIndexOf(
+                QRegularExpression(QStringLiteral("[^%1]").arg(first))));
         QCOMPARE(control<QPushButton>(w, arrayName("SSCommand1", missing.unicode() - 'A'))
                      ->palette()
                      .color(QPalette::ButtonText),
@@ -420,7 +421,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
-        QCOMPARE(w->game().hangmanDisplayOrder(), qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).hangmanDisplayOrder(), qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
             env->host.clock = env->host.clock.addSecs(7);
@@ -434,7 +435,7 @@ private slots:
                     return shown;
                 }();
                 typeKey(key);
-                if (w->game().wrongGuessCount() >= 10)
+                if (HangmanTestSeam::game(w).wrongGuessCount() >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
                 outOfOrder |= HangmanTestSeam::partShapes(w, before.size() + 1).first()->isHidden();
@@ -457,7 +458,7 @@ private slots:
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(w->game().wordLevel(), qint16(HangmanGame::ComputerSelects));
+        QCOMPARE(HangmanTestSeam::game(w).wordLevel(), qint16(HangmanGame::ComputerSelects));
     }
 
     // The request after a level's last free word brings the "Word Usage" notice.
@@ -471,8 +472,8 @@ private slots:
             QStringLiteral("All Level 1 Words have been used!\r"
                            "The program will begin using Level 1 Words again."));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->game().level(1).usedCount, qint16(1));
-        QCOMPARE(w->game().wordLength(), qint16(4));
+        QCOMPARE(HangmanTestSeam::game(w).level(1).usedCount, qint16(1));
+        QCOMPARE(HangmanTestSeam::game(w).wordLength(), qint16(4));
     }
 
     // Black, the gallows' colour, is refused with the conflict message and changes nothing.
@@ -564,7 +565,8 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isHidden());
         QVERIFY(
             control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
-        QCOMPARE(w->game().wordsCorrect() + w->game().wordsWrong(), 0);
+        QCOMPARE(
+            HangmanTestSeam::game(w).wordsCorrect() + HangmanTestSeam::game(w).wordsWrong(), 0);
         QVERIFY(HangmanTestSeam::figurePosition(w).x() < start.x() + Hangman::WalkSteps);
         QVERIFY(HangmanTestSeam::figurePosition(w).y() < 465 + 2 * (Hangman::DropSteps - 1));
         w->Show();
