@@ -26,8 +26,12 @@ public:
     // The window's row of the chrome (Form6Chrome.cpp).
     static ChromeWindowParams chromeParams();
 
-    // The game as it stands; tests read it, the window's steps change it.
-    const ScramblerGame &game() const { return m_logic; }
+private:
+    friend class pastimo::SingleInstance<Form6>;
+    // The tests' one way in besides the controls: the game, the View Panels value, the clock's
+    // tick and the panel picture's step.
+    friend struct Form6TestSeam;
+    Form6();
 
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
@@ -84,12 +88,6 @@ public:
     void mOPOUntil_Click();
     void mOPONext_Click();
     void mOL_Click(int index);
-
-private:
-    friend class pastimo::SingleInstance<Form6>;
-    // The tests' one way in besides the controls and the game: the View Panels value.
-    friend struct Form6TestSeam;
-    Form6();
 
     // The game: the level lists, the word out, the attempts, players, scores and countdown.
     ScramblerGame m_logic;

@@ -107,11 +107,11 @@ private:
     QStringList runCountdown()
     {
         QStringList shown;
-        const qint16 attempt = w->game().currentAttempt();
-        for (int i = 0; i < 40 && w->game().currentAttempt() == attempt
+        const qint16 attempt = Form6TestSeam::game(w).currentAttempt();
+        for (int i = 0; i < 40 && Form6TestSeam::game(w).currentAttempt() == attempt
              && control<QTimer>(w, "Timer1")->isActive();
              ++i) {
-            w->Timer1_Timer();
+            Form6TestSeam::tick(w);
             shown << control<QLabel>(w, "Label3")->text();
         }
         return shown;
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Accuracy"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QString());
-        QCOMPARE(w->game().levelWordCount()[0], qint16(4));
+        QCOMPARE(Form6TestSeam::game(w).levelWordCount()[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -200,7 +200,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        const QString word = w->game().pickedWord();
+        const QString word = Form6TestSeam::game(w).pickedWord();
         QVERIFY(QStringList({ "CAT", "DOG", "SUN", "HAT" }).contains(word));
         QVERIFY(control<Panel3D>(w, "Panel3D1")->caption() != word);
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
@@ -233,7 +233,7 @@ private slots:
             && control<QAction>(w, "mOL")->isEnabled());
 
         press(Qt::Key_Space); // Next, from the keyboard
-        QVERIFY(w->game().pickedWord() != word);
+        QVERIFY(Form6TestSeam::game(w).pickedWord() != word);
         type(QStringLiteral("QQ"));
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
@@ -242,8 +242,9 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command3D1")->property("spent").toBool());
         QVERIFY(control<QPushButton>(w, "Command3D2")->property("highlighted").toBool());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D2"));
-        type(w->game().pickedWord());
-        QCOMPARE(control<QPushButton>(w, "Command3D2")->text(), w->game().pickedWord());
+        type(Form6TestSeam::game(w).pickedWord());
+        QCOMPARE(
+            control<QPushButton>(w, "Command3D2")->text(), Form6TestSeam::game(w).pickedWord());
         QTest::mouseClick(control<QPushButton>(w, "Command3D2"), Qt::LeftButton);
         settle();
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
@@ -297,7 +298,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Help Information will be Displayed Here."));
         start();
-        const QString word = w->game().pickedWord();
+        const QString word = Form6TestSeam::game(w).pickedWord();
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
             QStringLiteral("Hint for ") + word.toLower());
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(env->host.soundNames().size(), 2);
         // Help Display off, and on again between words: no help text is left over.
-        w->mOHD_Click();
+        control<QAction>(w, "mOHD")->trigger();
         QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(), QStringLiteral("Help Not Selected"));
         QVERIFY(!control<QCheckBox>(w, "Check3D1")->isChecked());
     }
@@ -326,7 +327,7 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D1", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().playerCount(), qint16(2));
+        QCOMPARE(Form6TestSeam::game(w).playerCount(), qint16(2));
         QVERIFY(playersItem(1)->isChecked() && !playersItem(0)->isChecked());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
             QStringLiteral("Player 1 Starts"));
@@ -355,11 +356,11 @@ private slots:
         QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
         QCOMPARE(runCountdown(), QStringList({ "05", "04", "03", "02", "01", "00" }));
-        QCOMPARE(w->game().currentAttempt(), qint16(2));
+        QCOMPARE(Form6TestSeam::game(w).currentAttempt(), qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->floodPercent(), 100);
-        w->Timer1_Timer();
+        Form6TestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("05"));
-        type(w->game().pickedWord());
+        type(Form6TestSeam::game(w).pickedWord());
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 3"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(),
@@ -380,7 +381,7 @@ private slots:
         start();
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
             QStringLiteral("Player 2 Please Type First Attempt"));
-        type(w->game().pickedWord());
+        type(Form6TestSeam::game(w).pickedWord());
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 1))->caption(), QStringLiteral(" 5"));
     }
@@ -397,7 +398,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QVERIFY(open());
-        w->mOT_Click();
+        control<QAction>(w, "mOT")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
         env->host.inputAnswers.enqueue(answer);
         start();
@@ -405,7 +406,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->game().timerActive(), qint16(0));
+        QCOMPARE(Form6TestSeam::game(w).timerActive(), qint16(0));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
     }
@@ -444,13 +445,13 @@ private slots:
         QVERIFY(control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<Panel3D>(w, "Panel3D13")->isVisible());
         QCOMPARE(control<QLabel>(w, "Label3")->text(), QString());
-        QCOMPARE(w->game().timerOption(), qint16(2));
-        QCOMPARE(w->game().timerActive(), qint16(1));
+        QCOMPARE(Form6TestSeam::game(w).timerOption(), qint16(2));
+        QCOMPARE(Form6TestSeam::game(w).timerActive(), qint16(1));
         control<QAction>(w, "mOT")->trigger();
         QVERIFY(!control<QAction>(w, "mOT")->isChecked());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D13")->isVisible());
-        QCOMPARE(w->game().timerActive(), qint16(0));
+        QCOMPARE(Form6TestSeam::game(w).timerActive(), qint16(0));
         start();
         QVERIFY(env->host.inputPrompts.isEmpty());
         QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
@@ -464,7 +465,7 @@ private slots:
         playersItem(2)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 2))->isChecked());
         QVERIFY(playersItem(2)->isChecked() && !playersItem(0)->isChecked());
-        QCOMPARE(w->game().playerCount(), qint16(3));
+        QCOMPARE(Form6TestSeam::game(w).playerCount(), qint16(3));
         QVERIFY(control<Panel3D>(w, arrayName("Panel3D10", 2))->isVisible()
             && !control<Panel3D>(w, arrayName("Panel3D10", 3))->isVisible());
         QVERIFY(PrintFontColor.isEmpty());
@@ -472,18 +473,18 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D4", 1))->isChecked());
         QVERIFY(control<QAction>(w, "mOPONext")->isChecked()
             && !control<QAction>(w, "mOPOUntil")->isChecked());
-        QCOMPARE(w->game().playerOption(), qint16(1));
+        QCOMPARE(Form6TestSeam::game(w).playerOption(), qint16(1));
         levelItem(4)->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 4))->isChecked()
             && levelItem(4)->isChecked());
-        QCOMPARE(w->game().currentLevel(), qint16(5));
+        QCOMPARE(Form6TestSeam::game(w).currentLevel(), qint16(5));
         QCOMPARE(
             control<Panel3D>(w, "Panel3D17")->caption(), QStringLiteral("Level 5\rWords Used"));
         // Choosing the option already selected runs the setter and leaves no guard behind.
         levelItem(4)->trigger();
         QVERIFY(PrintFontColor.isEmpty());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D3", 1)), Qt::LeftButton);
-        QCOMPARE(w->game().currentLevel(), qint16(2));
+        QCOMPARE(Form6TestSeam::game(w).currentLevel(), qint16(2));
         QVERIFY(levelItem(1)->isChecked() && !levelItem(4)->isChecked());
         // Back to one player: the score board and the player option return to one player's.
         playersItem(0)->trigger();
@@ -502,15 +503,16 @@ private slots:
         QList<int> levels;
         for (int i = 0; i < 7; ++i) {
             start();
-            levels << w->game().currentLevel();
-            QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", w->game().currentLevel() - 1))
+            levels << Form6TestSeam::game(w).currentLevel();
+            QVERIFY(control<QRadioButton>(
+                w, arrayName("Option3D3", Form6TestSeam::game(w).currentLevel() - 1))
                         ->isChecked());
-            QVERIFY(levelItem(w->game().currentLevel() - 1)->isChecked());
+            QVERIFY(levelItem(Form6TestSeam::game(w).currentLevel() - 1)->isChecked());
             QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
             QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
-                QStringLiteral("Level %1\rWords Used").arg(w->game().currentLevel()));
+                QStringLiteral("Level %1\rWords Used").arg(Form6TestSeam::game(w).currentLevel()));
             QVERIFY(control<QPushButton>(w, "Command3D1")->property("highlighted").toBool());
-            type(w->game().pickedWord());
+            type(Form6TestSeam::game(w).pickedWord());
             press(Qt::Key_Return);
         }
         QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
@@ -522,7 +524,7 @@ private slots:
     {
         QVERIFY(open());
         start();
-        type(w->game().pickedWord());
+        type(Form6TestSeam::game(w).pickedWord());
         press(Qt::Key_Return);
         QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
         sideToolbar(w)->button(4)->trigger();
@@ -532,10 +534,10 @@ private slots:
             && !control<Panel3D>(w, "Panel3D19")->isVisible());
         QCOMPARE(Form6TestSeam::panelsHidden(w), qint16(1));
         start();
-        type(w->game().pickedWord());
+        type(Form6TestSeam::game(w).pickedWord());
         press(Qt::Key_Return);
         QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
-        w->mOV_Click();
+        control<QAction>(w, "mOV")->trigger();
         QVERIFY(control<Panel3D>(w, "Panel3D17")->isVisible()
             && control<Panel3D>(w, "Panel3D19")->isVisible());
         QVERIFY(!control<Panel3D>(w, "Panel3D7")->isVisible());
@@ -612,15 +614,15 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::WordScramblerPanelColor),
             QStringLiteral("Default"));
-        QCOMPARE(w->game().wordOut(), qint16(0));
-        QCOMPARE(w->game().totalWordCount(), 0);
+        QCOMPARE(Form6TestSeam::game(w).wordOut(), qint16(0));
+        QCOMPARE(Form6TestSeam::game(w).totalWordCount(), 0);
         QCOMPARE(ActivityMode, qint16(0));
         w->Show();
         settle();
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
-        QCOMPARE(w->game().possiblePoints(), qint16(0));
-        QCOMPARE(w->game().totalWordCount(), 9);
+        QCOMPARE(Form6TestSeam::game(w).possiblePoints(), qint16(0));
+        QCOMPARE(Form6TestSeam::game(w).totalWordCount(), 9);
     }
 
     // The panel picture: text another window left in WorkString chooses it ("Hmm" after "Ap1",
@@ -641,7 +643,7 @@ private slots:
         QVERIFY(picture.save(QDir(env->folder()).filePath(loaded), "BMP"));
         QVERIFY(open());
         WorkString = left;
-        w->LoadPanelPicture();
+        Form6TestSeam::LoadPanelPicture(w);
         QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
         QVERIFY(WorkString.isEmpty());
         QVERIFY(PrintFontColor.isEmpty());
