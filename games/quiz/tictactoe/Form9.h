@@ -26,22 +26,17 @@ public:
     // The window's row of the chrome (Form9Chrome.cpp).
     static ChromeWindowParams chromeParams();
 
+private:
+    friend class pastimo::SingleInstance<Form9>;
+    // The tests' one way in besides the controls: the board, the question on show, the option
+    // state the steps keep, and a square dealt a topic of their choosing.
+    friend struct Form9TestSeam;
+    Form9();
+
     // --- Event steps of the window --------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-
-    // The board as it stands, and the question on show with its answer choices; tests read
-    // them.
-    const TicTacToeBoard &game() const { return m_logic; }
-    const AnswerChoices &choices() const { return Choices; }
-
-private:
-    friend class pastimo::SingleInstance<Form9>;
-    // The tests' one way in besides the controls: the option state the steps keep, and a
-    // square dealt a topic of their choosing.
-    friend struct Form9TestSeam;
-    Form9();
 
     // --- The game -------------------------------------------------------------------------
     void Command2_Click(); // Start

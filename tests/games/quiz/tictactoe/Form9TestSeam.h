@@ -2,11 +2,14 @@
 
 #include "Form9.h"
 
-// The tests' one way into the tic-tac-toe window besides its controls, its board and its
-// choices: the option state its steps keep (level, Computer Selects, answer mode), and a
-// square dealt the topic a test needs.
+// The tests' one way into the tic-tac-toe window besides its controls: the board as it stands,
+// the question on show with its answer choices, the option state its steps keep (level,
+// Computer Selects, answer mode), and a square dealt the topic a test needs.
 struct Form9TestSeam
 {
+    // The board and the question; only the window's steps change them.
+    static const TicTacToeBoard &game(const Form9 *window) { return window->m_logic; }
+    static const AnswerChoices &choices(const Form9 *window) { return window->Choices; }
     static qint16 questionLevel(const Form9 *window) { return window->QuestionLevel; }
     static qint16 computerSelectsLevel(const Form9 *window) { return window->ComputerSelectsLevel; }
     static qint16 answerMode(const Form9 *window) { return window->AnswerMode; }

@@ -108,7 +108,7 @@ private:
     void answerByKey(bool right)
     {
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
-        int slot = w->choices().correctChoice;
+        int slot = Form9TestSeam::choices(w).correctChoice;
         if (!right)
             slot = (slot + 1) % 4;
         QTest::keyClick(control<QPushButton>(w, "Command1"), char('a' + slot));
@@ -356,14 +356,14 @@ private slots:
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
                 QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
-            QVERIFY(!w->choices().questionText.startsWith(QLatin1Char('1')));
+            QVERIFY(!Form9TestSeam::choices(w).questionText.startsWith(QLatin1Char('1')));
             // Only D counts in this mode.
             QTest::keyClick(control<QPushButton>(w, "Command1"), 'a');
             settle();
             QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible());
             judge(right);
             QCOMPARE(control<Panel3D>(w, "Panel3D7")->caption(),
-                QStringLiteral("The Correct Answer Is:\r") + w->choices().correctAnswer
+                QStringLiteral("The Correct Answer Is:\r") + Form9TestSeam::choices(w).correctAnswer
                     + QStringLiteral("\r "));
             QVERIFY(!control<QPushButton>(w, arrayName("Command4", 0))->isVisible()
                 && !control<QAction>(w, "mOY")->isVisible());
@@ -397,7 +397,7 @@ private slots:
         IncorrectSound = QStringLiteral("99");
         start();
         clickSquare(4);
-        const int right = w->choices().correctChoice;
+        const int right = Form9TestSeam::choices(w).correctChoice;
         const int chosen = (right + 2) % 4;
         const QDateTime before = env->host.now();
         QTest::keyClick(control<QPushButton>(w, "Command1"), char('A' + chosen), Qt::ShiftModifier);
@@ -431,9 +431,9 @@ private slots:
         QVERIFY(open());
         start();
         clickSquare(0);
-        const int slot14 = int(std::find(w->choices().choices.begin(), w->choices().choices.end(),
-                                   QStringLiteral("14"))
-            - w->choices().choices.begin());
+        const int slot14 = int(std::find(Form9TestSeam::choices(w).choices.begin(),
+                                   Form9TestSeam::choices(w).choices.end(), QStringLiteral("14"))
+            - Form9TestSeam::choices(w).choices.begin());
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D4", slot14))->caption(),
             QStringLiteral("%1 - 14").arg(QChar('A' + slot14)));
         QTest::mouseClick(
@@ -514,7 +514,8 @@ private slots:
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
-        QCOMPARE(w->game().caption(square), TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        QCOMPARE(Form9TestSeam::game(w).caption(square),
+            TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
@@ -548,7 +549,8 @@ private slots:
         start();
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
-        QCOMPARE(w->game().caption(square), TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        QCOMPARE(Form9TestSeam::game(w).caption(square),
+            TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
         for (int round = 0; round < 3; ++round) {
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));
@@ -583,7 +585,8 @@ private slots:
         clickOption(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         settle();
         clickSquare(4);
-        QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), w->choices().questionText);
+        QCOMPARE(
+            control<Panel3D>(w, "Panel3D3")->caption(), Form9TestSeam::choices(w).questionText);
         QVERIFY(control<Panel3D>(w, "Panel3D3")->caption().startsWith(QLatin1String("Question ")));
     }
 
