@@ -32,8 +32,11 @@ public:
 
     static constexpr int CardCount = MatchingGame::MaxCards;
 
-    // The game as it stands (for reading: the window changes it through the game's steps).
-    const MatchingGame &game() const { return m_logic; }
+private:
+    friend class pastimo::SingleInstance<Form3>;
+    // The tests' one way in besides the controls: the game, and a card's click.
+    friend struct Form3TestSeam;
+    Form3();
 
     // --- Event steps ------------------------------------------------------------------------
     void Form_Load() override;
@@ -63,15 +66,11 @@ public:
     void CheckPlayersMenu();
     void CheckExchangeMenu();
 
-public:
     // The menu commands.
     void mOC_Click();
     void mONames_Click();
     void mOSO_Click();
     void mOExit_Click();
-
-private:
-    friend class pastimo::SingleInstance<Form3>;
 
     // The game's rules and state.
     MatchingGame m_logic;
@@ -125,7 +124,6 @@ private:
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
 
-    Form3();
     void createControls();
     void createBoard();
     void createControlPanel();

@@ -13,6 +13,7 @@
 #include "Form12.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form3TestSeam.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
@@ -90,24 +91,26 @@ private:
     // Two cards of the board that match, and two that do not.
     QPair<int, int> pairOf(int first) const
     {
-        for (int j = 0; j < w->game().cardCount(); ++j)
-            if (j != first && w->game().cardFaces()[j] == w->game().cardFaces()[first]
-                && w->game().cardMatched()[j] != MatchingGame::MatchedMark)
+        for (int j = 0; j < Form3TestSeam::game(w).cardCount(); ++j)
+            if (j != first
+                && Form3TestSeam::game(w).cardFaces()[j]
+                    == Form3TestSeam::game(w).cardFaces()[first]
+                && Form3TestSeam::game(w).cardMatched()[j] != MatchingGame::MatchedMark)
                 return { first, j };
         return { -1, -1 };
     }
     QPair<int, int> missPair() const
     {
-        for (int j = 1; j < w->game().cardCount(); ++j)
-            if (w->game().cardFaces()[j] != w->game().cardFaces()[0])
+        for (int j = 1; j < Form3TestSeam::game(w).cardCount(); ++j)
+            if (Form3TestSeam::game(w).cardFaces()[j] != Form3TestSeam::game(w).cardFaces()[0])
                 return { 0, j };
         return { -1, -1 };
     }
     // Matches every remaining pair, in card order.
     void matchAll()
     {
-        for (int i = 0; i < w->game().cardCount(); ++i) {
-            if (w->game().cardMatched()[i] == MatchingGame::MatchedMark)
+        for (int i = 0; i < Form3TestSeam::game(w).cardCount(); ++i) {
+            if (Form3TestSeam::game(w).cardMatched()[i] == MatchingGame::MatchedMark)
                 continue;
             const auto p = pairOf(i);
             turn(p.first, p.second);
@@ -259,7 +262,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(
             control<QRadioButton>(w, arrayName("Option3D3", 2))->text(), QString("Pict (Icons)"));
-        QVERIFY(!w->game().gameInProgress());
+        QVERIFY(!Form3TestSeam::game(w).gameInProgress());
         QVERIFY(control<Panel3D>(w, "Panel3D10")->geometry().top()
             > control<Panel3D>(w, arrayName("Panel3D6", 14))->geometry().top());
     }
@@ -323,7 +326,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mONFam")->isChecked()
             && !control<QAction>(w, "mONPic")->isChecked());
-        QCOMPARE(w->game().cardSource(), qint16(MatchingGame::FamilySource));
+        QCOMPARE(Form3TestSeam::game(w).cardSource(), qint16(MatchingGame::FamilySource));
     }
 
     // One player with pictures: a refused click, a miss shown for two seconds, then every
@@ -333,7 +336,7 @@ private slots:
     {
         QVERIFY(open(1));
         start();
-        QCOMPARE(w->game().picturesDealt(), qint16(1));
+        QCOMPARE(Form3TestSeam::game(w).picturesDealt(), qint16(1));
         QCOMPARE(status(), QString("Start"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Exit"));
         for (int i = 0; i < 20; ++i)
@@ -362,10 +365,11 @@ private slots:
         QVERIFY(!control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
         env->host.sounds.clear();
         const QDateTime before = env->host.now();
-        w->cmdCommand_Click(miss.first); // the same card again, as its access key would
+        Form3TestSeam::cmdCommand_Click(
+            w, miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
-        QCOMPARE(w->game().turnStep(), qint16(1));
+        QCOMPARE(Form3TestSeam::game(w).turnStep(), qint16(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
@@ -388,7 +392,8 @@ private slots:
         for (int b : { 1, 2, 3 })
             QVERIFY(!sideToolbar(w)->button(b)->isEnabled());
         QVERIFY(topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        QCOMPARE(w->game().reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
+        QCOMPARE(
+            Form3TestSeam::game(w).reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
         // The report opens from its button and closes with Esc.
         click(control<QPushButton>(w, "Command4"));
@@ -425,15 +430,15 @@ private slots:
         QFETCH(bool, swapped);
         QVERIFY(open(1));
         click(control<QRadioButton>(w, arrayName("Option3D2", mode)));
-        QCOMPARE(w->game().exchangeMode(), qint16(mode + 1));
+        QCOMPARE(Form3TestSeam::game(w).exchangeMode(), qint16(mode + 1));
         start();
         const auto miss = missPair();
-        const QString a = w->game().cardFaces()[miss.first];
-        const QString b = w->game().cardFaces()[miss.second];
+        const QString a = Form3TestSeam::game(w).cardFaces()[miss.first];
+        const QString b = Form3TestSeam::game(w).cardFaces()[miss.second];
         env->host.sounds.clear();
         turn(miss.first, miss.second);
-        QCOMPARE(w->game().cardFaces()[miss.first], swapped ? b : a);
-        QCOMPARE(w->game().cardFaces()[miss.second], swapped ? a : b);
+        QCOMPARE(Form3TestSeam::game(w).cardFaces()[miss.first], swapped ? b : a);
+        QCOMPARE(Form3TestSeam::game(w).cardFaces()[miss.second], swapped ? a : b);
         QCOMPARE(env->host.sounds.size(), 1); // the incorrect-answer beep only
         QCOMPARE(status(), QString("Select"));
         // Turned up again, the card shows (and names) the picture it holds now.
@@ -448,7 +453,7 @@ private slots:
         QVERIFY(open(0));
         control<QAction>(w, "mOExSome")->trigger();
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 1))->isChecked());
-        QCOMPARE(w->game().exchangeMode(), qint16(2));
+        QCOMPARE(Form3TestSeam::game(w).exchangeMode(), qint16(2));
         QVERIFY(control<QAction>(w, "mOExSome")->isChecked()
             && !control<QAction>(w, "mOExNone")->isChecked());
         control<QAction>(w, "mOP3")->trigger();
@@ -462,7 +467,7 @@ private slots:
         QVERIFY(control<QPushButton>(w, "Command4")->isEnabled()
             && control<QAction>(w, "mOPR")->isEnabled());
         control<QAction>(w, "mONCom")->trigger();
-        QCOMPARE(w->game().cardSource(), qint16(MatchingGame::ComputerSource));
+        QCOMPARE(Form3TestSeam::game(w).cardSource(), qint16(MatchingGame::ComputerSource));
     }
 
     // Two players at Level 2 with family names: the one who matches turns again, a miss
@@ -474,15 +479,15 @@ private slots:
         click(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         click(control<QRadioButton>(w, arrayName("Option3D1", 1)));
         start();
-        QCOMPARE(w->game().cardCount(), 36);
+        QCOMPARE(Form3TestSeam::game(w).cardCount(), 36);
         for (int i = 0; i < 36; ++i)
-            QVERIFY(familyNames().contains(w->game().cardFaces()[i]));
+            QVERIFY(familyNames().contains(Form3TestSeam::game(w).cardFaces()[i]));
         QCOMPARE(control<Panel3D>(w, "Panel3D4")->caption(), QString("Player 1 Starts"));
 
         int matched = 0;
         auto matchOne = [&] {
             for (int i = 0; i < 36; ++i)
-                if (w->game().cardMatched()[i] != MatchingGame::MatchedMark) {
+                if (Form3TestSeam::game(w).cardMatched()[i] != MatchingGame::MatchedMark) {
                     const auto p = pairOf(i);
                     turn(p.first, p.second);
                     ++matched;
@@ -496,8 +501,10 @@ private slots:
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
             for (int j = i + 1; j < 36; ++j)
-                if (w->game().cardMatched()[i] != 9 && w->game().cardMatched()[j] != 9
-                    && w->game().cardFaces()[i] != w->game().cardFaces()[j]) {
+                if (Form3TestSeam::game(w).cardMatched()[i] != 9
+                    && Form3TestSeam::game(w).cardMatched()[j] != 9
+                    && Form3TestSeam::game(w).cardFaces()[i]
+                        != Form3TestSeam::game(w).cardFaces()[j]) {
                     a = i;
                     b = j;
                     break;
@@ -517,8 +524,8 @@ private slots:
             && !control<QPushButton>(w, "Command4")->isEnabled());
         QVERIFY(menuEnabled("mOP"));
         // A matched word card shows its word in blue.
-        QCOMPARE(
-            control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(), w->game().turnedFaces()[0]);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(),
+            Form3TestSeam::game(w).turnedFaces()[0]);
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -576,11 +583,11 @@ private slots:
                 names << QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name);
             return names.join(QString()).trimmed();
         };
-        for (int i = 0; i < w->game().cardCount(); ++i)
+        for (int i = 0; i < Form3TestSeam::game(w).cardCount(); ++i)
             QVERIFY2(told(i).isEmpty(), qPrintable(told(i)));
         const auto miss = missPair();
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
-        const QString face = w->game().cardFaces()[miss.first];
+        const QString face = Form3TestSeam::game(w).cardFaces()[miss.first];
         QCOMPARE(told(miss.first), source == 2 ? "Picture " + face : face);
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QVERIFY(control<QPushButton>(w, arrayName("cmdCommand", miss.first))->isVisible());
