@@ -53,20 +53,18 @@ public:
     // The window's row of the chrome (Form44Chrome.cpp).
     static ChromeWindowParams chromeParams();
 
+private:
+    friend class pastimo::SingleInstance<Form44>;
+    // The tests' one way in besides the controls: the game, and the activity clock, which they
+    // move themselves.
+    friend struct Form44TestSeam;
+    Form44();
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
     void Form_Resize() override;
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
-
-    // The game as it stands; tests read it.
-    const QuotesGame &game() const { return m_logic; }
-
-private:
-    friend class pastimo::SingleInstance<Form44>;
-    // The tests' one way in besides the controls: they move the activity clock themselves.
-    friend struct Form44TestSeam;
-    Form44();
 
     // --- Controls ---------------------------------------------------------------------------
     pastimo::Panel3D *SSPanel1 = nullptr;

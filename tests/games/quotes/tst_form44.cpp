@@ -162,19 +162,19 @@ private slots:
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
-        for (int i = 0; i < w->game().boxCount(); ++i) {
-            if (box(i)->text() == w->game().boxText()[i])
+        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
+            if (box(i)->text() == Form44TestSeam::game(w).boxText()[i])
                 continue;
             QLabel *from = nullptr;
-            for (int j = i + 1; j < w->game().boxCount() && !from; ++j)
-                if (box(j)->text() == w->game().boxText()[i])
+            for (int j = i + 1; j < Form44TestSeam::game(w).boxCount() && !from; ++j)
+                if (box(j)->text() == Form44TestSeam::game(w).boxText()[i])
                     from = box(j);
             drag(from, box(i));
-            QCOMPARE(box(i)->text(), w->game().boxText()[i]);
+            QCOMPARE(box(i)->text(), Form44TestSeam::game(w).boxText()[i]);
         }
-        QVERIFY(w->game().moveCount() > 0);
-        QCOMPARE(
-            control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().moveCount()));
+        QVERIFY(Form44TestSeam::game(w).moveCount() > 0);
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(),
+            QString::number(Form44TestSeam::game(w).moveCount()));
         click(control<QPushButton>(w, "Command3"));
         QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
@@ -216,10 +216,10 @@ private slots:
         for (int i = 0; i < 65; ++i)
             Form44TestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
-        for (int i = 0; i < w->game().boxCount(); ++i) {
-            click(showing(false, w->game().boxText()[i]));
+        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
+            click(showing(false, Form44TestSeam::game(w).boxText()[i]));
             click(box(i));
-            QCOMPARE(box(i)->text(), w->game().boxText()[i]);
+            QCOMPARE(box(i)->text(), Form44TestSeam::game(w).boxText()[i]);
         }
         QCOMPARE(control<Panel3D>(w, "Panel3D15")->floodPercent(), 100);
         click(control<QPushButton>(w, "Command3"));
@@ -315,11 +315,11 @@ private slots:
         QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, arrayName("Command13", 0)));
         QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
-        QCOMPARE(
-            control<Panel3D>(w, "Panel3D13")->caption(), QString::number(w->game().boxCount()));
-        for (int i = 0; i < w->game().boxCount(); ++i) {
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(),
+            QString::number(Form44TestSeam::game(w).boxCount()));
+        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
-            const QString text = w->game().boxText()[i].toUpper();
+            const QString text = Form44TestSeam::game(w).boxText()[i].toUpper();
             for (const QChar c : text) {
                 QWidget *focused = QApplication::focusWidget();
                 QVERIFY(focused);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D11")->caption(), QStringLiteral("# Entries"));
         // Typing once the quote is over changes nothing.
         QTest::mouseClick(control<QPushButton>(w, arrayName("Command13", 0)), Qt::LeftButton);
-        QCOMPARE(box(0)->text(), w->game().boxText()[0].toUpper());
+        QCOMPARE(box(0)->text(), Form44TestSeam::game(w).boxText()[0].toUpper());
     }
 
     // Word Entry's Start button: typing on it after a Check that found errors asks for
@@ -350,7 +350,7 @@ private slots:
         settle();
         click(control<QPushButton>(w, "Command1"));
         // A wrong word in the first box.
-        const QString correct = w->game().boxText()[0].toUpper();
+        const QString correct = Form44TestSeam::game(w).boxText()[0].toUpper();
         for (const QChar c : correct)
             QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('X') ? 'y' : 'x');
         settle();
