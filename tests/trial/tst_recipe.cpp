@@ -172,7 +172,7 @@ private slots:
     }
 
     // Every block of the recipe that names a file is that file's text, and the recipe quotes
-    // the whole trial window: its CMake line, its logic, its window and its test.
+    // the whole trial window: its CMake line, its logic, its window, its test and its seam.
     void recipeQuotesTheTrialWindow()
     {
         const QStringList note = readLines(SourceDir + QStringLiteral("/docs/adding-a-window.md"));
@@ -193,8 +193,8 @@ private slots:
         for (const char *path : { "tests/trial/dice/CMakeLists.txt", "tests/trial/dice/DiceGame.h",
                  "tests/trial/dice/DiceGame.cpp", "tests/trial/dice/TrialDice.h",
                  "tests/trial/dice/TrialDice.cpp", "tests/trial/dice/TrialDiceChrome.cpp",
-                 "tests/trial/tst_trialdice.cpp", "cmake/Activities.cmake",
-                 "app/Registrations.cpp" })
+                 "tests/trial/tst_trialdice.cpp", "tests/trial/TrialDiceTestSeam.h",
+                 "cmake/Activities.cmake", "app/Registrations.cpp" })
             QVERIFY2(paths.contains(QLatin1String(path)), path);
     }
 

@@ -11,6 +11,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "TrialDice.h"
+#include "TrialDiceTestSeam.h"
 #include "WindowChrome.h"
 #include "WindowControls.h"
 
@@ -76,7 +77,7 @@ private slots:
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(control<QLabel>(w, "Label2")->text().section(QLatin1Char(' '), 3),
             QStringLiteral("2 rolls"));
-        QCOMPARE(w->game().Rolls, qint16(2));
+        QCOMPARE(TrialDiceTestSeam::game(w).Rolls, qint16(2));
 
         control<QPushButton>(w, "Command2")->click();
         QCoreApplication::processEvents();

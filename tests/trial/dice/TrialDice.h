@@ -22,7 +22,14 @@ public:
     // window's, so it has a key of its own, above the toolbar's twenty.
     static constexpr int RegistryKey = 101;
 
-    // The window's event steps.
+private:
+    friend class pastimo::SingleInstance<TrialDice>;
+    // The tests' one way in besides the controls: they read the game there.
+    friend struct TrialDiceTestSeam;
+    TrialDice(); // only instance() makes the window
+
+    // The window's event steps: the chrome runs Form_Load, the controls and menu items the
+    // others.
     void Form_Load() override;
     void Command1_Click();
     void Command1_GotFocus();
@@ -31,12 +38,6 @@ public:
     void mOR_Click();
     void mOExit_Click();
 
-    // Tests read the game here; only the window's steps change it.
-    const DiceGame &game() const { return m_logic; }
-
-private:
-    friend class pastimo::SingleInstance<TrialDice>;
-    TrialDice(); // only instance() makes the window
     void showGame();
 
     // The controls, named as the window's design names them; tests find them by these names.
