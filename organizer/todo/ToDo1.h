@@ -63,6 +63,14 @@ public:
     static constexpr qint64 EntryHighlight = 65535; // yellow
     static constexpr qint64 DarkCyan = 8421376;
 
+    ~ToDo1() override;
+
+private:
+    friend class pastimo::SingleInstance<ToDo1>;
+    // The tests' one way in besides the controls: the logic, the grid's cells and current cell,
+    // the steps no control reaches alone, and the spelling check they drive.
+    friend struct ToDo1TestSeam;
+
     // --- Window steps -------------------------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -120,16 +128,12 @@ public:
     int currentCol() const;
     void setCurrentCell(int row, int col);
 
-    // The change flag, the picked cell, the item names and the printout's choices, to read.
-    const ToDoList &logic() const { return m_logic; }
-
     // --- Printouts (the preview panel) ----------------------------------------------------------
     void RenderGridPrintout();
     void RenderWorksheetPrintout();
     void TogglePrintGridLines();
     void TogglePrintAsOfDate();
 
-public:
     // The menu commands.
     void mO_Click();
     void mE1_Click();
@@ -146,14 +150,6 @@ public:
     void mOSpell_Click();
     void mOEx_Click();
     void mH_Click() override;
-
-public:
-    ~ToDo1() override;
-
-private:
-    friend class pastimo::SingleInstance<ToDo1>;
-    // The tests' one way in: they put a spelling engine of their own in place.
-    friend class ToDo1Seam;
 
     // The change flag, the picked cell, the item names and the printout's choices.
     ToDoList m_logic;

@@ -5,6 +5,7 @@
 #include "OneCopy.h"
 #include "StartedProgram.h"
 #include "ToDo1.h"
+#include "ToDo1TestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
@@ -143,7 +144,7 @@ private slots:
         QTest::keyClicks(
             control<QLineEdit>(toDo, QStringLiteral("Text1_0")), QStringLiteral("Milk"));
         QTest::mouseClick(control<QPushButton>(toDo, QStringLiteral("Command1_2")), Qt::LeftButton);
-        QCOMPARE(toDo->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(toDo).GridDirty, qint16(1));
         toDo->showMinimized();
         QWidget otherProgram;
         otherProgram.show();
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(becomesActive(toDo));
         QVERIFY(!toDo->isMinimized());
         QVERIFY(!program.main->isVisible());
-        QCOMPARE(toDo->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(toDo).GridDirty, qint16(1));
         QCOMPARE(program.env.host.boxes.size(), 0);
     }
 };

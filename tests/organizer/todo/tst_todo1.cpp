@@ -13,6 +13,7 @@
 #include "PrintPreviewPanel.h"
 #include "Startfrm.h"
 #include "ToDo1.h"
+#include "ToDo1TestSeam.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
 #include "Toolbar.h"
@@ -200,7 +201,7 @@ private:
     {
         QStringList list;
         for (int r = 1; r <= 500; ++r)
-            list << w->cell(r, 1);
+            list << ToDo1TestSeam::cell(w, r, 1);
         while (!list.isEmpty() && list.last().isEmpty())
             list.removeLast();
         return list;
@@ -230,8 +231,8 @@ private slots:
             namesFile({ QStringLiteral(" Paint fence "), QStringLiteral("apples") }));
         QVERIFY(open());
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->cell(0, 1), QStringLiteral("To Do Item"));
-        QCOMPARE(w->cell(7, 1), QStringLiteral("Paint fence"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 0, 1), QStringLiteral("To Do Item"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 7, 1), QStringLiteral("Paint fence"));
         QCOMPARE(nameBox()->count(), 2);
         QCOMPARE(nameBox()->itemText(0), QStringLiteral("apples"));
         QVERIFY(!button(5)->isEnabled());
@@ -246,7 +247,7 @@ private slots:
         QVERIFY(open());
         QVERIFY(!button(5)->isEnabled());
         QVERIFY(!control<QAction>(w, "mOS")->isEnabled());
-        w->mOS_Click();
+        control<QAction>(w, "mOS")->trigger();
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
     }
 
@@ -283,19 +284,19 @@ private slots:
         clickCell(10, 1);
         QTest::keyClicks(entry(), QStringLiteral("MILK"));
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QCOMPARE(w->cell(4, 1), QStringLiteral("MILK"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 4, 1), QStringLiteral("MILK"));
         QCOMPARE(entry()->text(), QString());
         QCOMPARE(
             env->readFile(QStringLiteral("TODONAME.FIL")), namesFile({ QStringLiteral("Milk") }));
         QTest::keyClicks(entry(), QStringLiteral("Bread"));
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QCOMPARE(w->cell(5, 1), QStringLiteral("Bread"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 5, 1), QStringLiteral("Bread"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
 
         env->host.answers << vbYes;
-        w->mOEx_Click();
+        control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("To Do List"));
@@ -312,11 +313,11 @@ private slots:
         QTest::keyClicks(entry(), QStringLiteral("Tea"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbCancel;
-        w->mOEx_Click();
+        control<QAction>(w, "mOEx")->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         env->host.answers << vbNo;
-        w->mOEx_Click();
+        control<QAction>(w, "mOEx")->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
     }
@@ -333,15 +334,15 @@ private slots:
         {
             FailingWrites guard(100);
             env->host.answers << vbYes;
-            w->mOEx_Click();
+            control<QAction>(w, "mOEx")->trigger();
         }
         QVERIFY(w->isVisible());
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
         QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")), before);
-        QVERIFY(w->SaveToDoGrid());
-        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QVERIFY(ToDo1TestSeam::SaveToDoGrid(w));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
     }
 
     // A to-do file that is there but cannot be read (a failing disk, a folder in its place, a
@@ -381,13 +382,13 @@ private slots:
         QTest::keyClicks(entry(), QStringLiteral("New"));
         QTest::mouseClick(button(2), Qt::LeftButton);
         env->host.answers << vbYes;
-        w->mOEx_Click();
+        control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(env->host.boxes[1].spec.text,
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
         QCOMPARE(env->host.lastText(), told);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         QCOMPARE(items(), QStringList { QStringLiteral("New") });
         if (inPlace == QLatin1String("folder"))
             QVERIFY(QFileInfo(path).isDir());
@@ -415,7 +416,7 @@ private slots:
             QStringLiteral("Delete Activity and Dates for - \rItem 5, without dates?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
         QCOMPARE(grid()->item(4, 1)->background().style(), Qt::NoBrush);
-        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
 
         clickCell(5, 1);
         env->host.answers << vbYes;
@@ -425,8 +426,8 @@ private slots:
                 QStringLiteral("Item 3"), QStringLiteral("Item 4"), QStringLiteral("Item 6"),
                 QStringLiteral("Item 7") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->logic().GridDirty, qint16(1));
-        QCOMPARE(w->logic().SelectedRow, ToDoList::NoRow);
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).SelectedRow, ToDoList::NoRow);
     }
 
     // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
@@ -473,19 +474,19 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
         QVERIFY(open());
         clickCell(3, 1);
-        w->mOIN_Click();
+        control<QAction>(w, "mOIN")->trigger();
         QCOMPARE(items(),
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
 
-        w->setCell(500, 1, QStringLiteral("Last"));
+        ToDo1TestSeam::setCell(w, 500, 1, QStringLiteral("Last"));
         clickCell(1, 1);
-        w->mOIN_Click();
+        control<QAction>(w, "mOIN")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Insert New Row"));
-        QCOMPARE(w->cell(500, 1), QStringLiteral("Last"));
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Item 1"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 500, 1), QStringLiteral("Last"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Item 1"));
     }
 
     // Add tells the user when all 500 rows hold an item, and keeps the typed text.
@@ -500,7 +501,7 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
         QCOMPARE(entry()->text(), QStringLiteral("One more"));
-        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
     }
 
     // Clear Grid: Cancel changes nothing, Yes leaves 500 empty rows and the headers.
@@ -509,15 +510,15 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
         QVERIFY(open());
         env->host.answers << vbCancel;
-        w->mOCl_Click();
-        QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
+        control<QAction>(w, "mOCl")->trigger();
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("A"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Do you really want To Clear the Grid?"));
         env->host.answers << vbYes;
-        w->mOCl_Click();
+        control<QAction>(w, "mOCl")->trigger();
         QVERIFY(items().isEmpty());
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(w->cell(0, 3), QStringLiteral("Actual Date"));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::cell(w, 0, 3), QStringLiteral("Actual Date"));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
     }
 
     // A cell edited in place keeps to 25 characters and never takes a double quote; a new item
@@ -526,24 +527,24 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
         QVERIFY(open());
-        w->setCurrentCell(2, 1);
+        ToDo1TestSeam::setCurrentCell(w, 2, 1);
         grid()->setFocus();
         QTest::keyClick(grid(), 'W');
         QTest::keyClicks(
             QApplication::focusWidget(), QStringLiteral("ash \"the\" car and the bike today"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(w->cell(2, 1), QStringLiteral("Wash the car and the bike"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 2, 1), QStringLiteral("Wash the car and the bike"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Wash the car and the bike") }));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
-        w->setCurrentCell(2, 2);
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        ToDo1TestSeam::setCurrentCell(w, 2, 2);
         grid()->setFocus();
         QTest::keyClick(grid(), 's');
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("oon"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(w->cell(2, 2), QStringLiteral("soon"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 2, 2), QStringLiteral("soon"));
         QCOMPARE(nameBox()->count(), 1);
     }
 
@@ -556,19 +557,19 @@ private slots:
             gridFile({ { QStringLiteral("Paint"), {}, QStringLiteral("Friday - Dec 31, 99") } }));
         QVERIFY(open());
         clickCell(1, 2);
-        QCOMPARE(w->cell(1, 2), QStringLiteral("Sunday - Dec 13, 26"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QStringLiteral("Sunday - Dec 13, 26"));
         QVERIFY(monthView()->isVisible());
         QCOMPARE(monthView()->leftTwips(),
             twipsToPixels(
                 int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.7f))
                 * 15);
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         emit monthView()->dateClicked(QDate(2026, 12, 2));
         emit monthView()->dateClicked(QDate(2026, 12, 9));
-        QCOMPARE(w->cell(1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
         clickCell(1, 3);
         QCOMPARE(monthView()->selectedDate(), QDate(1999, 12, 31));
-        QCOMPARE(w->cell(1, 3), QStringLiteral("Friday - Dec 31, 99"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 3), QStringLiteral("Friday - Dec 31, 99"));
         QCOMPARE(monthView()->leftTwips(),
             twipsToPixels(
                 int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.33f))
@@ -587,14 +588,14 @@ private slots:
         clickCell(4, 2);
         QCOMPARE(env->host.lastText(), QStringLiteral("Please, enter an Item before any dates."));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
-        QCOMPARE(w->currentRow(), 2);
-        QCOMPARE(w->currentCol(), 1);
-        QCOMPARE(w->logic().GridPickState, qint16(1));
-        QVERIFY(w->cell(4, 2).isEmpty());
+        QCOMPARE(ToDo1TestSeam::currentRow(w), 2);
+        QCOMPARE(ToDo1TestSeam::currentCol(w), 1);
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QVERIFY(ToDo1TestSeam::cell(w, 4, 2).isEmpty());
 
         QTest::keyClicks(entry(), QStringLiteral("typed"));
         clickCell(4, 2);
-        QCOMPARE(w->cell(4, 2), QStringLiteral("Sunday - Dec 13, 26"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 4, 2), QStringLiteral("Sunday - Dec 13, 26"));
         QCOMPARE(entry()->text(), QString());
     }
 
@@ -608,16 +609,16 @@ private slots:
                 { QStringLiteral("Typed"), QStringLiteral("6/1/2030") },
                 { QStringLiteral("apple") } }));
         QVERIFY(open());
-        w->SortGrid(2, true);
+        ToDo1TestSeam::SortGrid(w, 2, true);
         QCOMPARE(items(),
             (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
                 QStringLiteral("Later"), QStringLiteral("apple") }));
-        QCOMPARE(w->cell(2, 2), QStringLiteral("Saturday - Jun 1, 30"));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
-        w->SortGrid(2, false);
+        QCOMPARE(ToDo1TestSeam::cell(w, 2, 2), QStringLiteral("Saturday - Jun 1, 30"));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        ToDo1TestSeam::SortGrid(w, 2, false);
         QCOMPARE(items().first(), QStringLiteral("Later"));
         QCOMPARE(items().last(), QStringLiteral("apple"));
-        w->SortGrid(1, true);
+        ToDo1TestSeam::SortGrid(w, 1, true);
         QCOMPARE(items(),
             (QStringList { QStringLiteral("apple"), QStringLiteral("Earlier"),
                 QStringLiteral("Later"), QStringLiteral("Typed") }));
@@ -633,10 +634,10 @@ private slots:
             gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
         QVERIFY(open());
         clickCell(2, 1);
-        QCOMPARE(w->logic().GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
         QTest::keyClick(grid(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != grid());
-        w->setCurrentCell(3, 1);
+        ToDo1TestSeam::setCurrentCell(w, 3, 1);
         grid()->setFocus();
         QTest::keyClick(grid(), 'C');
         QVERIFY(grid()->isEditing());
@@ -644,18 +645,18 @@ private slots:
         QVERIFY(!grid()->isEditing());
         QVERIFY(!grid()->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(QApplication::focusWidget() != grid());
-        QCOMPARE(w->cell(3, 1), QStringLiteral("C"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 3, 1), QStringLiteral("C"));
 
         clickCell(1, 1);
-        QCOMPARE(w->logic().GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
         for (int i = 0; i < 3 && QApplication::focusWidget() != entry(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), entry());
-        QCOMPARE(w->logic().GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
         QTest::keyClicks(entry(), QStringLiteral("Milk"));
         QTest::keyClick(entry(), Qt::Key_Return);
-        QCOMPARE(w->cell(1, 1), QStringLiteral("  Milk"));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("  Milk"));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
     }
 
     // The Delete key on a picked cell empties that cell only.
@@ -666,9 +667,9 @@ private slots:
         QVERIFY(open());
         clickCell(1, 2);
         QTest::keyClick(grid(), Qt::Key_Delete);
-        QCOMPARE(w->cell(1, 2), QString());
-        QCOMPARE(w->cell(1, 1), QStringLiteral("A"));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QString());
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("A"));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
     }
 
     // Choosing a remembered name fills the entry box and offers Delete Item fm File, which
@@ -688,9 +689,9 @@ private slots:
         QVERIFY(!button(1)->isEnabled());
         clickCell(1, 1);
         emit nameBox()->activated(0);
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Tea"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Tea"));
         QCOMPARE(entry()->text(), QString());
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
     }
 
     // The Utilities items stay disabled until the program has a backup utility; with one, the
@@ -722,8 +723,8 @@ private slots:
         control<QAction>(w, "mUR")->trigger();
         QCOMPARE(shown, 2);
         QCOMPARE(BackupMode, qint16(99));
-        QCOMPARE(w->cell(1, 1), QString());
-        QCOMPARE(w->cell(7, 1), QStringLiteral("Row seven"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QString());
+        QCOMPARE(ToDo1TestSeam::cell(w, 7, 1), QStringLiteral("Row seven"));
         BackupMenu::ShowUtility = nullptr;
     }
 
@@ -788,8 +789,8 @@ private slots:
         offered.sort();
         QCOMPARE(shown, offered);
 
-        const QList<ToDoRow> before = w->gridRows();
-        const qint16 dirty = w->logic().GridDirty;
+        const QList<ToDoRow> before = ToDo1TestSeam::gridRows(w);
+        const qint16 dirty = ToDo1TestSeam::logic(w).GridDirty;
         const int boxes = int(env->host.boxes.size());
         env->host.clipboard.clear();
         env->host.colorAnswers << QColor(0, 0, 255);
@@ -800,8 +801,8 @@ private slots:
         auto *preview = control<QWidget>(w, "SSPanel80");
         if (!live) {
             QCOMPARE(env->host.boxes.size(), boxes);
-            QCOMPARE(w->gridRows(), before);
-            QCOMPARE(w->logic().GridDirty, dirty);
+            QCOMPARE(ToDo1TestSeam::gridRows(w), before);
+            QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, dirty);
             QVERIFY(w->isVisible() && !preview->isVisible());
             QVERIFY(env->host.clipboard.isEmpty() && env->host.helpTopics.isEmpty());
             return;
@@ -821,8 +822,8 @@ private slots:
             QList<ToDoRow> inserted = before;
             inserted.insert(1, ToDoRow());
             inserted.removeLast();
-            QCOMPARE(w->gridRows(), inserted);
-            QCOMPARE(w->logic().GridDirty, qint16(0));
+            QCOMPARE(ToDo1TestSeam::gridRows(w), inserted);
+            QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
             QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
             break;
         }

@@ -18,6 +18,7 @@
 #include "SpellChecker.h"
 #include "SpellingCheck.h"
 #include "ToDo1.h"
+#include "ToDo1TestSeam.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
 #include "Toolbar.h"
@@ -103,13 +104,6 @@ QStringList pageTexts(const PrintDocument &doc, int page)
 
 } // namespace
 
-// The tests' one way into the to-do window: the spelling check they drive.
-class ToDo1Seam
-{
-public:
-    static ToDoSpelling *&spelling(ToDo1 *w) { return w->Spelling; }
-};
-
 class TestToDoOrganizer : public QObject
 {
     Q_OBJECT
@@ -142,13 +136,13 @@ private:
     {
         auto *checker = new SpellChecker(std::make_unique<FakeEngine>(), w);
         checker->setDialog([this](const SpellQuestion &) {
-            askedRows << ToDo1Seam::spelling(w)->currentRow();
+            askedRows << ToDo1TestSeam::spelling(w)->currentRow();
             return answers.isEmpty() ? SpellAnswer { SpellAnswer::Ignore, {} } : answers.dequeue();
         });
-        ToDoSpelling *old = ToDo1Seam::spelling(w);
+        ToDoSpelling *old = ToDo1TestSeam::spelling(w);
         const ToDoSpelling::Config config = old->config();
-        ToDo1Seam::spelling(w) = new ToDoSpelling(checker, config, w);
-        ToDo1Seam::spelling(w)->LoadAutoCorrectList();
+        ToDo1TestSeam::spelling(w) = new ToDoSpelling(checker, config, w);
+        ToDo1TestSeam::spelling(w)->LoadAutoCorrectList();
         delete old;
     }
 
@@ -187,8 +181,8 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check did not change or did not find any misspelled words!"));
-        QCOMPARE(w->logic().GridDirty, qint16(0));
-        QCOMPARE(w->logic().GridPickState, qint16(2));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(2));
     }
 
     // A skipped word leaves the item and gives the "canceled or reached the end" message; a
@@ -207,16 +201,16 @@ private slots:
                 << SpellAnswer { SpellAnswer::Ignore, {} }
                 << SpellAnswer { SpellAnswer::Change,
                        QStringLiteral("xxxxxxxxxxxxxxxxxxxxxxxxxx") };
-        w->mOSpell_Click();
+        control<QAction>(w, "mOSpell")->trigger();
         QCOMPARE(askedRows, (QList<int> { 1, 2, 3 }));
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Buy milk"));
-        QCOMPARE(w->cell(2, 1), QStringLiteral("Call teh bank"));
-        QCOMPARE(w->cell(3, 1), QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx"));
-        QCOMPARE(w->cell(3, 1).size(), 25);
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Buy milk"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 2, 1), QStringLiteral("Call teh bank"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 3, 1), QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 3, 1).size(), 25);
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of your "
                            "entries"));
-        QCOMPARE(w->logic().GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             line(QStringLiteral("Buy milk")) + line(QStringLiteral("Tea"))
                 + line(QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx")));
@@ -233,9 +227,9 @@ private slots:
         useFakeSpelling();
         answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
         answers << SpellAnswer { SpellAnswer::Cancel, {} };
-        w->mOSpell_Click();
+        control<QAction>(w, "mOSpell")->trigger();
         QCOMPARE(askedRows, (QList<int> { 1, 1 }));
-        QCOMPARE(w->cell(2, 1), QStringLiteral("Call teh bank"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 2, 1), QStringLiteral("Call teh bank"));
         QCOMPARE(env->host.boxes.size(), 1);
     }
 
@@ -249,9 +243,9 @@ private slots:
         QVERIFY(open());
         useFakeSpelling();
         answers << SpellAnswer { SpellAnswer::AutoCorrect, QStringLiteral("milk") };
-        w->mOSpell_Click();
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Buy milk"));
-        QCOMPARE(w->cell(3, 1), QStringLiteral("milk tea"));
+        control<QAction>(w, "mOSpell")->trigger();
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Buy milk"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 3, 1), QStringLiteral("milk tea"));
         QCOMPARE(askedRows, QList<int> { 1 });
     }
 
@@ -268,8 +262,8 @@ private slots:
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Exclamation);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bils"));
-        QCOMPARE(w->logic().GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Pay the bils"));
+        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
     }
 
     // One run on the real Hunspell dictionary questions a real misspelling.
@@ -280,13 +274,13 @@ private slots:
             QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Pay the bils") }));
         QVERIFY(open());
         QStringList asked;
-        ToDo1Seam::spelling(w)->checker()->setDialog([&asked](const SpellQuestion &q) {
+        ToDo1TestSeam::spelling(w)->checker()->setDialog([&asked](const SpellQuestion &q) {
             asked << q.word;
             return SpellAnswer { SpellAnswer::Change, QStringLiteral("bills") };
         });
-        w->mOSpell_Click();
+        control<QAction>(w, "mOSpell")->trigger();
         QCOMPARE(asked, QStringList { QStringLiteral("bils") });
-        QCOMPARE(w->cell(1, 1), QStringLiteral("Pay the bills"));
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Pay the bills"));
     }
 
     // The copy holds the title, the date line, an empty line, the header and one line per row
@@ -296,7 +290,7 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             gridFile({ QStringLiteral("Buy milk"), {}, QStringLiteral("Call the bank") }));
         QVERIFY(open());
-        w->mECopy_Click();
+        control<QAction>(w, "mECopy")->trigger();
         const QStringList lines = env->host.clipboard.split(QChar(13));
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], QStringLiteral("To Do List"));
@@ -313,10 +307,10 @@ private slots:
     void nothingToPrint()
     {
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Print!"));
         QVERIFY(!preview()->isVisible());
-        w->mOW_Click();
+        control<QAction>(w, "mOW")->trigger();
         QVERIFY(preview()->isVisible());
         QVERIFY(!control<QCheckBox>(w, "SSCheck81")->isEnabled());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Print To Do Worksheet"));
@@ -343,7 +337,7 @@ private slots:
         items[1].clear();
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(items));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QVERIFY(preview()->isVisible());
         QCOMPARE(PrintFontSize, 14.0);
         const PrintDocument &doc = preview()->document();
@@ -387,7 +381,7 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         const auto find = [](const PrintDocument &doc, const QString &start) {
             for (const PrintTextRun &run : doc.page(0).texts)
                 if (run.text.startsWith(start))
@@ -411,7 +405,7 @@ private slots:
         QVERIFY(qAbs(find(paperDoc, QStringLiteral("Buy milk")).x() - item.x() - right) < 1);
 
         QTest::mouseClick(preview()->command(2), Qt::LeftButton);
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QVERIFY(qAbs(find(doc, QStringLiteral("To Do List")).y() - title.y() - down) < 1);
         QTest::mouseClick(preview()->command(1), Qt::LeftButton);
         const QMarginsF kept = env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter);
@@ -434,8 +428,8 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
         QVERIFY(open());
         QPushButton *exit = button(0);
-        for (const auto &openPreview : { &ToDo1::mOPrt_Click, &ToDo1::mOW_Click }) {
-            (w->*openPreview)();
+        for (const char *openPreview : { "mOPrt", "mOW" }) {
+            control<QAction>(w, QLatin1String(openPreview))->trigger();
             QVERIFY(preview()->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
             QVERIFY(!exit->isDown());
@@ -472,7 +466,7 @@ private slots:
         }
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridRows(rows));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QTest::mouseClick(preview()->command(4), Qt::LeftButton);
         QCOMPARE(env->host.printedDocuments.size(), 1);
         const PrintDocument &doc = env->host.printedDocuments[0];
@@ -524,7 +518,7 @@ private slots:
             gridRows({ { QStringLiteral("Buy milk"), toDoDate, actualDate },
                 { item, toDoDate, actualDate } }));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QCOMPARE(PrintFontSize, 14.0);
         QTest::mouseClick(preview()->command(4), Qt::LeftButton);
         const PrintDocument &doc = env->host.printedDocuments.at(0);
@@ -555,7 +549,7 @@ private slots:
                 QStringLiteral("Thursday - Dec 31, 26") };
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridRows(rows));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QTest::mouseClick(preview()->command(4), Qt::LeftButton);
         const PrintDocument &doc = env->host.printedDocuments.at(0);
         QList<int> itemsOnPage;
@@ -600,7 +594,7 @@ private slots:
         QFETCH(QString, face);
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ QStringLiteral("Buy milk") }));
         QVERIFY(open());
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         env->host.refusedPrinterFonts = refused;
         QFont chosen(typed);
         chosen.setPointSizeF(20);
@@ -630,11 +624,11 @@ private slots:
         QList<QWidget *> buttons { preview()->sizeButton(), preview()->autoSizeButton() };
         for (int i = 0; i < 5; ++i)
             buttons << preview()->command(i);
-        w->mOPrt_Click();
+        control<QAction>(w, "mOPrt")->trigger();
         QCOMPARE(insight::outOfSight(buttons), QStringList());
         QTest::mouseClick(preview()->command(4), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
-        w->mOW_Click();
+        control<QAction>(w, "mOW")->trigger();
         QCOMPARE(insight::outOfSight(buttons), QStringList());
     }
 
@@ -646,12 +640,12 @@ private slots:
         QVERIFY(open());
         QCOMPARE(backColor(control<QWidget>(w, "Panel3D1")), colorFromNumber(8421376));
         QCOMPARE(grid()->palette().color(QPalette::Text), QColor(Qt::black));
-        w->mOBC_Click();
+        control<QAction>(w, "mOBC")->trigger();
         QVERIFY(selector()->isVisible());
         selector()->MarkGridThumbnail(4);
         selector()->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
         QVERIFY(GridBackgroundSelector::hasWallpaper(grid()));
-        w->mOBC_Click();
+        control<QAction>(w, "mOBC")->trigger();
         selector()->MarkGridThumbnail(8);
         QTest::keyClick(button(0), Qt::Key_Escape);
         QVERIFY(!selector()->isVisible());
@@ -659,13 +653,13 @@ private slots:
         QCOMPARE(selector()->GridBackgroundSetting, QStringLiteral("WP5"));
 
         env->host.colorAnswers << QColor(0, 0, 255);
-        w->mOTC_Click();
+        control<QAction>(w, "mOTC")->trigger();
         QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(PrintFontColor, QString::number(0xFF0000));
         env->host.answers << vbNo;
-        w->mOC_Click();
+        control<QAction>(w, "mOC")->trigger();
         env->host.answers << vbYes;
-        w->mOEx_Click();
+        control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(
             env->host.lastText(), QStringLiteral("Save changes made to Panel and or Text Color?"));
         QCOMPARE(SettingsFiles::readText(SettingsFiles::ToDoGridBackground), QStringLiteral("WP5"));
