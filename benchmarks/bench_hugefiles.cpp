@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace PlannerFiles;
@@ -49,9 +50,9 @@ private slots:
             // Opening the window shows the day; the month view walks the month.
             w->Show();
             QCoreApplication::processEvents();
-            w->ShowMonthView();
+            w->findChild<QAction *>(QStringLiteral("mOV"))->trigger();
             QCoreApplication::processEvents();
-            w->CloseMonthView();
+            w->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
             w->Unload();
         }
         QCOMPARE(QFileInfo(env.folder() + QStringLiteral("/ 2007.Cal")).size(), HugeSize);

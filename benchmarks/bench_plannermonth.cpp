@@ -36,7 +36,7 @@ private slots:
         QCoreApplication::processEvents();
         QBENCHMARK
         {
-            w->ShowMonthView();
+            w->findChild<QAction *>(QStringLiteral("mOV"))->trigger();
             QCoreApplication::processEvents();
             // Closed without reloading the day, so every round opens the view afresh.
             w->findChild<QAction *>(QStringLiteral("mOV"))->setChecked(false);

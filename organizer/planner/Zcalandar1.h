@@ -45,6 +45,15 @@ public:
     static ChromeWindowParams chromeParams();
 
     static constexpr int Rows = DailyPlanner::Rows;
+    static constexpr const char *Caption = "Daily Planner";
+
+    ~Zcalandar1() override;
+
+private:
+    friend class pastimo::SingleInstance<Zcalandar1>;
+    // The tests' one way in besides the controls: the logic and the month view's rows.
+    friend struct Zcalandar1TestSeam;
+    Zcalandar1();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -106,12 +115,6 @@ public:
     bool printPreviewShown() const override;
     bool sideToolbarBlocked() const override;
 
-    // The planner's days, the year file and the change flag, to read.
-    const DailyPlanner &logic() const { return m_logic; }
-
-    static constexpr const char *Caption = "Daily Planner";
-
-public:
     // The menu commands.
     void mOGrid_Click();
     void mOC_Click();
@@ -124,10 +127,7 @@ public:
     void mOE_Click();
     void mOSpell_Click();
 
-public:
-    ~Zcalandar1() override;
-
-private:
+    // The calendar display options the window holds.
     CalendarDisplayOptions CalendarOptions;
 
     // The planner's days, the year file and the change flag.
@@ -202,8 +202,6 @@ private:
     SpellingCheck *spelling = nullptr;
     BackupMenu *backup = nullptr;
 
-    friend class pastimo::SingleInstance<Zcalandar1>;
-    Zcalandar1();
     void createControls();
     void createRows(QWidget *parent);
     void createMonthView();

@@ -30,6 +30,7 @@
 #include "Toolbar.h"
 #include "WindowControls.h"
 #include "Zcalandar1.h"
+#include "Zcalandar1TestSeam.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -379,7 +380,7 @@ private slots:
         QVERIFY(find<QPushButton>("Command3")->isEnabled() && item("mOClr")->isEnabled());
         QVERIFY(sideToolbar(w)->button(5)->isEnabled());
         QVERIFY(!topToolbar(w)->button(12)->isEnabled());
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
         QCOMPARE(texts(), QStringList(14, QString()));
@@ -409,8 +410,8 @@ private slots:
         open();
         choose(QDate(2009, 3, 4));
         choose(QDate(2009, 3, 5));
-        w->mOV_Click();
-        w->CloseMonthView();
+        item("mOV")->trigger();
+        button("Command5")->click();
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2009.Cal")));
     }
 
@@ -429,10 +430,10 @@ private slots:
         runPendingFocusSteps(w);
         pressEnter(textBox(13));
         QCOMPARE(QApplication::focusWidget(), timeBox(0));
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         QVERIFY(timeBox(0)->text().isEmpty() && textBox(13)->text().isEmpty());
         type(textBox(2), QStringLiteral("x"));
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
     }
 
     // Entering a time box shows the picker there; picking "12:30 PM" fills the box, moves to
@@ -452,7 +453,7 @@ private slots:
         QCOMPARE(timeBox(5)->text(), QStringLiteral("12:30 PM"));
         QCOMPARE(QApplication::focusWidget(), textBox(5));
         QVERIFY(!find<QComboBox>("Combo1")->isVisible());
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
         QCOMPARE(backColor(timeBox(5)), backColor(find<QLineEdit>("Text3")));
     }
 
@@ -476,7 +477,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
     }
 
@@ -496,7 +497,7 @@ private slots:
                 QStringLiteral("Writing the file \" 2007.Cal\" failed, so the entries for June "
                                "18, 2007 were not saved.\rThey are still shown, and the file is "
                                "as it was."));
-            QCOMPARE(w->logic().EntriesDirty, qint16(1));
+            QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
 
             env->host.answers << 6;
             choose(QDate(2007, 6, 20));
@@ -505,11 +506,11 @@ private slots:
             QCOMPARE(env->host.boxes.size(), 3);
             QCOMPARE(calendar()->selectedDate(), Today);
             QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
-            QCOMPARE(w->logic().EntriesDirty, qint16(1));
+            QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
 
             // Exit: Yes whose save fails keeps the window open.
             env->host.answers << 6;
-            w->ExitPlanner();
+            button("Command2")->click();
             QVERIFY(ChromeTestSeam::isLoaded(w));
         }
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), before);
@@ -532,7 +533,7 @@ private slots:
         QCOMPARE(calendar()->selectedDate(), Today);
         QCOMPARE(calendar()->calendars().first()->selectedDate(), Today);
         QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
     }
 
     // With unsaved rows another date asks; Yes stores them in the day shown until then, No
@@ -557,7 +558,7 @@ private slots:
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNo);
         QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("July 4, 2007"));
         QCOMPARE(texts(), QStringList(14, QString()));
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         QCOMPARE(
             storedDay(Today).SlotText[2], answer == 6 ? QStringLiteral("Pick up Tom") : QString());
         QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
@@ -570,7 +571,7 @@ private slots:
         open();
         QTest::mouseClick(
             sideToolbar(w)->widgetForAction(sideToolbar(w)->button(5)), Qt::LeftButton);
-        w->mOClr_Click();
+        Zcalandar1TestSeam::mOClr_Click(w);
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Clear!"));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Clear Entries"));
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Clear Entries"));
@@ -579,13 +580,13 @@ private slots:
         choose(QDate(2007, 6, 1));
         choose(Today);
         env->host.answers << 2 << 6;
-        w->ClearEntriesClick();
+        button("Command3")->click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
         QCOMPARE(textBox(6)->text(), QStringLiteral("Piano"));
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
-        w->ClearEntriesClick();
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        button("Command3")->click();
         QVERIFY(textBox(6)->text().isEmpty() && timeBox(6)->text().isEmpty());
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
         env->host.answers << 6;
         choose(QDate(2007, 6, 2));
@@ -663,7 +664,7 @@ private slots:
         QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 4);
         const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
             { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
-        QCOMPARE(w->monthViewRows(), expected);
+        QCOMPARE(Zcalandar1TestSeam::monthViewRows(w), expected);
         QCOMPARE(find<FlexGrid>("VSGd1")->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
 
         press(Qt::Key_Escape);
@@ -683,11 +684,11 @@ private slots:
         open();
         type(textBox(0), QStringLiteral("Swim"));
         env->host.answers << 7;
-        w->mOV_Click();
+        item("mOV")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
         QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 2);
-        QCOMPARE(w->monthViewRows(), QList<QStringList>({ { "", "", "" } }));
-        w->mOV_Click();
+        QCOMPARE(Zcalandar1TestSeam::monthViewRows(w), QList<QStringList>({ { "", "", "" } }));
+        item("mOV")->trigger();
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
         QCOMPARE(texts(), QStringList(14, QString()));
     }
@@ -700,17 +701,17 @@ private slots:
         storeDay(QDate(2007, 6, 19), { { 4, { "4:00 PM", "Keep me" } } });
         open();
         QVERIFY(!item("mEPaste")->isEnabled());
-        w->CopyDayEntries();
+        item("mECopyDay")->trigger();
         QVERIFY(item("mEPaste")->isEnabled());
         choose(QDate(2007, 6, 19));
-        w->PasteDayEntries();
+        item("mEPaste")->trigger();
         QCOMPARE(textBox(0)->text(), QStringLiteral("Walk"));
         QCOMPARE(textBox(4)->text(), QStringLiteral("Keep me"));
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
         env->host.answers << 7;
         choose(QDate(2007, 6, 25));
         QCOMPARE(env->host.boxes.size(), 1);
-        w->CopyDayEntries();
+        item("mECopyDay")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("No Entries to Copy have been found!"));
         QCOMPARE(
             env->host.lastTitle(), QStringLiteral("Copy all entries for pasteing to another day"));
@@ -875,7 +876,7 @@ private slots:
     void calendarOptions()
     {
         open();
-        w->mOCal_Click();
+        item("mOCal")->trigger();
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Calendar Display Options"));
         QVERIFY(!optionsMenu(w)->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
@@ -955,7 +956,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
-        QCOMPARE(w->logic().EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!find<Panel3D>("Panel3D1")->isAncestorOf(QApplication::focusWidget()));
@@ -1117,7 +1118,7 @@ private slots:
         QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), system);
         QCOMPARE(find<Panel3D>("SSPanel4")->backColor(), system);
         env->host.answers << 6;
-        w->mOE_Click();
+        item("mOE")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(
             SettingsFiles::readText(SettingsFiles::PlannerPanelColor), QStringLiteral("Default"));
@@ -1135,7 +1136,7 @@ private slots:
         const QColor designText = find<QLineEdit>("Text3")->palette().color(QPalette::Text);
         QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), QColor(0, 128, 128));
         QCOMPARE(timeBox(0)->palette().color(QPalette::Text), QColor(255, 0, 0));
-        w->mOE_Click();
+        item("mOE")->trigger();
         QVERIFY(!ChromeTestSeam::isLoaded(w));
 
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("zzz")));
@@ -1173,7 +1174,7 @@ private slots:
         QVERIFY(textBox(0)->text().isEmpty());
         QVERIFY(!timeBox(0)->isEnabled() && !textBox(13)->isEnabled());
         QVERIFY(!find<QPushButton>("Command1")->isEnabled() && !item("mOS")->isEnabled());
-        QCOMPARE(w->logic().EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         choose(QDate(2008, 3, 1));
         QCOMPARE(env->host.boxes.size(), 1);
         choose(Today);
@@ -1345,7 +1346,8 @@ private slots:
         choose(QDate(2007, 12, 31));
         QCOMPARE(textBox(13)->text(), QStringLiteral("New Year"));
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
-        QCOMPARE(w->monthViewRows(), QList<QStringList>({ { " 31st", "11:00 PM", "New Year" } }));
+        QCOMPARE(Zcalandar1TestSeam::monthViewRows(w),
+            QList<QStringList>({ { " 31st", "11:00 PM", "New Year" } }));
         QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
         QCOMPARE(env->readFile(name), before);
         QVERIFY(env->host.boxes.isEmpty());
