@@ -30,6 +30,18 @@ public:
     // The window's row of the chrome (CalendarChrome.cpp).
     static ChromeWindowParams chromeParams();
 
+    static constexpr const char *Caption = "Calendar Maker";
+    static constexpr const char *SaveQuestion = "Save changes made to data before next action?";
+    static constexpr const char *Copied
+        = "Current Calendar has been copied to the Windows Clipboard.";
+
+private:
+    friend class pastimo::SingleInstance<Calendar>;
+    // The tests' one way in besides the controls: the month, the shown date and the page's
+    // layout values.
+    friend struct CalendarTestSeam;
+    Calendar();
+
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload() override;
@@ -68,14 +80,6 @@ public:
     void Form_KeyDown(int &keyCode);
     void Form_KeyPress(int &keyAscii);
 
-    const CalendarMonth &month() const { return m_logic; }
-
-    static constexpr const char *Caption = "Calendar Maker";
-    static constexpr const char *SaveQuestion = "Save changes made to data before next action?";
-    static constexpr const char *Copied
-        = "Current Calendar has been copied to the Windows Clipboard.";
-
-public:
     // The menu commands.
     void mODel_Click();
     void mOCopy_Click();
@@ -84,7 +88,6 @@ public:
     void mOPrtSet_Click();
     void mOE_Click();
 
-private:
     // --- State -------------------------------------------------------------------------------
     QDate ShownDate;
     int ShownDay = 0;
@@ -118,9 +121,6 @@ private:
     QAction *mOPrtSet = nullptr;
     QAction *mOE = nullptr;
 
-    friend class pastimo::SingleInstance<Calendar>;
-    friend struct CalendarTestSeam;
-    Calendar();
     void createControls();
     void createMenus();
     void connectControls();

@@ -2,10 +2,13 @@
 
 #include "Calendar.h"
 
-// The tests' one way into the calendar maker's state besides its controls: the shown month and
-// day, the week rows and number alignment of the page, and the preview's normal width (twips).
+// The tests' one way into the calendar maker besides its controls: the month as it stands, the
+// shown month and day, the week rows and number alignment of the page, and the preview's normal
+// width (twips).
 struct CalendarTestSeam
 {
+    // The month; only the window's steps change it.
+    static const CalendarMonth &month(const Calendar *w) { return w->m_logic; }
     static QDate shownDate(const Calendar *w) { return w->ShownDate; }
     static int shownDay(const Calendar *w) { return w->ShownDay; }
     static qint16 weekRows(const Calendar *w) { return w->WeekRows; }

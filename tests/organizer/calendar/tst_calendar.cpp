@@ -188,7 +188,7 @@ private slots:
         for (int b : { 15, 16, 17 })
             QVERIFY(!topToolbar(w)->button(b)->isEnabled());
         QVERIFY(topToolbar(w)->button(14)->isEnabled());
-        QVERIFY(!w->month().savePending());
+        QVERIFY(!CalendarTestSeam::month(w).savePending());
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -225,12 +225,12 @@ private slots:
         QVERIFY(open());
         QVERIFY(!fileExists(June));
         type(0, QStringLiteral("Dentist 3 pm"));
-        QVERIFY(w->month().savePending());
+        QVERIFY(CalendarTestSeam::month(w).savePending());
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->readFile(June).size(), 1240 + 12);
         QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
         QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->y), 7652);
-        QVERIFY(!w->month().savePending());
+        QVERIFY(!CalendarTestSeam::month(w).savePending());
 
         line(0)->clear();
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("The calendar entries could not be saved in the file 200706.Fil.\r"
                            "They are still on the calendar; please try again."));
-        QCOMPARE(w->month().monthSavePending(), qint16(1));
+        QCOMPARE(CalendarTestSeam::month(w).monthSavePending(), qint16(1));
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         env->host.answers.enqueue(vbCancel);
@@ -361,7 +361,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QVERIFY(env->host.lastText().startsWith(told));
-        QCOMPARE(w->month().monthSavePending(), qint16(1));
+        QCOMPARE(CalendarTestSeam::month(w).monthSavePending(), qint16(1));
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 3);
         QVERIFY(env->host.lastText().startsWith(told));
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
         // The click reported after the selection leaves the month in memory alone.
-        w->MonthDateClicked(QDate(2007, 7, 4));
+        emit find<MonthView>("MonthView1")->dateClicked(QDate(2007, 7, 4));
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(!fileExists(July));
         QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(!pageText(QStringLiteral("Picnic")));
         QVERIFY(pageText(QStringLiteral("July 2007")));
         QVERIFY(!fileExists(July));
-        QCOMPARE(w->month().monthKeyInMemory(), QStringLiteral("200707"));
+        QCOMPARE(CalendarTestSeam::month(w).monthKeyInMemory(), QStringLiteral("200707"));
     }
 
     // A day clicked with typed entries asks once; after Cancel the month control shows the day
@@ -465,10 +465,10 @@ private slots:
         QCOMPARE(lines(), QStringList(10, QString()));
         QVERIFY(!pageText(QStringLiteral("Dentist 3 pm")));
         QVERIFY(pageText(QStringLiteral("June 2007")));
-        QCOMPARE(w->month().monthLoaded(), CalendarMonth::AfterDelete);
+        QCOMPARE(CalendarTestSeam::month(w).monthLoaded(), CalendarMonth::AfterDelete);
 
         type(1, QStringLiteral("Again"));
-        QCOMPARE(w->month().entry(15, 2), QStringLiteral("Again"));
+        QCOMPARE(CalendarTestSeam::month(w).entry(15, 2), QStringLiteral("Again"));
         line(1)->clear();
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->readFile(June).size(), 1240);
@@ -487,7 +487,7 @@ private slots:
         line(1)->setText(QStringLiteral("a \"b\""));
         QCOMPARE(line(1)->text(), QStringLiteral("a b"));
         QCOMPARE(env->host.boxes.size(), 3);
-        QCOMPARE(w->month().entry(15, 2), QStringLiteral("a b"));
+        QCOMPARE(CalendarTestSeam::month(w).entry(15, 2), QStringLiteral("a b"));
     }
 
     // Enter moves to the next line, from the tenth back to the first, and types no line
