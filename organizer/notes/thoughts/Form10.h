@@ -23,6 +23,17 @@ public:
     // The window's row of the chrome (Form10Chrome.cpp).
     static ChromeWindowParams chromeParams();
 
+    // Side-toolbar buttons: Print follows its menu item, Copy keeps a state of its own (the
+    // popup menu turns it off).
+    static constexpr int CopySideButton = 4;
+    static constexpr int PrintSideButton = 5;
+
+private:
+    friend class pastimo::SingleInstance<Form10>;
+    // The tests' one way in besides the controls: the viewer, the display's text and the popup.
+    friend struct Form10TestSeam;
+    Form10();
+
     // --- Steps of the window ------------------------------------------------------------------
     void Form_Load() override;
     void Form_Activate() override;
@@ -57,8 +68,6 @@ public:
     // --- The printout ---------------------------------------------------------------------------
     void RenderPrintPreview();
 
-    // The thoughts, the cycle and the search, to read.
-    const ThoughtsViewer &thoughts() const { return m_logic; }
     // The thought text as the display shows it (line breaks as new lines).
     static QString displayText(const QString &thought);
 
@@ -68,11 +77,6 @@ public:
     void applyPanelColor(int slot, const QColor &color, bool fallback = false) override;
     bool printPreviewShown() const override;
     void SideToolbarButtonClick(int index) override;
-
-    // Side-toolbar buttons: Print follows its menu item, Copy keeps a state of its own (the
-    // popup menu turns it off).
-    static constexpr int CopySideButton = 4;
-    static constexpr int PrintSideButton = 5;
 
     // The commands of the menus and the side toolbar.
     void mODD_Click();
@@ -88,9 +92,6 @@ public:
     void mON_Click();
     void mOE_Click();
 
-private:
-    friend class pastimo::SingleInstance<Form10>;
-    Form10();
     void createControls();
     void createMenus();
     void connectControls();

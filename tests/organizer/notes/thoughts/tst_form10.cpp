@@ -8,6 +8,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Form10.h"
+#include "Form10TestSeam.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
 #include "PrintDocument.h"
@@ -63,7 +64,7 @@ private:
         font.setFamily(QStringLiteral("A Very Long Font Family Name"));
         font.setPointSizeF(12);
         env->host.fontAnswers << FontChoice { font, Qt::black };
-        w->mODD_Click();
+        item("mODD")->trigger();
     }
     PrintPreviewPanel *preview() const { return find<PrintPreviewPanel>("SSPanel80"); }
     QLineEdit *searchBox() const { return find<QLineEdit>("Text1"); }
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(button("Command2")->isEnabled() && item("mOCop")->isEnabled()
             && item("mOP")->isEnabled());
         QVERIFY(sideToolbar(w)->button(Form10::PrintSideButton)->isEnabled());
-        const QString shown = w->thoughts().currentText();
-        QCOMPARE(label("Label1")->text(), Form10::displayText(shown));
+        const QString shown = Form10TestSeam::thoughts(w).currentText();
+        QCOMPARE(label("Label1")->text(), Form10TestSeam::displayText(shown));
         QVERIFY(qAbs(label("Label1")->x() + label("Label1")->width() / 2
                     - panel("Panel3D2")->width() / 2)
             <= 1);
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Thought has been copied to the Windows Clipboard."));
         // The popup offers Copy and switches the Copy side button off until the next thought.
-        w->ShowPopupMenu();
+        Form10TestSeam::ShowPopupMenu(w);
         QVERIFY(item("mOCopy")->isVisible());
         QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
         optionsMenu(w)->hide();
@@ -173,14 +174,14 @@ private slots:
         open(mode);
         QSet<int> shown;
         for (int i = 0; i < 3; ++i) {
-            w->Command1_Click();
-            shown << w->thoughts().currentThought();
+            button("Command1")->click();
+            shown << Form10TestSeam::thoughts(w).currentThought();
             if (mode == 1)
-                w->Command4_Click();
+                button("Command4")->click();
         }
         QCOMPARE(shown, (QSet<int> { 1, 2, 3 }));
         QVERIFY(env->host.boxes.isEmpty());
-        w->Command1_Click();
+        button("Command1")->click();
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Thoughts Function"));
         QCOMPARE(env->host.lastText(),
@@ -188,7 +189,7 @@ private slots:
                            "\rfrom all %1 again.")
                 .arg(kind));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(w->thoughts().shownCount(), 1);
+        QCOMPARE(Form10TestSeam::thoughts(w).shownCount(), 1);
     }
 
     // Opened for general thoughts, the window (and so each box it shows) bears the program's
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(item("mORest")->isEnabled());
         QVERIFY(panel("Panel3D4")->caption().isEmpty());
         click(button("Command4"));
-        QCOMPARE(panel("Panel3D4")->caption(), w->thoughts().currentRestOfStory());
+        QCOMPARE(panel("Panel3D4")->caption(), Form10TestSeam::thoughts(w).currentRestOfStory());
         QCOMPARE(panel("Panel3D4")->foreColor(), colorFromNumber(QBColor(9)));
         QVERIFY(button("Command1")->isEnabled() && !button("Command4")->isEnabled());
         QVERIFY(item("mON")->isEnabled() && !item("mORest")->isEnabled());
@@ -281,14 +282,14 @@ private slots:
         QCOMPARE(panel("Panel3D2")->foreColor(), colorFromNumber(QBColor(12)));
         QTest::keyClicks(searchBox(), QStringLiteral("THOUGHT"));
         QTest::keyClick(searchBox(), Qt::Key_Return);
-        QCOMPARE(w->thoughts().currentThought(), 1);
+        QCOMPARE(Form10TestSeam::thoughts(w).currentThought(), 1);
         QCOMPARE(label("Label1")->text(), QStringLiteral("First\nthought"));
         QCOMPARE(button("Command5")->text(), QStringLiteral("&Next"));
         QVERIFY(button("Command2")->isEnabled());
         click(button("Command5"));
-        QCOMPARE(w->thoughts().currentThought(), 2);
+        QCOMPARE(Form10TestSeam::thoughts(w).currentThought(), 2);
         click(button("Command5"));
-        QCOMPARE(w->thoughts().currentThought(), 3);
+        QCOMPARE(Form10TestSeam::thoughts(w).currentThought(), 3);
         click(button("Command5"));
         QCOMPARE(panel("Panel3D2")->caption(), QStringLiteral("No Additional Matches were Found!"));
         QVERIFY(!label("Label1")->isVisible());
@@ -304,16 +305,16 @@ private slots:
         QCOMPARE(button("Command5")->text(), QStringLiteral("&Begin"));
         QTest::keyClicks(searchBox(), QStringLiteral("second"));
         click(button("Command5"));
-        QCOMPARE(w->thoughts().currentThought(), 2);
+        QCOMPARE(Form10TestSeam::thoughts(w).currentThought(), 2);
         QTest::keyClick(searchBox(), Qt::Key_Escape);
         QVERIFY(!panel("Panel3D3")->isVisible());
         QVERIFY(w->isVisible());
         QVERIFY(!item("mOSr")->isChecked());
         QVERIFY(button("Command1")->isEnabled() && button("Command2")->isEnabled());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("General Thoughts"));
-        QCOMPARE(w->thoughts().shownCount(), 3);
+        QCOMPARE(Form10TestSeam::thoughts(w).shownCount(), 3);
         // Every thought was shown by the search: the next thought starts a new cycle.
-        w->Command1_Click();
+        button("Command1")->click();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Thoughts Function"));
     }
 
@@ -325,7 +326,7 @@ private slots:
         QFont big(QStringLiteral("Liberation Serif"));
         big.setPointSizeF(72);
         env->host.fontAnswers << FontChoice { big, colorFromNumber(0x800000) };
-        w->mODD_Click();
+        item("mODD")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Font Size Reduction Routine"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Selected font size is too large for thoughts to display properly.\r"
@@ -350,7 +351,7 @@ private slots:
         // The display area is white: a white font is refused.
         ChromeTestSeam::setColorsDirty(w, 0);
         env->host.fontAnswers << FontChoice { big, Qt::white };
-        w->mODD_Click();
+        item("mODD")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Color selected will cause both the\rPanel and Font color to be the "
@@ -368,11 +369,11 @@ private slots:
         arial.setPointSizeF(16.5);
         arial.setItalic(true);
         env->host.fontAnswers << FontChoice { arial, colorFromNumber(0x80) };
-        w->mODD_Click();
+        item("mODD")->trigger();
         env->host.answers << vbYes;
         env->host.colorAnswers << colorFromNumber(0xC0FFC0);
-        w->mOC_Click();
-        w->mOE_Click();
+        item("mOC")->trigger();
+        item("mOE")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
@@ -395,7 +396,7 @@ private slots:
 
         // The close box asks as well; No keeps the stored colour.
         env->host.answers << vbNo << vbNo;
-        w->mOC_Click();
+        item("mOC")->trigger();
         QCOMPARE(backColor(panel("Panel3D2")), backColor(label("Label2")));
         w->close();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
@@ -419,7 +420,7 @@ private slots:
     {
         open(0);
         chooseLongFontName();
-        w->mOE_Click();
+        item("mOE")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Display Font"));
         QVERIFY(env->host.lastText().contains(QStringLiteral("A Very Long Font Family Name")));
         QCOMPARE(record(env->readFile(QStringLiteral("GColor2.Fil")), 4), QStringLiteral("12"));
@@ -438,7 +439,7 @@ private slots:
         env->host.boxes.clear();
         FailingWrites guard(FailingWrites::AtOpen);
         env->host.answers << vbYes;
-        w->mOE_Click();
+        item("mOE")->trigger();
         QCOMPARE(guard.attempts(), 1);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Color Changes"));
@@ -455,10 +456,10 @@ private slots:
         QCOMPARE(backColor(panel("Panel3D4")), colorFromNumber(0x80FFFF));
         env->host.answers << vbNo << vbYes << vbYes;
         env->host.colorAnswers << colorFromNumber(0xFFC0C0);
-        w->mOUp_Click();
-        w->mOL_Click();
+        item("mOUp")->trigger();
+        item("mOL")->trigger();
         QCOMPARE(backColor(panel("Panel3D4")), colorFromNumber(0xFFC0C0));
-        w->mOE_Click();
+        item("mOE")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes made to Panel Colors?"));
         const QByteArray file = env->readFile(QStringLiteral("GColor2.Fil"));
         QCOMPARE(record(file, 7), QStringLiteral("Default"));
@@ -470,8 +471,8 @@ private slots:
     void printPreview()
     {
         open(0);
-        while (w->thoughts().currentThought() != 1)
-            w->Command1_Click();
+        while (Form10TestSeam::thoughts(w).currentThought() != 1)
+            button("Command1")->click();
         click(button("Command2"));
         QVERIFY(preview()->isVisible());
         QVERIFY(!optionsMenu(w)->menuAction()->isEnabled());
@@ -487,10 +488,10 @@ private slots:
         QCOMPARE(runs[0].fontSize, 24.0);
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
         QCOMPARE(runs[0].fontName, QStringLiteral("Times New Roman"));
-        w->SideToolbarButtonClick(2);
+        ChromeTestSeam::SideToolbarButtonClick(w, 2);
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(w->printPreviewShown(), true);
+        QCOMPARE(ChromeTestSeam::printPreviewShown(w), true);
         preview()->PreviewCommandClick(4);
         QCOMPARE(env->host.printJobs, 1);
         // The guide-lines choice is kept in the record the to-do list's preview shares.
