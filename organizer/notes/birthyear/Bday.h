@@ -27,6 +27,13 @@ public:
 
     ~Bday() override;
 
+private:
+    friend class pastimo::SingleInstance<Bday>;
+    // The tests' one way in besides the controls: the year shown, the input's change flag and
+    // the colours.
+    friend struct BdayTestSeam;
+    Bday();
+
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload() override;
@@ -59,13 +66,6 @@ public:
     bool Command5_Click();
     void ResetEditMode();
 
-    // The window state, for reading: the year shown last (0 before the first) and whether the
-    // Input/Edit panel holds input not yet saved (1).
-    int shownYear() const { return ShownYear; }
-    qint16 inputDirty() const { return InputDirty; }
-    // The panel, text and grid colours and their change flag, for reading.
-    const OrganizerColors &colors() const { return *m_colors; }
-
     // The menu commands.
     void mOBC_Click();
     void mOCol_Click();
@@ -75,9 +75,6 @@ public:
     void mUCopy_Click();
     void mOE_Click();
 
-private:
-    friend class pastimo::SingleInstance<Bday>;
-    Bday();
     void createControls();
     void createInputPanel();
     void createMenus();

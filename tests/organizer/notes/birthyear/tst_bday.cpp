@@ -3,6 +3,7 @@
 // save, the cost chart, the colours and the grid background, and the copy.
 #include "ActivityRegistry.h"
 #include "Bday.h"
+#include "BdayTestSeam.h"
 #include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(label("Label5")->text(), QStringLiteral("First year of the century."));
         QCOMPARE(label("Label6")->text(), QStringLiteral("The Brownie camera."));
         typeYear(QStringLiteral("2025"));
-        QCOMPARE(w->shownYear(), 2025);
+        QCOMPARE(BdayTestSeam::shownYear(w), 2025);
         QCOMPARE(label("Label5")->text(), QString(500, QLatin1Char('s')));
         QCOMPARE(label("Label6")->text(), QStringLiteral("Last year."));
         typeYear(QStringLiteral("1950"));
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(open());
         pickYear(QStringLiteral("1969"));
         typeYear(typed);
-        QCOMPARE(w->shownYear(), 1969);
+        QCOMPARE(BdayTestSeam::shownYear(w), 1969);
         QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
         QCOMPARE(yearBox()->currentText(), typed);
         QCOMPARE(yearBox()->count(), 126);
@@ -232,7 +233,7 @@ private slots:
             env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
         QCOMPARE(editBox()->toPlainText(), QString());
         QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
-        QCOMPARE(w->inputDirty(), qint16(0));
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
     }
 
     // Input/Edit without a year in the box asks for one first.
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(button("Command4")->isEnabled());
         click(button("Command4"));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(w->inputDirty(), qint16(0));
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
         QCOMPARE(
             record(1969), recordBytes("Moon landing. Apollo 11.", "Woodstock. Sesame Street."));
         // Closing after the save asks nothing; the texts stay shown.
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Quillmere"));
         QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNo);
-        QCOMPARE(w->shownYear(), 1900);
+        QCOMPARE(BdayTestSeam::shownYear(w), 1900);
         QVERIFY(!panel("Panel3D8")->isVisible());
         QCOMPARE(record(1969), recordBytes("Moon landing.", "Woodstock."));
     }
@@ -318,7 +319,7 @@ private slots:
             if (route == 0)
                 w->close();
             else if (route == 1)
-                w->SideToolbarButtonClick(6);
+                ChromeTestSeam::SideToolbarButtonClick(w, 6);
             else
                 ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MainMenu);
             QCoreApplication::processEvents();
@@ -433,7 +434,7 @@ private slots:
                 QStringLiteral("The texts of 1969 could not be written to \"Bhday1.FIL\"; they "
                                "have not been saved. They are still shown, so you can save "
                                "again."));
-            QCOMPARE(w->inputDirty(), qint16(1));
+            QCOMPARE(BdayTestSeam::inputDirty(w), qint16(1));
             env->host.answers << vbYes;
             w->close();
             QCoreApplication::processEvents();
@@ -441,7 +442,7 @@ private slots:
         }
         QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), before);
         click(button("Command4"));
-        QCOMPARE(w->inputDirty(), qint16(0));
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
         QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
     }
 
@@ -454,7 +455,7 @@ private slots:
         yearBox()->lineEdit()->selectAll();
         QTest::keyClicks(yearBox(), QStringLiteral("1900"));
         click(button("Command6"));
-        QCOMPARE(w->shownYear(), 1900);
+        QCOMPARE(BdayTestSeam::shownYear(w), 1900);
         QCOMPARE(label("Label3")->text(), QStringLiteral("1900"));
         QCOMPARE(label("Label5")->text(), QStringLiteral("First year of the century."));
     }
@@ -483,7 +484,7 @@ private slots:
         QVERIFY(item("mOBC")->isEnabled());
         QVERIFY(!item("mUCopy")->isEnabled());
         QVERIFY(!button("Command6")->isEnabled());
-        w->SideToolbarButtonClick(2);
+        ChromeTestSeam::SideToolbarButtonClick(w, 2);
         QCOMPARE(env->host.sounds, QStringList({ QStringLiteral("<beep>") }));
         QVERIFY(env->host.boxes.isEmpty());
         QTest::keyClick(costGrid(), Qt::Key_Escape);
@@ -533,10 +534,10 @@ private slots:
         QCOMPARE(find<GridBackgroundSelector>("SSPanel4")->GridBackgroundSetting,
             QStringLiteral("Default"));
         env->host.colorAnswers.enqueue(colorFromNumber(255));
-        w->mOTC_Click();
+        item("mOTC")->trigger();
         QCOMPARE(label("Label6")->palette().color(QPalette::WindowText), colorFromNumber(255));
         env->host.answers << vbYes;
-        w->mOE_Click();
+        item("mOE")->trigger();
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(settings(SettingsFiles::BirthyearPanelColor), QStringLiteral("Default"));
@@ -553,9 +554,9 @@ private slots:
         QCOMPARE(label("Label5")->palette().color(QPalette::WindowText), QColor(Qt::black));
         env->host.answers << vbYes;
         env->host.colorAnswers.enqueue(QColor(Qt::black));
-        w->mOCol_Click();
+        item("mOCol")->trigger();
         QCOMPARE(backColor(panel("Panel3D1")), QColor(Qt::black));
-        QCOMPARE(w->colors().ColorsDirty, qint16(1));
+        QCOMPARE(BdayTestSeam::colors(w).ColorsDirty, qint16(1));
     }
 };
 
