@@ -37,6 +37,10 @@ public:
     // The window's row of the chrome (DateFChrome.cpp).
     static ChromeWindowParams chromeParams();
 
+private:
+    friend class pastimo::SingleInstance<DateF>;
+    DateF();
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -55,17 +59,11 @@ public:
     // The chosen date: the calendar's date.
     QDate chosenDate() const;
 
-    // The last printout, as it was sent to the printer.
-    const pastimo::PrintDocument &printout() const { return m_printout; }
-
     // The menu commands.
     void mOColor_Click();
     void mOprint_Click();
     void mOExit_Click();
 
-private:
-    friend class pastimo::SingleInstance<DateF>;
-    DateF();
     void createControls();
     void createMenus();
     void connectControls();

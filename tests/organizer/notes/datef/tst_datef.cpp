@@ -96,7 +96,7 @@ private slots:
         open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Date Function"));
         QCOMPARE(shown(), QStringLiteral("June 18 2007 Monday"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 6, 18));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2007, 6, 18));
         QCOMPARE(find<DropDownList>("Combo3")->count(), 748);
         QCOMPARE(find<DropDownList>("Combo3")->itemText(0), QStringLiteral("1753"));
         QCOMPARE(find<DropDownList>("Combo3")->itemText(747), QStringLiteral("2500"));
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("February 29 2008 Friday"));
         pick("Combo3", QStringLiteral("2007"));
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2007, 2, 28));
         // 2000 is a leap year, 2100 is not; 29 can be picked again once back in 2000.
         pick("Combo3", QStringLiteral("2000"));
         pick("Combo2", QStringLiteral("29"));
@@ -248,12 +248,12 @@ private slots:
         QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("20"));
         pick("Combo2", QStringLiteral("31"));
         QCOMPARE(shown(), QStringLiteral("June 30 2007 Saturday"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 6, 30));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2007, 6, 30));
         find<QLineEdit>("Text3")->selectAll();
         QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("20"));
         pick("Combo1", QStringLiteral("February"));
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2007, 2, 28));
         QVERIFY(env->host.boxes.isEmpty());
     }
 
@@ -271,7 +271,7 @@ private slots:
         QTest::mouseClick(next, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(shown(), QStringLiteral("February 28 2007 Wednesday"));
-        QCOMPARE(w->chosenDate(), QDate(2007, 2, 28));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2007, 2, 28));
         QTest::mouseClick(previous, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(shown(), QStringLiteral("January 28 2007 Sunday"));
@@ -282,7 +282,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Maximum Year"));
         QCOMPARE(shown(), QStringLiteral("January 10 2500 Sunday"));
-        QCOMPARE(w->chosenDate(), QDate(2500, 1, 10));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2500, 1, 10));
         QCOMPARE(find<QCalendarWidget>("MonthView1")->yearShown(), 2500);
         QCOMPARE(find<QCalendarWidget>("MonthView1")->monthShown(), 1);
     }
@@ -299,7 +299,7 @@ private slots:
         choose(QDate(2501, 1, 1));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Maximum Year"));
         QCOMPARE(shown(), QStringLiteral("January 1 2500 Friday"));
-        QCOMPARE(w->chosenDate(), QDate(2500, 1, 1));
+        QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2500, 1, 1));
     }
 
     // The printout: the title and the date line centred in 24 points, then the product and the
@@ -313,7 +313,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QCOMPARE(env->host.printedPages.size(), 1);
-        const PrintDocument &doc = w->printout();
+        const PrintDocument doc = env->host.printedDocuments.last();
         QCOMPARE(doc.pageCount(), 1);
         const QList<PrintTextRun> lines = doc.page(0).texts;
         QCOMPARE(lines.size(), 4);
@@ -337,10 +337,10 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Date Function"));
         // Printing again gives the same lines.
-        w->mOprint_Click();
+        item("mOPrint")->trigger();
         QCOMPARE(env->host.printJobs, 2);
-        QCOMPARE(w->printout().page(0).texts.size(), 4);
-        QCOMPARE(w->printout().page(0).texts[1].y, lines[1].y);
+        QCOMPARE(env->host.printedDocuments.last().page(0).texts.size(), 4);
+        QCOMPARE(env->host.printedDocuments.last().page(0).texts[1].y, lines[1].y);
     }
 
     // A printer without Times New Roman prints in Courier.
@@ -350,7 +350,8 @@ private slots:
         open();
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(PrintFontName, QStringLiteral("Courier"));
-        QCOMPARE(w->printout().page(0).texts[0].fontName, QStringLiteral("Courier"));
+        QCOMPARE(
+            env->host.printedDocuments.last().page(0).texts[0].fontName, QStringLiteral("Courier"));
     }
 
     // With no printer the printout goes into a PDF file the user names, as every printout
@@ -386,7 +387,7 @@ private slots:
     {
         open();
         env->host.answers << vbNo << vbYes;
-        w->mOColor_Click();
+        item("mOColor")->trigger();
         QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Panel Color"));
         QCOMPARE(env->host.boxes[0].spec.text,
             QStringLiteral("Select New Color or Use System Default Color?\r\r"
@@ -414,16 +415,16 @@ private slots:
         open();
         env->host.answers << vbYes << vbYes;
         env->host.colorAnswers << QColor(0x12, 0x34, 0x56);
-        w->mOColor_Click();
-        w->mOExit_Click();
+        item("mOColor")->trigger();
+        item("mOExit")->trigger();
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
             QString::number(0x563412));
         w->Show();
         QCOMPARE(backColor(find<QLabel>("Label2")), QColor(0x12, 0x34, 0x56));
         env->host.answers << vbYes << vbNo;
         env->host.colorAnswers << QColor(Qt::red);
-        w->mOColor_Click();
-        w->mOExit_Click();
+        item("mOColor")->trigger();
+        item("mOExit")->trigger();
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DateFunctionPanelColor),
             QString::number(0x563412));
     }
