@@ -31,6 +31,8 @@ struct ToDo1TestSeam
     {
         window->SortGrid(col, ascending);
     }
+    // The Save command, also while its item is off (the step's own check of the grid).
+    static void mOS_Click(ToDo1 *window) { window->mOS_Click(); }
 
     static ToDoSpelling *&spelling(ToDo1 *window) { return window->Spelling; }
 };

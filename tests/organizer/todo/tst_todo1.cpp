@@ -247,7 +247,7 @@ private slots:
         QVERIFY(open());
         QVERIFY(!button(5)->isEnabled());
         QVERIFY(!control<QAction>(w, "mOS")->isEnabled());
-        control<QAction>(w, "mOS")->trigger();
+        ToDo1TestSeam::mOS_Click(w);
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
     }
 
