@@ -51,12 +51,17 @@ class Backup1 : public QDialog,
 public:
     // Loads the window and shows it modal; returns once the window has been closed.
     static void showModal();
+    // The load step, which pastimo::showModal runs.
+    void Form_Load();
 
-    // The copy operations as they stand; tests read them, the window's steps run them.
-    const BackupCopier &logic() const { return m_logic; }
+private:
+    friend class pastimo::SingleInstance<Backup1>;
+    // The tests' one way in besides the controls: the activation step, the folder list moved to
+    // a folder, and the main button's step.
+    friend struct Backup1TestSeam;
+    Backup1();
 
     // Event steps.
-    void Form_Load();
     void Form_Activate() override;
     void Form_Unload();
     void Drive1_Change();
@@ -72,9 +77,6 @@ public:
     // Esc and the close box: Exit, but not while an operation runs.
     void reject() override;
 
-private:
-    friend class pastimo::SingleInstance<Backup1>;
-    Backup1();
     void createMenus();
     void createControls();
     void applyBackground();

@@ -2,6 +2,7 @@
 // folder refused on every way of starting, an unavailable medium, and backups and restores
 // started from the window with the status they end in.
 #include "Backup1.h"
+#include "Backup1TestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeDrives.h"
@@ -53,12 +54,12 @@ struct OpenWindow
         w = Backup1::instance();
         w->Form_Load();
         w->show();
-        w->Form_Activate();
+        Backup1TestSeam::Form_Activate(w);
     }
     ~OpenWindow()
     {
         if (w->isVisible())
-            w->mOE_Click();
+            control<QAction>(w, "mOE")->trigger();
         Backup1::destroyInstance();
         Startfrm::destroyInstance();
     }
@@ -70,8 +71,9 @@ struct OpenWindow
     // Chooses a volume in the drive list, as the user does.
     void chooseDrive(const QString &root)
     {
-        QVERIFY(control<DriveList>(w, "Drive1")->choose(root));
-        w->Drive1_Change();
+        auto *drives = control<DriveList>(w, "Drive1");
+        QVERIFY(drives->choose(root));
+        emit drives->activated(drives->currentIndex());
     }
     // Opens the window again to restore a planner year, on the medium's drive.
     void reopenForPlannerRestore(int year)
@@ -166,7 +168,7 @@ private slots:
                 client = control<QWidget>(w, "Client")->size();
                 panel = control<pastimo::Panel3D>(w, "SSPanel1")->geometry();
                 exit = control<QPushButton>(w, "SSCommand1")->geometry();
-                w->mOE_Click();
+                control<QAction>(w, "mOE")->trigger();
             });
             Backup1::showModal();
             return std::make_tuple(client, panel, exit);
@@ -279,14 +281,14 @@ private slots:
         QString folder = open.env.folder();
         if (upper)
             folder = folder.toUpper();
-        open.w->setDir1Path(folder + (slash ? "/" : ""));
+        Backup1TestSeam::setDir1Path(open.w, folder + (slash ? "/" : ""));
         QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         QVERIFY(!control<QAction>(open.w, "mOM")->isEnabled());
-        open.w->StartBackupOrRestore();
+        Backup1TestSeam::StartBackupOrRestore(open.w);
         control<QAction>(open.w, "mOM")->trigger();
         QVERIFY(open.env.host.boxes.isEmpty());
 
-        open.w->setDir1Path(QFileInfo(open.env.folder()).path());
+        Backup1TestSeam::setDir1Path(open.w, QFileInfo(open.env.folder()).path());
         QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         QVERIFY(control<QAction>(open.w, "mOM")->isEnabled());
     }
@@ -358,9 +360,9 @@ private slots:
         OpenWindow open(30);
         open.env.writeFile("TODOActv.FIL", toDoFile());
         answer(open, { pastimo::vbYes });
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
-        open.w->mOE_Click();
+        control<QAction>(open.w, "mOE")->trigger();
         QByteArray &copy = open.media.current().files["ToDoActv.Tb1"];
         QCOMPARE(copy.count('\n'), 1500);
         qsizetype sixth = -1;
@@ -407,7 +409,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("ToDoActv.Tb1")).constData(), 0600), 0);
         const QByteArray live = toDoFile();
         open.env.writeFile("TODOActv.FIL", live);
-        open.w->setDir1Path(folder.path());
+        Backup1TestSeam::setDir1Path(open.w, folder.path());
         answer(open, { pastimo::vbYes });
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.lastText(),
@@ -424,7 +426,7 @@ private slots:
         open.env.writeFile(" 2007.Cal", QByteArray(900, 'x'));
         open.media.current().files["Disk2007.Bbk"] = "old";
         answer(open, { pastimo::vbNo });
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.media.current().files.keys(), QStringList({ "Disk2007.Bbk" }));
         QVERIFY(!control<pastimo::Panel3D>(open.w, "SSPanel2")->isVisible()
             && !control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
@@ -452,7 +454,7 @@ private slots:
             open.media.current().capacity = 5000;
             answer(open, { pastimo::vbYes, pastimo::vbCancel });
         }
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), status);
         QCOMPARE(WorkValue, 0);
         QVERIFY(!control<QProgressBar>(open.w, "ProgressBar1")->isVisible());
@@ -468,12 +470,12 @@ private slots:
             OpenWindow open(32);
             open.env.writeFile(" 2007.Cal", year);
             answer(open, { pastimo::vbYes });
-            open.w->StartBackupOrRestore();
+            control<QPushButton>(open.w, "SSCommand2")->click();
             QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
         }
         OpenWindow open(33);
         open.media.disks[0].files.clear();
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
         QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         QCOMPARE(control<pastimo::Panel3D>(open.w, "SSPanel2")->caption(), QString());
@@ -489,22 +491,22 @@ private slots:
         OpenWindow open(32);
         open.env.writeFile(" 2007.Cal", earlier);
         answer(open, { pastimo::vbYes });
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
 
         open.env.writeFile(" 2007.Cal", QByteArray(900 * 431, 'c'));
         open.media.current().failAfter = 10;
         answer(open, { pastimo::vbYes, pastimo::vbOK });
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
-        open.w->mOE_Click();
+        control<QAction>(open.w, "mOE")->trigger();
 
         open.media.current().failing = false;
         open.media.current().failAfter = -1;
         open.reopenForPlannerRestore(2007);
         answer(open, { pastimo::vbYes });
-        open.w->StartBackupOrRestore();
+        control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
         QCOMPARE(open.env.readFile(" 2007.Cal"), earlier);
     }
@@ -519,8 +521,8 @@ private slots:
         OpenWindow open(32);
         open.env.writeFile(" 2007.Cal", year);
         answer(open, { pastimo::vbYes });
-        open.w->StartBackupOrRestore();
-        open.w->mOE_Click();
+        control<QPushButton>(open.w, "SSCommand2")->click();
+        control<QAction>(open.w, "mOE")->trigger();
         open.env.writeFile(" 2007.Cal", "changed");
 
         open.reopenForPlannerRestore(2007);
@@ -531,7 +533,7 @@ private slots:
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
         QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         QVERIFY(!control<QAction>(open.w, "mOR")->isEnabled());
-        open.w->setDir1Path(open.media.mountPath);
+        Backup1TestSeam::setDir1Path(open.w, open.media.mountPath);
         QVERIFY(!control<QPushButton>(open.w, "SSCommand2")->isEnabled());
     }
 };
