@@ -30,9 +30,14 @@ public:
 
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
+    // The load step, which pastimo::showModal runs.
+    void Form_Load();
+
+private:
+    friend class pastimo::SingleInstance<Form12>;
+    Form12();
 
     // --- Event steps ----------------------------------------------------------------------
-    void Form_Load();
     void Form_Activate() override;
     void Form_Unload();
     void Command1_Click(); // Save and Exit
@@ -45,10 +50,6 @@ public:
 
     // Esc and the close box: Exit.
     void reject() override;
-
-private:
-    friend class pastimo::SingleInstance<Form12>;
-    Form12();
 
     // --- Window state -----------------------------------------------------------------------
     QString NameBuffer;

@@ -137,15 +137,17 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             QTimer::singleShot(0, [&] {
                 w = Form12::instance();
-                if (!QTest::qWaitForWindowActive(w))
-                    return w->reject();
+                if (!QTest::qWaitForWindowActive(w)) {
+                    w->close();
+                    return;
+                }
                 firstHighlighted << (field(0)->hasFocus() && fieldColor(0) == Yellow
                     && labelColor(0) == Blue);
                 QTest::keyClicks(QApplication::focusWidget(), "Anna");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QTest::keyClicks(QApplication::focusWidget(), "Bob");
                 typed << field(0)->text() + QLatin1Char('/') + field(1)->text();
-                w->reject();
+                w->close();
             });
             Form12::showModal();
         }
