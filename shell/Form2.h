@@ -30,9 +30,17 @@ class Form2 : public QDialog,
 public:
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
+    // The load step, which pastimo::showModal runs.
+    void Form_Load();
+
+    // The help topic of this window.
+    static constexpr int HelpContextId = 1010;
+
+private:
+    friend class pastimo::SingleInstance<Form2>;
+    Form2(); // only instance() makes the window
 
     // Event steps.
-    void Form_Load();
     void Form_Activate() override;
     void Form_Unload();
     void Command1_Click(); // Save New Settings & Exit
@@ -55,16 +63,10 @@ public:
     // How the Save question names a sound setting: "None", "Beep", a file name, or nothing.
     static QString describeSetting(const QString &setting);
 
-    // The help topic of this window.
-    static constexpr int HelpContextId = 1010;
-
     // The close box runs the unload step only.
     void reject() override;
-
-protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
     // One of the two answer-sound groups and the shared values it works on.
     struct SoundGroup
     {
@@ -78,8 +80,6 @@ private:
         qint16 *testFlag;
     };
 
-    friend class pastimo::SingleInstance<Form2>;
-    Form2(); // only instance() makes the window
     void createControls();
     void createMenus();
     QGroupBox *createSoundGroup(pastimo::Panel3D *panel, const QString &name, const QString &title,

@@ -53,7 +53,7 @@ struct OpenWindow
     ~OpenWindow()
     {
         if (w->isVisible())
-            w->reject();
+            w->close();
         Startfrm::destroyInstance();
     }
 
@@ -230,7 +230,7 @@ private slots:
             QCOMPARE(open.env.host.soundNames(),
                 QStringList({ "Chime.wav", "<beep>", Cordane1::DefaultSoundFile }));
         };
-        open.w->Command1_Click();
+        control<QPushButton>(open.w, "Command1")->click();
         QCOMPARE(open.env.host.boxes.size(), 1);
     }
 
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(ActivityMode, qint16(88));
         perform(open.w, { "none:I" });
         open.env.host.answers.enqueue(pastimo::vbYes);
-        open.w->Command1_Click();
+        control<QPushButton>(open.w, "Command1")->click();
         open.env.host.sounds.clear();
         PlayIncorrectSound();
         QVERIFY(open.env.host.sounds.isEmpty());
@@ -319,7 +319,7 @@ private slots:
     {
         OpenWindow open;
         open.env.host.answers << pastimo::vbNo << pastimo::vbNo;
-        open.w->Command1_Click();
+        control<QPushButton>(open.w, "Command1")->click();
         QVERIFY(open.w->isVisible());
         control<QAction>(open.w, "mOSE")->trigger();
         QCOMPARE(open.env.host.boxes.size(), 2);
@@ -383,7 +383,7 @@ private slots:
             QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"), { name });
         perform(open.w, { "pick:C:" + name, "beep:I", "on" });
         open.env.host.answers.enqueue(pastimo::vbYes);
-        open.w->Command1_Click();
+        control<QPushButton>(open.w, "Command1")->click();
         QVERIFY(!open.w->isVisible());
         QCOMPARE(CorrectSound, name);
         const QString stored = fits ? name : QStringLiteral("Chime.wav");
@@ -412,7 +412,7 @@ private slots:
         open.env.host.answers.enqueue(pastimo::vbYes);
         {
             FailingWrites guard(25);
-            open.w->Command1_Click();
+            control<QPushButton>(open.w, "Command1")->click();
             QVERIFY(guard.attempts() > 0);
         }
         QCOMPARE(open.env.readFile(QStringLiteral("SWR2.fil")), before);
@@ -445,7 +445,7 @@ private slots:
             beepChosen
                 = control<QRadioButton>(Form2::instance(), arrayName("Option3D1", 1))->isChecked();
             QVERIFY(Form2::instance()->isVisible());
-            Form2::instance()->Command2_Click();
+            control<QPushButton>(Form2::instance(), "Command2")->click();
         });
         Form2::showModal();
         QVERIFY(beepChosen);
