@@ -32,7 +32,7 @@ private slots:
         {
             Cordane1::SplashShown = 0;
             StartfrmTestSeam::setReminderChecked(w, 0);
-            w->Form_Load();
+            StartfrmTestSeam::Form_Load(w);
         }
         Startfrm::destroyInstance();
     }

@@ -23,9 +23,20 @@ class About1 : public QDialog,
 public:
     // Loads the window and shows it modal; returns once the window has been unloaded.
     static void showModal();
+    // The load step, which pastimo::showModal runs.
+    void Form_Load();
+
+    static constexpr int HelpContextId = 1000;
+    static constexpr int KeyF9 = 120;
+
+private:
+    friend class pastimo::SingleInstance<About1>;
+    // The tests' one way in besides the controls: the activation step, the picture shown and its
+    // choice, the layout and the credits.
+    friend struct About1TestSeam;
+    About1();
 
     // Event steps.
-    void Form_Load();
     void Form_Activate() override;
     void Command1_Click();
     void Command1_KeyDown(int keyCode);
@@ -40,20 +51,10 @@ public:
     // The authoring credits of the code box, lines separated by carriage returns.
     static QString credits();
 
-    // The picture file shown now, and whether the controls scale with the window.
-    QString pictureFile() const { return m_pictureFile; }
-    bool elasticLayout() const { return m_elastic; }
-
-    static constexpr int HelpContextId = 1000;
-    static constexpr int KeyF9 = 120;
-
     // Esc and the close box run OK.
     void reject() override;
-
-protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
     // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *SSPanel1 = nullptr;
     QLabel *Image2 = nullptr;
@@ -68,8 +69,6 @@ private:
     QMenu *mO = nullptr;
     QAction *mOOK = nullptr;
 
-    friend class pastimo::SingleInstance<About1>;
-    About1();
     void createControls();
     void fitToMainWindow();
     void applyLayout();

@@ -17,16 +17,17 @@ public:
     // unloads it.
     void showForStartup();
 
+private:
+    // The tests' one way in besides the controls: the background picture shown.
+    friend struct Splash1TestSeam;
+
     // Event steps.
     void Form_Load();
     void Form_GotFocus();
 
-    // The background picture shown behind the artwork, or empty when none is set.
-    QString pictureFile() const { return m_pictureFile; }
     // The product's artwork, drawn over a picture or over white.
     static QPixmap artwork(const QSize &size, const QPixmap &background = {});
 
-private:
     // The controls, named as the window's design names them; tests find them by these names.
     pastimo::Panel3D *Panel3D7 = nullptr;
     pastimo::Panel3D *SSPanel1 = nullptr;

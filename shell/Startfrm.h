@@ -29,6 +29,21 @@ public:
     // Runs the load step, then shows the window as the load step left it.
     void loadAndShow();
 
+    // How Exit ends the program; tests put a recorder in its place.
+    static void setEndProgram(std::function<void()> end);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class pastimo::SingleInstance<Startfrm>;
+    // The tests' one way in besides the controls: the load and activation steps, the clock's
+    // tick, the top toolbar's click, the window's marks and its system colour.
+    friend struct StartfrmTestSeam;
+
     // Event steps.
     void Form_Load();
     void Form_Activate() override;
@@ -79,23 +94,10 @@ public:
     // Enables each menu item and toolbar button whose window is registered, disables the others.
     void updateAvailability();
 
-    // How Exit ends the program; tests put a recorder in its place.
-    static void setEndProgram(std::function<void()> end);
-
     void SaveBackgroundSetting();
 
     // The system colour that "Def" and "Default" stand for.
     QColor systemColor() const;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    friend class pastimo::SingleInstance<Startfrm>;
-    friend struct StartfrmTestSeam;
 
     // Window state.
     qint16 FirstActivationMarker = 0;

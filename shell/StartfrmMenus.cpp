@@ -541,31 +541,32 @@ struct PendingActivity
     bool clearFirst;
     void (Startfrm::*run)();
 };
-
-const PendingActivity PendingActivities[] = {
-    { "Crossword Puzzles", true, &Startfrm::mAC_Click },
-    { "Famous Quotes", true, &Startfrm::mAQ_Click },
-    { "Hangman", true, &Startfrm::mAH_Click },
-    { "Tic-Tac-Toe", true, &Startfrm::mAK_Click },
-    { "Matching Game - Level 1", false, &Startfrm::mAG1_Click },
-    { "Matching Game - Level 2", false, &Startfrm::mAG2_Click },
-    { "Word Scrambler", true, &Startfrm::mAW_Click },
-    { "Birthyear Information", true, &Startfrm::mTB_Click },
-    { "General Thoughts", false, &Startfrm::mTG_Click },
-    { "Humorous Thoughts", false, &Startfrm::mTH_Click },
-    { "Daily Planner", true, &Startfrm::mTP_Click },
-    { "To Do List", true, &Startfrm::mTMaker_Click },
-    { "Date Function", true, &Startfrm::mTDate_Click },
-    { "Calendar Maker", false, &Startfrm::mTCal_Click },
-    { nullptr, true, &Startfrm::mUF_Click },
-    { nullptr, true, &Startfrm::mUSd_Click },
-};
 } // namespace
 
 // Carries out the window chosen on another window's top toolbar (codes 2 to 17). A code whose
 // window is not there counts as nothing pending, so the main menu comes up instead.
 bool Startfrm::runPendingActivity()
 {
+    // By code, from CrosswordPuzzles on; the table names the window's private steps, so it is
+    // the step's own.
+    static const PendingActivity PendingActivities[] = {
+        { "Crossword Puzzles", true, &Startfrm::mAC_Click },
+        { "Famous Quotes", true, &Startfrm::mAQ_Click },
+        { "Hangman", true, &Startfrm::mAH_Click },
+        { "Tic-Tac-Toe", true, &Startfrm::mAK_Click },
+        { "Matching Game - Level 1", false, &Startfrm::mAG1_Click },
+        { "Matching Game - Level 2", false, &Startfrm::mAG2_Click },
+        { "Word Scrambler", true, &Startfrm::mAW_Click },
+        { "Birthyear Information", true, &Startfrm::mTB_Click },
+        { "General Thoughts", false, &Startfrm::mTG_Click },
+        { "Humorous Thoughts", false, &Startfrm::mTH_Click },
+        { "Daily Planner", true, &Startfrm::mTP_Click },
+        { "To Do List", true, &Startfrm::mTMaker_Click },
+        { "Date Function", true, &Startfrm::mTDate_Click },
+        { "Calendar Maker", false, &Startfrm::mTCal_Click },
+        { nullptr, true, &Startfrm::mUF_Click },
+        { nullptr, true, &Startfrm::mUSd_Click },
+    };
     const int code = NextActivity;
     if (code < ToolbarButtons::CrosswordPuzzles || code > ToolbarButtons::SoundInformation
         || !ToolbarButtons::isAvailable(code))

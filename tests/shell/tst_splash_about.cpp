@@ -1,5 +1,6 @@
 // The splash window at start-up and the About window with its code box.
 #include "About1.h"
+#include "About1TestSeam.h"
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
 #include "Compat.h"
@@ -7,7 +8,9 @@
 #include "FakeHost.h"
 #include "FedPipe.h"
 #include "Splash1.h"
+#include "Splash1TestSeam.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
@@ -58,7 +61,7 @@ struct OpenAbout
     ~OpenAbout()
     {
         if (w->isVisible())
-            w->Command1_Click();
+            control<QPushButton>(w, "Command1")->click();
         Startfrm::destroyInstance();
     }
 };
@@ -76,12 +79,12 @@ private slots:
         TestEnvironment env;
         env.host.clock = QDateTime(QDate(2007, 6, 18), QTime(10, 15, 7, 400));
         Startfrm *main = Startfrm::instance();
-        main->Form_Load();
+        StartfrmTestSeam::Form_Load(main);
         const int shownFor = env.host.pausedMs;
         QVERIFY2(shownFor >= 3000 && shownFor <= 4000, qPrintable(QString::number(shownFor)));
         QCOMPARE(SplashShown, qint16(99));
         QVERIFY(!Splash1::instance()->isVisible());
-        main->Form_Load();
+        StartfrmTestSeam::Form_Load(main);
         QCOMPARE(env.host.pausedMs, shownFor);
         Startfrm::destroyInstance();
     }
@@ -104,7 +107,7 @@ private slots:
         BackgroundSetting = setting;
         Splash1 *splash = Splash1::instance();
         splash->showForStartup();
-        QCOMPARE(splash->pictureFile(), picture);
+        QCOMPARE(Splash1TestSeam::pictureFile(splash), picture);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(splash->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash->geometry().center().y() - screen.center().y()) <= 1);
@@ -131,11 +134,11 @@ private slots:
         QCOMPARE(pixelsToTwips(w->height()), 4230);
         QCOMPARE(w->x(), qRound((6000 - 2520) / 15.0));
         QCOMPARE(w->y(), qRound((4500 - 2115 + 100) / 15.0));
-        QCOMPARE(w->elasticLayout(), elastic);
+        QCOMPARE(About1TestSeam::elasticLayout(w), elastic);
         QVERIFY(hasDialogFrame(w, true));
         const QRect designedOk(249, 122, 57, 25); // 3730, 1830, 855, 375 twips
         QCOMPARE(control<QPushButton>(w, "Command1")->geometry() == designedOk, !elastic);
-        w->Form_Activate();
+        About1TestSeam::Form_Activate(w);
         QCOMPARE(pixelsToTwips(w->height()), 4230);
         QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Pastimo\nVersion 5.0"));
     }
@@ -177,7 +180,7 @@ private slots:
     {
         QFETCH(QVariant, setting);
         QFETCH(QString, picture);
-        QCOMPARE(About1::backgroundPictureName(setting), picture);
+        QCOMPARE(About1TestSeam::backgroundPictureName(setting), picture);
         TestEnvironment env;
         writePicture(env, QStringLiteral("WP7.jpg"));
         writePicture(env, QStringLiteral("WP14.jpg"));
@@ -185,7 +188,7 @@ private slots:
         smallerMainWindow();
         About1 *w = About1::instance();
         w->Form_Load();
-        QCOMPARE(w->pictureFile(), picture);
+        QCOMPARE(About1TestSeam::pictureFile(w), picture);
         QVERIFY(!control<QLabel>(w, "Image2")->pixmap().isNull());
         Startfrm::destroyInstance();
     }
@@ -255,7 +258,7 @@ private slots:
         if (credits) {
             QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Software Information"));
             QCOMPARE(open.env.host.boxes.last().spec.icon, MsgIcon::Information);
-            QCOMPARE(open.env.host.lastText(), About1::credits());
+            QCOMPARE(open.env.host.lastText(), About1TestSeam::credits());
         }
         // F9 again asks again.
         QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_F9);

@@ -231,7 +231,7 @@ private slots:
         QVERIFY(control<QAction>(w, "mHA")->isEnabled());
 
         registerOpeners({ 12 });
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QVERIFY(control<QAction>(w, "mTP")->isEnabled());
         QVERIFY(control<Toolbar>(w, "Toolbar1")->button(12)->isEnabled());
     }
@@ -284,15 +284,15 @@ private slots:
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls[0].index, i);
         }
-        w->Toolbar1_ButtonClick(18);
+        StartfrmTestSeam::Toolbar1_ButtonClick(w, 18);
         QCOMPARE(env->host.openedUrls, QStringList(AppSettings::webSiteAddress()));
-        w->Toolbar1_ButtonClick(19);
+        StartfrmTestSeam::Toolbar1_ButtonClick(w, 19);
         QCOMPARE(env->host.helpTopics, QList<int>({ 1000 }));
         env->host.answers.enqueue(vbNo);
-        w->Toolbar1_ButtonClick(20);
+        StartfrmTestSeam::Toolbar1_ButtonClick(w, 20);
         QCOMPARE(env->host.lastText(), QStringLiteral("Do you wish to Exit Pastimo?"));
         calls.clear();
-        w->Toolbar1_ButtonClick(1);
+        StartfrmTestSeam::Toolbar1_ButtonClick(w, 1);
         QVERIFY(calls.isEmpty());
         QCOMPARE(env->host.boxes.size(), 1);
     }
@@ -338,7 +338,7 @@ private slots:
         env->host.pointers.clear();
 
         NextActivity = qint16(code);
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
 
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].index, code);
@@ -369,7 +369,7 @@ private slots:
         registerAllOpeners();
         Startfrm *w = start();
         NextActivity = qint16(code);
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].buttonsEnabled, QList<bool>(19, false));
         QCOMPARE(buttonsEnabled(w), QList<bool>(19, true));
@@ -412,7 +412,7 @@ private slots:
         w->show();
         PaintCounter paints(w);
         NextActivity = qint16(code);
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(paints.count > 0, painted);
@@ -437,7 +437,7 @@ private slots:
         w->hide();
         w->show();
         NextActivity = ToolbarButtons::HangmanGame;
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QVERIFY(paintedBehind);
         QVERIFY(w->updatesEnabled());
     }
@@ -464,7 +464,7 @@ private slots:
         w->setWindowTitle(QStringLiteral("Daily Planner"));
         env->host.pointers.clear();
         NextActivity = qint16(code);
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QVERIFY(calls.isEmpty());
         QCOMPARE(NextActivity, qint16(0));
         QCOMPARE(w->windowTitle(), QStringLiteral("Pastimo"));
@@ -480,7 +480,7 @@ private slots:
         Startfrm *w = start();
         QCOMPARE(env->host.soundNames().size(), 1);
         QVERIFY(env->host.soundNames().first().startsWith(QLatin1String("Start")));
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QCOMPARE(env->host.soundNames().size(), 1);
     }
 
@@ -511,7 +511,7 @@ private slots:
 
         QCOMPARE(SettingsFiles::readTyped(SettingsFiles::BackgroundRecord),
             QVariant(QStringLiteral("Def")));
-        QCOMPARE(w->systemColor(), platform);
+        QCOMPARE(StartfrmTestSeam::systemColor(w), platform);
         QCOMPARE(BackgroundSetting.toLongLong(), numberFromColor(platform));
         QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), platform);
         QCOMPARE(StartfrmTestSeam::backgroundIsDefault(w), qint16(0));
@@ -593,7 +593,7 @@ private slots:
         Startfrm *w = start();
         env->host.sounds.clear();
         env->host.answers.enqueue(vbCancel);
-        w->mOE_Click();
+        control<QAction>(w, "mOE")->trigger();
         QVERIFY(env->host.sounds.isEmpty());
         QCOMPARE(endCalls, 0);
         QCOMPARE(WorkValue, 0);

@@ -37,7 +37,7 @@ struct StartedWindow
         : w(Startfrm::instance())
     {
         w->loadAndShow();
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
     }
     ~StartedWindow() { Startfrm::destroyInstance(); }
 };
@@ -119,7 +119,7 @@ private slots:
         if (!background.isValid())
             QCOMPARE(face, QColor(0, 0, 255));
         else if (background.toString() == QLatin1String("Def"))
-            QCOMPARE(face, w->systemColor());
+            QCOMPARE(face, StartfrmTestSeam::systemColor(w));
         else if (background.toString() == QLatin1String("WP7"))
             QCOMPARE(BackgroundSetting.toString(), QStringLiteral("WP7"));
         else
@@ -140,7 +140,7 @@ private slots:
         StartedWindow started;
         QVERIFY(control<QAction>(started.w, "mORD")->isVisible());
         TopToolbarRemoved = 0;
-        started.w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(started.w);
         QVERIFY(topToolbar(started.w)->isVisible());
         QVERIFY(control<QAction>(started.w, "mORB")->isVisible());
         QVERIFY(!control<QAction>(started.w, "mORD")->isVisible());
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(WelcomeExitSound, QStringLiteral("Yes"));
         // Welcome is switched on: the first activation played one welcome sound.
         QCOMPARE(env.host.soundNames().size(), 1);
-        started.w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(started.w);
         QCOMPARE(env.host.soundNames().size(), 1);
     }
 
@@ -195,12 +195,12 @@ private slots:
         StartedWindow started;
         Startfrm *w = started.w;
         QVERIFY(control<QWidget>(w, "SSPanel2")->isVisible());
-        w->Command3_Click();
+        control<QPushButton>(w, "Command3")->click();
         QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
-        w->Form_Activate();
+        StartfrmTestSeam::Form_Activate(w);
         QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
-        w->mOPS_Click();
-        w->Form_Activate();
+        control<QAction>(w, "mOPS")->trigger();
+        StartfrmTestSeam::Form_Activate(w);
         QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QStringLiteral("Yes"));
         // The mode switch leaves the normal pointer, not the hourglass.
@@ -237,9 +237,9 @@ private slots:
         const qsizetype loadsBefore = env.host.pointers.count(pastimo::Pointer::Hourglass);
 
         if (how == QLatin1String("mOPF"))
-            w->mOPF_Click();
+            control<QAction>(w, "mOPF")->trigger();
         else if (how == QLatin1String("mOPS"))
-            w->mOPS_Click();
+            control<QAction>(w, "mOPS")->trigger();
         else if (how == QLatin1String("maximize"))
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
         else
@@ -266,7 +266,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(w->windowHandle()->windowStates() & Qt::WindowMaximized);
         w->move(w->pos() + QPoint(0, 2));
-        w->mOPS_Click();
+        control<QAction>(w, "mOPS")->trigger();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         QCOMPARE(DisplayMode, qint16(9));
@@ -285,7 +285,7 @@ private slots:
         StartedWindow started;
         Startfrm *w = started.w;
         env.host.clock = QDateTime(QDate(2007, 6, 19), QTime(0, 0, 1));
-        w->Timer2_Timer();
+        StartfrmTestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("June 19, 2007"));
         QCOMPARE(control<QLabel>(w, "Label4")->text(), QStringLiteral("12:00 AM"));
     }

@@ -14,6 +14,7 @@
 #include "Registrations.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -465,7 +466,7 @@ private slots:
         w->Show();
         QCOMPARE(disabledButtons(*w),
             (QSet<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17 }));
-        main->updateAvailability();
+        StartfrmTestSeam::updateAvailability(main);
         for (int i = 2; i <= ToolbarButtons::Count; ++i)
             QCOMPARE(topToolbar(w)->button(i)->isEnabled(),
                 i != ToolbarButtons::CrosswordPuzzles && topToolbar(main)->button(i)->isEnabled());
