@@ -25,15 +25,22 @@ QString keyOf(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// Whether anything stands at a path. A file, a folder, a pipe: there. A path that cannot even be
-// looked at (a symbolic link that loops back on itself, a folder on the way that may not be
-// searched) is there too, only out of reach; a missing file, or a link to one, is not.
-bool standsThere(const QString &path)
+// What stands at a path. A file, a folder, a pipe: there. A path that cannot even be looked at
+// (a symbolic link that loops back on itself, a folder on the way that may not be searched) is
+// there too, only out of reach; a missing file, or a link to one, is missing.
+enum class Standing { Missing, There, OutOfReach };
+
+Standing standingOf(const QString &path)
 {
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return true;
-    return errno != ENOENT && errno != ENOTDIR;
+        return Standing::There;
+    return errno == ENOENT || errno == ENOTDIR ? Standing::Missing : Standing::OutOfReach;
+}
+
+bool standsThere(const QString &path)
+{
+    return standingOf(path) != Standing::Missing;
 }
 
 FileContent unreadable(const QString &path)
@@ -131,8 +138,7 @@ bool isKeptUnreadable(const QString &path)
 
 bool keepIfUnreachable(const QString &path)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 || !standsThere(path))
+    if (standingOf(path) != Standing::OutOfReach)
         return false;
     keptFiles.insert(keyOf(path));
     return true;

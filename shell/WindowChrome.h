@@ -236,16 +236,16 @@ public:
     // The window's surface below the toolbars; the window's controls go here.
     QWidget *face() const { return m_face; }
 
-    // --- Status bar --------------------------------------------------------------------------
-    QString statusText() const;
-    void setStatusText(const QString &text);
-
     // The status bar panels.
     static constexpr int StatusTextPanel = 1;
     static constexpr int RestoreTopToolbarPanel = 2;
     static constexpr int RestoreSideToolbarsPanel = 3;
 
 protected:
+    // --- Status bar --------------------------------------------------------------------------
+    QString statusText() const;
+    void setStatusText(const QString &text);
+
     // The window's row of the chrome: its chromeParams().
     explicit ChromeWindow(const ChromeWindowParams &params, QWidget *parent = nullptr);
 

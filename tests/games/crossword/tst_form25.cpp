@@ -1,6 +1,7 @@
 // The crossword window: its load and level layouts, puzzle browsing with Start, Next Puzzle and
 // Use Puzzle in cycles of twenty, clue selection from the lists and the grid, typed words, the
 // built-in puzzles, help and exit.
+#include "ChromeTestSeam.h"
 #include "FrameControls.h"
 #include "tst_form25fixture.h"
 
@@ -21,7 +22,8 @@ private slots:
         NextActivity = 5;
         QVERIFY(open());
         QCOMPARE(w->windowTitle(), QStringLiteral("Crossword Puzzles"));
-        QCOMPARE(w->statusText(), QStringLiteral("Click Start to begin this activity"));
+        QCOMPARE(
+            ChromeTestSeam::statusText(w), QStringLiteral("Click Start to begin this activity"));
         QCOMPARE(NextActivity, qint16(0));
         QCOMPARE(game().playState(), qint16(1));
         QCOMPARE(game().wordHelpLimit(), qint16(3));
@@ -127,7 +129,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         settle();
         QCOMPARE(PrintFontColor, QStringLiteral("S"));
-        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Crossword Puzzles"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
         QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
         QVERIFY(!control<QAction>(w, "mOS")->isVisible());

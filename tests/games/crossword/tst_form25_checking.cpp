@@ -1,4 +1,5 @@
 // The crossword window's checking, word help and giving up.
+#include "ChromeTestSeam.h"
 #include "ControlEvents.h"
 #include "FrameControls.h"
 #include "tst_form25fixture.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 0))->floodPercent(), 50);
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D15", 1))->floodPercent(), 25);
         QVERIFY(!control<Panel3D>(w, arrayName("Panel3D15", 0))->isVisible());
-        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Crossword Puzzles"));
         QCOMPARE(env->host.soundNames(), QStringList { QStringLiteral("Default.wa1") });
         QCOMPARE(control<QLabel>(w, arrayName("Label3", 26))->palette().color(QPalette::WindowText),
             colorOf(LightRed));
@@ -427,9 +428,9 @@ private slots:
     void checkWithoutPuzzle()
     {
         QVERIFY(open());
-        w->setStatusText(QStringLiteral("x"));
+        frameStatusBar(w)->setPanelText(ChromeWindow::StatusTextPanel, QStringLiteral("x"));
         Form25TestSeam::check(w);
-        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Crossword Puzzles"));
         QVERIFY(env->host.sounds.isEmpty());
         QVERIFY(!control<Panel3D>(w, "Panel3D19")->isVisible());
     }
@@ -520,7 +521,7 @@ private slots:
         QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), row);
         QCOMPARE(game().selectedClueIndex(), qint16(row + 1));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
-        QCOMPARE(w->statusText(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Crossword Puzzles"));
     }
 
     // Giving up checks first, asks, and on Yes fills every answer in blue on white cells and
