@@ -43,9 +43,17 @@ done
 display=":$(head -1 "$work/display")"
 DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
-# openbox takes a moment to manage the screen.
-sleep 1
-kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; exit 1; }
+# openbox takes a moment to manage the screen: it is up once the root window names its check
+# window (_NET_SUPPORTING_WM_CHECK). Waits up to ten seconds.
+wm_up() {
+    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+for _ in $(seq 100); do
+    wm_up && break
+    kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; exit 1; }
+    sleep 0.1
+done
+wm_up || { echo "openbox did not come up on $display"; cat "$work/openbox.log"; exit 1; }
 echo "journeys under X11 on display $display with openbox"
 
 DISPLAY="$display" PASTIMO_JOURNEYS_PLATFORM=xcb \
