@@ -25,12 +25,31 @@ Panel3D::Panel3D(const QString &objectName, QWidget *parent)
     setObjectName(objectName);
 }
 
+namespace {
+
+// A panel is read as what it shows: its caption, or its figure ("60%") while a flood bar
+// shows one.
+void nameAsShown(Panel3D *panel)
+{
+    QString name = panel->shownText();
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    panel->setAccessibleName(name.simplified());
+}
+
+// After a change of the bar: the name follows what the panel now shows. A bar that shows no
+// figure, before and after, keeps the name it was given (what it stands for).
+void followShownText(Panel3D *panel, const QString &shownBefore)
+{
+    if (panel->shownText() != shownBefore)
+        nameAsShown(panel);
+}
+
+} // namespace
+
 void Panel3D::setCaption(const QString &caption)
 {
     m_caption = caption;
-    QString name = caption;
-    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    setAccessibleName(name.simplified());
+    nameAsShown(this);
     update();
 }
 
@@ -95,13 +114,17 @@ void Panel3D::setBevelWidth(int pixels)
 
 void Panel3D::setFloodType(Flood flood)
 {
+    const QString before = shownText();
     m_flood = flood;
+    followShownText(this, before);
     update();
 }
 
 void Panel3D::setFloodPercent(int percent)
 {
+    const QString before = shownText();
     m_percent = qBound(0, percent, 100);
+    followShownText(this, before);
     update();
 }
 
@@ -113,7 +136,9 @@ void Panel3D::setFloodColor(const QColor &color)
 
 void Panel3D::setFloodShowPercent(bool show)
 {
+    const QString before = shownText();
     m_showPercent = show;
+    followShownText(this, before);
     update();
 }
 

@@ -34,7 +34,7 @@ class TestPanel3D : public QObject
     Q_OBJECT
 private slots:
     // The flood percentage is kept within 0 to 100 and shown as its figure instead of the
-    // caption; without a flood type the caption is shown.
+    // caption; without a flood type the caption is shown. A screen reader reads what is shown.
     void floodFigure_data()
     {
         QTest::addColumn<int>("percent");
@@ -54,8 +54,14 @@ private slots:
         panel.setFloodType(Panel3D::Flood::BottomToTop);
         panel.setFloodPercent(percent);
         QCOMPARE(panel.shownText(), shown);
+        QCOMPARE(panel.accessibleName(), shown);
         panel.setFloodShowPercent(false);
         QCOMPARE(panel.shownText(), QString());
+        QCOMPARE(panel.accessibleName(), QString());
+        // A bar without a figure keeps the name it is given, whatever it fills.
+        panel.setAccessibleName(QStringLiteral("Words used"));
+        panel.setFloodPercent(percent / 2);
+        QCOMPARE(panel.accessibleName(), QStringLiteral("Words used"));
     }
 
     // The bar fills the panel from the bottom up to the percentage; the rest keeps the
