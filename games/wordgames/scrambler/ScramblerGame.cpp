@@ -153,7 +153,7 @@ void ScramblerGame::SetTimerOption(int index)
 ScramblerGame::StartOutcome ScramblerGame::StartWord()
 {
     StartOutcome outcome;
-    PossiblePoints = qint16(PossiblePoints + 5);
+    PossiblePoints = qint16(PossiblePoints + FirstAttemptPoints);
     TypedAttempt.clear();
     TypedLength = 0;
 

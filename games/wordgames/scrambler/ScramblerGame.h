@@ -23,36 +23,12 @@ struct ScramblerWordEntry
 class ScramblerGame
 {
 public:
-    static constexpr int LevelCount = 6;
-    // The longest word the scrambling handles.
-    static constexpr int MaxWordLength = 30;
-    // Points for a word solved at the first and at the second attempt.
-    static constexpr int FirstAttemptPoints = 5;
-    static constexpr int SecondAttemptPoints = 3;
-    // The seconds the countdown allows an attempt, and the top of the timer gauge's scale.
-    static constexpr int MinSeconds = 3;
-    static constexpr int MaxSeconds = 30;
-    static constexpr int MaxGaugeSeconds = 10;
-    // The word file, by bare name, and the record that closes each of the first five sections.
-    static constexpr const char *WordFileName = "WscOtxt.Fil";
-    static constexpr const char *SectionEnd = "END";
-
-    // Slots of a level's list: 42 in level 3, 40 in the others.
-    static constexpr int slotCount(int level) { return level == 3 ? 42 : 40; }
-    // Whether a word can be played: 1 to 30 characters, at least two of them different (a word
-    // of one repeated character has no scrambled form that differs from it).
-    static bool isPlayableWord(const QString &word);
-
     // --- The word file ---------------------------------------------------------------------
     // Empties the level lists and every counter, score and value of the round.
     void ClearGameState();
     // Reads the word file of the program folder into the level lists, the words of level 1
     // counted as the current level's; false when it cannot be opened (the lists stay empty).
     bool ReadWordFile();
-    // Reads the six sections from a reader. A section with more records than its list keeps
-    // its first ones and skips the rest up to its "END"; a file that ends early leaves the
-    // levels not reached empty; a word that cannot be played is left out.
-    void ReadWords(pastimo::QuotedFieldReader &reader);
     // The words of all levels together.
     int totalWordCount() const;
     // The starting values of a round after loading: player 1, level 1, nothing given out.
@@ -76,10 +52,6 @@ public:
     // level when the current one is used up (skipping levels without words), picks and
     // scrambles a word and opens the first attempt.
     StartOutcome StartWord();
-    // A random word of the current level not yet given out in the level's cycle.
-    void PickWord();
-    // ScrambledWord := a random order of PickedWord's characters that differs from it.
-    void Scramble();
     // The share of the current level's words given out, as a whole percent.
     int wordsUsedPercent() const;
 
@@ -119,39 +91,58 @@ public:
     };
     Tick CountdownTick();
 
-    // A share a of b as a whole percent, rounded half up.
-    static int percentOf(int a, int b);
-
     // --- What the window shows --------------------------------------------------------------
-    // The words of level L are scramblerLevelList()[L - 1]; each slot has its used flag.
-    const std::array<QList<ScramblerWordEntry>, LevelCount> &scramblerLevelList() const
-    {
-        return ScramblerLevelList;
-    }
-    const std::array<QList<qint16>, LevelCount> &usedFlags() const { return UsedFlags; }
-    const std::array<qint16, LevelCount> &levelWordCount() const { return LevelWordCount; }
-    const std::array<qint16, LevelCount> &levelUsedCount() const { return LevelUsedCount; }
     qint16 currentLevel() const { return CurrentLevel; }
-    qint16 currentUsedCount() const { return CurrentUsedCount; }
     qint16 playerCount() const { return PlayerCount; }
     qint16 currentPlayer() const { return CurrentPlayer; }
     qint16 playerOption() const { return PlayerOption; } // 0 Until Wrong, 1 Next Player
     // Player n's score is entry n - 1.
     const std::array<qint16, 6> &playerScores() const { return PlayerScores; }
     qint16 possiblePoints() const { return PossiblePoints; }
-    qint16 newWordAllowed() const { return NewWordAllowed; }
     qint16 wordOut() const { return WordOut; }
     const QString &pickedWord() const { return PickedWord; }
     const QString &pickedHelpText() const { return PickedHelpText; }
     const QString &scrambledWord() const { return ScrambledWord; }
     const QString &typedAttempt() const { return TypedAttempt; }
-    qint16 typedLength() const { return TypedLength; }
     qint16 currentAttempt() const { return CurrentAttempt; } // 1 first open, 2 second open, ...
     qint16 timerOption() const { return TimerOption; } // 1 Off, 2 On
     qint16 timerActive() const { return TimerActive; }
-    qint16 secondsLeft() const { return SecondsLeft; }
 
 private:
+    // The tests read the level lists, their cycles and the round's counters there, and read
+    // word files from bytes.
+    friend struct Form6TestSeam;
+
+    static constexpr int LevelCount = 6;
+    // Points for a word solved at the first and at the second attempt.
+    static constexpr int FirstAttemptPoints = 5;
+    static constexpr int SecondAttemptPoints = 3;
+    // The longest word the scrambling handles.
+    static constexpr int MaxWordLength = 30;
+    // The seconds the countdown allows an attempt, and the top of the timer gauge's scale.
+    static constexpr int MinSeconds = 3;
+    static constexpr int MaxSeconds = 30;
+    static constexpr int MaxGaugeSeconds = 10;
+    // The word file, by bare name, and the record that closes each of the first five sections.
+    static constexpr const char *WordFileName = "WscOtxt.Fil";
+    static constexpr const char *SectionEnd = "END";
+
+    // Slots of a level's list: 42 in level 3, 40 in the others.
+    static constexpr int slotCount(int level) { return level == 3 ? 42 : 40; }
+    // Whether a word can be played: 1 to 30 characters, at least two of them different (a word
+    // of one repeated character has no scrambled form that differs from it).
+    static bool isPlayableWord(const QString &word);
+    // A share a of b as a whole percent, rounded half up.
+    static int percentOf(int a, int b);
+
+    // Reads the six sections from a reader. A section with more records than its list keeps
+    // its first ones and skips the rest up to its "END"; a file that ends early leaves the
+    // levels not reached empty; a word that cannot be played is left out.
+    void ReadWords(pastimo::QuotedFieldReader &reader);
+    // A random word of the current level not yet given out in the level's cycle.
+    void PickWord();
+    // ScrambledWord := a random order of PickedWord's characters that differs from it.
+    void Scramble();
     void passTurn();
 
     // The words of level L are ScramblerLevelList[L - 1]; each slot has its used flag.

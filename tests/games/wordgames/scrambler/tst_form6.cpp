@@ -12,7 +12,7 @@
 #include "FrameControls.h"
 #include "Legibility.h"
 #include "Panel3D.h"
-#include "QuotedFile.h"
+#include "ScramblerFixture.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -44,15 +44,9 @@ const QString LoadingErrorText = QStringLiteral(
 // A word file: level 1 holds the given words, levels 2 to 6 one word each.
 QByteArray wordFile(const QStringList &levelOne)
 {
-    QByteArray bytes;
-    for (const QString &w : levelOne)
-        bytes += quotedLine({ w, QStringLiteral("Hint for ") + w.toLower() });
-    const QStringList others { QStringLiteral("HORSE"), QStringLiteral("CASTLE"),
-        QStringLiteral("BLANKET"), QStringLiteral("ELEPHANT"), QStringLiteral("ASTRONAUT") };
-    for (const QString &w : others)
-        bytes += quotedLine({ QStringLiteral("END"), QString() })
-            + quotedLine({ w, QStringLiteral("Hint for ") + w.toLower() });
-    return bytes;
+    return scramblerfixture::wordFileOf({ levelOne, { QStringLiteral("HORSE") },
+        { QStringLiteral("CASTLE") }, { QStringLiteral("BLANKET") }, { QStringLiteral("ELEPHANT") },
+        { QStringLiteral("ASTRONAUT") } });
 }
 
 } // namespace
@@ -188,7 +182,7 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, arrayName("Panel3D10", 1))->caption(), QStringLiteral("Accuracy"));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 4))->caption(), QString());
-        QCOMPARE(Form6TestSeam::game(w).levelWordCount()[0], qint16(4));
+        QCOMPARE(Form6TestSeam::levelWordCount(Form6TestSeam::game(w))[0], qint16(4));
         QVERIFY(PrintFontColor.isEmpty());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -300,8 +294,7 @@ private slots:
         start();
         const QString word = Form6TestSeam::game(w).pickedWord();
         press(Qt::Key_Return);
-        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(),
-            QStringLiteral("Hint for ") + word.toLower());
+        QCOMPARE(control<Panel3D>(w, "Panel3D2")->caption(), scramblerfixture::helpFor(word));
         type(QStringLiteral("AB"));
         press(Qt::Key_Return);
         QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(),
@@ -498,24 +491,27 @@ private slots:
     // button and menu item; after level 6 comes level 1 again.
     void levelsMoveOnByThemselves()
     {
+        // One word in each level: every Start after the first moves to the next level.
         env->writeFile(QStringLiteral("WscOtxt.Fil"), wordFile({ QStringLiteral("CAT") }));
         QVERIFY(open());
-        QList<int> levels;
+        const int levels[7] = { 1, 2, 3, 4, 5, 6, 1 };
+        const char *const captions[7] = { "Level 1\rWords Used", "Level 2\rWords Used",
+            "Level 3\rWords Used", "Level 4\rWords Used", "Level 5\rWords Used",
+            "Level 6\rWords Used", "Level 1\rWords Used" };
         for (int i = 0; i < 7; ++i) {
             start();
-            levels << Form6TestSeam::game(w).currentLevel();
-            QVERIFY(control<QRadioButton>(
-                w, arrayName("Option3D3", Form6TestSeam::game(w).currentLevel() - 1))
-                        ->isChecked());
-            QVERIFY(levelItem(Form6TestSeam::game(w).currentLevel() - 1)->isChecked());
+            QCOMPARE(Form6TestSeam::game(w).currentLevel(), qint16(levels[i]));
+            for (int b = 0; b < 6; ++b) {
+                QCOMPARE(control<QRadioButton>(w, arrayName("Option3D3", b))->isChecked(),
+                    b == levels[i] - 1);
+                QCOMPARE(levelItem(b)->isChecked(), b == levels[i] - 1);
+            }
             QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("100%"));
-            QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(),
-                QStringLiteral("Level %1\rWords Used").arg(Form6TestSeam::game(w).currentLevel()));
+            QCOMPARE(control<Panel3D>(w, "Panel3D17")->caption(), QString::fromLatin1(captions[i]));
             QVERIFY(control<QPushButton>(w, "Command3D1")->property("highlighted").toBool());
             type(Form6TestSeam::game(w).pickedWord());
             press(Qt::Key_Return);
         }
-        QCOMPARE(levels, QList<int>({ 1, 2, 3, 4, 5, 6, 1 }));
         QVERIFY(PrintFontColor.isEmpty());
     }
 

@@ -3,52 +3,23 @@
 // the levels follow each other from 1 to 6 and round again; the countdown asks its seconds.
 #include "Compat.h"
 #include "FakeHost.h"
-#include "QuotedFile.h"
-#include "ScramblerGame.h"
+#include "ScramblerFixture.h"
 
 #include <QSet>
 #include <QtTest>
 
 using namespace pastimo;
 
+using namespace scramblerfixture;
+
 namespace {
 
 const QString SecondAttemptCaption = QStringLiteral("Second Attempt");
 
-// A game over a word file that holds the given words at each level.
-ScramblerGame gameOver(const QList<QStringList> &levels, int players = 1, int playerOption = 0)
-{
-    QByteArray bytes;
-    for (int level = 1; level <= 6; ++level) {
-        for (const QString &word : levels.value(level - 1))
-            bytes += quotedLine({ word, QStringLiteral("Help for ") + word.toLower() });
-        if (level < 6)
-            bytes += quotedLine({ QStringLiteral("END"), QString() });
-    }
-    ScramblerGame game;
-    game.ClearGameState();
-    QuotedFieldReader reader(bytes);
-    game.ReadWords(reader);
-    game.SetPlayers(players - 1);
-    game.SetTimerOption(0);
-    game.SetLevel(0);
-    game.SetPlayerOption(playerOption);
-    game.StartRoundState();
-    game.SetLevel(0);
-    return game;
-}
-
-// A game over a word file with the given number of words per level ("L1A", "L1B", ...).
+// A game over a word file with the given number of words per level (wordFor names them).
 ScramblerGame gameWith(const QList<int> &counts, int players = 1, int playerOption = 0)
 {
-    QList<QStringList> levels;
-    for (int level = 1; level <= 6; ++level) {
-        QStringList words;
-        for (int i = 0; i < counts.value(level - 1); ++i)
-            words << QStringLiteral("L%1%2").arg(level).arg(QChar('A' + i));
-        levels << words;
-    }
-    return gameOver(levels, players, playerOption);
+    return gameOver(wordFile(counts), players, playerOption);
 }
 
 void type(ScramblerGame &game, const QString &text)
@@ -136,7 +107,7 @@ private slots:
         QCOMPARE(outcome.result, ScramblerGame::CheckResult::WrongSecond);
         QCOMPARE(game.playerScores()[0], qint16(0));
         QCOMPARE(game.wordOut(), qint16(0));
-        QCOMPARE(game.newWordAllowed(), qint16(1));
+        QCOMPARE(Form6TestSeam::newWordAllowed(game), qint16(1));
         QCOMPARE(game.currentAttempt(), qint16(4));
         QVERIFY(game.typedAttempt().isEmpty());
     }
@@ -194,27 +165,26 @@ private slots:
     // from the next level, after level 6 from level 1, whose cycle starts afresh.
     void levelsCycleWithoutRepeats()
     {
-        ScramblerGame game = gameWith({ 3, 4, 2, 3, 2, 5 });
-        QList<int> levels;
+        const QList<int> counts { 3, 4, 2, 3, 2, 5 };
+        ScramblerGame game = gameWith(counts);
         for (int level = 1; level <= 6; ++level) {
             QSet<QString> words;
-            for (int i = 0; i < game.levelWordCount()[level - 1]; ++i) {
+            for (int i = 0; i < counts[level - 1]; ++i) {
                 const ScramblerGame::StartOutcome outcome = game.StartWord();
                 QCOMPARE(outcome.levelChanged, i == 0 && level > 1);
                 QCOMPARE(game.currentLevel(), qint16(level));
-                QVERIFY(game.pickedWord().startsWith(QStringLiteral("L%1").arg(level)));
-                QCOMPARE(game.pickedHelpText(),
-                    QStringLiteral("Help for ") + game.pickedWord().toLower());
+                QVERIFY(game.pickedWord().startsWith(QStringLiteral("W%1X").arg(level)));
+                QCOMPARE(game.pickedHelpText(), helpFor(game.pickedWord()));
                 words.insert(game.pickedWord());
                 type(game, game.pickedWord());
                 check(game);
             }
-            QCOMPARE(words.size(), int(game.levelWordCount()[level - 1]));
+            QCOMPARE(words.size(), counts[level - 1]);
             QCOMPARE(game.wordsUsedPercent(), 100);
         }
         QVERIFY(game.StartWord().levelChanged);
         QCOMPARE(game.currentLevel(), qint16(1));
-        QCOMPARE(game.currentUsedCount(), qint16(1));
+        QCOMPARE(Form6TestSeam::currentUsedCount(game), qint16(1));
     }
 
     // A level chosen by the user keeps its own cycle: the words already given out there are
@@ -228,7 +198,7 @@ private slots:
         playWord(game, 1);
         QCOMPARE(game.currentLevel(), qint16(4));
         game.SetLevel(0);
-        QCOMPARE(game.currentUsedCount(), qint16(1));
+        QCOMPARE(Form6TestSeam::currentUsedCount(game), qint16(1));
         playWord(game, 1);
         QVERIFY(game.pickedWord() != first);
         playWord(game, 1);
@@ -251,7 +221,7 @@ private slots:
         check(game);
         game.StartWord();
         QCOMPARE(game.currentLevel(), qint16(1));
-        QCOMPARE(game.pickedWord(), QStringLiteral("L1A"));
+        QCOMPARE(game.pickedWord(), QStringLiteral("W1X1"));
         check(game);
         check(game);
         game.SetLevel(2);
@@ -287,7 +257,7 @@ private slots:
     {
         QFETCH(QString, word);
         // The word alone in the file: every new word is it again.
-        ScramblerGame game = gameOver({ { word } });
+        ScramblerGame game = gameOver(wordFileOf({ { word } }));
         QString sorted = word;
         std::sort(sorted.begin(), sorted.end());
         for (int i = 0; i < 200; ++i) {
@@ -305,7 +275,7 @@ private slots:
     // empty attempt; a full attempt ignores a space and beeps at any other key.
     void typing()
     {
-        ScramblerGame game = gameOver({ { QStringLiteral("CAB") } });
+        ScramblerGame game = gameOver(wordFileOf({ { QStringLiteral("CAB") } }));
         game.StartWord();
         using R = ScramblerGame::TypeResult;
         QCOMPARE(game.TypeLetter(8), R::Nothing);
@@ -317,7 +287,7 @@ private slots:
         QCOMPARE(game.typedAttempt(), QStringLiteral("ABC"));
         QCOMPARE(game.TypeLetter(8), R::Changed);
         QCOMPARE(game.typedAttempt(), QStringLiteral("AB"));
-        QCOMPARE(game.typedLength(), qint16(2));
+        QCOMPARE(Form6TestSeam::typedLength(game), qint16(2));
         QCOMPARE(game.TypeLetter('1'), R::Changed);
         QCOMPARE(game.typedAttempt(), QStringLiteral("AB1"));
     }
@@ -344,12 +314,12 @@ private slots:
                             << QStringList { "12", "11", "10", "09", "08", "07", "06", "05", "04",
                                    "03", "02", "01", "00" }
                             << QList<int> { -1, -1, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0 };
-        QStringList thirty;
-        QList<int> thirtyGauges;
-        for (int s = 30; s >= 0; --s) {
-            thirty << QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
-            thirtyGauges << (s > 10 ? -1 : s * 10);
-        }
+        // From 30 seconds: the gauge stays until 10, then falls by tenths of its 10-second scale.
+        const QStringList thirty { "30", "29", "28", "27", "26", "25", "24", "23", "22", "21", "20",
+            "19", "18", "17", "16", "15", "14", "13", "12", "11", "10", "09", "08", "07", "06",
+            "05", "04", "03", "02", "01", "00" };
+        const QList<int> thirtyGauges { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+            -1, -1, -1, -1, -1, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0 };
         QTest::newRow("45") << QStringLiteral("45") << true << thirty << thirtyGauges;
         QTest::newRow("huge") << QStringLiteral("99999999") << true << thirty << thirtyGauges;
     }
@@ -392,7 +362,7 @@ private slots:
         game.StartCountdown();
         while (!game.CountdownTick().checkDue) { }
         QCOMPARE(check(game).result, ScramblerGame::CheckResult::WrongFirst);
-        QCOMPARE(game.secondsLeft(), qint16(4));
+        QCOMPARE(Form6TestSeam::secondsLeft(game), qint16(4));
         QCOMPARE(game.CountdownTick().secondsText, QStringLiteral("03"));
         type(game, game.pickedWord());
         QCOMPARE(check(game).result, ScramblerGame::CheckResult::Correct);

@@ -2,8 +2,7 @@
 // five closed by its "END" record, within the lists' capacities; damaged files read as far as
 // they make sense; and the word file the program ships follows every rule of the game.
 #include "FakeHost.h"
-#include "QuotedFile.h"
-#include "ScramblerGame.h"
+#include "ScramblerFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,52 +12,36 @@
 
 using namespace pastimo;
 
+using namespace scramblerfixture;
+
 namespace {
 
-// One record as the file holds it: the word and its help text, quoted, on one line.
-QByteArray record(const QString &word, const QString &help = QStringLiteral("A help text"))
-{
-    return quotedLine({ word, help });
-}
-
-QString wordFor(int level, int i)
-{
-    return QStringLiteral("W%1X%2").arg(level).arg(i);
-}
-
-// A word file with the given number of words in each level; the first five sections are
-// closed by their "END" record.
-QByteArray wordFile(const QList<int> &counts)
-{
-    QByteArray bytes;
-    for (int level = 1; level <= counts.size(); ++level) {
-        for (int i = 1; i <= counts[level - 1]; ++i)
-            bytes += record(wordFor(level, i));
-        if (level < 6)
-            bytes += record(QStringLiteral("END"), QStringLiteral("End of level"));
-    }
-    return bytes;
-}
-
-ScramblerGame read(const QByteArray &bytes)
-{
-    ScramblerGame game;
-    QuotedFieldReader reader(bytes);
-    game.ReadWords(reader);
-    return game;
-}
+// The word file's name in the program folder.
+const QString WordFileName = QStringLiteral("WscOtxt.Fil");
 
 QList<int> counts(const ScramblerGame &game)
 {
     QList<int> list;
-    for (qint16 c : game.levelWordCount())
+    for (qint16 c : Form6TestSeam::levelWordCount(game))
         list << c;
     return list;
+}
+
+// The words of level L.
+const QList<ScramblerWordEntry> &levelWords(const ScramblerGame &game, int level)
+{
+    return Form6TestSeam::levelList(game)[level - 1];
 }
 
 QDir contentDir()
 {
     return QDir(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
+}
+
+// A word a round can play: 1 to 30 characters, at least two of them different.
+bool playable(const QString &word)
+{
+    return !word.isEmpty() && word.size() <= 30 && word.count(word.front()) < word.size();
 }
 
 } // namespace
@@ -71,32 +54,32 @@ private slots:
     // flags cover every slot of the list and start at 0.
     void sectionsGoToTheirLevels()
     {
-        const ScramblerGame game = read(wordFile({ 2, 3, 1, 4, 2, 3 }));
+        const ScramblerGame game = readGame(wordFile({ 2, 3, 1, 4, 2, 3 }));
         QCOMPARE(counts(game), QList<int>({ 2, 3, 1, 4, 2, 3 }));
-        QCOMPARE(game.scramblerLevelList()[1][2].ScramblerWord, QStringLiteral("W2X3"));
-        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerWord, QStringLiteral("W6X1"));
-        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerHelpText, QStringLiteral("A help text"));
-        QCOMPARE(game.usedFlags()[0].size(), 40);
-        QCOMPARE(game.usedFlags()[2].size(), 42);
-        QVERIFY(!game.usedFlags()[2].contains(1));
+        QCOMPARE(levelWords(game, 2)[2].ScramblerWord, QStringLiteral("W2X3"));
+        QCOMPARE(levelWords(game, 6)[0].ScramblerWord, QStringLiteral("W6X1"));
+        QCOMPARE(levelWords(game, 6)[0].ScramblerHelpText, helpFor(QStringLiteral("W6X1")));
+        QCOMPARE(Form6TestSeam::usedFlags(game)[0].size(), 40);
+        QCOMPARE(Form6TestSeam::usedFlags(game)[2].size(), 42);
+        QVERIFY(!Form6TestSeam::usedFlags(game)[2].contains(1));
         QCOMPARE(game.totalWordCount(), 15);
     }
 
     // Sections filled to capacity (39 words; 41 in level 3; 40 in the last) are read whole.
     void fullSectionsAreReadCompletely()
     {
-        const ScramblerGame game = read(wordFile({ 39, 39, 41, 39, 39, 40 }));
+        const ScramblerGame game = readGame(wordFile({ 39, 39, 41, 39, 39, 40 }));
         QCOMPARE(counts(game), QList<int>({ 39, 39, 41, 39, 39, 40 }));
-        QCOMPARE(game.scramblerLevelList()[2].last().ScramblerWord, QStringLiteral("W3X41"));
-        QCOMPARE(game.scramblerLevelList()[5].last().ScramblerWord, QStringLiteral("W6X40"));
+        QCOMPARE(levelWords(game, 3).last().ScramblerWord, QStringLiteral("W3X41"));
+        QCOMPARE(levelWords(game, 6).last().ScramblerWord, QStringLiteral("W6X40"));
     }
 
     // A section of its "END" record alone gives an empty level and the next section is intact.
     void endOnlySectionIsAnEmptyLevel()
     {
-        const ScramblerGame game = read(wordFile({ 3, 0, 2, 1, 1, 1 }));
+        const ScramblerGame game = readGame(wordFile({ 3, 0, 2, 1, 1, 1 }));
         QCOMPARE(counts(game), QList<int>({ 3, 0, 2, 1, 1, 1 }));
-        QCOMPARE(game.scramblerLevelList()[2][0].ScramblerWord, QStringLiteral("W3X1"));
+        QCOMPARE(levelWords(game, 3)[0].ScramblerWord, QStringLiteral("W3X1"));
     }
 
     // "END" closes a section only in upper case, and in the last section it is a word.
@@ -108,10 +91,10 @@ private slots:
             bytes += record(wordFor(level, 1)) + record(QStringLiteral("END"));
         bytes
             += record(QStringLiteral("END"), QStringLiteral("a word here")) + record(wordFor(6, 2));
-        const ScramblerGame game = read(bytes);
+        const ScramblerGame game = readGame(bytes);
         QCOMPARE(counts(game), QList<int>({ 2, 1, 1, 1, 1, 2 }));
-        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerWord, QStringLiteral("End"));
-        QCOMPARE(game.scramblerLevelList()[5][0].ScramblerWord, QStringLiteral("END"));
+        QCOMPARE(levelWords(game, 1)[0].ScramblerWord, QStringLiteral("End"));
+        QCOMPARE(levelWords(game, 6)[0].ScramblerWord, QStringLiteral("END"));
     }
 
     // A quoted help text keeps its commas; a record may also span two lines, unquoted.
@@ -121,13 +104,12 @@ private slots:
                            "  DOG\r\n"
                            "Barks at the door\r\n";
         bytes += record(QStringLiteral("END"));
-        const ScramblerGame game = read(bytes);
-        QCOMPARE(game.levelWordCount()[0], qint16(2));
-        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerHelpText,
+        const ScramblerGame game = readGame(bytes);
+        QCOMPARE(Form6TestSeam::levelWordCount(game)[0], qint16(2));
+        QCOMPARE(levelWords(game, 1)[0].ScramblerHelpText,
             QStringLiteral("A pet that purrs, naps, and chases mice"));
-        QCOMPARE(game.scramblerLevelList()[0][1].ScramblerWord, QStringLiteral("DOG"));
-        QCOMPARE(
-            game.scramblerLevelList()[0][1].ScramblerHelpText, QStringLiteral("Barks at the door"));
+        QCOMPARE(levelWords(game, 1)[1].ScramblerWord, QStringLiteral("DOG"));
+        QCOMPARE(levelWords(game, 1)[1].ScramblerHelpText, QStringLiteral("Barks at the door"));
     }
 
     // A section with more words than its list keeps the first ones (a full list of 40, 42 in
@@ -151,13 +133,13 @@ private slots:
         QFETCH(int, kept);
         QList<int> sizes { 2, 3, 4, 5, 6, 7 };
         sizes[level - 1] = words;
-        const ScramblerGame game = read(wordFile(sizes));
+        const ScramblerGame game = readGame(wordFile(sizes));
         QList<int> expected = sizes;
         expected[level - 1] = kept;
         QCOMPARE(counts(game), expected);
-        QCOMPARE(game.scramblerLevelList()[level - 1].last().ScramblerWord, wordFor(level, kept));
+        QCOMPARE(levelWords(game, level).last().ScramblerWord, wordFor(level, kept));
         if (level < 6)
-            QCOMPARE(game.scramblerLevelList()[level].first().ScramblerWord, wordFor(level + 1, 1));
+            QCOMPARE(levelWords(game, level + 1).first().ScramblerWord, wordFor(level + 1, 1));
     }
 
     // A file that ends early keeps what it held; the levels it never reached stay empty.
@@ -180,7 +162,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<int>, expected);
-        QCOMPARE(counts(read(bytes)), expected);
+        QCOMPARE(counts(readGame(bytes)), expected);
     }
 
     // Words no round can play are left out at loading: empty, one character, one repeated
@@ -191,17 +173,16 @@ private slots:
             + record(QStringLiteral("AAAA")) + record(QStringLiteral("AAB"))
             + record(QString(31, QLatin1Char('Q')) + QLatin1Char('Z'))
             + record(QString(29, QLatin1Char('Q')) + QLatin1Char('Z'))
-            + record(QStringLiteral("END"));
+            + record(QStringLiteral("ZZ")) + record(QStringLiteral("ZA")) + sectionEnd();
         for (int level = 2; level <= 5; ++level)
-            bytes += record(wordFor(level, 1)) + record(QStringLiteral("END"));
+            bytes += record(wordFor(level, 1)) + sectionEnd();
         bytes += "\r\n\r\n";
-        const ScramblerGame game = read(bytes);
-        QCOMPARE(game.levelWordCount()[0], qint16(2));
-        QCOMPARE(game.scramblerLevelList()[0][0].ScramblerWord, QStringLiteral("AAB"));
-        QCOMPARE(game.scramblerLevelList()[0][1].ScramblerWord.size(), 30);
-        QCOMPARE(game.levelWordCount()[5], qint16(0));
-        QVERIFY(!ScramblerGame::isPlayableWord(QStringLiteral("ZZ")));
-        QVERIFY(ScramblerGame::isPlayableWord(QStringLiteral("ZA")));
+        const ScramblerGame game = readGame(bytes);
+        QCOMPARE(Form6TestSeam::levelWordCount(game)[0], qint16(3));
+        QCOMPARE(levelWords(game, 1)[0].ScramblerWord, QStringLiteral("AAB"));
+        QCOMPARE(levelWords(game, 1)[1].ScramblerWord.size(), 30);
+        QCOMPARE(levelWords(game, 1)[2].ScramblerWord, QStringLiteral("ZA"));
+        QCOMPARE(Form6TestSeam::levelWordCount(game)[5], qint16(0));
     }
 
     // The file is opened by bare name from the program folder, whatever the letter case;
@@ -221,7 +202,7 @@ private slots:
     // every section full and closed as the format says.
     void shippedFileLoadsToCapacity()
     {
-        QFile file(contentDir().filePath(QString::fromLatin1(ScramblerGame::WordFileName)));
+        QFile file(contentDir().filePath(WordFileName));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.endsWith("\r\n"));
@@ -233,7 +214,7 @@ private slots:
             QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
         QCOMPARE(lines.size(), 39 + 39 + 41 + 39 + 39 + 40 + 5);
 
-        const ScramblerGame game = read(bytes);
+        const ScramblerGame game = readGame(bytes);
         QCOMPARE(counts(game), QList<int>({ 39, 39, 41, 39, 39, 40 }));
     }
 
@@ -241,9 +222,9 @@ private slots:
     // appears once, and has a help text; the levels grow from short words to long ones.
     void shippedWordsFollowTheRules()
     {
-        QFile file(contentDir().filePath(QString::fromLatin1(ScramblerGame::WordFileName)));
+        QFile file(contentDir().filePath(WordFileName));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const ScramblerGame game = read(file.readAll());
+        const ScramblerGame game = readGame(file.readAll());
         static const QRegularExpression upper(QStringLiteral("^[A-Z]+$"));
         QSet<QString> seen;
         double previousAverage = 0;
@@ -252,10 +233,10 @@ private slots:
             int letters = 0;
             int longest = 0;
             int shortest = 99;
-            for (const ScramblerWordEntry &e : game.scramblerLevelList()[level - 1]) {
+            for (const ScramblerWordEntry &e : levelWords(game, level)) {
                 const QString &w = e.ScramblerWord;
                 QVERIFY2(upper.match(w).hasMatch(), qPrintable(w));
-                QVERIFY2(ScramblerGame::isPlayableWord(w), qPrintable(w));
+                QVERIFY2(playable(w), qPrintable(w));
                 QVERIFY2(!seen.contains(w), qPrintable(w));
                 seen.insert(w);
                 const QString help = e.ScramblerHelpText.trimmed();
@@ -267,7 +248,7 @@ private slots:
                 longest = std::max(longest, int(w.size()));
                 shortest = std::min(shortest, int(w.size()));
             }
-            const double average = double(letters) / game.levelWordCount()[level - 1];
+            const double average = double(letters) / Form6TestSeam::levelWordCount(game)[level - 1];
             QVERIFY2(average > previousAverage, qPrintable(QString::number(level)));
             QVERIFY2(longest >= previousLongest, qPrintable(QString::number(level)));
             QVERIFY2(shortest >= level + 2, qPrintable(QString::number(level)));
