@@ -112,15 +112,17 @@ void Form6::createPlayArea(QWidget *parent)
         controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Panel3D17->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Gauge1 = makePanel(QStringLiteral("Gauge1"), Panel3D17, { 300, 531, 975, 788 });
-    Gauge1->setAccessibleName(QStringLiteral("Words used"));
     Gauge1->setBevelOuter(Panel3D::Bevel::Inset);
     Gauge1->setFloodType(Panel3D::Flood::BottomToTop);
     Gauge1->setFloodShowPercent(false);
+    // The bar shows no figure (Label2 below it does): it is read by what it stands for.
+    Gauge1->setAccessibleName(QStringLiteral("Words used"));
     Gauge1->setFloodColor(paletteColor(Blue));
     Gauge1->setBackColor(Qt::white);
     Label2 = makeLabel(QStringLiteral("Label2"), Panel3D17, { 330, 1352, 900, 274 },
         QStringLiteral("0%"), controlFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label2->setAlignment(Qt::AlignCenter);
+    describeShownText(Label2, QStringLiteral("Words used"));
 }
 
 void Form6::createOptionsArea(QWidget *parent)
@@ -146,6 +148,7 @@ void Form6::createOptionsArea(QWidget *parent)
     Label3 = makeLabel(QStringLiteral("Label3"), Panel3D13, { 150, 123, 960, 370 }, {},
         controlFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     Label3->setAlignment(Qt::AlignCenter);
+    describeShownText(Label3, QStringLiteral("Seconds left"));
     // The seconds stay readable while the timer's frame is disabled during a word.
     QPalette seconds = Label3->palette();
     seconds.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
@@ -153,11 +156,13 @@ void Form6::createOptionsArea(QWidget *parent)
 
     Frame3D1[2] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 2), parent,
         { 180, 1303, 2460, 722 }, QStringLiteral("&Difficulty Level"), frameFont);
-    // Six buttons share the frame's width evenly, inside its edges, each digit close to its
-    // button so that it stands apart from the next button.
+    // The six buttons at their designed places; each digit stands close to its own button
+    // (makeCompact), so that it fits beside it and apart from the next one.
+    const int levelLefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
+    const int levelWidths[6] = { 375, 375, 375, 360, 360, 360 };
     for (int i = 0; i < 6; ++i) {
         Option3D3[i] = makeOption(arrayName(QStringLiteral("Option3D3"), i), Frame3D1[2],
-            { 60 + i * 390, 317, 390, 259 }, QString::number(i + 1));
+            { levelLefts[i], 317, levelWidths[i], 259 }, QString::number(i + 1));
         Option3D3[i]->setAccessibleName(QStringLiteral("Level %1").arg(i + 1));
         makeCompact(Option3D3[i]);
     }
@@ -218,9 +223,10 @@ void Form6::createScoreBoard(QWidget *parent)
         Panel3D8[i]->setWordWrap(false);
     }
     Panel3D18 = makePanel(QStringLiteral("Panel3D18"), Panel3D10[1], { 105, 352, 750, 264 });
-    describeShownText(Panel3D18, QStringLiteral("Accuracy"));
     Panel3D18->setBevelOuter(Panel3D::Bevel::Inset);
     Panel3D18->setFloodType(Panel3D::Flood::LeftToRight);
+    // The accuracy is read as the figure it shows ("60%"), kept current by the panel.
+    describeShownText(Panel3D18, QStringLiteral("Accuracy"));
     Panel3D18->setFloodColor(paletteColor(Blue));
     Panel3D18->raise();
 }

@@ -111,6 +111,30 @@ private:
         return shown;
     }
 
+    // What a screen reader reads of a control: its name, or its description.
+    static QString readAs(QWidget *control, QAccessible::Text text = QAccessible::Name)
+    {
+        return QAccessible::queryAccessibleInterface(control)->text(text);
+    }
+    // The panels and labels of the window shown with a text that a screen reader reads as
+    // something else (or as nothing).
+    QStringList misreadReadouts() const
+    {
+        QStringList misread;
+        const auto check = [&](QWidget *c, QString shown) {
+            shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            shown = shown.simplified();
+            if (c->isVisible() && !shown.isEmpty() && readAs(c).simplified() != shown)
+                misread << QStringLiteral("%1 shows \"%2\", read \"%3\"")
+                               .arg(c->objectName(), shown, readAs(c));
+        };
+        for (Panel3D *panel : w->findChildren<Panel3D *>())
+            check(panel, panel->shownText());
+        for (QLabel *label : w->findChildren<QLabel *>())
+            check(label, label->text());
+        return misread;
+    }
+
 private slots:
     void init()
     {
@@ -280,6 +304,40 @@ private slots:
         QCOMPARE(read(first), QStringLiteral("QZ"));
         type(QStringLiteral("ab"));
         QCOMPARE(read(second), QStringLiteral("AB"));
+    }
+
+    // A screen reader reads each readout as the text or figure it shows, kept current, and what
+    // it is for as its description: the accuracy ("60%" after a word solved at the second
+    // attempt, "0%" again when the players change), the score, the words used.
+    void readoutsAreReadAsTheyShow()
+    {
+        QVERIFY(open());
+        auto *accuracy = control<Panel3D>(w, "Panel3D18");
+        auto *score = control<Panel3D>(w, arrayName("Panel3D8", 0));
+        auto *wordsUsed = control<QLabel>(w, "Label2");
+        QCOMPARE(readAs(accuracy), QStringLiteral("0%"));
+        QCOMPARE(readAs(accuracy, QAccessible::Description), QStringLiteral("Accuracy"));
+        QCOMPARE(readAs(wordsUsed), QStringLiteral("0%"));
+        QCOMPARE(readAs(wordsUsed, QAccessible::Description), QStringLiteral("Words used"));
+        // The words-used bar shows no figure: it is read by what it stands for.
+        QCOMPARE(readAs(control<Panel3D>(w, "Gauge1")), QStringLiteral("Words used"));
+        QCOMPARE(misreadReadouts(), QStringList());
+
+        start();
+        QCOMPARE(readAs(wordsUsed), QStringLiteral("25%"));
+        press(Qt::Key_Return); // an empty first attempt is wrong
+        type(Form6TestSeam::game(w).pickedWord());
+        press(Qt::Key_Return);
+        QCOMPARE(accuracy->floodPercent(), 60);
+        QCOMPARE(readAs(accuracy), QStringLiteral("60%"));
+        QCOMPARE(readAs(score), QStringLiteral("3"));
+        QCOMPARE(readAs(score, QAccessible::Description), QStringLiteral("Score of player 1"));
+        QCOMPARE(misreadReadouts(), QStringList());
+
+        playersItem(1)->trigger();
+        playersItem(0)->trigger();
+        QCOMPARE(readAs(accuracy), QStringLiteral("0%"));
+        QCOMPARE(misreadReadouts(), QStringList());
     }
 
     // Both attempts wrong: the word is shown and no points are given; with Help Display on, the
@@ -579,6 +637,63 @@ private slots:
         QVERIFY(
             level->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, level).height()
             >= 13);
+    }
+
+    // The six Difficulty Level buttons stand where their design places them, each digit beside
+    // its own button and apart from the next one, in the smaller and in the full display.
+    void levelDigitsStandApart_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::newRow("smaller display") << int(SmallerDisplay);
+        QTest::newRow("full screen") << 0;
+    }
+    void levelDigitsStandApart()
+    {
+        QFETCH(int, displayMode);
+        DisplayMode = qint16(displayMode);
+        QVERIFY(open());
+        // The design's places inside the frame, in twips.
+        const int lefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
+        const int widths[6] = { 375, 375, 375, 360, 360, 360 };
+        struct Place
+        {
+            QRect indicator; // in the frame
+            QRect text;
+            QRect button;
+        };
+        QList<Place> places;
+        for (int i = 0; i < 6; ++i) {
+            auto *level = control<QRadioButton>(w, arrayName("Option3D3", i));
+            QCOMPARE(level->text(), QString::number(i + 1));
+            if (displayMode == SmallerDisplay) {
+                QCOMPARE(level->geometry(),
+                    QRect(twipsToPixels(lefts[i]), twipsToPixels(317), twipsToPixels(widths[i]),
+                        twipsToPixels(259)));
+            }
+            QStyleOptionButton option;
+            option.initFrom(level);
+            option.text = level->text();
+            const QStyle *style = level->style();
+            const QRect indicator
+                = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, level);
+            const QRect room
+                = style->subElementRect(QStyle::SE_RadioButtonContents, &option, level);
+            const QRect text
+                = QStyle::alignedRect(level->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                    level->fontMetrics().size(0, level->text()), room);
+            places.append({ indicator.translated(level->pos()), text.translated(level->pos()),
+                level->geometry() });
+        }
+        for (int i = 0; i < 6; ++i) {
+            const Place &p = places[i];
+            const QByteArray which = QByteArray::number(i + 1);
+            // The digit fits its own button, two pixels or more from its circle.
+            QVERIFY2(p.text.right() <= p.button.right(), which);
+            QVERIFY2(p.text.left() - p.indicator.right() > 2, which);
+            // And two pixels or more before the next button's circle.
+            if (i < 5)
+                QVERIFY2(places[i + 1].indicator.left() - p.text.right() > 2, which);
+        }
     }
 
     // A word file without one playable word cannot be played either.
