@@ -14,19 +14,14 @@ class MatchingGame
 public:
     static constexpr int ArraySize = 61; // positions 0 to 60
     static constexpr int MaxCards = 36;
-    static constexpr qint16 NoCard = 99; // FirstCardIndex while no card is turned
     static constexpr qint16 MatchedMark = 9; // CardMatched of a matched card
-    static constexpr int PictureCount = 50;
-    static constexpr int ReportRowLimit = 50; // rows are kept for attempts 1 to 49
 
     // CardSource
     enum Source : qint16 { FamilySource = 1, ComputerSource = 2, PictureSource = 3 };
     // ExchangeMode
     enum Exchange : qint16 { ExchangeNone = 1, ExchangeSometimes = 2, ExchangeAlways = 3 };
 
-    // The pairs of a level: 10 while MatchLevel is 1, else 18.
-    static int pairCountFor(qint16 matchLevel) { return matchLevel == 1 ? 10 : 18; }
-    int pairCount() const { return pairCountFor(Level); }
+    int pairCount() const { return Level == 1 ? 10 : 18; }
     int cardCount() const { return 2 * pairCount(); }
     // The back of card i: "&A" to "&Z" for 0 to 25, then "&1" to "&9" and "&0".
     static QString cardBackCaption(int position);
@@ -41,19 +36,10 @@ public:
     void setExchangeMode(int index) { ExchangeMode = qint16(index + 1); }
     void setWordSource(int index) { CardSource = qint16(index + 1); }
 
-    // --- Start ------------------------------------------------------------------------------
     // A new game: the scoreboard's state, the faces from the chosen source (family names 1 to
     // pairCount() as read from the file, a word list, or pictures) and the deal. Every random
     // draw follows Int(n * Rnd + 1), reseeded from the clock.
     void start(const QStringList &familyNames);
-    // Steps of the start, in the order start() runs them.
-    void resetScoreboard();
-    void PickWordList();
-    void pickPictures();
-    void buildPairWords(const QStringList &familyNames);
-    void dealCards();
-    // The faces between the "*" of a deck text.
-    static QStringList splitDeckText(const QString &text);
 
     // --- Turns ----------------------------------------------------------------------------
     enum class Click {
@@ -78,18 +64,15 @@ public:
     void passTurn();
 
     // --- Scores -----------------------------------------------------------------------------
-    // The live accuracy of one player, or -1 while it is not shown (several players, no try).
-    int liveAccuracy() const;
-    // The live accuracy as the scoreboard shows it now, kept as the game's accuracy; -1 (and
-    // the accuracy kept as it was) while it is not shown.
+    // The live accuracy of one player as the scoreboard shows it now, kept as the game's
+    // accuracy; -1 (and the accuracy kept as it was) while it is not shown (several players,
+    // no try yet).
     int measureAccuracy();
     // The result of several players: "Player 2 Wins", "It's a Tie", "There's a Tie".
     QString resultText() const;
     // The end of a one-player game: its accuracy, and its report row while attempts are below
     // 50. Returns the accuracy.
     int finishSinglePlayerGame();
-    // "  85%" for accuracies below 100, " 100%" otherwise.
-    static QString accuracyText(int percent);
     // The rows of the performance report, from row 1 to the first empty one.
     QList<QStringList> reportRows() const;
 
@@ -113,18 +96,32 @@ public:
     qint16 matchCurrentPlayer() const { return MatchCurrentPlayer; }
     const std::array<qint16, 5> &matchScores() const { return MatchScores; }
     qint16 turnStep() const { return TurnStep; }
-    qint16 firstCardIndex() const { return FirstCardIndex; }
     const std::array<qint16, 2> &turnCards() const { return TurnCards; }
     const std::array<qint16, 2> &turnPictures() const { return TurnPictures; }
     const std::array<QString, ArraySize> &turnedFaces() const { return TurnedFaces; }
     qint16 samePlayerAgain() const { return SamePlayerAgain; }
-    qint16 pairsFound() const { return PairsFound; }
-    qint16 accuracyPercent() const { return AccuracyPercent; }
-    qint16 attemptNumber() const { return AttemptNumber; }
     qint16 exchangeMode() const { return ExchangeMode; }
     bool gameInProgress() const { return GameInProgress; }
 
 private:
+    static constexpr qint16 NoCard = 99; // FirstCardIndex while no card is turned
+    static constexpr int PictureCount = 50;
+    static constexpr int ReportRowLimit = 50; // rows are kept for attempts 1 to 49
+
+    // Steps of the start, in the order start() runs them.
+    void resetScoreboard();
+    void PickWordList();
+    void pickPictures();
+    void buildPairWords(const QStringList &familyNames);
+    void dealCards();
+    // The faces between the "*" of a deck text.
+    static QStringList splitDeckText(const QString &text);
+
+    // The live accuracy of one player, or -1 while it is not shown.
+    int liveAccuracy() const;
+    // "  85%" for accuracies below 100, " 100%" otherwise.
+    static QString accuracyText(int percent);
+
     qint16 Level = 0; // the MatchLevel the window was opened with
     qint16 CardSource = 0;
     QString DeckSourceText;

@@ -22,18 +22,29 @@ QStringList eighteenNames()
         "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
 }
 
-// A game at a level dealt from the given family names (a name given twice stands on four
-// cards), waiting for the first card.
-MatchingGame dealtGame(qint16 level, const QStringList &names, int players = 1)
+// The game as the window opens it at a level, with its players (1 to 4) and word source chosen
+// and no exchange; no game started yet.
+MatchingGame openedGame(qint16 level, int players = 1, int source = MatchingGame::FamilySource)
 {
     MatchingGame g;
     g.openAtLevel(level);
     g.setPlayerCount(players - 1);
     g.setExchangeMode(0);
-    g.setWordSource(0);
-    g.start(names);
+    g.setWordSource(source - 1);
     return g;
 }
+
+// The words of a built-in list: the text between its "*" marks, which open and close it.
+QStringList wordsOf(const char *list)
+{
+    QStringList words = QString::fromLatin1(list).split(QLatin1Char('*'));
+    if (words.size() < 2 || !words.first().isEmpty() || !words.last().isEmpty())
+        return {};
+    return words.mid(1, words.size() - 2);
+}
+
+// The access keys on the cards' backs, card 0 first.
+const QString CardKeys = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890");
 
 // The names of the pairs: "W0", "W1", ...
 QString pairName(int k)
@@ -149,9 +160,7 @@ private slots:
     void wordLists()
     {
         for (int n = 0; n < MatchingWordLists::Count; ++n) {
-            const QString list = QString::fromLatin1(MatchingWordLists::Lists[n]);
-            QVERIFY(list.startsWith('*') && list.endsWith('*'));
-            const QStringList words = MatchingGame::splitDeckText(list);
+            const QStringList words = wordsOf(MatchingWordLists::Lists[n]);
             QCOMPARE(words.size(), 18);
             for (const QString &w : words) {
                 QVERIFY2(!w.isEmpty() && w.size() <= 8, qPrintable(w));
@@ -159,24 +168,22 @@ private slots:
                 QVERIFY2(QRegularExpression("^[A-Z]+$").match(w).hasMatch(), qPrintable(w));
             }
         }
-        const QStringList bible = MatchingGame::splitDeckText(MatchingWordLists::Lists[2]);
+        const QStringList bible = wordsOf(MatchingWordLists::Lists[2]);
         QCOMPARE(bible[16], QString("EDEN"));
         QCOMPARE(bible[11], bible[4]);
         QCOMPARE(bible[4].size(), 6);
         QCOMPARE(QSet<QString>(bible.begin(), bible.end()).size(), 17);
         for (const QString &w : bible)
             QVERIFY(w.size() >= 3 && w.size() <= 6);
-        QCOMPARE(MatchingGame::splitDeckText(MatchingWordLists::Lists[5])[4].size(), 5);
+        QCOMPARE(wordsOf(MatchingWordLists::Lists[5])[4].size(), 5);
     }
 
     // Each card back shows its access key: A to Z, then 1 to 9 and 0.
     void cardBacks()
     {
-        QCOMPARE(MatchingGame::cardBackCaption(0), QString("&A"));
-        QCOMPARE(MatchingGame::cardBackCaption(25), QString("&Z"));
-        QCOMPARE(MatchingGame::cardBackCaption(26), QString("&1"));
-        QCOMPARE(MatchingGame::cardBackCaption(34), QString("&9"));
-        QCOMPARE(MatchingGame::cardBackCaption(35), QString("&0"));
+        QCOMPARE(CardKeys.size(), MatchingGame::MaxCards);
+        for (int i = 0; i < MatchingGame::MaxCards; ++i)
+            QCOMPARE(MatchingGame::cardBackCaption(i), QStringLiteral("&") + CardKeys[i]);
     }
 
     // Every position of the level gets exactly one face and every face two positions (a word
@@ -197,10 +204,7 @@ private slots:
         QFETCH(int, source);
         TestEnvironment env;
         const int pairs = level == 1 ? 10 : 18;
-        MatchingGame g;
-        g.openAtLevel(qint16(level));
-        g.setPlayerCount(0);
-        g.setWordSource(source - 1);
+        MatchingGame g = openedGame(qint16(level), 1, source);
         for (int seed = 0; seed < 40; ++seed) {
             env.host.clock = QDateTime(QDate(2026, 3, 1), QTime(0, 0).addMSecs(seed * 7919 + 1));
             g.start(eighteenNames().mid(0, pairs));
@@ -224,9 +228,10 @@ private slots:
             }
             for (int i = 0; i <= 2 * pairs; ++i)
                 QVERIFY(g.pairWords()[i].isEmpty() && g.cardMatched()[i] == 0);
-            QCOMPARE(g.firstCardIndex(), MatchingGame::NoCard);
             QCOMPARE(g.matchCurrentPlayer(), qint16(1));
-            QCOMPARE(g.attemptNumber(), qint16(seed + 1));
+            QCOMPARE(g.turnStep(), qint16(0));
+            // No card is turned: card 0, the first card of the last game's turn, is taken.
+            QCOMPARE(g.cardClick(0), MatchingGame::Click::FirstCard);
         }
     }
 
@@ -235,7 +240,8 @@ private slots:
     void turns()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairNames(10), 2);
+        MatchingGame g = openedGame(1, 2);
+        g.start(pairNames(10));
         const QList<int> w0 = cardsOf(g, pairName(0));
         QCOMPARE(w0.size(), 2);
         QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::FirstCard);
@@ -243,7 +249,8 @@ private slots:
         QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::Refused);
         QCOMPARE(g.turnStep(), qint16(1));
         QCOMPARE(g.cardClick(w0[1]), MatchingGame::Click::Match);
-        QCOMPARE(g.pairWords()[w0[1]], MatchingGame::cardBackCaption(w0[1]));
+        // While a card is up, the turn keeps the card's back caption at its place.
+        QCOMPARE(g.pairWords()[w0[1]], QStringLiteral("&") + CardKeys[w0[1]]);
         QVERIFY(!g.recordMatch());
         QCOMPARE(g.matchScores()[0], qint16(1));
         QCOMPARE(g.cardMatched()[w0[0]], MatchingGame::MatchedMark);
@@ -269,8 +276,7 @@ private slots:
     void noGameNoTurn()
     {
         TestEnvironment env;
-        MatchingGame g;
-        g.openAtLevel(1);
+        MatchingGame g = openedGame(1);
         QCOMPARE(g.cardClick(3), MatchingGame::Click::NoGame);
         QCOMPARE(g.turnStep(), qint16(0));
     }
@@ -281,7 +287,8 @@ private slots:
         TestEnvironment env;
         QStringList names = pairNames(18);
         names[1] = pairName(0);
-        MatchingGame g = dealtGame(0, names);
+        MatchingGame g = openedGame(0);
+        g.start(names);
         const QList<int> w0 = cardsOf(g, pairName(0));
         QCOMPARE(w0.size(), 4);
         g.cardClick(w0[0]);
@@ -293,7 +300,8 @@ private slots:
     void exchange()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairNames(10));
+        MatchingGame g = openedGame(1);
+        g.start(pairNames(10));
         g.setExchangeMode(2);
         const int first = cardsOf(g, pairName(0))[0];
         const int second = cardsOf(g, pairName(1))[0];
@@ -339,7 +347,8 @@ private slots:
         TestEnvironment env;
         // Each player in turn matches as many pairs as the score, then misses (the last one
         // only matches).
-        MatchingGame g = dealtGame(0, pairNames(18), int(scores.size()));
+        MatchingGame g = openedGame(0, int(scores.size()));
+        g.start(pairNames(18));
         int next = 0;
         for (int p = 0; p < scores.size(); ++p) {
             QCOMPARE(g.matchCurrentPlayer(), qint16(p + 1));
@@ -373,13 +382,14 @@ private slots:
         QFETCH(int, tries);
         QFETCH(int, accuracy);
         TestEnvironment env;
-        MatchingGame g = dealtGame(qint16(level), pairNames(18));
+        MatchingGame g = openedGame(qint16(level));
+        g.start(pairNames(18));
         for (int t = 0; t < tries; ++t)
             missPairs(g, 0);
         QCOMPARE(g.matchScores()[0], qint16(tries));
-        QCOMPARE(g.liveAccuracy(), accuracy);
+        QCOMPARE(g.measureAccuracy(), accuracy);
         g.setPlayerCount(1);
-        QCOMPARE(g.liveAccuracy(), -1);
+        QCOMPARE(g.measureAccuracy(), -1);
     }
 
     // A whole one-player game through the rules: 10 pairs in 14 turns is 71 percent, reported
@@ -400,7 +410,8 @@ private slots:
         QFETCH(QString, tries);
         QFETCH(QString, accuracy);
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairNames(10));
+        MatchingGame g = openedGame(1);
+        g.start(pairNames(10));
         for (int m = 0; m < misses; ++m)
             missPairs(g, 0);
         for (int k = 0; k < 10; ++k) {
@@ -418,11 +429,9 @@ private slots:
     void reportHoldsFortyNineGames()
     {
         TestEnvironment env;
-        MatchingGame g = dealtGame(1, pairNames(10));
+        MatchingGame g = openedGame(1);
         for (int attempt = 1; attempt <= 51; ++attempt) {
-            if (attempt > 1)
-                g.start(pairNames(10));
-            QCOMPARE(g.attemptNumber(), qint16(attempt));
+            g.start(pairNames(10));
             // Twelve tries: two misses and the ten pairs.
             missPairs(g, 0);
             missPairs(g, 0);
@@ -430,6 +439,11 @@ private slots:
                 matchPair(g, k);
             QCOMPARE(g.matchScores()[0], qint16(12));
             g.finishSinglePlayerGame();
+            // Each game started is the next attempt, with a row of its own up to the 49th.
+            const QList<QStringList> rows = g.reportRows();
+            QCOMPARE(rows.size(), qMin(attempt, 49));
+            if (attempt <= 49)
+                QCOMPARE(rows.last().first(), QString::number(attempt));
         }
         // The rows end at the first empty one: row 50 stays empty.
         const QList<QStringList> rows = g.reportRows();
