@@ -45,6 +45,9 @@ QStringList familyNames()
         "Lee", "Max", "Ned", "Olga", "Pat", "Quin", "Rosalind" };
 }
 
+// The access keys on the cards' backs, card 0 first.
+const QString CardKeys = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890");
+
 // The states the matching game's commands are read in.
 enum class MatchState { Loaded, Playing, GameOver };
 
@@ -213,7 +216,7 @@ private slots:
         for (int i = 0; i < Form3::CardCount; ++i) {
             QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", i))->isVisible(), i < cards);
             QCOMPARE(control<QPushButton>(w, arrayName("cmdCommand", i))->text(),
-                MatchingGame::cardBackCaption(i));
+                QStringLiteral("&") + CardKeys[i]);
             if (i >= cards)
                 continue;
             const QRect card(control<Panel3D>(w, arrayName("Panel3D6", i))->mapTo(w, QPoint()),
@@ -415,6 +418,32 @@ private slots:
         QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
     }
 
+    // The accuracy gauge of one player is read as the figure it shows, kept current from the
+    // load through a miss to the end of the game, and described as the accuracy.
+    void accuracyIsReadAsShown()
+    {
+        QVERIFY(open(1));
+        QAccessibleInterface *gauge
+            = QAccessible::queryAccessibleInterface(control<Panel3D>(w, "Panel3D11"));
+        QVERIFY(gauge);
+        QCOMPARE(gauge->text(QAccessible::Description), QString("Accuracy"));
+        QCOMPARE(gauge->text(QAccessible::Name), QString("0%"));
+        start();
+        const auto miss = missPair();
+        turn(miss.first, miss.second);
+        // One try of ten pairs: tries / pairs, 10 percent.
+        QCOMPARE(gauge->text(QAccessible::Name), QString("10%"));
+        matchAll();
+        // Ten pairs in eleven tries.
+        QCOMPARE(gauge->text(QAccessible::Name), QString("91%"));
+        QCOMPARE(gauge->text(QAccessible::Description), QString("Accuracy"));
+        // The scoreboard beside it reads what it shows as well.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(control<Panel3D>(w, arrayName("Panel3D3", 4)))
+                ->text(QAccessible::Name),
+            QString("Accuracy"));
+    }
+
     // With "Always" a miss swaps the two cards' faces (pictures too) without a beep of its
     // own; with "None" nothing changes.
     void exchange_data()
@@ -523,9 +552,11 @@ private slots:
         QVERIFY(!control<QAction>(w, "mOPR")->isEnabled()
             && !control<QPushButton>(w, "Command4")->isEnabled());
         QVERIFY(menuEnabled("mOP"));
-        // A matched word card shows its word in blue.
-        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 0))->caption(),
-            Form3TestSeam::game(w).turnedFaces()[0]);
+        // A matched word card shows its word in blue, and its word label names it too.
+        const QString word = control<Panel3D>(w, arrayName("Panel3D6", 0))->caption();
+        QVERIFY2(familyNames().contains(word), qPrintable(word));
+        QCOMPARE(control<QLabel>(w, arrayName("Label2", 0))->text(), word);
+        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D6", 0))->foreColor(), QColor(0, 0, 255));
     }
 
     // During a game Alt and the letter or digit on a card's back press that card (the button
@@ -672,7 +703,7 @@ private slots:
             QCOMPARE(modal, QStringLiteral("Form2"));
             break;
         case 4:
-            QCOMPARE(env->host.helpTopics, QList<int> { ChromeTestSeam::params(w).helpContextId });
+            QCOMPARE(env->host.helpTopics, QList<int> { 2006 });
             break;
         case 5:
             QVERIFY(!w->isVisible());

@@ -192,6 +192,31 @@ private slots:
         QVERIFY(Startfrm::instance()->isVisible());
     }
 
+    // Help opens topic 2008 from the Help menu, the side toolbar's Help (button 3) and the top
+    // toolbar's Help (button 19), and the window stays open.
+    void helpTopic_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Help menu") << "menu";
+        QTest::newRow("side-toolbar Help") << "side";
+        QTest::newRow("top-toolbar Help") << "top";
+    }
+    void helpTopic()
+    {
+        QFETCH(QString, route);
+        installFixture(3);
+        QVERIFY(open());
+        if (route == QLatin1String("menu"))
+            helpCommand(w)->trigger();
+        else if (route == QLatin1String("side"))
+            sideToolbar(w)->button(3)->trigger();
+        else
+            topToolbar(w)->button(19)->trigger();
+        settle();
+        QCOMPARE(env->host.helpTopics, QList<int>({ 2008 }));
+        QVERIFY(w->isVisible());
+    }
+
     // Opened: the design captions, the counters at 0, Multiple Choice at level 1 with topics
     // dealt once, the idle answer panels, Start ready and the options usable.
     void opensWithDefaults()
