@@ -4,9 +4,12 @@
 #include "Host.h"
 #include "Panel3D.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -189,6 +192,104 @@ void describeShownText(QWidget *control, const QString &purpose)
     else
         control->setAccessibleName(QString());
     control->setAccessibleDescription(purpose);
+}
+
+namespace {
+
+const char NamedListProperty[] = "pastimoNamedList";
+
+// A drop-down list read by its own name, with the entry it shows as its value. Qt's own reading
+// of a combo box gives the shown entry as its name too on Linux.
+class NamedListAccessible : public QAccessibleWidget
+{
+public:
+    explicit NamedListAccessible(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.editable = list()->isEditable();
+        return s;
+    }
+    // The open list (its entries) comes first, then the list's own parts (its edit box).
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        return QAccessibleWidget::child(index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->object() == list()->view())
+            return 0;
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < 0 ? -1 : index + 1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList { showMenuAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *namedListFactory(const QString &, QObject *object)
+{
+    auto *list = qobject_cast<QComboBox *>(object);
+    if (list && list->property(NamedListProperty).toBool())
+        return new NamedListAccessible(list);
+    return nullptr;
+}
+
+} // namespace
+
+void nameList(QComboBox *list, const QString &name)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(namedListFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    list->setProperty(NamedListProperty, true);
+    // A reading made before (a screen reader already listening) is made again, by the name.
+    QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(list);
+    if (reading && !dynamic_cast<NamedListAccessible *>(reading))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(reading));
+    list->setAccessibleName(name);
+}
+
+QString plainTextOf(const QPlainTextEdit *box)
+{
+    // The document's raw text holds paragraph and line separators where the box shows breaks.
+    QString text = box->document()->toRawText();
+    for (QChar &ch : text)
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            ch = QLatin1Char('\n');
+    return text;
 }
 
 namespace {

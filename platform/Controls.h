@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -102,6 +103,16 @@ QLabel *makePicture(
 // ("Weekday", "Words Correct") is its accessible description, read after what it shows. A
 // control that shows nothing (an empty slot, a face-down card) therefore tells nothing either.
 void describeShownText(QWidget *control, const QString &purpose);
+
+// A drop-down list is read as what it is: its accessible name stays `name` ("Month", "Birth
+// Year") whatever entry it shows, and that entry is its value. (Qt on Linux reads a combo box's
+// name as its text, so the name would otherwise follow the value.) Call it before the list is
+// filled.
+void nameList(QComboBox *list, const QString &name);
+
+// The text of a multi-line box, every character as it stands: line breaks as "\n", and a
+// non-breaking space kept (QPlainTextEdit::toPlainText turns it into a blank).
+QString plainTextOf(const QPlainTextEdit *box);
 
 // A tool window's own menu bar (inside the window on every desktop), placed at its top.
 QMenuBar *makeMenuBar(QWidget *window);

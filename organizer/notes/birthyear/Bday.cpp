@@ -81,6 +81,8 @@ void Bday::createControls()
     Panel3D3 = makePanel(QStringLiteral("Panel3D3"), Panel3D2, { 1215, 417, 1350, 402 });
     Panel3D3->setBevelOuter(Panel3D::Bevel::Inset);
     Combo1 = new QComboBox(Panel3D3);
+    // The year list is read as what it is, the year it shows being its value.
+    nameList(Combo1, QStringLiteral("Birth Year"));
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(45, 46, 1260, 315));
     Combo1->setFont(defaultControlFont());
@@ -88,10 +90,6 @@ void Bday::createControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     Combo1->setMaxVisibleItems(15);
-    // The year list is read as the year it shows (a list's accessible name is its text); what
-    // it is for is its description, and its name while it shows none.
-    Combo1->setAccessibleName(QStringLiteral("Birth Year"));
-    Combo1->setAccessibleDescription(QStringLiteral("Birth Year"));
     Combo1->lineEdit()->setAccessibleName(QStringLiteral("Birth Year"));
     Combo1->lineEdit()->setMaxLength(4);
     Label1->setBuddy(Combo1);
@@ -175,6 +173,8 @@ void Bday::createInputPanel()
     Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(QStringLiteral("Text of the side"));
     holdToCodePage(Text1);
+    // A right click here offers the window's Options menu, not the box's own edit menu.
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);
 
     Command2 = makeButton(QStringLiteral("Command2"), Panel3D8, { 7015, 654, 1275, 372 },
         QStringLiteral("&Serious Side"));
@@ -301,10 +301,9 @@ void Bday::connectControls()
             mOE_Click();
     });
 
-    // The Options menu comes up on a right click anywhere but on the window's surface and
-    // picture, the text boxes (they have menus of their own), the year list and the grid
-    // background selector.
-    QList<QWidget *> noPopup { face(), backgroundImage(), Text1, Text2, Combo1, SSPanel4 };
+    // The Options menu comes up on a right click anywhere but on the hidden colour box, the
+    // year list and the grid background selector.
+    QList<QWidget *> noPopup { Text2, Combo1, SSPanel4 };
     noPopup << SSPanel4->findChildren<QWidget *>();
     keepOptionsPopupOff(noPopup);
 }
@@ -713,7 +712,7 @@ void Bday::Text1_KeyDown(int &keyCode)
 
 void Bday::limitText1()
 {
-    QString text = Text1->toPlainText();
+    QString text = plainTextOf(Text1);
     int excess = BirthYear::storedLength(text) - BirthYear::TextLength;
     if (excess <= 0)
         return;
@@ -747,7 +746,7 @@ void Bday::showCounter(int length)
 void Bday::Text1_Change()
 {
     limitText1();
-    const QString text = Text1->toPlainText();
+    const QString text = plainTextOf(Text1);
     if (text.isEmpty() && InputDirty == 0)
         return;
     if (EditSide == 1)

@@ -87,15 +87,14 @@ void DateF::createControls()
     MonthView1->resize(MonthView1->size().expandedTo(needed));
 
     SSPanel2 = makePanel(QStringLiteral("SSPanel2"), Panel3D1, { 3430, 4109, 3015, 483 });
-    auto dropDown = [this](const QString &name, const QRect &twips, const QString &description) {
+    auto dropDown = [this](const QString &name, const QRect &twips, const QString &purpose) {
         auto *list = new DropDownList(SSPanel2);
+        // A list is read by what it is for; the entry it shows (its box's text, below) is its
+        // value.
+        nameList(list, purpose);
         list->setObjectName(name);
         list->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         list->setFont(defaultControlFont());
-        // A list is read as the entry it shows (its box's text, below); what it is for is
-        // its description, and its name where nothing is shown.
-        list->setAccessibleName(description);
-        list->setAccessibleDescription(description);
         list->setMaxVisibleItems(12);
         return list;
     };
@@ -159,7 +158,7 @@ void DateF::connectControls()
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
-    // Each list shows the entry of the box laid over it, so that it is read as what the user
+    // Each list shows the entry of the box laid over it, so that its value is what the user
     // sees; a year still being typed leaves the year list at the last whole year.
     const std::pair<QLineEdit *, QComboBox *> boxes[]
         = { { Text1, Combo1 }, { Text2, Combo2 }, { Text3, Combo3 } };
@@ -187,8 +186,9 @@ void DateF::connectControls()
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     bindCommands<DateF>({ { 1, mOColor } }, &DateF::mOExit_Click);
-    // The window's surface, its picture and the three lists offer no Options menu.
-    keepOptionsPopupOff({ face(), backgroundImage(), Combo1, Combo2, Combo3 });
+    // The three lists offer no Options menu; the window's surface, its picture and the other
+    // controls do.
+    keepOptionsPopupOff({ Combo1, Combo2, Combo3 });
 }
 
 void DateF::Form_Load()

@@ -22,6 +22,7 @@
 #include "WindowControls.h"
 #include "WindowSteps.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -399,23 +400,113 @@ private slots:
         QCOMPARE(record(year), expected);
     }
 
-    // A screen reader reads the year list as the year it shows, kept current, and is told what
-    // the list is for by its description; while no year is shown it is read as "Birth Year".
+    // A screen reader reads the year list as what it is, "Birth Year", before and after a year
+    // is chosen, and the year it shows as its value, kept current.
     void yearListIsNamed()
     {
         QVERIFY(open());
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(yearBox());
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Birth Year"));
-        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
-        typeYear(QStringLiteral("1969"));
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1969"));
-        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
+        QCOMPARE(reader->text(QAccessible::Value), QString());
+        QCOMPARE(reader->role(), QAccessible::ComboBox);
+        typeYear(QStringLiteral("1950"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Birth Year"));
+        QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("1950"));
         pickYear(QStringLiteral("1900"));
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("1900"));
-        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Birth Year"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Birth Year"));
+        QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("1900"));
         QCOMPARE(
             QAccessible::queryAccessibleInterface(yearBox()->lineEdit())->text(QAccessible::Name),
             QStringLiteral("Birth Year"));
+    }
+
+    // A side holding Windows-1252 characters beyond ASCII (a non-breaking space, 0xA0; an
+    // e acute, 0xE9) keeps every one of them when the user adds to it and saves; what is typed
+    // is added as typed, a line break as CR LF; the other side stays byte for byte.
+    void editedSideKeepsItsCharacters_data()
+    {
+        QTest::addColumn<bool>("editSerious");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("serious");
+        QTest::addColumn<QByteArray>("lighter");
+        QTest::newRow("serious side")
+            << true << QStringLiteral(" X") << QByteArray("Moon\xA0landing, Pel\xE9. X")
+            << QByteArray("Wood\xA0stock.");
+        QTest::newRow("lighter side")
+            << false << QStringLiteral(" X") << QByteArray("Moon\xA0landing, Pel\xE9.")
+            << QByteArray("Wood\xA0stock. X");
+        QTest::newRow("line break typed")
+            << true << QStringLiteral("\nX") << QByteArray("Moon\xA0landing, Pel\xE9.\r\nX")
+            << QByteArray("Wood\xA0stock.");
+    }
+    void editedSideKeepsItsCharacters()
+    {
+        QFETCH(bool, editSerious);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, serious);
+        QFETCH(QByteArray, lighter);
+        QByteArray file = env->readFile(QStringLiteral("Bhday1.FIL"));
+        file.replace(
+            (1969 - 1900) * 1100, 1100, recordBytes("Moon\xA0landing, Pel\xE9.", "Wood\xA0stock."));
+        env->writeFile(QStringLiteral("Bhday1.FIL"), file);
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        QCOMPARE(label("Label6")->text(), QStringLiteral("Wood\u00A0stock."));
+        click(button("Command6"));
+        click(button(editSerious ? "Command2" : "Command3"));
+        editBox()->setFocus();
+        editBox()->moveCursor(QTextCursor::End);
+        for (const QChar ch : typed) {
+            if (ch == QLatin1Char('\n'))
+                QTest::keyClick(editBox(), Qt::Key_Return);
+            else
+                QTest::keyClicks(editBox(), QString(ch));
+        }
+        click(button("Command4"));
+        QCOMPARE(record(1969), recordBytes(serious, lighter));
+    }
+
+    // A right-button release over the window's surface, its background picture (the strip
+    // beside the side toolbar) or any control the window lists brings up the Options menu, the
+    // Input/Edit panel's text box included; over the year list it does not.
+    void optionsMenuOnRightClick()
+    {
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        click(button("Command6"));
+        const QStringList offering
+            = QStringLiteral("Face Image1 Command1 Command2 Command3 Command4 Command5 Command6 "
+                             "Command7 Grid1 Label1 Label2 Label3 Label4 Label5 Label6 Label7_0 "
+                             "Label7_1 Label7_2 Panel3D1 Panel3D2 Panel3D3 Panel3D4 Panel3D5 "
+                             "Panel3D6 Panel3D7 Panel3D8 Text1")
+                  .split(u' ');
+        const auto rightClick = [this](const QString &name) {
+            QWidget *target = name == QLatin1String("Face") ? w->face() : control<QWidget>(w, name);
+            // A text box or a grid takes the mouse on its viewport.
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+                target = area->viewport();
+            QTest::mouseRelease(target, Qt::RightButton, {}, QPoint(2, 2));
+            const bool shown = optionsMenu(w)->isVisible();
+            optionsMenu(w)->hide();
+            return shown;
+        };
+        for (const QString &name : offering)
+            QVERIFY2(rightClick(name), qPrintable(name));
+        QVERIFY(!rightClick(QStringLiteral("Combo1")));
+        // The text box offers the Options menu, not an edit menu of its own.
+        QCOMPARE(editBox()->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    // Help, from the menu, the side toolbar and the top toolbar, shows the birth-year topic,
+    // 2001.
+    void helpTopic()
+    {
+        QVERIFY(open());
+        helpCommand(w)->trigger();
+        sideToolbar(w)->button(5)->trigger();
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::Help);
+        QCOMPARE(env->host.helpTopics, (QList<int> { 2001, 2001, 2001 }));
+        QVERIFY(w->isVisible());
     }
 
     // A save that fails is reported, the input stays unsaved, and the window stays open.

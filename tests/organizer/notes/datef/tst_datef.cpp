@@ -6,10 +6,12 @@
 #include "Cordane1.h"
 #include "DateF.h"
 #include "FakeHost.h"
+#include "FrameControls.h"
 #include "PrintDocument.h"
 #include "RecordFile.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "ToolbarButtons.h"
 #include "WindowControls.h"
 
 #include <QAccessible>
@@ -147,39 +149,92 @@ private slots:
         find<DropDownList>("Combo2")->hidePopup();
     }
 
-    // A screen reader reads each list as the entry its box shows, kept current through picks,
-    // corrections, typed years, the calendar and a new opening, with what the list is for as
-    // its description; a year still being typed leaves the year list at the last whole year.
-    void listsReadAsTheBoxes()
+    // A screen reader reads each list by what it is ("Month", "Day", "Year"), whatever it
+    // shows, and the entry its box shows as its value, kept current through picks,
+    // corrections, typed years, the calendar and a new opening; a year still being typed
+    // leaves the year list at the last whole year.
+    void listsNamedByWhatTheyAre()
     {
         open();
-        const auto read = [this](const char *name, QAccessible::Text text = QAccessible::Name) {
+        const auto read = [this](const char *name, QAccessible::Text text) {
             return QAccessible::queryAccessibleInterface(find<DropDownList>(name))->text(text);
         };
-        const auto lists
-            = [&] { return read("Combo1") + u' ' + read("Combo2") + u' ' + read("Combo3"); };
-        QCOMPARE(lists(), QStringLiteral("June 18 2007"));
-        QCOMPARE(read("Combo1", QAccessible::Description), QStringLiteral("Month"));
-        QCOMPARE(read("Combo2", QAccessible::Description), QStringLiteral("Day"));
-        QCOMPARE(read("Combo3", QAccessible::Description), QStringLiteral("Year"));
+        const auto names = [&] {
+            return read("Combo1", QAccessible::Name) + u' ' + read("Combo2", QAccessible::Name)
+                + u' ' + read("Combo3", QAccessible::Name);
+        };
+        const auto values = [&] {
+            return read("Combo1", QAccessible::Value) + u' ' + read("Combo2", QAccessible::Value)
+                + u' ' + read("Combo3", QAccessible::Value);
+        };
+        const QString listNames = QStringLiteral("Month Day Year");
+        QCOMPARE(names(), listNames);
+        QCOMPARE(values(), QStringLiteral("June 18 2007"));
         pick("Combo2", QStringLiteral("31"));
-        QCOMPARE(lists(), QStringLiteral("June 30 2007"));
+        QCOMPARE(values(), QStringLiteral("June 30 2007"));
         pick("Combo1", QStringLiteral("February"));
-        QCOMPARE(lists(), QStringLiteral("February 28 2007"));
+        QCOMPARE(values(), QStringLiteral("February 28 2007"));
         find<QLineEdit>("Text3")->selectAll();
         QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("2008"));
-        QCOMPARE(lists(), QStringLiteral("February 28 2008"));
+        QCOMPARE(values(), QStringLiteral("February 28 2008"));
         find<QLineEdit>("Text3")->selectAll();
         QTest::keyClicks(find<QLineEdit>("Text3"), QStringLiteral("19"));
-        QCOMPARE(lists(), QStringLiteral("February 28 2008"));
-        choose(QDate(1999, 12, 25));
-        QCOMPARE(lists(), QStringLiteral("December 25 1999"));
-        choose(QDate(2007, 6, 18));
+        QCOMPARE(values(), QStringLiteral("February 28 2008"));
+        choose(QDate(2026, 12, 15));
+        QCOMPARE(values(), QStringLiteral("December 15 2026"));
+        QCOMPARE(names(), listNames);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         open();
         QCOMPARE(shown(), QStringLiteral("June 18 2007 Monday"));
-        QCOMPARE(lists(), QStringLiteral("June 18 2007"));
+        QCOMPARE(values(), QStringLiteral("June 18 2007"));
+        QCOMPARE(names(), listNames);
+        // The boxes laid over the lists are named alike.
+        const std::pair<const char *, const char *> boxes[]
+            = { { "Text1", "Month" }, { "Text2", "Day" }, { "Text3", "Year" } };
+        for (const auto &[box, name] : boxes)
+            QCOMPARE(QAccessible::queryAccessibleInterface(find<QLineEdit>(box))
+                         ->text(QAccessible::Name),
+                QString::fromLatin1(name));
+    }
+
+    // A right-button release over the window's surface, its background picture (the strip
+    // beside the side toolbar) or any control the window lists brings up the Options menu;
+    // over the three lists it does not.
+    void optionsMenuOnRightClick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("offers");
+        for (const char *name :
+            { "Face", "Image1", "Command1", "Command2", "Label2", "Label3", "Label4", "MonthView1",
+                "Panel3D1", "SSPanel1", "SSPanel2", "SSPanel3", "Text1", "Text2", "Text3" })
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : { "Combo1", "Combo2", "Combo3" })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void optionsMenuOnRightClick()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, offers);
+        open();
+        QWidget *target = name == QLatin1String("Face") ? w->face() : control<QWidget>(w, name);
+        QVERIFY(!optionsMenu(w)->isVisible());
+        QTest::mouseRelease(target, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(optionsMenu(w)->isVisible(), offers);
+        optionsMenu(w)->hide();
+        // A left-button release offers nothing.
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!optionsMenu(w)->isVisible());
+    }
+
+    // Help, from the menu and from the top toolbar, shows the date function's topic, 2004.
+    void helpTopic()
+    {
+        open();
+        helpCommand(w)->trigger();
+        ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::Help);
+        QCOMPARE(env->host.helpTopics, (QList<int> { 2004, 2004 }));
+        QVERIFY(w->isVisible());
     }
 
     // The calendar's day grid is read as the month and year it shows, as a month calendar.
