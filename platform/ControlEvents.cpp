@@ -421,6 +421,21 @@ QWidget *accessKeyTarget(QWidget *window, int key)
     return nearest.constFirst();
 }
 
+// A character typed with Alt (and without Ctrl, which AltGr may stand for): no text on this
+// platform, as on the original one, whatever control has the focus.
+bool isAltText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && event->text().size() == 1
+        && event->text().at(0).isPrint();
+}
+
+// A window that pops up over another: a menu, the list of a combo box.
+bool isPopup(const QWidget *window)
+{
+    return window && window->windowType() == Qt::Popup;
+}
+
 // An access key of the window's menu bar, as the menu bar's own key does it: a menu opens, a
 // command of the bar itself runs. False when no menu or command of the bar has the key.
 bool actOnMenuBarKey(QWidget *window, int key)
@@ -577,15 +592,19 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
-    // The key of controls that a panel hides, and of no other control, is the menu bar's.
-    if (const int access = accessKeyOf(key);
-        !answeringControls(receiver->window(), access).isEmpty()) {
+    // The key of controls that a panel hides, and of no other control, is the menu bar's. An
+    // access key is never text: one that no shown, enabled and uncovered control owns does
+    // nothing more (a field with the focus does not get its letter, no key handler sees it).
+    // A menu or a list that pops up keeps its own keys (its items answer Alt and a letter).
+    if (const int access = accessKeyOf(key); access && !isPopup(receiver->window())) {
         if (QWidget *target = accessKeyTarget(receiver->window(), access))
             actOnAccessKey(target);
         else
             actOnMenuBarKey(receiver->window(), access);
         return true;
     }
+    if (isAltText(key) && !isPopup(receiver->window()))
+        return true;
     m_event = event;
     m_key = key->key();
     m_receiver = receiver;

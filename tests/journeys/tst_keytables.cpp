@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -311,7 +312,78 @@ private slots:
         QVERIFY(!panel->isVisible());
     }
 
+    // An Alt chord is never text: with a field focused, Alt and a letter whose control is off,
+    // hidden behind a panel or absent leaves the field as it was and shows nothing. The word
+    // scrambler's frames are off while a word is out; the thoughts' Next and Print lie under
+    // the search panel; the calendar maker has no control of its own under D.
+    void altChordsAreNotText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chords");
+        using namespace ToolbarButtons;
+        QTest::newRow("word scrambler attempt")
+            << int(WordScrambler) << QStringList { "Command2" } << "Command3D1"
+            << ""
+            << "LPTD";
+        QTest::newRow("thoughts search text")
+            << int(GeneralThoughts) << QStringList { "Command1", "Command4" } << "Text1"
+            << "fire"
+            << "NP";
+        QTest::newRow("calendar maker entry line")
+            << int(CalendarMaker) << QStringList {} << "Text1_0"
+            << "Dentist"
+            << "D";
+    }
+    void altChordsAreNotText()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, chords);
+        Program &p = program();
+        QString before, after;
+        QWidget *focused = nullptr;
+        QVERIFY(withWindow(p, code, [&](QWidget *w) {
+            for (const QString &name : std::as_const(clicks)) {
+                QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+                settle();
+            }
+            auto *box = control<QWidget>(w, field);
+            if (!typed.isEmpty()) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClicks(box, typed);
+                settle();
+            }
+            focused = QApplication::focusWidget();
+            before = shownText(box);
+            for (QChar letter : std::as_const(chords)) {
+                pressAlt(w, Qt::Key_A + (letter.unicode() - 'A'));
+                letPressesEnd();
+                settle();
+            }
+            after = shownText(box);
+        }));
+        QCOMPARE(focused ? focused->objectName() : QString(), field);
+        QVERIFY(typed.isEmpty() || before.endsWith(typed));
+        QCOMPARE(after, before);
+        QCOMPARE(p.host.boxes.size(), 0);
+    }
+
 private:
+    // The text a field or a button that shows what is typed shows.
+    static QString shownText(QWidget *box)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            return line->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(box))
+            return button->text();
+        return QString();
+    }
+
     // Runs a case's step in a window opened as the user opens it. The step tells whether the
     // window offers what the case is about; when an earlier case has changed that (it saved a
     // setting that turns a button off), the step runs once more in the program started afresh,
