@@ -2,9 +2,9 @@
 #include "CachingStyle.h"
 #include "Cordane1.h"
 #include "Host.h"
-#include "OneCopy.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "ProgramLock.h"
 #include "Registrations.h"
 #include "Startfrm.h"
 
@@ -17,10 +17,10 @@ namespace {
 
 // Whether this start of the program ends at once (another copy runs for the user), with its exit
 // status; none when this copy runs.
-std::optional<int> endingStatus(pastimo::OneCopy &copy)
+std::optional<int> endingStatus(pastimo::ProgramLock &lock)
 {
-    using Start = pastimo::OneCopy::Start;
-    switch (copy.start()) {
+    using Start = pastimo::ProgramLock::Start;
+    switch (lock.start()) {
     case Start::Runs:
         return std::nullopt;
     case Start::HandedOver:
@@ -36,7 +36,7 @@ std::optional<int> endingStatus(pastimo::OneCopy &copy)
                        "folder, or it was open there when that computer stopped.\rStart Pastimo "
                        "here all the same? Only do so when it is not open anywhere else: two "
                        "copies would save over each other's changes.") });
-    if (answer == pastimo::vbYes && copy.takeOver())
+    if (answer == pastimo::vbYes && lock.takeOver())
         return std::nullopt;
     return 1;
 }
@@ -58,10 +58,10 @@ int main(int argc, char *argv[])
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
     // One copy per user: a later start brings the running copy forward and ends, before it has
     // read or written a file or shown a window, so two copies never save over each other.
-    pastimo::OneCopy copy(pastimo::ProgramFolder::path());
-    if (const std::optional<int> status = endingStatus(copy))
+    pastimo::ProgramLock lock(pastimo::ProgramFolder::path());
+    if (const std::optional<int> status = endingStatus(lock))
         return *status;
-    QObject::connect(&copy, &pastimo::OneCopy::comeForwardAsked, &pastimo::bringProgramForward);
+    QObject::connect(&lock, &pastimo::ProgramLock::comeForwardAsked, &pastimo::bringProgramForward);
     Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder());
     QApplication::setWindowIcon(
         pastimo::readIcon(pastimo::ProgramFolder::resolve(QStringLiteral("Pastimo.png"))));

@@ -2,7 +2,7 @@
 // copy's window forward and ends, so two copies never save over each other.
 #include "FakeHost.h"
 #include "FrameControls.h"
-#include "OneCopy.h"
+#include "ProgramLock.h"
 #include "StartedProgram.h"
 #include "ToDo1.h"
 #include "ToDo1TestSeam.h"
@@ -15,14 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -32,43 +31,42 @@ namespace {
 // slow); a copy that does not end within it has opened its windows.
 constexpr int ProgramMs = 10000;
 
-// The program itself, started as a user starts it, with a home folder of its own.
+// The program itself, started as a user starts it, with a home folder of its own and the
+// runtime folder of its session when one is given (empty: a shell without XDG_RUNTIME_DIR).
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QString &home)
-        : m_folder(home + QStringLiteral("/.local/share/Pastimo"))
+    explicit ProgramRun(
+        const QString &home, const std::optional<QString> &runtimeFolder = std::nullopt)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (runtimeFolder && runtimeFolder->isEmpty())
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else if (runtimeFolder)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), *runtimeFolder);
         process.setProcessEnvironment(environment);
         process.setProgram(QStringLiteral(PASTIMO_PROGRAM));
         process.start();
     }
-    // Ends the program as a crash does; the socket it leaves is cleared away.
+    // Ends the program as a crash does.
     ~ProgramRun()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(ProgramMs);
-            QLocalServer::removeServer(pastimo::OneCopy::serverName(m_folder));
         }
     }
     QProcess process;
-
-private:
-    QString m_folder;
 };
 
 // Whether a copy of the program runs for a program folder and listens for later starts.
 bool listening(const QString &folder)
 {
-    QLocalSocket socket;
-    socket.connectToServer(pastimo::OneCopy::serverName(folder));
-    return socket.waitForConnected(100);
+    return pastimo::ProgramLock::answers(folder);
 }
 
 } // namespace
@@ -105,17 +103,52 @@ private slots:
         QVERIFY(listening(folder()));
     }
 
-    // A copy that crashed leaves its lock behind; the next start takes it over and runs, and
-    // a start after that hands over to it.
-    void crashedCopyIsTakenOver()
+    // A later start from a shell with another runtime folder, or none, reaches the running copy
+    // all the same: it ends with status 0 at once instead of asking whether the program runs on
+    // another computer.
+    void laterStartFromAnotherShellHandsOver_data()
     {
+        QTest::addColumn<bool>("withRuntimeFolder");
+        QTest::newRow("no XDG_RUNTIME_DIR") << false;
+        QTest::newRow("another XDG_RUNTIME_DIR") << true;
+    }
+    void laterStartFromAnotherShellHandsOver()
+    {
+        QFETCH(bool, withRuntimeFolder);
+        QTemporaryDir firstRuntime, secondRuntime;
+        QVERIFY(firstRuntime.isValid() && secondRuntime.isValid());
+        ProgramRun first(home(), firstRuntime.path());
+        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+
+        ProgramRun second(home(), withRuntimeFolder ? secondRuntime.path() : QString());
+        QVERIFY(second.process.waitForFinished(ProgramMs));
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // A copy that was killed or terminated leaves its lock file behind; the next start takes
+    // it over and runs, and a start after that hands over to it.
+    void endedCopyIsTakenOver_data()
+    {
+        QTest::addColumn<bool>("terminated");
+        QTest::newRow("SIGKILL") << false;
+        QTest::newRow("SIGTERM") << true;
+    }
+    void endedCopyIsTakenOver()
+    {
+        QFETCH(bool, terminated);
         {
-            ProgramRun crashed(home());
+            ProgramRun ended(home());
             QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
-            crashed.process.kill();
-            QVERIFY(crashed.process.waitForFinished(ProgramMs));
+            if (terminated)
+                ended.process.terminate();
+            else
+                ended.process.kill();
+            QVERIFY(ended.process.waitForFinished(ProgramMs));
         }
-        QVERIFY(QFileInfo::exists(folder() + QLatin1Char('/') + pastimo::OneCopy::lockFileName()));
+        QVERIFY(
+            QFileInfo::exists(folder() + QLatin1Char('/') + pastimo::ProgramLock::lockFileName()));
 
         ProgramRun next(home());
         QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
@@ -132,10 +165,10 @@ private slots:
     void runningCopyBringsBackTheWindowInUse()
     {
         StartedProgram program;
-        pastimo::OneCopy running(pastimo::ProgramFolder::path());
-        QCOMPARE(running.start(0ms), pastimo::OneCopy::Start::Runs);
+        pastimo::ProgramLock running(pastimo::ProgramFolder::path());
+        QCOMPARE(running.start(0ms), pastimo::ProgramLock::Start::Runs);
         QObject::connect(
-            &running, &pastimo::OneCopy::comeForwardAsked, &pastimo::bringProgramForward);
+            &running, &pastimo::ProgramLock::comeForwardAsked, &pastimo::bringProgramForward);
 
         topToolbar(program.main)->button(ToolbarButtons::ToDoList)->trigger();
         settle();
@@ -151,8 +184,8 @@ private slots:
         otherProgram.activateWindow();
         QVERIFY(becomesActive(&otherProgram));
 
-        pastimo::OneCopy later(pastimo::ProgramFolder::path());
-        QCOMPARE(later.start(0ms), pastimo::OneCopy::Start::HandedOver);
+        pastimo::ProgramLock later(pastimo::ProgramFolder::path());
+        QCOMPARE(later.start(0ms), pastimo::ProgramLock::Start::HandedOver);
         QVERIFY(becomesActive(toDo));
         QVERIFY(!toDo->isMinimized());
         QVERIFY(!program.main->isVisible());
