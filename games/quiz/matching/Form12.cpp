@@ -138,11 +138,11 @@ void Form12::createControls()
     Label2 = makeLabel(QStringLiteral("Label2"), m_client, {});
     Label2->hide();
 
-    // The names in order, then Save and Exit and Exit.
+    // Save and Exit comes first, then Exit, then the names in order.
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Text1[0]);
     for (int i = 0; i + 1 < NameCount; ++i)
         setTabOrder(Text1[i], Text1[i + 1]);
-    setTabOrder(Text1[NameCount - 1], Command1);
-    setTabOrder(Command1, Command2);
 
     m_elastic = new ElasticLayout(m_client, this);
     m_elastic->setDesignSize(m_client->size());
@@ -169,10 +169,10 @@ void Form12::Form_Load()
     for (QLabel *label : Label1)
         setForeColor(label, colorFromNumber(QBColor(0)));
     placeWindow();
-    // Names are typed as soon as the window opens: the focus starts in the 1st name's field,
-    // which its focus handling highlights.
+    // The window opens with the focus on Save and Exit, first in the tab order, whose focus
+    // handling leaves every field unhighlighted.
     forgetFocus(this);
-    giveFocus(Text1[0]);
+    giveFocus(Command1);
 }
 
 void Form12::placeWindow()

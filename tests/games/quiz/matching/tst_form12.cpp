@@ -1,5 +1,6 @@
 // The family names window: loading the names, highlighting the field in use, Save and Exit with
 // its check for missing names and its file, Exit, Esc and Enter, help, and a save that fails.
+#include "ActivityRegistry.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -7,7 +8,9 @@
 #include "FamilyNamesFile.h"
 #include "Form12.h"
 #include "Startfrm.h"
+#include "ToolbarButtons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,7 +50,6 @@ private:
         w->Form_Load();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        control<QPushButton>(w, "Command1")->setFocus();
         QCoreApplication::processEvents();
     }
     QLineEdit *field(int i) const
@@ -76,6 +78,7 @@ private slots:
     {
         Form12::destroyInstance();
         Startfrm::destroyInstance();
+        ActivityRegistry::clear();
         delete env;
         env = nullptr;
     }
@@ -127,32 +130,47 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
-    // Each time the window opens, the focus is in the 1st name's field, highlighted: names typed
-    // at once go into the fields in order, Tab moving on to the next name.
-    void firstFocusOnFirstName()
+    // Each time the main window's command opens it, the window has the focus on Save and Exit
+    // and no field highlighted or selected; Tab goes on to Exit and then to the names in order.
+    void opensWithFocusOnSaveAndExit()
     {
-        Startfrm::instance()->setGeometry(40, 30, 900, 680);
-        QStringList typed;
-        QList<bool> firstHighlighted;
+        QVERIFY(FamilyNamesFile::writeNames(names()));
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::FamilyNamesEntry, [] { Form12::showModal(); });
+        Startfrm *main = Startfrm::instance();
+        main->setGeometry(40, 30, 900, 680);
+        main->show();
+        QList<QStringList> focusPaths;
+        QList<bool> anyFieldMarked;
         for (int opening = 0; opening < 2; ++opening) {
-            QTimer::singleShot(0, [&] {
+            whenModalShown([&](QWidget *) {
                 w = Form12::instance();
                 if (!QTest::qWaitForWindowActive(w)) {
                     w->close();
                     return;
                 }
-                firstHighlighted << (field(0)->hasFocus() && fieldColor(0) == Yellow
-                    && labelColor(0) == Blue);
-                QTest::keyClicks(QApplication::focusWidget(), "Anna");
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QTest::keyClicks(QApplication::focusWidget(), "Bob");
-                typed << field(0)->text() + QLatin1Char('/') + field(1)->text();
-                w->close();
+                bool marked = false;
+                for (int i = 0; i < 18; ++i)
+                    marked = marked || fieldColor(i) == Yellow || labelColor(i) != Qt::black
+                        || field(i)->hasSelectedText();
+                anyFieldMarked << marked;
+                QStringList path { QApplication::focusWidget()->objectName() };
+                for (int step = 0; step < 3; ++step) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    path << QApplication::focusWidget()->objectName();
+                }
+                focusPaths << path;
+                // Left with the focus in a field: the next opening starts on Save and Exit again.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
-            Form12::showModal();
+            control<QAction>(main, "mUF")->trigger();
+            settle();
+            QVERIFY(!Form12::instance()->isVisible());
         }
-        QCOMPARE(firstHighlighted, QList<bool>({ true, true }));
-        QCOMPARE(typed, QStringList({ "Anna/Bob", "Anna/Bob" }));
+        const QStringList path { "Command1", "Command2", "Text1_0", "Text1_1" };
+        QCOMPARE(focusPaths, QList<QStringList>({ path, path }));
+        QCOMPARE(anyFieldMarked, QList<bool>({ false, false }));
+        QCOMPARE(FamilyNamesFile::readNames(), names());
     }
 
     // Only the field in use is yellow with a blue label; none while Save and Exit has the focus.
