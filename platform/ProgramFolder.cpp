@@ -95,8 +95,8 @@ QString ProgramFolder::installedContentFolder()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("content");
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString shared
-        = QDir(QCoreApplication::applicationDirPath()).filePath("../share/pastimo/content");
+    const QString shared = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral(PASTIMO_CONTENT_FROM_BINARY));
     if (QFileInfo(shared).isDir())
         return QDir::cleanPath(shared);
     return {};

@@ -28,7 +28,7 @@ public:
     static QStringList installContent(
         const QString &contentFolder, QStringList *notCopied = nullptr);
     // Where the installed content is: beside the executable in a build tree, in the install's
-    // share folder otherwise.
+    // data folder otherwise (where the install rule puts it, found from the executable's folder).
     static QString installedContentFolder();
 };
 
