@@ -131,14 +131,20 @@ private slots:
         QVERIFY(button("Command2")->isEnabled() && item("mOCop")->isEnabled()
             && item("mOP")->isEnabled());
         QVERIFY(sideToolbar(w)->button(Form10::PrintSideButton)->isEnabled());
-        const QString shown = Form10TestSeam::thoughts(w).currentText();
-        QCOMPARE(label("Label1")->text(), Form10TestSeam::displayText(shown));
+        // The fixture's thoughts as the display shows them: "*" is a line break.
+        const QStringList displayed { QStringLiteral("First\nthought"),
+            QStringLiteral("Second thought"), QStringLiteral("Third thought") };
+        const QStringList held { QStringLiteral("First\rthought"), QStringLiteral("Second thought"),
+            QStringLiteral("Third thought") };
+        const int shown = Form10TestSeam::thoughts(w).currentThought();
+        QVERIFY(shown >= 1 && shown <= 3);
+        QCOMPARE(label("Label1")->text(), displayed.at(shown - 1));
         QVERIFY(qAbs(label("Label1")->x() + label("Label1")->width() / 2
                     - panel("Panel3D2")->width() / 2)
             <= 1);
         // Edit > Copy copies the thought exactly as held.
         item("mOCop")->trigger();
-        QCOMPARE(env->host.clipboard, shown);
+        QCOMPARE(env->host.clipboard, held.at(shown - 1));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Copy Option"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Thought has been copied to the Windows Clipboard."));
@@ -226,7 +232,12 @@ private slots:
         QVERIFY(item("mORest")->isEnabled());
         QVERIFY(panel("Panel3D4")->caption().isEmpty());
         click(button("Command4"));
-        QCOMPARE(panel("Panel3D4")->caption(), Form10TestSeam::thoughts(w).currentRestOfStory());
+        // The fixture's rest of the story of each joke.
+        const QStringList rests { QStringLiteral("To get across."),
+            QStringLiteral("Who is there?") };
+        const int joke = Form10TestSeam::thoughts(w).currentThought();
+        QVERIFY(joke == 1 || joke == 2);
+        QCOMPARE(panel("Panel3D4")->caption(), rests.at(joke - 1));
         QCOMPARE(panel("Panel3D4")->foreColor(), colorFromNumber(QBColor(9)));
         QVERIFY(button("Command1")->isEnabled() && !button("Command4")->isEnabled());
         QVERIFY(item("mON")->isEnabled() && !item("mORest")->isEnabled());

@@ -222,30 +222,40 @@ private slots:
     // The shipped thoughts files: 215 general and 100 humorous thoughts, every record quoted,
     // Windows-1252 with CR LF line ends, no line longer than the display takes, and every
     // humorous thought with its rest of the story.
+    void shippedFiles_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("mostBreaks");
+        QTest::newRow("general") << int(ThoughtsViewer::General) << "Thought1.Fil" << 215 << 5;
+        QTest::newRow("humorous") << int(ThoughtsViewer::Humorous) << "Thought2.Fil" << 100 << 3;
+    }
     void shippedFiles()
     {
-        for (int mode : { ThoughtsViewer::General, ThoughtsViewer::Humorous }) {
-            const QByteArray bytes = contentFile(ThoughtsViewer::fileName(mode));
-            QVERIFY2(!bytes.isEmpty(), qPrintable(ThoughtsViewer::fileName(mode)));
-            QVERIFY(bytes.endsWith("\r\n"));
-            QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
-            ThoughtsViewer v;
-            QCOMPARE(v.LoadBytes(bytes, mode), ThoughtsViewer::LoadResult::Loaded);
-            QCOMPARE(v.thoughtCount(), ThoughtsViewer::limit(mode));
-            QCOMPARE(bytes.count("\r\n"), v.thoughtCount());
-            QSet<QString> seen;
-            for (int i = 1; i <= v.thoughtCount(); ++i) {
-                const QString t = v.thoughtTexts()[i];
-                QVERIFY2(!t.trimmed().isEmpty(), qPrintable(QString::number(i)));
-                QVERIFY2(!seen.contains(t), qPrintable(t));
-                seen << t;
-                for (const QString &line : t.split(QLatin1Char('\r')))
-                    QVERIFY2(line.size() <= 38, qPrintable(line));
-                QVERIFY2(t.count(QLatin1Char('\r')) <= (mode == ThoughtsViewer::General ? 5 : 3),
-                    qPrintable(t));
-                if (mode == ThoughtsViewer::Humorous)
-                    QVERIFY2(!v.restOfStories()[i].trimmed().isEmpty(), qPrintable(t));
-            }
+        QFETCH(int, mode);
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        QFETCH(int, mostBreaks);
+        const QByteArray bytes = contentFile(file);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        ThoughtsViewer v;
+        QCOMPARE(v.LoadBytes(bytes, mode), ThoughtsViewer::LoadResult::Loaded);
+        QCOMPARE(v.thoughtCount(), count);
+        QCOMPARE(bytes.count("\r\n"), count);
+        QSet<QString> seen;
+        for (int i = 1; i <= v.thoughtCount(); ++i) {
+            const QString t = v.thoughtTexts()[i];
+            QVERIFY2(!t.trimmed().isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY2(!seen.contains(t), qPrintable(t));
+            seen << t;
+            for (const QString &line : t.split(QLatin1Char('\r')))
+                QVERIFY2(line.size() <= 38, qPrintable(line));
+            QVERIFY2(t.count(QLatin1Char('\r')) <= mostBreaks, qPrintable(t));
+            if (mode == ThoughtsViewer::Humorous)
+                QVERIFY2(!v.restOfStories()[i].trimmed().isEmpty(), qPrintable(t));
         }
     }
 
