@@ -757,14 +757,11 @@ void Hangman::Command2_Click()
 
 void Hangman::Form_KeyPress(int keyAscii)
 {
-    // Capital letters (Caps Lock, Shift) guess as the small ones do.
-    int index = -1;
-    if (keyAscii >= 'a' && keyAscii <= 'z')
-        index = keyAscii - 'a';
-    else if (keyAscii >= 'A' && keyAscii <= 'Z')
-        index = keyAscii - 'A';
-    else
+    // Only the small letters guess; capitals (Caps Lock, Shift), digits and marks do nothing,
+    // before Start as during a word.
+    if (keyAscii < 'a' || keyAscii > 'z')
         return;
+    const int index = keyAscii - 'a';
     // The keyboard waited while the guess ran: the letter takes its turn after it.
     if (m_guessLoad == loadCount()) {
         m_typedAhead << index;

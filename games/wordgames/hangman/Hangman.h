@@ -70,7 +70,7 @@ private:
     // One letter guess, from the letter button A + index or the keyboard; letters typed while
     // it runs are guessed after it, in the order typed.
     void GuessLetter(int index);
-    // A typed character: a letter a to z (or A to Z) guesses that letter. Typed while a guess
+    // A typed character: a small letter a to z guesses that letter. Typed while a guess
     // runs (the keyboard waits through its pauses), it is kept for when that guess ends.
     void Form_KeyPress(int keyAscii);
     void Option3D1_Click(int index);

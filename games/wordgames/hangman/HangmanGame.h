@@ -47,19 +47,9 @@ public:
     void FillWordLists();
     // Empties the lists and zeroes every word and game value (the window is closing).
     void ClearWordLists();
-    // Gives out a word of the level not given out yet in the level's cycle; when all were, it
-    // starts a new cycle first and returns true: the "Word Usage" notice is due.
-    bool PickLevel1Word() { return PickLevelWord(1); }
-    bool PickLevel2Word() { return PickLevelWord(2); }
-    bool PickLevel3Word() { return PickLevelWord(3); }
-    bool PickLevel4Word() { return PickLevelWord(4); }
-    bool PickLevel5Word() { return PickLevelWord(5); }
-    bool PickLevelWord(int level);
 
     // The level label, "Level 1" .. "Level 5".
     static QString levelLabel(int level);
-    // The start value of MissStepCounter for a level: 6, 6, 4, 2, 0.
-    static qint16 missStepStart(int level);
     // The level banner's caption for a word-level option (0..5).
     static QString levelBannerText(int wordLevel);
 
@@ -83,15 +73,13 @@ public:
     // A new word is prompted for: no part drawn and no letter guessed yet.
     void PromptForLetter();
 
-    // Whether a guess of the letter A + index would be taken now.
-    bool canGuess(int index) const;
-    // An accepted guess: the letter's positions are uncovered, or the miss rule counts the
-    // miss and draws the figure's parts. The guess lock stays set until EndGuess.
+    // An accepted guess of the letter A + index: the letter's positions are uncovered, or the
+    // miss rule counts the miss and draws the figure's parts. A guess that is not taken (no
+    // word, the lock held, the letter guessed before, the word complete) returns no letter.
+    // The guess lock stays set until EndGuess.
     HangmanGuess GuessLetter(int index);
     // The end of a guess: the lock is released while the word is still open.
     void EndGuess();
-    bool wordOpen() const;
-    bool letterGuessed(int index) const { return LetterGuessed.at(index); }
     // A guess holds the lock (Locked) until it ends; 0 when a letter may be guessed.
     qint16 guessLock() const { return GuessLock; }
 
@@ -104,14 +92,27 @@ public:
     // --- What the window shows --------------------------------------------------------------
     const QString &currentWord() const { return CurrentWord; }
     qint16 wordLength() const { return WordLength; }
-    qint16 wordLevel() const { return WordLevel; }
-    qint16 hangmanDisplayOrder() const { return HangmanDisplayOrder; }
-    qint16 missStepCounter() const { return MissStepCounter; }
-    qint16 wrongGuessCount() const { return WrongGuessCount; }
     qint16 lettersFound() const { return LettersFound; }
-    qint16 foundFlag() const { return FoundFlag; }
     qint16 wordsCorrect() const { return WordsCorrect; }
     qint16 wordsWrong() const { return WordsWrong; }
+
+private:
+    // The tests read the lists, the cycles and the counters there, and draw chosen words.
+    friend struct HangmanTestSeam;
+
+    // Gives out a word of the level not given out yet in the level's cycle; when all were, it
+    // starts a new cycle first and returns true: the "Word Usage" notice is due.
+    bool PickLevel1Word() { return PickLevelWord(1); }
+    bool PickLevel2Word() { return PickLevelWord(2); }
+    bool PickLevel3Word() { return PickLevelWord(3); }
+    bool PickLevel4Word() { return PickLevelWord(4); }
+    bool PickLevel5Word() { return PickLevelWord(5); }
+    bool PickLevelWord(int level);
+    // The start value of MissStepCounter for a level: 6, 6, 4, 2, 0.
+    static qint16 missStepStart(int level);
+    // Whether a guess of the letter A + index would be taken now.
+    bool canGuess(int index) const;
+    bool wordOpen() const;
 
     // One level's list and cycle, as it stands (the references follow the game).
     struct LevelView
@@ -123,8 +124,6 @@ public:
         int size; // the number of entries, written into the level's picker
     };
     LevelView level(int n) const;
-
-private:
     // One level's list and cycle, for the pickers.
     struct LevelLists
     {

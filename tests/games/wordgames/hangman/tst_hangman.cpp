@@ -91,6 +91,15 @@ private:
         QTest::keyClick(target, key);
         settle();
     }
+    // A capital typed with Shift, as the keyboard sends it: the letter's key, its capital text.
+    void typeWithShift(char capital)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(Qt::Key_A + (capital - 'A')),
+            QString(QLatin1Char(capital)), Qt::ShiftModifier);
+        settle();
+    }
     void clickLetter(QChar letter)
     {
         QTest::mouseClick(control<QPushButton>(w, arrayName("SSCommand1", letter.unicode() - 'A')),
@@ -109,7 +118,7 @@ private:
     int partsShown() const
     {
         int n = 0;
-        for (int part = 1; part <= HangmanGame::PartCount; ++part)
+        for (int part = 1; part <= 9; ++part)
             if (!HangmanTestSeam::partShapes(w, part).first()->isHidden())
                 ++n;
         return n;
@@ -159,7 +168,7 @@ private slots:
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isVisible());
         QCOMPARE(control<Panel3D>(w, "SSPanel15")->caption(),
             QStringLiteral("Level 1 Word Level = 4 Letter Words"));
-        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+        for (int i = 0; i < 13; ++i)
             QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
         QVERIFY(!topToolbar(w)->button(ToolbarButtons::HangmanGame)->isEnabled());
         QVERIFY(!topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
@@ -172,7 +181,8 @@ private slots:
         QVERIFY(!Startfrm::instance()->isVisible());
     }
 
-    // Before Start a letter, by button or key, brings the "Activity Start" message only.
+    // Before Start a letter, by button or small-letter key, brings the "Activity Start" message
+    // only; a capital letter (Shift or Caps Lock), a digit or a mark does nothing at all.
     void guessBeforeStart()
     {
         QVERIFY(open());
@@ -182,7 +192,13 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Activity Start"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Please click Start to begin activity."));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 4))->isEnabled());
-        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(0));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)), qint16(0));
+        typeWithShift('C');
+        typeKey('C'); // Caps Lock
+        typeKey('7');
+        typeKey('-');
+        QCOMPARE(env->host.boxes.size(), 2);
+        QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 2))->isEnabled());
     }
 
     void keyOpenedBoxAnswersKeys_data()
@@ -221,7 +237,7 @@ private slots:
             !control<QAction>(w, "mOW")->isEnabled() && !control<QAction>(w, "mOH")->isEnabled());
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
         QCOMPARE(HangmanTestSeam::game(w).wordLength(), qint16(4));
-        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+        for (int i = 0; i < 13; ++i)
             QCOMPARE(control<Panel3D>(w, arrayName("SSPanel3", i))->isVisible(), i < 4);
         QCOMPARE(slotText(), QStringLiteral("...."));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
@@ -229,9 +245,9 @@ private slots:
         QCOMPARE(partsShown(), 0);
     }
 
-    // A typed letter guesses as its button does, capitals included; a repeated letter uncovers
-    // every position; a letter guessed before, a digit, a punctuation mark or a letter typed
-    // with Alt costs nothing.
+    // A typed small letter guesses as its button does; a repeated letter uncovers every
+    // position; a capital, a letter guessed before, a digit, a punctuation mark or a letter
+    // typed with Alt does nothing and costs nothing.
     void keyboardGuesses()
     {
         QVERIFY(open());
@@ -242,16 +258,20 @@ private slots:
         QVERIFY(!control<QPushButton>(w, arrayName("SSCommand1", 'O' - 'A'))->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("Very Good!!!\rAt Least One Letter\rWas Found!"));
-        typeKey('K'); // Caps Lock or Shift
+        typeKey('K'); // Caps Lock
+        typeWithShift('K');
+        QCOMPARE(slotText(), QStringLiteral(".OO."));
+        QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'K' - 'A'))->isEnabled());
+        typeKey('k');
         QCOMPARE(slotText(), QStringLiteral(".OOK"));
         typeKey('o');
         typeKey('7');
         typeKey('-');
         QTest::keyClick(QApplication::focusWidget(), 'q', Qt::AltModifier);
         settle();
-        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(0));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)), qint16(0));
         typeKey('q');
-        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(1));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel8")->caption(),
             QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
         QCOMPARE(partsShown(), 1);
@@ -290,7 +310,7 @@ private slots:
         QCOMPARE(checked, QStringLiteral("EAOTBK"));
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
         QCOMPARE(HangmanTestSeam::game(w).wordsCorrect(), qint16(1));
-        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(3));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)), qint16(3));
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 'Z' - 'A'))->isEnabled());
     }
 
@@ -333,7 +353,7 @@ private slots:
         QCOMPARE(slotText(), QStringLiteral("BOOK"));
         QCOMPARE(HangmanTestSeam::game(w).wordsCorrect(), qint16(1));
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("1"));
-        QCOMPARE(HangmanTestSeam::figurePosition(w).x(), left + Hangman::WalkSteps);
+        QCOMPARE(HangmanTestSeam::figurePosition(w).x(), left + 3600);
         QCOMPARE(partsShown(), 9);
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isVisible());
         QVERIFY(control<Panel3D>(w, "SSPanel18")->isHidden());
@@ -349,7 +369,7 @@ private slots:
         clickLetter(u'A');
         typeKey('e');
         QVERIFY(control<QPushButton>(w, arrayName("SSCommand1", 0))->isEnabled());
-        QCOMPARE(HangmanTestSeam::game(w).wrongGuessCount(), qint16(1));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)), qint16(1));
         // Next starts the following word with the gallows back.
         QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
         settle();
@@ -379,7 +399,7 @@ private slots:
         QVERIFY(open());
         QTest::mouseClick(
             control<QRadioButton>(w, arrayName("Option3D1", level - 1)), Qt::LeftButton);
-        QCOMPARE(HangmanTestSeam::game(w).wordLevel(), qint16(level - 1));
+        QCOMPARE(HangmanTestSeam::wordLevel(HangmanTestSeam::game(w)), qint16(level - 1));
         start();
         const QChar first = HangmanTestSeam::game(w).currentWord().at(0);
         typeKey(first.toLower().toLatin1());
@@ -387,7 +407,8 @@ private slots:
         int typed = 0;
         while (HangmanTestSeam::game(w).wordsWrong() == 0 && typed < keys.size()) {
             typeKey(keys[typed++]);
-            QCOMPARE(partsShown(), qMin(int(HangmanTestSeam::game(w).wrongGuessCount()), 9));
+            QCOMPARE(partsShown(),
+                qMin(int(HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w))), 9));
         }
         QCOMPARE(typed, misses);
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("1"));
@@ -404,7 +425,7 @@ private slots:
                      ->palette()
                      .color(QPalette::ButtonText),
             palette(4));
-        QCOMPARE(HangmanTestSeam::figurePosition(w).y(), 465 + 2 * (Hangman::DropSteps - 1));
+        QCOMPARE(HangmanTestSeam::figurePosition(w).y(), 9499);
         QCOMPARE(HangmanTestSeam::ropeEnd(w), HangmanTestSeam::figurePosition(w).y());
         QVERIFY(control<Panel3D>(w, "SSPanel4")->isVisible());
         QVERIFY(control<HangmanShape>(w, "Shape1")->isHidden());
@@ -421,7 +442,7 @@ private slots:
         QVERIFY(control<QRadioButton>(w, arrayName("SSOption1", 1))->isChecked());
         QVERIFY(
             control<QAction>(w, "mOHR")->isChecked() && !control<QAction>(w, "mOHO")->isChecked());
-        QCOMPARE(HangmanTestSeam::game(w).hangmanDisplayOrder(), qint16(1));
+        QCOMPARE(HangmanTestSeam::hangmanDisplayOrder(HangmanTestSeam::game(w)), qint16(1));
         bool outOfOrder = false;
         for (int word = 0; word < 3; ++word) {
             env->host.clock = env->host.clock.addSecs(7);
@@ -435,7 +456,7 @@ private slots:
                     return shown;
                 }();
                 typeKey(key);
-                if (HangmanTestSeam::game(w).wrongGuessCount() >= 10)
+                if (HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)) >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
                 outOfOrder |= HangmanTestSeam::partShapes(w, before.size() + 1).first()->isHidden();
@@ -458,7 +479,7 @@ private slots:
             QStringLiteral("Computer Randomly Selects from All Words"));
         QTest::mouseClick(control<Panel3D>(w, "SSPanel15"), Qt::LeftButton);
         QVERIFY(control<Panel3D>(w, "SSPanel15")->isHidden());
-        QCOMPARE(HangmanTestSeam::game(w).wordLevel(), qint16(HangmanGame::ComputerSelects));
+        QCOMPARE(HangmanTestSeam::wordLevel(HangmanTestSeam::game(w)), qint16(5));
     }
 
     // The request after a level's last free word brings the "Word Usage" notice.
@@ -472,7 +493,7 @@ private slots:
             QStringLiteral("All Level 1 Words have been used!\r"
                            "The program will begin using Level 1 Words again."));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Information);
-        QCOMPARE(HangmanTestSeam::game(w).level(1).usedCount, qint16(1));
+        QCOMPARE(HangmanTestSeam::level(HangmanTestSeam::game(w), 1).usedCount, qint16(1));
         QCOMPARE(HangmanTestSeam::game(w).wordLength(), qint16(4));
     }
 
@@ -567,15 +588,15 @@ private slots:
             control<Panel3D>(w, "SSPanel8")->caption() != QStringLiteral("Click Next To Continue"));
         QCOMPARE(
             HangmanTestSeam::game(w).wordsCorrect() + HangmanTestSeam::game(w).wordsWrong(), 0);
-        QVERIFY(HangmanTestSeam::figurePosition(w).x() < start.x() + Hangman::WalkSteps);
-        QVERIFY(HangmanTestSeam::figurePosition(w).y() < 465 + 2 * (Hangman::DropSteps - 1));
+        QVERIFY(HangmanTestSeam::figurePosition(w).x() < start.x() + 3600);
+        QVERIFY(HangmanTestSeam::figurePosition(w).y() < 9499);
         w->Show();
         settle();
         QCOMPARE(control<Panel3D>(w, "SSPanel12")->caption(), QStringLiteral("0"));
         QCOMPARE(control<Panel3D>(w, "SSPanel14")->caption(), QStringLiteral("0"));
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QStringLiteral("&Start"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
-        for (int i = 0; i < HangmanGame::SlotCount; ++i)
+        for (int i = 0; i < 13; ++i)
             QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
     }
 

@@ -2,7 +2,7 @@
 // "Word Usage" notice, letter guesses, the miss rule by level and the order of the figure parts.
 #include "Compat.h"
 #include "FakeHost.h"
-#include "HangmanGame.h"
+#include "HangmanTestSeam.h"
 
 #include <QSet>
 #include <QtTest>
@@ -24,8 +24,8 @@ void startLevel(HangmanGame &g, int level)
 // Draws words of a level until `word` is out: a level gives every word out within two cycles.
 void drawWord(HangmanGame &g, int level, const QString &word)
 {
-    for (int i = 0; i < 2 * g.level(level).total && g.currentWord() != word; ++i)
-        g.PickLevelWord(level);
+    for (int i = 0; i < 2 * HangmanTestSeam::level(g, level).total && g.currentWord() != word; ++i)
+        HangmanTestSeam::pickLevelWord(g, level);
     QCOMPARE(g.currentWord(), word);
 }
 
@@ -33,7 +33,7 @@ void drawWord(HangmanGame &g, int level, const QString &word)
 QList<int> missingLetters(const HangmanGame &g)
 {
     QList<int> out;
-    for (int i = 0; i < HangmanGame::LetterCount; ++i)
+    for (int i = 0; i < 26; ++i)
         if (!g.currentWord().contains(QChar(u'A' + i)))
             out << i;
     return out;
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, last);
         HangmanGame g;
         g.FillWordLists();
-        const HangmanGame::LevelView l = g.level(level);
+        const auto l = HangmanTestSeam::level(g, level);
         QCOMPARE(int(l.total), total);
         QCOMPARE(l.size, total);
         QVERIFY(l.list[0].isEmpty());
@@ -125,7 +125,7 @@ private slots:
         HangmanGame g;
         g.FillWordLists();
         QMap<QString, int> seen;
-        const HangmanGame::LevelView l1 = g.level(1);
+        const auto l1 = HangmanTestSeam::level(g, 1);
         for (int i = 1; i <= l1.total; ++i)
             ++seen[l1.list[i]];
         QStringList twice;
@@ -133,7 +133,7 @@ private slots:
             if (it.value() > 1)
                 twice << it.key();
         QCOMPARE(twice, QStringList({ "DATA", "RAKE" }));
-        const auto l5 = g.level(5).list;
+        const auto l5 = HangmanTestSeam::level(g, 5).list;
         const qsizetype at
             = std::find(l5.begin(), l5.end(), QStringLiteral("VIEWFINDER")) - l5.begin();
         QCOMPARE(l5[at + 2], QStringLiteral("WHISPERING"));
@@ -146,33 +146,40 @@ private slots:
     void cycleAndNotice_data()
     {
         QTest::addColumn<int>("level");
-        for (int n = 1; n <= HangmanGame::LevelCount; ++n)
-            QTest::addRow("level %d", n) << n;
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("missStepStart");
+        QTest::newRow("level 1") << 1 << 174 << 6;
+        QTest::newRow("level 2") << 2 << 164 << 6;
+        QTest::newRow("level 3") << 3 << 146 << 4;
+        QTest::newRow("level 4") << 4 << 148 << 2;
+        QTest::newRow("level 5") << 5 << 148 << 0;
     }
     void cycleAndNotice()
     {
         QFETCH(int, level);
+        QFETCH(int, total);
+        QFETCH(int, missStepStart);
         HangmanGame g;
         g.FillWordLists();
-        const HangmanGame::LevelView l = g.level(level);
-        for (int i = 0; i < l.total; ++i) {
-            QVERIFY(!g.PickLevelWord(level));
+        const auto l = HangmanTestSeam::level(g, level);
+        for (int i = 0; i < total; ++i) {
+            QVERIFY(!HangmanTestSeam::pickLevelWord(g, level));
             QCOMPARE(g.wordLength(), qint16(g.currentWord().size()));
-            QCOMPARE(g.missStepCounter(), HangmanGame::missStepStart(level));
+            QCOMPARE(int(HangmanTestSeam::missStepCounter(g)), missStepStart);
         }
-        QCOMPARE(l.usedCount, l.total);
+        QCOMPARE(int(l.usedCount), total);
         QCOMPARE(l.used[0], qint16(0));
-        for (int i = 1; i <= l.total; ++i)
+        for (int i = 1; i <= total; ++i)
             QCOMPARE(l.used[i], qint16(1));
 
-        QVERIFY(g.PickLevelWord(level));
+        QVERIFY(HangmanTestSeam::pickLevelWord(g, level));
         QCOMPARE(l.usedCount, qint16(1));
-        QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.currentWord())
-            != l.list.begin() + 1 + l.total);
+        QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + total, g.currentWord())
+            != l.list.begin() + 1 + total);
         // The other levels' cycles are untouched.
-        for (int n = 1; n <= HangmanGame::LevelCount; ++n)
+        for (int n = 1; n <= 5; ++n)
             if (n != level)
-                QCOMPARE(g.level(n).usedCount, qint16(0));
+                QCOMPARE(HangmanTestSeam::level(g, n).usedCount, qint16(0));
     }
 
     // The notice's text and title are the shared "Word Usage" box (see the window test); here:
@@ -180,25 +187,27 @@ private slots:
     // of it.
     void computerSelectsNamesDrawnLevel()
     {
+        // The start values of MissStepCounter, levels 1 to 5.
+        static constexpr qint16 missStepStarts[] = { 6, 6, 4, 2, 0 };
         HangmanGame g;
         g.FillWordLists();
-        g.ChooseWordLevel(HangmanGame::ComputerSelects);
+        g.ChooseWordLevel(5); // "C.S."
         QSet<int> drawn;
         for (int round = 0; round < 40; ++round) {
             // Every cycle is complete: each level's remaining words are given out.
-            for (int n = 1; n <= HangmanGame::LevelCount; ++n)
-                while (g.level(n).usedCount != g.level(n).total)
-                    QVERIFY(!g.PickLevelWord(n));
+            for (int n = 1; n <= 5; ++n)
+                while (HangmanTestSeam::level(g, n).usedCount != HangmanTestSeam::level(g, n).total)
+                    QVERIFY(!HangmanTestSeam::pickLevelWord(g, n));
             fakeHost->clock = fakeHost->clock.addMSecs(730);
             const HangmanGame::StartedWord started = g.StartWord();
             const int n = started.level;
             drawn << n;
             QVERIFY(started.cycleRestarted);
-            const HangmanGame::LevelView l = g.level(n);
+            const auto l = HangmanTestSeam::level(g, n);
             QCOMPARE(l.usedCount, qint16(1));
             QVERIFY(std::find(l.list.begin() + 1, l.list.begin() + 1 + l.total, g.currentWord())
                 != l.list.begin() + 1 + l.total);
-            QCOMPARE(g.missStepCounter(), HangmanGame::missStepStart(n));
+            QCOMPARE(HangmanTestSeam::missStepCounter(g), missStepStarts[n - 1]);
         }
         QCOMPARE(drawn.size(), 5);
     }
@@ -214,15 +223,14 @@ private slots:
         QCOMPARE(guess.uncovered, QList<int>({ 0, 2, 3 }));
         QCOMPARE(g.lettersFound(), qint16(3));
         QVERIFY(guess.misses.isEmpty());
-        QCOMPARE(g.guessLock(), HangmanGame::Locked);
+        QCOMPARE(g.guessLock(), qint16(99));
         g.EndGuess();
         QCOMPARE(g.guessLock(), qint16(0));
-        QCOMPARE(g.foundFlag(), qint16(0));
+        QCOMPARE(HangmanTestSeam::foundFlag(g), qint16(0));
         // The same letter again is not taken, and costs nothing.
-        QVERIFY(!g.canGuess('B' - 'A'));
         QVERIFY(g.GuessLetter('B' - 'A').letter.isNull());
         QCOMPARE(g.lettersFound(), qint16(3));
-        QCOMPARE(g.wrongGuessCount(), qint16(0));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(0));
         // The last letters complete the word; the lock then stays until the next word.
         g.GuessLetter('U' - 'A');
         g.EndGuess();
@@ -231,22 +239,29 @@ private slots:
         const HangmanGuess last = g.GuessLetter('E' - 'A');
         QVERIFY(last.completesWord);
         g.EndGuess();
-        QCOMPARE(g.guessLock(), HangmanGame::Locked);
-        QVERIFY(!g.canGuess('Z' - 'A'));
+        QCOMPARE(g.guessLock(), qint16(99));
+        QVERIFY(g.GuessLetter('Z' - 'A').letter.isNull());
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(0));
     }
 
-    // No guess is taken before a word or while a guess holds the lock.
+    // No guess is taken before a word or while a guess holds the lock; a refused letter is
+    // not spent, and is taken once the lock is released.
     void guessesNotTaken()
     {
         HangmanGame g;
-        QVERIFY(!g.canGuess(0));
+        QVERIFY(g.GuessLetter(0).letter.isNull());
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(0));
         g.FillWordLists();
         drawWord(g, 1, QStringLiteral("TEST"));
         QVERIFY(!g.GuessLetter('T' - 'A').completesWord);
-        QCOMPARE(g.guessLock(), HangmanGame::Locked);
-        QVERIFY(!g.canGuess(0));
+        QCOMPARE(g.guessLock(), qint16(99));
         QVERIFY(g.GuessLetter(0).letter.isNull());
-        QVERIFY(!g.letterGuessed(0));
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(0));
+        g.EndGuess();
+        const HangmanGuess a = g.GuessLetter(0);
+        QCOMPARE(a.letter, QChar(u'A'));
+        QCOMPARE(a.misses.size(), 1);
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(1));
     }
 
     // The word is lost on the 10th miss at levels 1 and 2, the 9th at 3, the 8th at 4 and the
@@ -283,10 +298,10 @@ private slots:
                 QCOMPARE(pass.lost, count == 10);
             }
         }
-        QCOMPARE(g.wrongGuessCount(), HangmanGame::LosingCount);
+        QCOMPARE(HangmanTestSeam::wrongGuessCount(g), qint16(10));
         g.EndGuess();
-        QCOMPARE(g.guessLock(), HangmanGame::Locked);
-        QVERIFY(!g.wordOpen());
+        QCOMPARE(g.guessLock(), qint16(99));
+        QVERIFY(!HangmanTestSeam::wordOpen(g));
     }
 
     // In random order every part is drawn once within a word, and nine counts draw all nine.
@@ -294,7 +309,7 @@ private slots:
     {
         HangmanGame g;
         g.FillWordLists();
-        g.ChooseDisplayOrder(HangmanGame::InRandomOrder);
+        g.ChooseDisplayOrder(1); // in random order
         bool someOutOfOrder = false;
         for (int word = 0; word < 30; ++word) {
             startLevel(g, 1 + word % 5);
@@ -336,17 +351,20 @@ private slots:
         g.CountWordWon();
         g.CountWordWon();
         g.CountWordLost();
-        g.ChooseDisplayOrder(HangmanGame::InRandomOrder);
+        g.ChooseDisplayOrder(1); // in random order
         g.FillWordLists();
-        const HangmanGame::LevelView l3 = g.level(3);
+        const auto l3 = HangmanTestSeam::level(g, 3);
         QCOMPARE(l3.usedCount, qint16(1));
         g.ClearWordLists();
-        QCOMPARE(g.level(1).total + g.level(5).total + l3.usedCount, 0);
+        QCOMPARE(
+            HangmanTestSeam::level(g, 1).total + HangmanTestSeam::level(g, 5).total + l3.usedCount,
+            0);
         QVERIFY(l3.list[1].isEmpty());
         QCOMPARE(std::count(l3.used.begin(), l3.used.end(), 1), 0);
         QVERIFY(g.currentWord().isEmpty());
-        QCOMPARE(g.wordsCorrect() + g.wordsWrong() + g.hangmanDisplayOrder() + g.wordLevel()
-                + g.missStepCounter() + g.wordLength(),
+        QCOMPARE(g.wordsCorrect() + g.wordsWrong() + HangmanTestSeam::hangmanDisplayOrder(g)
+                + HangmanTestSeam::wordLevel(g) + HangmanTestSeam::missStepCounter(g)
+                + g.wordLength(),
             0);
     }
 };
