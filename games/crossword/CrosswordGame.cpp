@@ -108,19 +108,6 @@ void CrosswordGame::loadPuzzleTables()
     m_puzzles(PuzzleLevel == 1 ? 1 : 0, PuzzleNumber, Clues);
 }
 
-void CrosswordGame::builtInPuzzles(int level, int number, CrosswordTables &tables)
-{
-    const bool level2 = level == 1;
-    if (number >= 1 && number <= 5)
-        level2 ? Level2Puzzles01to05(number, tables) : Level1Puzzles01to05(number, tables);
-    else if (number >= 6 && number <= 10)
-        level2 ? Level2Puzzles06to10(number, tables) : Level1Puzzles06to10(number, tables);
-    else if (number >= 11 && number <= 15)
-        level2 ? Level2Puzzles11to15(number, tables) : Level1Puzzles11to15(number, tables);
-    else if (number >= 16 && number <= 20)
-        level2 ? Puz2222(number, tables) : Level1Puzzles16to20(number, tables);
-}
-
 void CrosswordGame::clearAllCells()
 {
     for (CrosswordCell &cell : Cells) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CrosswordPuzzle.h"
+#include "PuzzleLoaders.h"
 
 #include <QList>
 #include <QString>
@@ -38,12 +39,9 @@ class CrosswordGame
 {
 public:
     // Where a game's puzzles come from: level 0 or 1, number 1 to 20, the tables to write.
+    // The program's source is the built-in puzzle set.
     using PuzzleSource = std::function<void(int level, int number, CrosswordTables &tables)>;
-    // The built-in puzzle set, the program's source: the loader procedures of the set, five
-    // puzzles each, chosen by the number.
-    static void builtInPuzzles(int level, int number, CrosswordTables &tables);
-
-    explicit CrosswordGame(PuzzleSource source = builtInPuzzles);
+    explicit CrosswordGame(PuzzleSource source = loadBuiltInPuzzle);
 
     static constexpr int CellCount = 144;
     static constexpr int CycleLength = 20;
@@ -69,41 +67,23 @@ public:
     static constexpr qint16 DefaultWordHelpLimit = 3;
 
     // --- What the window shows and asks ---------------------------------------------------
-    qint16 puzzleSubject() const { return PuzzleSubject; }
-    qint16 puzzleLevel() const { return PuzzleLevel; }
-    qint16 gridColumns() const { return GridColumns; }
-    qint16 lastCellIndex() const { return LastCellIndex; }
-    qint16 puzzleNumber() const { return PuzzleNumber; }
     qint16 playState() const { return PlayState; }
-    qint16 puzzleWordCount() const { return PuzzleWordCount; }
-    // The loads of a level's cycle so far (level 0 or 1), and whether a puzzle number (1 to
-    // 20) was used in it.
-    qint16 puzzlesShownCount(int level) const { return PuzzlesShownCount.at(level); }
-    bool puzzleUsed(int level, int number) const { return UsedPuzzleFlags.at(level).at(number); }
     qint16 activeList() const { return ActiveList; }
     qint16 savedActiveList() const { return SavedActiveList; }
     qint16 selectedDirection() const { return SelectedDirection; }
     qint16 selectedClueIndex() const { return SelectedClueIndex; }
     qint16 acrossListIndex() const { return AcrossListIndex; }
     qint16 downListIndex() const { return DownListIndex; }
-    const QString &selectedAnswer() const { return SelectedAnswer; }
     const QString &entryWord() const { return EntryWord; }
-    qint16 entryLength() const { return EntryLength; }
     qint16 pendingKey() const { return PendingKey; }
     qint16 entryListPosition() const { return EntryListPosition; }
-    // The word highlighted last, from its first to its last cell.
-    qint16 highlightStart() const { return HighlightStart; }
-    qint16 highlightEnd() const { return HighlightEnd; }
     qint16 wordHelpLimit() const { return WordHelpLimit; }
     qint16 wordHelpsLeft() const { return WordHelpsLeft; }
-    qint16 wordHelpShown() const { return WordHelpShown; }
     qint16 giveUpMarker() const { return GiveUpMarker; }
     qint16 correctCount() const { return CorrectCount; }
     qint16 wrongCount() const { return WrongCount; }
     qint16 blankCount() const { return BlankCount; }
     qint16 checkShown() const { return CheckShown; }
-    // Whether the last check found a blank in an Across word (slot 1 to 20).
-    bool acrossWordBlank(int slot) const { return AcrossBlankMarks.at(slot) == 1; }
     float savedTitleFontSize() const { return SavedTitleFontSize; }
     // The grid's 144 cells.
     const std::array<CrosswordCell, CellCount> &cells() const { return Cells; }
@@ -180,23 +160,12 @@ public:
     void drawPuzzleNumber();
     // Writes the puzzle of the current level and number into the clue tables.
     void loadPuzzleTables();
-    // Every cell white, without number or letter.
-    void clearAllCells();
+    // The answer of a clue by direction (Across 1, otherwise Down) and slot.
+    QString clueAnswer(int direction, int slot) const;
     // The clue list items ("  7 - CLUE TEXT") of a direction, up to its "End" slot.
     QStringList listItems(int direction) const;
-    // The slot holding "End" in a direction's table (or the first empty slot after slot 0).
-    int endSlot(int direction) const;
     // Copies the grid pattern, counts the words, numbers the start cells and shades blocks.
     void numberAndShade();
-
-    // A clue table's fields by direction (Across 1, otherwise Down) and slot.
-    QString clueNumber(int direction, int slot) const;
-    QString clueAnswer(int direction, int slot) const;
-    QString clueText(int direction, int slot) const;
-    QString startCell(int direction, int slot) const;
-    // The cells of a word: start cell, then steps of 1 (Across) or of GridColumns (Down), one
-    // per letter of its answer; cells outside the grid are left out.
-    QList<int> wordCells(int direction, int slot) const;
 
     // Repaints the last highlighted word white and the selected clue's word light cyan.
     void HighlightSelectedWord();
@@ -236,8 +205,6 @@ public:
     void increaseWordHelpLimit();
     void decreaseWordHelpLimit();
 
-    // The percentage of a count of PuzzleWordCount, halves going up.
-    static int percentage(int count, int total);
     // The information title of a clue list item: "7  - Across", "12 - Down".
     static QString clueTitle(const QString &item, int direction);
     // The clue label's caption of a list item: a blank, the clue text, ":" and 30 blanks.
@@ -248,7 +215,22 @@ public:
     static QString helpsLeftLine(int helpsLeft);
 
 private:
+    // The tests read the game's fields there, and set cells up.
     friend struct CrosswordGameTestSeam;
+
+    // Every cell white, without number or letter.
+    void clearAllCells();
+    // The slot holding "End" in a direction's table (or the first empty slot after slot 0).
+    int endSlot(int direction) const;
+    // A clue table's fields by direction (Across 1, otherwise Down) and slot.
+    QString clueNumber(int direction, int slot) const;
+    QString clueText(int direction, int slot) const;
+    QString startCell(int direction, int slot) const;
+    // The cells of a word: start cell, then steps of 1 (Across) or of GridColumns (Down), one
+    // per letter of its answer; cells outside the grid are left out.
+    QList<int> wordCells(int direction, int slot) const;
+    // The percentage of a count of PuzzleWordCount, halves going up.
+    static int percentage(int count, int total);
 
     void paintCells(int direction, int first, int last, qint64 color);
     bool cellIsEmpty(int cell) const;

@@ -43,7 +43,7 @@ void Form25::applyDesignState()
              Command8, Command9, Command10, Command11, Command3D1 })
         setTabStop(b, true);
     Command3->setEnabled(false);
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     Command3D1->hide();
     for (QListWidget *list : { List1, List2 }) {
         clearList(list);
@@ -350,6 +350,12 @@ void Form25::SetPuzzleLevel(const QVariant &level)
     RestorePointer();
 }
 
+void Form25::setEntryCaption(const QString &word)
+{
+    Command3D1->setText(word);
+    Command3D1->setAccessibleDescription(word);
+}
+
 void Form25::showCells()
 {
     for (int i = 0; i < CellCount; ++i) {
@@ -510,7 +516,7 @@ void Form25::ListClick(int direction)
     QListWidget *list = listOf(direction);
     ClearCheckDisplay();
     Command3D1->show();
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     const int row = selectedRow(list);
     const QString item = row >= 0 ? list->item(row)->text() : QString();
     if (!(Val(item) > 0)) {
@@ -619,7 +625,7 @@ void Form25::SelectWordAtCell(int index)
     ClearCheckDisplay();
     m_logic.setSelectedDirection(0);
     Command3D1->show();
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     m_logic.clearEntry();
     const int n = ValInt(Panel3D14[index]->caption());
     const CrosswordGame::CellChoice choice = m_logic.chooseWordAtNumber(n);
@@ -680,7 +686,7 @@ void Form25::EnterWordKey(int key)
     const bool resultsShown = m_logic.checkShown() == CrosswordGame::CheckResultsShown;
     switch (m_logic.EnterWordKey(key, position)) {
     case CrosswordGame::EntryKey::Changed:
-        Command3D1->setText(m_logic.entryWord());
+        setEntryCaption(m_logic.entryWord());
         break;
     case CrosswordGame::EntryKey::Refused:
         host().beep();
@@ -757,7 +763,7 @@ void Form25::PlaceWordInGrid()
         }
     }
     m_logic.clearEntry();
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     m_logic.setPendingKey(0);
 }
 

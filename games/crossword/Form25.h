@@ -205,6 +205,9 @@ private:
 
     // Shows the cells of the game in the cell panels and letter labels.
     void showCells();
+    // The entry button's caption: the typed word, which a screen reader reads after the
+    // button's name.
+    void setEntryCaption(const QString &word);
     void ListClick(int direction);
     void ListGotFocus(int direction);
     QListWidget *listOf(int direction) const;

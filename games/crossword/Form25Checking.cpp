@@ -246,12 +246,12 @@ void Form25::Command4_Click()
         return;
     }
     m_logic.useWordHelp();
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     const QString word = m_logic
                              .clueAnswer(m_logic.selectedDirection() == Across ? Across : Down,
                                  m_logic.selectedClueIndex())
                              .toUpper();
-    Command3D1->setText(word);
+    setEntryCaption(word);
     // Placing the word moves on to the next clue, once, in either direction.
     PlaceWordInGrid();
     showCaptionInStatus();
@@ -327,12 +327,12 @@ void Form25::mOEnd_Click()
         const int last = direction == Across ? AcrossSlots - 1 : DownSlots - 1;
         for (int slot = 1; slot <= last && !m_logic.clueAnswer(direction, slot).isEmpty(); ++slot) {
             m_logic.selectClueSlot(direction, slot);
-            Command3D1->setText(m_logic.clueAnswer(direction, slot).toUpper());
+            setEntryCaption(m_logic.clueAnswer(direction, slot).toUpper());
             PlaceWordInGrid();
         }
     }
     Command3D1->show();
-    Command3D1->setText(QString());
+    setEntryCaption(QString());
     Command3D1->hide();
     QCoreApplication::processEvents();
     ResetAfterPuzzle();

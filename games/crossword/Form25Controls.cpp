@@ -93,8 +93,8 @@ void Form25::createControls()
     Label5->hide();
     Command3D1 = makeButton(QStringLiteral("Command3D1"), Panel3D2, { 1000, 60, 700, 375 },
         QString(), controlFont(QStringLiteral("Arial"), 10, true));
-    // The entry is read as the letters it shows; what it is for comes after them.
-    describeShownText(Command3D1, QStringLiteral("Word entry"));
+    // The entry is named for what it is; the letters it shows are read after the name.
+    Command3D1->setAccessibleName(QStringLiteral("Word entry"));
     Command3D1->raise();
 
     // The grid frame, the celebration panel behind the container, and the container.

@@ -1,7 +1,5 @@
 #include "PuzzleLoaders.h"
 
-#include <algorithm>
-
 void CrosswordTables::clear()
 {
     *this = CrosswordTables();
@@ -10,13 +8,6 @@ void CrosswordTables::clear()
 QString clueNumberText(int number)
 {
     return number < 10 ? QStringLiteral("  ") + QString::number(number) : QString::number(number);
-}
-
-const CrosswordPuzzle &builtInPuzzle(int level, int number)
-{
-    Q_ASSERT(number >= 1 && number <= 20);
-    const auto &set = level == 1 ? Level2PuzzleSet : Level1PuzzleSet;
-    return set[std::clamp(number, 1, 20) - 1];
 }
 
 namespace {
@@ -57,53 +48,11 @@ void writePuzzle(const CrosswordPuzzle &puzzle, CrosswordTables &t)
     t.AcrossClueNumber[slot] = QStringLiteral("End");
 }
 
-// The five-way choice of a loader: puzzles first to first + 4 of a level's set.
-void loadFromSet(const std::array<CrosswordPuzzle, 20> &set, int first, int PuzzleNumber,
-    CrosswordTables &tables)
-{
-    if (PuzzleNumber < first || PuzzleNumber > first + 4)
-        return;
-    writePuzzle(set[PuzzleNumber - 1], tables);
-}
-
 } // namespace
 
-void Level1Puzzles01to05(int PuzzleNumber, CrosswordTables &tables)
+void loadBuiltInPuzzle(int level, int PuzzleNumber, CrosswordTables &tables)
 {
-    loadFromSet(Level1PuzzleSet, 1, PuzzleNumber, tables);
-}
-
-void Level1Puzzles06to10(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level1PuzzleSet, 6, PuzzleNumber, tables);
-}
-
-void Level1Puzzles11to15(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level1PuzzleSet, 11, PuzzleNumber, tables);
-}
-
-void Level1Puzzles16to20(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level1PuzzleSet, 16, PuzzleNumber, tables);
-}
-
-void Level2Puzzles01to05(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level2PuzzleSet, 1, PuzzleNumber, tables);
-}
-
-void Level2Puzzles06to10(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level2PuzzleSet, 6, PuzzleNumber, tables);
-}
-
-void Level2Puzzles11to15(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level2PuzzleSet, 11, PuzzleNumber, tables);
-}
-
-void Puz2222(int PuzzleNumber, CrosswordTables &tables)
-{
-    loadFromSet(Level2PuzzleSet, 16, PuzzleNumber, tables);
+    const auto &set = level == 1 ? Level2PuzzleSet : Level1PuzzleSet;
+    if (PuzzleNumber >= 1 && PuzzleNumber <= int(set.size()))
+        writePuzzle(set[PuzzleNumber - 1], tables);
 }

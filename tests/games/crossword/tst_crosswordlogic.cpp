@@ -151,26 +151,27 @@ private slots:
         for (int i = 0; i < 20; ++i) {
             QVERIFY(!g.restartCycleIfComplete());
             g.drawPuzzleNumber();
-            QVERIFY(g.puzzleNumber() >= 1 && g.puzzleNumber() <= 20);
-            level1.insert(g.puzzleNumber());
+            QVERIFY(CrosswordGameTestSeam::puzzleNumber(g) >= 1
+                && CrosswordGameTestSeam::puzzleNumber(g) <= 20);
+            level1.insert(CrosswordGameTestSeam::puzzleNumber(g));
             if (i == 9) {
                 // Half way through Level 1, a Level 2 puzzle counts for Level 2 only.
                 g.applyLevel(1);
                 QVERIFY(!g.restartCycleIfComplete());
                 g.drawPuzzleNumber();
-                QCOMPARE(g.puzzlesShownCount(1), qint16(1));
+                QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(1));
                 g.applyLevel(0);
             }
         }
         QCOMPARE(level1.size(), 20);
-        QCOMPARE(g.puzzlesShownCount(0), qint16(20));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(20));
         QVERIFY(g.restartCycleIfComplete());
-        QCOMPARE(g.puzzlesShownCount(0), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(0));
         for (int p = 1; p <= 20; ++p)
-            QVERIFY(!g.puzzleUsed(0, p));
-        QCOMPARE(g.puzzlesShownCount(1), qint16(1));
+            QVERIFY(!CrosswordGameTestSeam::puzzleUsed(g, 0, p));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(1));
         g.drawPuzzleNumber();
-        QCOMPARE(g.puzzlesShownCount(0), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(1));
     }
 
     // Numbering follows the pattern's "1" cells in order; blocks are dark grey; the lists hold
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(g.cells()[1].number, QString());
         QCOMPARE(g.cells()[14].back, Block);
         QCOMPARE(g.cells()[1].back, White);
-        QCOMPARE(g.puzzleWordCount(), qint16(4));
+        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(g), qint16(4));
         QCOMPARE(g.listItems(CrosswordGame::Down),
             QStringList(
                 { QStringLiteral("  1 - DAIRY ANIMAL"), QStringLiteral("  2 - FOOT DIGIT") }));
@@ -202,11 +203,11 @@ private slots:
             t.DownClueNumber[0][103] = QLatin1Char('*');
         });
         g.applyLevel(0);
-        for (int i = 0; i < CrosswordGame::CellCount; ++i) {
+        for (int i = 0; i < 144; ++i) {
             CrosswordGameTestSeam::setCell(g, i,
                 { QStringLiteral("9"), LightCyan, QStringLiteral("Q"), CrosswordColors::Blue });
         }
-        g.clearAllCells();
+        CrosswordGameTestSeam::clearAllCells(g);
         g.loadPuzzleTables();
         g.numberAndShade();
         QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
@@ -218,7 +219,7 @@ private slots:
         }
         // The same pattern at Level 2 numbers and shades them.
         g.applyLevel(1);
-        g.clearAllCells();
+        CrosswordGameTestSeam::clearAllCells(g);
         g.numberAndShade();
         QCOMPARE(g.cells()[104].number, QStringLiteral("2"));
         QCOMPARE(g.cells()[105].back, Block);
@@ -290,9 +291,8 @@ private slots:
         QFETCH(int, acrossSlot);
         QFETCH(int, downSlot);
         // The built-in set, with the chosen puzzle whatever number is drawn.
-        CrosswordGame g([number](int level, int, CrosswordTables &t) {
-            CrosswordGame::builtInPuzzles(level, number, t);
-        });
+        CrosswordGame g(
+            [number](int level, int, CrosswordTables &t) { loadBuiltInPuzzle(level, number, t); });
         g.applyLevel(level);
         g.loadPuzzleTables();
         const QList<QPair<int, int>> expected { { 1, acrossSlot }, { 2, downSlot },
@@ -317,8 +317,8 @@ private slots:
         QCOMPARE(g.cells()[1].back, White);
         for (int c : { 2, 15, 28 })
             QCOMPARE(g.cells()[c].back, LightCyan);
-        QCOMPARE(g.highlightStart(), qint16(2));
-        QCOMPARE(g.highlightEnd(), qint16(28));
+        QCOMPARE(CrosswordGameTestSeam::highlightStart(g), qint16(2));
+        QCOMPARE(CrosswordGameTestSeam::highlightEnd(g), qint16(28));
     }
 
     // Typing fills the entry in capitals up to the answer's length; a further letter is refused
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(g.entryWord(), QStringLiteral("HABIT"));
         QCOMPARE(g.EnterWordKey(8, 0), Key::Changed);
         QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
-        QCOMPARE(g.entryLength(), qint16(4));
+        QCOMPARE(CrosswordGameTestSeam::entryLength(g), qint16(4));
         QCOMPARE(g.EnterWordKey('7', 0), Key::Unchanged);
         QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
         g.setPendingKey('7');
@@ -431,7 +431,8 @@ private slots:
         const auto out = g.checkGrid();
         QCOMPARE((QList<int> { g.correctCount(), g.wrongCount(), g.blankCount() }), counts);
         QCOMPARE((QList<int> { out.correctBar, out.wrongBar, out.blankBar }), bars);
-        QCOMPARE(g.correctCount() + g.wrongCount() + g.blankCount(), int(g.puzzleWordCount()));
+        QCOMPARE(g.correctCount() + g.wrongCount() + g.blankCount(),
+            int(CrosswordGameTestSeam::puzzleWordCount(g)));
         QCOMPARE(g.cells()[14].back, Block);
         QCOMPARE(out.correctFigureSet, figure != QLatin1String("none"));
         if (out.correctFigureSet)
@@ -459,7 +460,7 @@ private slots:
         QCOMPARE(g.cells()[27].back, LightMagenta);
         QCOMPARE(g.cells()[26].letterColor, LightRed); // blank WOE, then wrong COW
         QCOMPARE(g.cells()[1].back, White);
-        QVERIFY(g.acrossWordBlank(2));
+        QVERIFY(CrosswordGameTestSeam::acrossWordBlank(g, 2));
         // A second check without changes gives the same result.
         const auto before = g.cells();
         g.checkGrid();
@@ -492,7 +493,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, total);
         QFETCH(int, percent);
-        QCOMPARE(CrosswordGame::percentage(count, total), percent);
+        QCOMPARE(CrosswordGameTestSeam::percentage(count, total), percent);
     }
 
     // The limit cycles 0..6 both ways and the helps left follow it; the count line says
@@ -585,21 +586,21 @@ private slots:
         g.EnterWordKey('a', 0);
         g.EnterWordKey('b', 0);
         QCOMPARE(g.entryWord(), QStringLiteral("AB"));
-        QCOMPARE(g.puzzlesShownCount(1), qint16(6));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(6));
         QCOMPARE(g.wordHelpLimit(), qint16(3));
         g.ResetPuzzleState();
-        QCOMPARE(g.puzzleSubject(), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzleSubject(g), qint16(1));
         QCOMPARE(g.savedActiveList(), qint16(2));
         QCOMPARE(g.giveUpMarker(), qint16(98));
         QCOMPARE(g.savedTitleFontSize(), 13.5f);
         QCOMPARE(g.wordHelpLimit(), qint16(0));
-        QCOMPARE(g.puzzlesShownCount(0), qint16(0));
-        QCOMPARE(g.puzzlesShownCount(1), qint16(0));
-        for (int p = 1; p <= CrosswordGame::CycleLength; ++p)
-            QVERIFY(!g.puzzleUsed(1, p));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(0));
+        for (int p = 1; p <= 20; ++p)
+            QVERIFY(!CrosswordGameTestSeam::puzzleUsed(g, 1, p));
         QCOMPARE(g.entryWord(), QString());
-        QCOMPARE(g.clueNumber(CrosswordGame::Down, 1), QString());
-        QCOMPARE(g.lastCellIndex(), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::clueNumber(g, CrosswordGame::Down, 1), QString());
+        QCOMPARE(CrosswordGameTestSeam::lastCellIndex(g), qint16(0));
         QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
     }
 };

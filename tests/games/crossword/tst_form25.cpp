@@ -3,13 +3,25 @@
 // built-in puzzles, help and exit.
 #include "ChromeTestSeam.h"
 #include "FrameControls.h"
-#include "tst_form25fixture.h"
+#include "tst_crosswordfixture.h"
 
 #include <QtTest>
 
-class TestForm25 : public QObject, protected Form25Fixture
+class TestForm25 : public QObject, private Form25Fixture
 {
     Q_OBJECT
+
+private:
+    // The main window sizes of the display modes on the screens a user has.
+    void addDisplaySizes()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("mainSize");
+        QTest::newRow("smaller display") << int(SmallerDisplay) << QSize(800, 600);
+        QTest::newRow("full screen 1024x768") << int(FullScreenDisplay) << QSize(1024, 700);
+        QTest::newRow("full screen 1280x1024") << int(FullScreenDisplay) << QSize(1280, 956);
+        QTest::newRow("full screen 1920x1080") << int(FullScreenDisplay) << QSize(1920, 1012);
+    }
 
 private slots:
     void init() { setUp(); }
@@ -27,10 +39,10 @@ private slots:
         QCOMPARE(NextActivity, qint16(0));
         QCOMPARE(game().playState(), qint16(1));
         QCOMPARE(game().wordHelpLimit(), qint16(3));
-        QCOMPARE(game().puzzleLevel(), qint16(0));
-        QCOMPARE(game().gridColumns(), qint16(13));
-        QCOMPARE(game().lastCellIndex(), qint16(103));
-        QCOMPARE(game().puzzleSubject(), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
+        QCOMPARE(CrosswordGameTestSeam::lastCellIndex(game()), qint16(103));
+        QCOMPARE(CrosswordGameTestSeam::puzzleSubject(game()), qint16(1));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 1))->isChecked());
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
@@ -88,8 +100,8 @@ private slots:
         const int frameW = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->width());
         const int frameH = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->height());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(game().puzzleLevel(), qint16(1));
-        QCOMPARE(game().gridColumns(), qint16(18));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(18));
         QVERIFY(control<QAction>(w, "mOPL2")->isChecked()
             && !control<QAction>(w, "mOPL1")->isChecked());
         auto layout = CrosswordGrid::layOut(1, frameW, frameH);
@@ -104,7 +116,7 @@ private slots:
                 && control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
 
         control<QAction>(w, "mOPL1")->trigger();
-        QCOMPARE(game().puzzleLevel(), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
@@ -149,7 +161,7 @@ private slots:
         QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
             QStringLiteral("  1 - DAIRY ANIMAL"));
         QCOMPARE(control<QListWidget>(w, "List1")->item(1)->text(), QStringLiteral("  3 - SORROW"));
-        QCOMPARE(game().puzzleWordCount(), qint16(4));
+        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(game()), qint16(4));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 26))->caption(), QStringLiteral("3"));
         QCOMPARE(cellBack(14), colorOf(Block));
         QCOMPARE(cellBack(1), colorOf(White));
@@ -157,7 +169,7 @@ private slots:
 
         QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         settle();
-        QCOMPARE(game().puzzlesShownCount(0), qint16(2));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(2));
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
 
         setWordHelpLimit(2);
@@ -211,10 +223,10 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
-        QSet<int> seen { game().puzzleNumber() };
+        QSet<int> seen { CrosswordGameTestSeam::puzzleNumber(game()) };
         for (int i = 0; i < 19; ++i) {
             Form25TestSeam::nextPuzzle(w);
-            seen.insert(game().puzzleNumber());
+            seen.insert(CrosswordGameTestSeam::puzzleNumber(game()));
         }
         QCOMPARE(seen.size(), 20);
         QVERIFY(env->host.boxes.isEmpty());
@@ -227,18 +239,18 @@ private slots:
             QStringLiteral("All Puzzles for this Subject and Level have been "
                            "displayed!\rProgram will begin randomly selecting \r"
                            "from all Puzzles for this Subject and Level again."));
-        QCOMPARE(game().puzzlesShownCount(0), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(1));
         QCOMPARE(game().entryWord(), QString());
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         QTest::mouseClick(control<QPushButton>(w, "Command11"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(PrintFontColor, QString());
-        QCOMPARE(game().puzzlesShownCount(0), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(0));
         w->Show();
         QCOMPARE(game().wordHelpLimit(), qint16(3));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
-        QCOMPARE(game().puzzleLevel(), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
     }
 
     // Before Use Puzzle a click on the grid or on a list only warns: one beep, the two-line
@@ -277,7 +289,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command3D1")->width(), 700 / 15);
         QCOMPARE(game().selectedDirection(), qint16(1));
         QCOMPARE(game().selectedClueIndex(), qint16(2));
-        QCOMPARE(game().selectedAnswer(), QStringLiteral("WOE"));
+        QCOMPARE(CrosswordGameTestSeam::selectedAnswer(game()), QStringLiteral("WOE"));
         for (int c : { 26, 27, 28 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(0), colorOf(White));
@@ -409,24 +421,26 @@ private slots:
         QVERIFY(env->host.sounds.isEmpty());
     }
 
-    // A screen reader reads the entry as the letters it shows, and what it is for after them;
-    // the empty entry tells nothing.
-    void entryIsReadAsItsLetters()
+    // A screen reader reads the entry by its name, "Word entry", empty or not, and the letters
+    // it shows after the name.
+    void entryIsNamedAndReadsItsLetters()
     {
         QVERIFY(open());
         startAndUse();
         QPushButton *entry = control<QPushButton>(w, "Command3D1");
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(entry);
         QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), QString());
-        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Word entry"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Word entry"));
+        QVERIFY(reader->text(QAccessible::Description).isEmpty());
         type(QStringLiteral("ca"));
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("CA"));
+        QCOMPARE(entry->text(), QStringLiteral("CA"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Word entry"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("CA"));
         press(Qt::Key_Backspace);
-        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("C"));
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("C"));
         press(Qt::Key_Space);
-        QCOMPARE(reader->text(QAccessible::Name), QString());
-        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Word entry"));
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Word entry"));
+        QVERIFY(reader->text(QAccessible::Description).isEmpty());
     }
 
     // Tab in the Across list moves to the Down list and selects its first clue.
@@ -475,7 +489,7 @@ private slots:
         rightClick(control<Panel3D>(w, arrayName("Panel3D14", 0)), QPoint(4, 4));
         rightClick(control<QPushButton>(w, "Command6"), QPoint(4, 4));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(game().puzzlesShownCount(0), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(1));
 
         QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
@@ -488,52 +502,56 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
-    // Every built-in puzzle of both levels loads through the window: its lists hold its
-    // entries, each entry starts on a cell showing its number, and its answers solve it.
+    // Every built-in puzzle of both levels loads through the window: its lists hold the
+    // puzzle's entries as its tables give them, each entry starts on a cell showing its number,
+    // and its answers solve it.
     void builtInPuzzlesLoadAndSolve()
     {
-        puzzles = CrosswordGame::builtInPuzzles;
+        puzzles = loadBuiltInPuzzle;
         QVERIFY(open());
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
-            QCOMPARE(game().puzzleLevel(), qint16(level));
+            QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(level));
             Form25TestSeam::start(w);
             QSet<int> seen;
             for (int load = 0; load < 20; ++load) {
                 if (load > 0)
                     Form25TestSeam::nextPuzzle(w);
-                seen.insert(game().puzzleNumber());
+                const int number = CrosswordGameTestSeam::puzzleNumber(game());
+                seen.insert(number);
+                // The puzzle as the set writes it into empty tables.
+                CrosswordTables t;
+                loadBuiltInPuzzle(level, number, t);
+                int words = 0;
                 for (int direction : { 1, 2 }) {
-                    QListWidget *list = direction == 1 ? control<QListWidget>(w, "List1")
-                                                       : control<QListWidget>(w, "List2");
-                    QCOMPARE(list->count(), game().endSlot(direction) - 1);
-                    for (int slot = 1; slot < game().endSlot(direction); ++slot) {
-                        const int start = game().startCell(direction, slot).toInt();
-                        QCOMPARE(
-                            control<Panel3D>(w, arrayName("Panel3D14", start))->caption().toInt(),
-                            ValInt(game().clueNumber(direction, slot)));
+                    const bool across = direction == 1;
+                    using Texts = std::span<const QString>;
+                    const Texts numbers
+                        = across ? Texts(t.AcrossClueNumber) : Texts(t.DownClueNumber);
+                    const Texts starts = across ? Texts(t.AcrossStartCell) : Texts(t.DownStartCell);
+                    const Texts texts = across ? Texts(t.AcrossClueText) : Texts(t.DownClueText);
+                    auto *list = control<QListWidget>(w, across ? "List1" : "List2");
+                    int slot = 1;
+                    for (; numbers[slot] != QLatin1String("End"); ++slot) {
+                        QCOMPARE(list->item(slot - 1)->text(),
+                            numbers[slot] + QStringLiteral(" - ") + texts[slot]);
+                        QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", starts[slot].toInt()))
+                                     ->caption(),
+                            numbers[slot].trimmed());
                         Form25TestSeam::placeAnswer(w, direction, slot);
                     }
+                    QCOMPARE(list->count(), slot - 1);
+                    words += slot - 1;
                 }
                 Form25TestSeam::checkGrid(w);
-                QCOMPARE(game().correctCount(), game().puzzleWordCount());
-                QVERIFY(game().puzzleWordCount() >= 16);
+                QCOMPARE(int(game().correctCount()), words);
+                QCOMPARE(int(CrosswordGameTestSeam::puzzleWordCount(game())), words);
+                QVERIFY(words >= 16);
             }
             QCOMPARE(seen.size(), 20);
             Form25TestSeam::resetAfterPuzzle(w);
         }
         QVERIFY(env->host.boxes.isEmpty());
-    }
-
-    // The main window sizes of the display modes on the screens a user has.
-    void addDisplaySizes()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QSize>("mainSize");
-        QTest::newRow("smaller display") << int(SmallerDisplay) << QSize(800, 600);
-        QTest::newRow("full screen 1024x768") << int(FullScreenDisplay) << QSize(1024, 700);
-        QTest::newRow("full screen 1280x1024") << int(FullScreenDisplay) << QSize(1280, 956);
-        QTest::newRow("full screen 1920x1080") << int(FullScreenDisplay) << QSize(1920, 1012);
     }
 
     // Every clue of the built-in puzzles reads whole: the word-entry button stands after the
@@ -544,7 +562,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, mainSize);
         DisplayMode = qint16(mode);
-        puzzles = CrosswordGame::builtInPuzzles;
+        puzzles = loadBuiltInPuzzle;
         QVERIFY(open(mainSize));
         auto *bar = control<Panel3D>(w, "Panel3D2");
         auto *clue = control<QLabel>(w, "Label9");
@@ -564,7 +582,7 @@ private slots:
                         const int textEnd = clue->x() + clue->fontMetrics().horizontalAdvance(text);
                         const QString where = QStringLiteral("level %1 puzzle %2 %3")
                                                   .arg(level + 1)
-                                                  .arg(game().puzzleNumber())
+                                                  .arg(CrosswordGameTestSeam::puzzleNumber(game()))
                                                   .arg(text);
                         QVERIFY2(entry->isVisibleTo(w) && entry->x() > textEnd, qPrintable(where));
                         QVERIFY2(entry->geometry().right() < bar->width() - 2, qPrintable(where));
@@ -591,10 +609,11 @@ private slots:
         auto *container = control<Panel3D>(w, arrayName("Panel3D7", 0));
         const QRect frameRect(frame->mapTo(panel, QPoint(0, 0)), frame->size());
         const int clueBarBottom = control<Panel3D>(w, "Panel3D2")->geometry().bottom();
-        for (int level : { 1, 0 }) {
+        // Level 2's cells run to 143, Level 1's to 103.
+        for (const auto &[level, lastCell] : { std::pair { 1, 143 }, std::pair { 0, 103 } }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
             QVERIFY(frame->rect().contains(container->geometry()));
-            for (int i = 0; i <= game().lastCellIndex(); ++i) {
+            for (int i = 0; i <= lastCell; ++i) {
                 auto *cell = control<Panel3D>(w, arrayName("Panel3D14", i));
                 const QRect r(cell->mapTo(panel, QPoint(0, 0)), cell->size());
                 QVERIFY2(frameRect.contains(r) && r.top() > clueBarBottom,
@@ -615,7 +634,7 @@ private slots:
         for (int helpShown : { 0, 1 }) {
             if (helpShown == 1)
                 Form25TestSeam::noteWordHelpAsked(w);
-            QCOMPARE(game().wordHelpShown(), qint16(helpShown));
+            QCOMPARE(CrosswordGameTestSeam::wordHelpShown(game()), qint16(helpShown));
             control<QPushButton>(w, "Command3")->setFocus(Qt::TabFocusReason);
             settle();
             control<QPushButton>(w, "Command3D1")->setFocus(Qt::MouseFocusReason);
@@ -623,7 +642,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
             QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
             QCOMPARE(game().entryWord(), QStringLiteral("CA"));
-            QCOMPARE(game().entryLength(), qint16(2));
+            QCOMPARE(CrosswordGameTestSeam::entryLength(game()), qint16(2));
         }
         QVERIFY(env->host.sounds.isEmpty());
     }
@@ -653,9 +672,11 @@ private slots:
         startAndUseFullTables();
         QCOMPARE(control<QListWidget>(w, "List2")->count(), 29);
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 19);
-        QCOMPARE(game().clueNumber(CrosswordGame::Down, 30), QStringLiteral("End"));
-        QCOMPARE(game().clueNumber(CrosswordGame::Across, 20), QStringLiteral("End"));
-        QCOMPARE(game().puzzleWordCount(), qint16(48));
+        QCOMPARE(CrosswordGameTestSeam::clueNumber(game(), CrosswordGame::Down, 30),
+            QStringLiteral("End"));
+        QCOMPARE(CrosswordGameTestSeam::clueNumber(game(), CrosswordGame::Across, 20),
+            QStringLiteral("End"));
+        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(game()), qint16(48));
         QCOMPARE(
             control<QListWidget>(w, "List2")->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
         QCOMPARE(
@@ -701,15 +722,15 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
         QCOMPARE(game().wordHelpLimit(), qint16(5));
-        QCOMPARE(game().puzzleLevel(), qint16(1));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(1));
         QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
 
         w->Show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         settle();
-        QCOMPARE(game().puzzleLevel(), qint16(0));
-        QCOMPARE(game().gridColumns(), qint16(13));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());

@@ -2,7 +2,7 @@
 #include "ChromeTestSeam.h"
 #include "ControlEvents.h"
 #include "FrameControls.h"
-#include "tst_form25fixture.h"
+#include "tst_crosswordfixture.h"
 
 #include <QtTest>
 
@@ -37,7 +37,7 @@ const QStringList &crosswordCommands()
 
 } // namespace
 
-class TestForm25Checking : public QObject, protected Form25Fixture
+class TestForm25Checking : public QObject, private Form25Fixture
 {
     Q_OBJECT
 
@@ -371,8 +371,9 @@ private slots:
         const auto seen = [this] {
             const QListWidget *across = control<QListWidget>(w, "List1");
             return QStringList { w->isVisible() ? "open" : "closed",
-                QString::number(game().puzzleNumber()),
-                QString::number(game().puzzlesShownCount(0)), QString::number(game().puzzleLevel()),
+                QString::number(CrosswordGameTestSeam::puzzleNumber(game())),
+                QString::number(CrosswordGameTestSeam::puzzlesShownCount(game(), 0)),
+                QString::number(CrosswordGameTestSeam::puzzleLevel(game())),
                 QString::number(game().playState()),
                 across->count() ? across->item(0)->text() : QString(),
                 control<Panel3D>(w, "Panel3D16")->isVisible() ? "message" : "no message",
@@ -414,8 +415,8 @@ private slots:
         settle();
         QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        QCOMPARE(game().puzzleLevel(), qint16(0));
-        QCOMPARE(game().gridColumns(), qint16(13));
+        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
         QVERIFY(control<QRadioButton>(w, "Option3D2_0")->isChecked());
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
         QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 0"));

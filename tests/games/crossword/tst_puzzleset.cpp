@@ -9,13 +9,6 @@
 
 namespace {
 
-using Loader = void (*)(int, CrosswordTables &);
-
-const Loader Level1Loaders[]
-    = { Level1Puzzles01to05, Level1Puzzles06to10, Level1Puzzles11to15, Level1Puzzles16to20 };
-const Loader Level2Loaders[]
-    = { Level2Puzzles01to05, Level2Puzzles06to10, Level2Puzzles11to15, Puz2222 };
-
 constexpr int Rows = 8;
 
 int columnsOf(int level)
@@ -44,10 +37,7 @@ struct Loaded
 Loaded load(int level, int number)
 {
     Loaded l;
-    // (The loader table is picked first: GCC's bounds sanitizer miscompiles indexing a
-    // conditional expression of two arrays.)
-    const Loader *loaders = level == 1 ? Level2Loaders : Level1Loaders;
-    loaders[(number - 1) / 5](number, l.tables);
+    loadBuiltInPuzzle(level, number, l.tables);
     l.pattern = l.tables.DownClueNumber[0];
     auto read
         = [](const auto &num, const auto &ans, const auto &start, QList<Entry> &out, int &end) {
@@ -119,8 +109,8 @@ private slots:
     void namedPuzzles();
     void startCellOfBothWords();
     void setWideProperties();
-    void loaderOutsideItsFive_data();
-    void loaderOutsideItsFive();
+    void numberOutsideTheSet_data();
+    void numberOutsideTheSet();
     void writesOnlyTheLayout();
 };
 
@@ -351,34 +341,30 @@ void TestPuzzleSet::setWideProperties()
     QCOMPARE(unnumberedRuns, 5);
 }
 
-void TestPuzzleSet::loaderOutsideItsFive_data()
+void TestPuzzleSet::numberOutsideTheSet_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<int>("loader");
-    for (int level = 0; level < 2; ++level)
-        for (int loader = 0; loader < 4; ++loader)
-            QTest::addRow("level %d loader %d", level + 1, loader + 1) << level << loader;
+    QTest::newRow("level 1") << 0;
+    QTest::newRow("level 2") << 1;
 }
 
-// A loader given a number outside its five leaves both tables as they were.
-void TestPuzzleSet::loaderOutsideItsFive()
+// A number outside 1 to 20 leaves both tables as they were; each of the twenty writes its
+// puzzle.
+void TestPuzzleSet::numberOutsideTheSet()
 {
     QFETCH(int, level);
-    QFETCH(int, loader);
-    const Loader *loaders = level == 1 ? Level2Loaders : Level1Loaders;
-    const Loader load = loaders[loader];
-    const int first = loader * 5 + 1;
     CrosswordTables tables;
-    for (int number : { 0, -1, 21, first - 1, first + 5 })
-        load(number, tables);
+    for (int number : { 0, -1, 21, 25 })
+        loadBuiltInPuzzle(level, number, tables);
     const CrosswordTables empty;
     QVERIFY(tables.DownClueNumber == empty.DownClueNumber);
     QVERIFY(tables.DownClueAnswer == empty.DownClueAnswer);
     QVERIFY(tables.AcrossClueNumber == empty.AcrossClueNumber);
     QVERIFY(tables.AcrossClueAnswer == empty.AcrossClueAnswer);
-    for (int number = first; number < first + 5; ++number) {
-        load(number, tables);
-        QVERIFY(!tables.DownClueNumber[0].isEmpty());
+    for (int number = 1; number <= 20; ++number) {
+        tables.clear();
+        loadBuiltInPuzzle(level, number, tables);
+        QCOMPARE(tables.DownClueNumber[0].size(), level == 1 ? 144 : 104);
     }
 }
 
@@ -393,9 +379,9 @@ void TestPuzzleSet::writesOnlyTheLayout()
     for (auto *a :
         { &t.AcrossClueNumber, &t.AcrossClueAnswer, &t.AcrossClueText, &t.AcrossStartCell })
         a->fill(mark);
-    Puz2222(16, t);
+    loadBuiltInPuzzle(1, 16, t);
     const Loaded l = load(1, 16);
-    QCOMPARE(t.DownClueNumber[0], QString::fromLatin1(builtInPuzzle(1, 16).GridPattern));
+    QCOMPARE(t.DownClueNumber[0], QString::fromLatin1(Level2PuzzleSet[15].GridPattern));
     QVERIFY(t.DownClueAnswer[0].isEmpty() && t.DownClueText[0].isEmpty()
         && t.DownStartCell[0].isEmpty());
     QCOMPARE(t.AcrossClueNumber[0], mark);
