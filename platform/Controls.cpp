@@ -294,7 +294,7 @@ QString plainTextOf(const QPlainTextEdit *box)
 
 namespace {
 
-// The platform's style with an option's caption three pixels from its button.
+// The platform's style with an option's caption two pixels from its button.
 class CompactOptionStyle : public QProxyStyle
 {
 public:
@@ -303,7 +303,7 @@ public:
         PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_RadioButtonLabelSpacing)
-            return 3;
+            return 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

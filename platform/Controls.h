@@ -140,8 +140,9 @@ inline QString arrayName(const QString &name, int index)
     return name + QLatin1Char('_') + QString::number(index);
 }
 
-// An option button whose caption stands close to its button (three pixels apart), for options
-// designed narrow in a row: a digit beside its button then fits the designed width.
+// An option button whose caption stands close to its button (two pixels apart), for options
+// designed narrow in a row: a digit beside its button then fits the designed width and stands
+// nearer its own button than the next one.
 void makeCompact(QRadioButton *option);
 
 // TabStop: whether Tab visits the control (a control left out is still focused by a click).

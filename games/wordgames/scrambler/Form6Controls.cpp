@@ -157,7 +157,7 @@ void Form6::createOptionsArea(QWidget *parent)
     Frame3D1[2] = makeFrame(arrayName(QStringLiteral("Frame3D1"), 2), parent,
         { 180, 1303, 2460, 722 }, QStringLiteral("&Difficulty Level"), frameFont);
     // The six buttons at their designed places; each digit stands close to its own button
-    // (makeCompact), so that it fits beside it and apart from the next one.
+    // (makeCompact), so that it fits beside it and farther from the next one.
     const int levelLefts[6] = { 30, 420, 810, 1215, 1605, 2025 };
     const int levelWidths[6] = { 375, 375, 375, 360, 360, 360 };
     for (int i = 0; i < 6; ++i) {

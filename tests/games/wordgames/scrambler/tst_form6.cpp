@@ -640,7 +640,7 @@ private slots:
     }
 
     // The six Difficulty Level buttons stand where their design places them, each digit beside
-    // its own button and apart from the next one, in the smaller and in the full display.
+    // its own button and farther from the next one, in the smaller and in the full display.
     void levelDigitsStandApart_data()
     {
         QTest::addColumn<int>("displayMode");
@@ -689,10 +689,12 @@ private slots:
             const QByteArray which = QByteArray::number(i + 1);
             // The digit fits its own button, two pixels or more from its circle.
             QVERIFY2(p.text.right() <= p.button.right(), which);
-            QVERIFY2(p.text.left() - p.indicator.right() > 2, which);
-            // And two pixels or more before the next button's circle.
+            const int ownGap = p.text.left() - p.indicator.right() - 1;
+            QVERIFY2(ownGap >= 2, which);
+            // Before the next button's circle it leaves a wider gap: it reads as its own
+            // button's digit, not as the next one's.
             if (i < 5)
-                QVERIFY2(places[i + 1].indicator.left() - p.text.right() > 2, which);
+                QVERIFY2(places[i + 1].indicator.left() - p.text.right() - 1 > ownGap, which);
         }
     }
 
