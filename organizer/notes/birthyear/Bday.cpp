@@ -306,6 +306,8 @@ void Bday::connectControls()
     QList<QWidget *> noPopup { Text2, Combo1, SSPanel4 };
     noPopup << SSPanel4->findChildren<QWidget *>();
     keepOptionsPopupOff(noPopup);
+    // A click the selector's parts leave unused goes no further, to the window's surface.
+    SSPanel4->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -468,7 +468,8 @@ private slots:
 
     // A right-button release over the window's surface, its background picture (the strip
     // beside the side toolbar) or any control the window lists brings up the Options menu, the
-    // Input/Edit panel's text box included; over the year list it does not.
+    // Input/Edit panel's text box included; over the year list and the grid background
+    // selector it does not.
     void optionsMenuOnRightClick()
     {
         QVERIFY(open());
@@ -492,7 +493,10 @@ private slots:
         };
         for (const QString &name : offering)
             QVERIFY2(rightClick(name), qPrintable(name));
-        QVERIFY(!rightClick(QStringLiteral("Combo1")));
+        for (const QString &name : QStringLiteral("Combo1 SSPanel4 Shape2 Image3_0 Image3_15 "
+                                                  "Command16_0 Command16_3")
+                                       .split(u' '))
+            QVERIFY2(!rightClick(name), qPrintable(name));
         // The text box offers the Options menu, not an edit menu of its own.
         QCOMPARE(editBox()->contextMenuPolicy(), Qt::NoContextMenu);
     }
