@@ -870,9 +870,8 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("without");
-        QStringList bday { QStringLiteral("Face"), QStringLiteral("Image1"),
-            QStringLiteral("Text2"), QStringLiteral("Combo1"), QStringLiteral("SSPanel4"),
-            QStringLiteral("Shape2") };
+        QStringList bday { QStringLiteral("Text2"), QStringLiteral("Combo1"),
+            QStringLiteral("SSPanel4"), QStringLiteral("Shape2") };
         for (int i = 0; i < 16; ++i)
             bday << QStringLiteral("Image3_%1").arg(i);
         for (int i = 0; i < 4; ++i)
@@ -882,8 +881,7 @@ private slots:
                 { QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Text1"),
                     QStringLiteral("SSPanel18"), QStringLiteral("Line1") } },
             { QStringLiteral("DateF"),
-                { QStringLiteral("Face"), QStringLiteral("Image1"), QStringLiteral("Combo1"),
-                    QStringLiteral("Combo2"), QStringLiteral("Combo3") } },
+                { QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3") } },
             { QStringLiteral("Bday"), bday },
         };
         for (const ChromeWindowParams &params : allChromeWindowParams())
