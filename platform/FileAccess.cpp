@@ -15,7 +15,7 @@ namespace pastimo {
 
 namespace {
 
-ReadFilter *readFilter = nullptr;
+FileDevices *currentDevices = nullptr;
 // Files found unreadable in this run, and those of them the user has been told of.
 QSet<QString> keptFiles;
 QSet<QString> noticedFiles;
@@ -85,7 +85,7 @@ FileContent readFilePart(const QString &path, qint64 offset, qint64 length)
     const qint64 wanted = length < 0 ? size - from : qMin(length, size - from);
     if (from > 0 && !file.seek(from))
         return unreadable(path);
-    const std::unique_ptr<QIODevice> wrapped = readFilter ? readFilter->wrap(path, &file) : nullptr;
+    const std::unique_ptr<QIODevice> wrapped = fileDevices().readThrough(path, &file);
     QIODevice *const source = wrapped ? wrapped.get() : &file;
     QByteArray bytes;
     bytes.reserve(wanted);
@@ -178,9 +178,38 @@ QString notSavedText(const QString &bareName, const QString &writeFailedText)
     return isKeptUnreadableName(bareName) ? unreadableFileText(bareName) : writeFailedText;
 }
 
-void setReadFilter(ReadFilter *filter)
+std::unique_ptr<QIODevice> FileDevices::readThrough(const QString &, QIODevice *)
 {
-    readFilter = filter;
+    return nullptr;
+}
+
+bool FileDevices::saveMayOpen()
+{
+    return true;
+}
+
+std::unique_ptr<QIODevice> FileDevices::saveThrough(QIODevice *)
+{
+    return nullptr;
+}
+
+bool FileDevices::saveMayCommit()
+{
+    return true;
+}
+
+FileDevices &fileDevices()
+{
+    if (!currentDevices) {
+        static FileDevices straight;
+        return straight;
+    }
+    return *currentDevices;
+}
+
+void setFileDevices(FileDevices *devices)
+{
+    currentDevices = devices;
 }
 
 void forgetUnreadableFiles()

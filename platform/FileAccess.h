@@ -81,17 +81,27 @@ QString unreadableFileText(const QString &bareName);
 // file is kept unreadable, else the caller's own text of a failed write.
 QString notSavedText(const QString &bareName, const QString &writeFailedText);
 
-// A seam in readFile through which tests make reads fail (tests/support/FailingWrites.h):
-// while a filter is installed, readFile reads through the device it wraps around the file,
-// or straight from the file when it returns null.
-class ReadFilter
+// How the program's files reach the disk: every read of readFile and every save of replaceFile
+// (QuotedFile.h) goes through the file devices in use, which are the program's host (Host.h).
+// The program's own host passes everything straight on; a test host makes reads and saves fail
+// part-way, or counts them.
+class FileDevices
 {
 public:
-    virtual ~ReadFilter() = default;
-    virtual std::unique_ptr<QIODevice> wrap(const QString &path, QIODevice *file) = 0;
+    virtual ~FileDevices() = default;
+    // The device readFile reads through, wrapped around the opened file; null reads the file.
+    virtual std::unique_ptr<QIODevice> readThrough(const QString &path, QIODevice *file);
+    // Asked before replaceFile creates its save file; false fails the save there.
+    virtual bool saveMayOpen();
+    // The device replaceFile writes through, wrapped around its save file; null writes to it.
+    virtual std::unique_ptr<QIODevice> saveThrough(QIODevice *saveFile);
+    // Asked before the save file takes the old file's place; false fails the save there.
+    virtual bool saveMayCommit();
 };
-// Installs a filter (null removes it); the product never installs one.
-void setReadFilter(ReadFilter *filter);
+
+// The file devices in use: the host's (setHost sets them), else straight through.
+FileDevices &fileDevices();
+void setFileDevices(FileDevices *devices);
 
 // Forgets every file kept unreadable (each test case starts a new run).
 void forgetUnreadableFiles();

@@ -21,6 +21,7 @@ void setHost(Host *newHost)
 {
     currentHost = newHost;
     setClock(newHost);
+    setFileDevices(newHost);
 }
 
 } // namespace pastimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "FileAccess.h"
 #include "HostTypes.h"
 
 #include <QColor>
@@ -28,8 +29,8 @@ struct FontChoice
 
 // Everything of the desktop a window needs that a test must control or observe:
 // dialogs, sound, the clock, the pointer, the browser and help. The host in use is also the
-// program's clock (Clock.h).
-class Host : public Clock
+// program's clock (Clock.h) and the way its files reach the disk (FileDevices, FileAccess.h).
+class Host : public Clock, public FileDevices
 {
 public:
     virtual ~Host() = default;

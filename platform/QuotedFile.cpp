@@ -91,15 +91,6 @@ QByteArray quotedLine(const QStringList &fields)
 }
 
 namespace {
-SaveFilter *saveFilter = nullptr;
-}
-
-void setSaveFilter(SaveFilter *filter)
-{
-    saveFilter = filter;
-}
-
-namespace {
 
 // Copies a file's bytes from an offset to its end onto a device; false when any of it cannot be
 // read or written.
@@ -127,20 +118,20 @@ bool replaceFile(const QString &path, const QByteArray &content, qint64 keepFrom
     // What could not be read stays as it is.
     if (isKeptUnreadable(path) || keepIfUnreachable(path))
         return false;
-    SaveFilter *const filter = saveFilter;
-    if (filter && !filter->allowOpen())
+    FileDevices &devices = fileDevices();
+    if (!devices.saveMayOpen())
         return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    const std::unique_ptr<QIODevice> wrapped = filter ? filter->wrap(&out) : nullptr;
+    const std::unique_ptr<QIODevice> wrapped = devices.saveThrough(&out);
     QIODevice *const target = wrapped ? wrapped.get() : &out;
     // A short write or a refused commit throws the temporary file away; the old file stays.
     // The explicit flush matters: QSaveFile::commit() (Qt 6.4) does not notice when its
     // buffered bytes fail to reach the disk, and would put a truncated file in place.
     if (target->write(content) != content.size()
         || (keepFrom >= 0 && !copyTail(path, keepFrom, target)) || !out.flush()
-        || (filter && !filter->allowCommit())) {
+        || !devices.saveMayCommit()) {
         out.cancelWriting();
         return false;
     }

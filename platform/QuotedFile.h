@@ -6,10 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-
-class QIODevice;
 
 namespace pastimo {
 
@@ -81,20 +78,5 @@ QByteArray quotedLine(const QStringList &fields);
 // it is carried over as it was (a piece at a time, never held whole).
 [[nodiscard]] bool replaceFile(
     const QString &path, const QByteArray &content, qint64 keepFrom = -1);
-
-// A seam in replaceFile through which tests make saves fail (tests/support/FailingWrites.h).
-// While a filter is installed, replaceFile asks it before creating the file, writes the
-// content through the device it wraps around the save file, and asks it before committing.
-class SaveFilter
-{
-public:
-    virtual ~SaveFilter() = default;
-    virtual bool allowOpen() = 0;
-    // A device that passes what it accepts on to saveFile; null writes to saveFile directly.
-    virtual std::unique_ptr<QIODevice> wrap(QIODevice *saveFile) = 0;
-    virtual bool allowCommit() = 0;
-};
-// Installs a filter (null removes it); the product never installs one.
-void setSaveFilter(SaveFilter *filter);
 
 } // namespace pastimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeHost.h"
 #include "QuotedFile.h"
 
 #include <QIODevice>
@@ -46,7 +47,7 @@ private:
 // the new file would take the old one's place. attempts() counts the saves that were tried.
 // FailingWrites(n, FailingWrites::AcrossSaves) is a disk with room for n bytes in all: the saves
 // made while it lives share them, so a run of saves fails once they are used up.
-class FailingWrites : public pastimo::SaveFilter
+class FailingWrites : public SaveFilter
 {
 public:
     enum Stage { AtOpen, AtCommit };
@@ -79,7 +80,7 @@ private:
 //     env.writeFile("TODOActv.FIL", before);
 //     { FailingReads guard(QStringLiteral("TODOActv.FIL")); openTheWindow(); }
 //     save();  QCOMPARE(env.readFile("TODOActv.FIL"), before);
-class FailingReads : public pastimo::ReadFilter
+class FailingReads : public ReadFilter
 {
 public:
     explicit FailingReads(const QString &bareName = {}, qint64 afterBytes = 0);
@@ -96,7 +97,7 @@ private:
 
 // Counts the reads of the program's files while it lives (every read through readFile), so a
 // test can prove that an operation reads a file once, not once a record.
-class CountingReads : public pastimo::ReadFilter
+class CountingReads : public ReadFilter
 {
 public:
     CountingReads();

@@ -20,6 +20,51 @@
 
 using namespace pastimo;
 
+namespace {
+ReadFilter *readFilter = nullptr;
+SaveFilter *saveFilter = nullptr;
+
+void requireFakeHost()
+{
+    if (!dynamic_cast<FakeHost *>(&host()))
+        qFatal("A file filter needs the fake host in use (a TestEnvironment)");
+}
+} // namespace
+
+void setReadFilter(ReadFilter *filter)
+{
+    if (filter)
+        requireFakeHost();
+    readFilter = filter;
+}
+
+void setSaveFilter(SaveFilter *filter)
+{
+    if (filter)
+        requireFakeHost();
+    saveFilter = filter;
+}
+
+std::unique_ptr<QIODevice> FakeHost::readThrough(const QString &path, QIODevice *file)
+{
+    return readFilter ? readFilter->wrap(path, file) : nullptr;
+}
+
+bool FakeHost::saveMayOpen()
+{
+    return !saveFilter || saveFilter->allowOpen();
+}
+
+std::unique_ptr<QIODevice> FakeHost::saveThrough(QIODevice *saveFile)
+{
+    return saveFilter ? saveFilter->wrap(saveFile) : nullptr;
+}
+
+bool FakeHost::saveMayCommit()
+{
+    return !saveFilter || saveFilter->allowCommit();
+}
+
 FakeHost::FakeHost()
     : clock(QDate(2007, 6, 18), QTime(10, 15, 0), Qt::UTC)
 {

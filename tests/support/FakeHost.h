@@ -7,7 +7,33 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+// What the fake host passes the program's file reads through while it is installed (a failing
+// disk, a read counter: FailingWrites.h): it wraps a device around the opened file, or gives
+// null to read the file itself.
+class ReadFilter
+{
+public:
+    virtual ~ReadFilter() = default;
+    virtual std::unique_ptr<QIODevice> wrap(const QString &path, QIODevice *file) = 0;
+};
+// What the fake host passes the program's saves through while it is installed: asked before the
+// save file is created, a device wrapped around it (null writes to it directly), and asked
+// before the save file takes the old file's place.
+class SaveFilter
+{
+public:
+    virtual ~SaveFilter() = default;
+    virtual bool allowOpen() = 0;
+    virtual std::unique_ptr<QIODevice> wrap(QIODevice *saveFile) = 0;
+    virtual bool allowCommit() = 0;
+};
+// Installs a filter in the fake host (null removes it); a test without the fake host in use
+// stops here, as its filter would do nothing.
+void setReadFilter(ReadFilter *filter);
+void setSaveFilter(SaveFilter *filter);
 
 // A host for tests: answers dialogs from a script, records every box shown and every sound
 // played, and runs a clock that moves only when told (or when a wait pauses on it).
@@ -101,6 +127,10 @@ public:
     std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr) override;
     std::optional<QString> printerFontName(const QString &requested) override;
+    std::unique_ptr<QIODevice> readThrough(const QString &path, QIODevice *file) override;
+    bool saveMayOpen() override;
+    std::unique_ptr<QIODevice> saveThrough(QIODevice *saveFile) override;
+    bool saveMayCommit() override;
 
     // The last box's title and text, for short assertions.
     QString lastTitle() const { return boxes.isEmpty() ? QString() : boxes.last().spec.title; }
