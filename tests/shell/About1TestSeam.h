@@ -4,7 +4,7 @@
 
 // The tests' one way into the About window besides its controls: its activation step (the window
 // is shown without the platform activating it), the picture file it shows and how it chooses it,
-// whether its controls scale with the window, and the credits its code box holds.
+// and whether its controls scale with the window.
 struct About1TestSeam
 {
     static void Form_Activate(About1 *window) { window->Form_Activate(); }
@@ -14,5 +14,4 @@ struct About1TestSeam
     {
         return About1::backgroundPictureName(setting);
     }
-    static QString credits() { return About1::credits(); }
 };

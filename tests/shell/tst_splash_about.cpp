@@ -258,7 +258,16 @@ private slots:
         if (credits) {
             QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Software Information"));
             QCOMPARE(open.env.host.boxes.last().spec.icon, MsgIcon::Information);
-            QCOMPARE(open.env.host.lastText(), About1TestSeam::credits());
+            QCOMPARE(open.env.host.boxes.last().spec.buttons, pastimo::MsgButtons::OKOnly);
+            // The authoring credits, lines separated by carriage returns.
+            QCOMPARE(open.env.host.lastText(),
+                QStringLiteral("Pastimo  Version 5.0\r\r"
+                               "Program design, programming, puzzles and texts:\r"
+                               "the Pastimo team\r\r"
+                               "Pictures and sounds made for Pastimo.\r"
+                               "Built with Qt, libsndfile, ALSA and Hunspell;\r"
+                               "text set in the Liberation and DejaVu fonts.\r\r"
+                               "Thank you for playing!"));
         }
         // F9 again asks again.
         QTest::keyClick(control<QPushButton>(open.w, "Command1"), Qt::Key_F9);
