@@ -100,14 +100,15 @@ void SoundPlayer::play(const WaveData &wave)
         playOnAlsa(wave);
 }
 
-void SoundPlayer::playOnAlsa(const WaveData &wave, const char *device)
+bool SoundPlayer::playOnAlsa(const WaveData &wave, const char *device)
 {
     if (wave.channels < 1 || wave.sampleRate < 1 || wave.frames() < 1)
-        return;
+        return false;
     snd_lib_error_set_handler(quietAlsa);
     snd_pcm_t *pcm = nullptr;
     if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, 0) < 0)
-        return;
+        return false;
+    bool played = false;
     if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
             static_cast<unsigned>(wave.channels), static_cast<unsigned>(wave.sampleRate), 1, 200000)
         == 0) {
@@ -122,9 +123,11 @@ void SoundPlayer::playOnAlsa(const WaveData &wave, const char *device)
             p += n * wave.channels;
             left -= static_cast<snd_pcm_uframes_t>(n);
         }
+        played = left == 0;
         snd_pcm_drain(pcm);
     }
     snd_pcm_close(pcm);
+    return played;
 }
 
 } // namespace pastimo

@@ -39,8 +39,9 @@ public:
     // (an empty function puts ALSA back).
     using Output = std::function<void(const WaveData &)>;
     static void setOutput(Output output);
-    // Plays wave data on an ALSA device, blocking until it has been played.
-    static void playOnAlsa(const WaveData &wave, const char *device = "default");
+    // Plays wave data on an ALSA device, blocking until it has been played; false when nothing
+    // was heard (no such device, or it took no sound), which is no failure of the caller's.
+    static bool playOnAlsa(const WaveData &wave, const char *device = "default");
 
 private:
     static void play(const WaveData &wave);

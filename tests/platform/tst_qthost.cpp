@@ -291,11 +291,13 @@ private slots:
             QCOMPARE(*reported, requested);
     }
 
-    // Without a sound device (as on a build machine) the tone goes nowhere and nothing fails.
+    // Without a sound device nothing is heard and nothing fails: the player says it played
+    // nothing, and the beep returns without a warning.
     void beepWithoutSoundDevice()
     {
-        SoundPlayer::playOnAlsa(SoundPlayer::beepTone());
-        SoundPlayer::playOnAlsa(SoundPlayer::beepTone(), "no-such-device");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!SoundPlayer::playOnAlsa(SoundPlayer::beepTone(), "no-such-device"));
+        QVERIFY(!SoundPlayer::playOnAlsa(SoundPlayer::beepTone(), "hw:99,0"));
         QtHost().beep();
     }
 };
