@@ -32,7 +32,7 @@ public:
 private:
     friend class pastimo::SingleInstance<About1>;
     // The tests' one way in besides the controls: the activation step, the picture shown and its
-    // choice, the layout and the credits.
+    // choice, and the layout.
     friend struct About1TestSeam;
     About1();
 
