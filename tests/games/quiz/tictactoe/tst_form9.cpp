@@ -539,8 +539,8 @@ private slots:
         // One square of a known topic: each topic keeps its own record of questions asked.
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
-        QCOMPARE(Form9TestSeam::game(w).caption(square),
-            TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", square))->caption(),
+            QStringLiteral("Bible\rQuestions"));
         QSet<QString> asked;
         for (int round = 0; round < 2; ++round) {
             clickSquare(square);
@@ -574,8 +574,8 @@ private slots:
         start();
         const int square = 0;
         Form9TestSeam::dealTopic(w, square, TicTacToeBoard::Bible);
-        QCOMPARE(Form9TestSeam::game(w).caption(square),
-            TicTacToeBoard::topicCaption(TicTacToeBoard::Bible));
+        QCOMPARE(control<Panel3D>(w, arrayName("SSPanel1", square))->caption(),
+            QStringLiteral("Bible\rQuestions"));
         for (int round = 0; round < 3; ++round) {
             clickSquare(square);
             QCOMPARE(control<Panel3D>(w, "Panel3D3")->caption(), QStringLiteral("Question 1-1?"));
@@ -610,9 +610,11 @@ private slots:
         clickOption(control<QRadioButton>(w, arrayName("Option3D3", 0)));
         settle();
         clickSquare(4);
-        QCOMPARE(
-            control<Panel3D>(w, "Panel3D3")->caption(), Form9TestSeam::choices(w).questionText);
-        QVERIFY(control<Panel3D>(w, "Panel3D3")->caption().startsWith(QLatin1String("Question ")));
+        // A level 1 question of the fixture, its type digit taken off.
+        QVERIFY2(QRegularExpression(QStringLiteral("^Question 1-[123]\\?$"))
+                     .match(control<Panel3D>(w, "Panel3D3")->caption())
+                     .hasMatch(),
+            qPrintable(control<Panel3D>(w, "Panel3D3")->caption()));
     }
 
     // The menu items mirror the option buttons.

@@ -13,17 +13,25 @@ class TestQuestionFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each topic's file, and the most questions each of its levels can hold.
     void shippedFiles_data()
     {
         QTest::addColumn<int>("topic");
-        for (int topic = 1; topic <= QuestionBank::TopicCount; ++topic)
-            QTest::newRow(qPrintable(QuestionBank::fileName(topic))) << topic;
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QList<int>>("capacities");
+        QTest::newRow("Bible") << 1 << "NTSCTXT.Fil" << QList<int> { 60, 59, 59, 60 };
+        QTest::newRow("TV-Show Biz") << 2 << "OTTXT.Fil" << QList<int> { 37, 37, 37, 38 };
+        QTest::newRow("History") << 3 << "HISTXT.FIL" << QList<int> { 44, 65, 45, 49 };
+        QTest::newRow("Anything Goes") << 4 << "DCTXT2.Fil" << QList<int> { 51, 51, 54, 52 };
     }
     void shippedFiles()
     {
         QFETCH(int, topic);
+        QFETCH(QString, fileName);
+        QFETCH(QList<int>, capacities);
+        QCOMPARE(QuestionBank::fileName(topic), fileName);
         const QDir content(qEnvironmentVariable("PASTIMO_CONTENT_DIR"));
-        QFile file(content.filePath(QuestionBank::fileName(topic)));
+        QFile file(content.filePath(fileName));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QByteArray bytes = file.readAll();
         // CR LF line ends only.
@@ -33,9 +41,10 @@ private slots:
         QuestionBank bank;
         QCOMPARE(bank.load(topic, bytes), QuestionBank::LoadStatus::Ok);
         QSet<QString> all;
-        for (int level = 1; level <= QuestionBank::LevelCount; ++level) {
+        for (int level = 1; level <= 4; ++level) {
             const int count = bank.questionCount(topic, level);
-            QVERIFY2(count >= 30 && count <= QuestionBank::capacity(topic, level),
+            QCOMPARE(QuestionBank::capacity(topic, level), capacities[level - 1]);
+            QVERIFY2(count >= 30 && count <= capacities[level - 1],
                 qPrintable(QStringLiteral("level %1: %2").arg(level).arg(count)));
             QVERIFY(bank.hasQuestionWithoutChoices(topic, level));
             for (const QuestionBank::Question &q : bank.questions(topic, level)) {

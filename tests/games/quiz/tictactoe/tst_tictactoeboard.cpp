@@ -7,6 +7,13 @@
 
 namespace {
 
+// The turn panel's captions and the squares' marks.
+const QString XTurn = QStringLiteral("Player X Select A Topic");
+const QString OTurn = QStringLiteral("Player O Select A Topic");
+const QString XWins = QStringLiteral("Player X Wins This Game!");
+const QString OWins = QStringLiteral("Player O Wins This Game!");
+const QString CatWins = QStringLiteral("Sorry! The Cat Wins This Game!");
+
 // Marks the squares of nine characters, X or O ("." leaves a square as it is), as the players
 // take them: each is picked and taken by its player, whose turn it is made first.
 void takeSquares(TicTacToeBoard &board, const QString &marks)
@@ -35,13 +42,10 @@ private slots:
         QTest::addColumn<int>("lastSquare");
         QTest::addColumn<QString>("lastTurnCaption");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first game") << QString() << 0 << QString() << TicTacToeBoard::PlayerXTurn;
-        QTest::newRow("after X wins")
-            << "XXXOO...." << 2 << TicTacToeBoard::PlayerXWins << TicTacToeBoard::PlayerOTurn;
-        QTest::newRow("after O wins")
-            << "OOOXX...X" << 2 << TicTacToeBoard::PlayerOWins << TicTacToeBoard::PlayerXTurn;
-        QTest::newRow("after a cat game")
-            << "XOXXOOOXX" << 8 << TicTacToeBoard::CatWins << TicTacToeBoard::PlayerXTurn;
+        QTest::newRow("first game") << QString() << 0 << QString() << XTurn;
+        QTest::newRow("after X wins") << "XXXOO...." << 2 << XWins << OTurn;
+        QTest::newRow("after O wins") << "OOOXX...X" << 2 << OWins << XTurn;
+        QTest::newRow("after a cat game") << "XOXXOOOXX" << 8 << CatWins << XTurn;
     }
     void startingPlayer()
     {
@@ -84,8 +88,8 @@ private slots:
             for (int count : std::as_const(perTopic))
                 QVERIFY(count <= 2);
             if (round % 2) {
-                QCOMPARE(board.caption(0), TicTacToeBoard::MarkX);
-                QCOMPARE(board.caption(4), TicTacToeBoard::MarkO);
+                QCOMPARE(board.caption(0), QStringLiteral("X"));
+                QCOMPARE(board.caption(4), QStringLiteral("O"));
             }
         }
     }
@@ -157,23 +161,23 @@ private slots:
         QVERIFY(board.currentPlayerIsX());
         board.pickSquare(4);
         board.takeSquare();
-        QCOMPARE(board.caption(4), TicTacToeBoard::MarkX);
+        QCOMPARE(board.caption(4), QStringLiteral("X"));
         QCOMPARE(board.moveCount(), 1);
-        QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerOTurn);
+        QCOMPARE(board.turnCaption(), OTurn);
         board.passTurn();
-        QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerXTurn);
+        QCOMPARE(board.turnCaption(), XTurn);
 
         takeSquares(board, QStringLiteral("XXX......"));
         board.pickSquare(1);
         board.checkForWinner();
-        QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerXWins);
+        QCOMPARE(board.turnCaption(), XWins);
         board.start();
-        QCOMPARE(board.turnCaption(), TicTacToeBoard::PlayerOTurn);
+        QCOMPARE(board.turnCaption(), OTurn);
         takeSquares(board, QStringLiteral("XOXXOOOXX"));
         QCOMPARE(board.moveCount(), 9);
         board.pickSquare(0);
         board.checkForWinner();
-        QCOMPARE(board.turnCaption(), TicTacToeBoard::CatWins);
+        QCOMPARE(board.turnCaption(), CatWins);
         QCOMPARE(board.winCount(0), 1);
         QCOMPARE(board.winCount(1), 0);
         QCOMPARE(board.winCount(2), 1);
