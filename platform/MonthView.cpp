@@ -211,6 +211,9 @@ void MonthView::setMonthRows(int months)
     while (m_calendars.size() < months) {
         QCalendarWidget *c = makeCalendar(int(m_calendars.size()));
         static_cast<QVBoxLayout *>(layout())->insertWidget(int(m_calendars.size()), c);
+        // A month added to a control on show would appear only after the current step, so the
+        // control would measure one month and squeeze two into its height: it shows at once.
+        c->show();
         m_calendars << c;
     }
     while (m_calendars.size() > months)
@@ -277,6 +280,9 @@ void MonthView::setBackColor(const QColor &color)
 void MonthView::fitSize()
 {
     layout()->activate();
+    // Each month keeps its whole height and width (title, weekday row, six weeks), also where
+    // a stretched window would place the control smaller.
+    setMinimumSize(sizeHint());
     resize(sizeHint());
 }
 

@@ -561,6 +561,9 @@ void Zcalandar1::CloseMonthView()
     SSPanel3->hide();
     mOGrid->setEnabled(false);
     showCaptionInStatus();
+    // The focus goes back to the button that opens the month, as it left with the panel.
+    if (Command4->isEnabled())
+        giveFocus(Command4);
 }
 
 QList<QStringList> Zcalandar1::monthViewRows() const

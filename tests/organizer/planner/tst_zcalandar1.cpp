@@ -342,6 +342,61 @@ private:
         return control<QLineEdit>(w, arrayName(QStringLiteral("Text2"), row));
     }
     MonthView *calendar() const { return find<MonthView>("MonthView1"); }
+    // Every month of the calendar shows whole inside the calendar's panel: its title bar, its
+    // weekday row and six week rows, none cut; the date is selected in one of them, its cell on
+    // show in the panel; the today footer, when shown, lies inside the panel too.
+    void verifyMonthsWhole(const QDate &date) const
+    {
+        const auto *panel = find<Panel3D>("SSPanel1");
+        const QRect inPanel = panel->rect();
+        const auto panelRect = [&](const QWidget *part, const QRect &rect) {
+            return QRect(part->mapTo(panel, rect.topLeft()), rect.size());
+        };
+        QVERIFY2(inPanel.contains(panelRect(calendar(), calendar()->rect())),
+            qPrintable(QStringLiteral("calendar %1x%2 at %3,%4 in a panel of %5x%6")
+                           .arg(calendar()->width())
+                           .arg(calendar()->height())
+                           .arg(calendar()->x())
+                           .arg(calendar()->y())
+                           .arg(panel->width())
+                           .arg(panel->height())));
+        if (calendar()->showToday())
+            QVERIFY(inPanel.contains(
+                panelRect(calendar()->todayLabel(), calendar()->todayLabel()->rect())));
+        int selectedIn = 0;
+        for (QCalendarWidget *month : calendar()->calendars()) {
+            QVERIFY(month->isVisible());
+            QVERIFY(calendar()->rect().contains(month->geometry()));
+            auto *bar = month->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+            QVERIFY(bar && bar->isVisible());
+            QVERIFY(bar->height() >= bar->sizeHint().height());
+            auto *view = month->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+            QVERIFY(view);
+            const QAbstractItemModel *model = view->model();
+            QCOMPARE(model->rowCount(), 7);
+            const int rowHeight = view->fontMetrics().height();
+            for (int r = 0; r < 7; ++r) {
+                const QRect cell = view->visualRect(model->index(r, model->columnCount() - 1));
+                QVERIFY2(view->viewport()->rect().contains(cell),
+                    qPrintable(QStringLiteral("row %1 of %2 cut: %3 high in a grid %4 high")
+                                   .arg(r)
+                                   .arg(month->monthShown())
+                                   .arg(cell.height())
+                                   .arg(view->viewport()->height())));
+                QVERIFY(cell.height() >= rowHeight);
+            }
+            if (month->selectedDate() != date)
+                continue;
+            ++selectedIn;
+            const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(model->data(selected.first()).toInt(), date.day());
+            const QRect cell = view->visualRect(selected.first());
+            QVERIFY(view->viewport()->rect().contains(cell));
+            QVERIFY(inPanel.contains(panelRect(view->viewport(), cell)));
+        }
+        QCOMPARE(selectedIn, 1);
+    }
 
 private slots:
     void init()
@@ -835,6 +890,111 @@ private slots:
             }
         QCOMPARE(headers.at(2).height(), headers.at(0).height());
         QCOMPARE(headers.at(3), headers.at(1));
+    }
+
+    // Each month of the calendar is whole, and the selected day on show inside the calendar's
+    // panel, with every choice of the display options, in both displays: after the choice in
+    // the options panel, and when the window opens again with the choice stored.
+    void calendarMonthsWhole_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("months"); // the option buttons' indexes
+        QTest::addColumn<int>("weekNumbers");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<int>("today");
+        const struct
+        {
+            const char *name;
+            int display;
+            QSize size;
+        } displays[] = { { "smaller", 9, QSize(900, 680) }, { "full 1280", 0, QSize(1280, 1000) },
+            { "full 1920", 0, QSize(1920, 1040) } };
+        const int firstDays[] = { 0, 1, 6 }; // Sunday, Monday, Saturday
+        int n = 0;
+        for (const auto &d : displays)
+            for (int months : { 0, 1 })
+                for (int weeks : { 0, 1 })
+                    for (int today : { 0, 1 }) {
+                        const int first = firstDays[n++ % 3];
+                        QTest::addRow("%s, %s, weeks %s, day %d, today %s", d.name,
+                            months ? "two months" : "one month", weeks ? "off" : "on", first,
+                            today ? "on" : "off")
+                            << d.display << d.size << months << weeks << first << today;
+                    }
+    }
+    void calendarMonthsWhole()
+    {
+        QFETCH(int, display);
+        QFETCH(QSize, size);
+        QFETCH(int, months);
+        QFETCH(int, weekNumbers);
+        QFETCH(int, firstDay);
+        QFETCH(int, today);
+        DisplayMode = qint16(display);
+        open(size);
+        // The last day of a month of six weeks.
+        choose(QDate(2007, 12, 31));
+        item("mOCal")->trigger();
+        const auto pick = [&](const char *group, int index) {
+            control<QRadioButton>(w, arrayName(QLatin1String(group), index))->click();
+        };
+        // The number of months last, as a user who only picks two months does.
+        pick("SSOption3", weekNumbers);
+        pick("SSOption4", firstDay);
+        pick("SSOption5", today);
+        pick("SSOption2", months);
+        QTest::mouseClick(find<QPushButton>("Command14"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(calendar()->monthRows(), months + 1);
+        QCOMPARE(calendar()->showWeekNumbers(), weekNumbers == 0);
+        QCOMPARE(calendar()->showToday(), today == 1);
+        verifyMonthsWhole(QDate(2007, 12, 31));
+        if (QTest::currentTestFailed())
+            return;
+        // The next month's last day: in the second month when two show.
+        choose(QDate(2008, 1, 31));
+        verifyMonthsWhole(QDate(2008, 1, 31));
+        if (QTest::currentTestFailed())
+            return;
+
+        w->Unload();
+        w->Show();
+        QCoreApplication::processEvents();
+        QCOMPARE(calendar()->monthRows(), months + 1);
+        choose(QDate(2007, 12, 31));
+        verifyMonthsWhole(QDate(2007, 12, 31));
+    }
+
+    // Closing the month view, by its Close button, by Alt+C or by Esc, gives the focus back to
+    // View Month, which opened it.
+    void monthViewGivesFocusBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Alt+C") << "Alt+C";
+        QTest::newRow("Esc") << "Esc";
+    }
+    void monthViewGivesFocusBack()
+    {
+        QFETCH(QString, way);
+        open();
+        auto *viewMonth = find<QPushButton>("Command4");
+        QTest::mouseClick(viewMonth, Qt::LeftButton);
+        runPendingFocusSteps(w);
+        QVERIFY(find<Panel3D>("SSPanel3")->isVisible());
+        QVERIFY(QApplication::focusWidget() != viewMonth);
+        if (way == QLatin1String("Close")) {
+            QTest::mouseClick(find<QPushButton>("Command5"), Qt::LeftButton);
+        } else if (way == QLatin1String("Alt+C")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            endAccessKeyPresses();
+        } else {
+            press(Qt::Key_Escape);
+        }
+        runPendingFocusSteps(w);
+        QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), viewMonth);
     }
 
     // A screen reader reads each month of the calendar by the month and year it shows, kept
