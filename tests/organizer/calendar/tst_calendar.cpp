@@ -4,7 +4,6 @@
 // the entry font, printing and copying.
 #include "ActivityRegistry.h"
 #include "Calendar.h"
-#include "CalendarPage.h"
 #include "CalendarTestSeam.h"
 #include "ChromeTestSeam.h"
 #include "Compat.h"
@@ -39,6 +38,10 @@ namespace {
 
 const QString June = QStringLiteral("200706.Fil");
 const QString July = QStringLiteral("200707.Fil");
+// An entry line is made no smaller than this to fit its cell, points.
+const double MinEntrySize = 5;
+// The question asked before typed entries would be left behind.
+const QString SaveQuestion = QStringLiteral("Save changes made to data before next action?");
 
 // A month file whose day `day` holds the given lines.
 QByteArray monthFile(int day, const QStringList &lines)
@@ -116,7 +119,7 @@ private:
     QStringList lines() const
     {
         QStringList texts;
-        for (int i = 0; i < CalendarMonth::LinesPerDay; ++i)
+        for (int i = 0; i < 10; ++i)
             texts << line(i)->text();
         return texts;
     }
@@ -276,8 +279,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
-        QCOMPARE(
-            env->host.lastText(), QStringLiteral("Save changes made to data before next action?"));
+        QCOMPARE(env->host.lastText(), SaveQuestion);
         QCOMPARE(env->host.boxes[0].spec.buttons, MsgButtons::YesNoCancel);
         QCOMPARE(env->host.boxes[0].spec.icon, MsgIcon::Question);
         QCOMPARE(ChromeTestSeam::isLoaded(w), staysOpen);
@@ -323,7 +325,7 @@ private slots:
         env->host.answers.enqueue(vbCancel);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(ChromeTestSeam::isLoaded(w));
-        QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
+        QCOMPARE(env->host.lastText(), SaveQuestion);
         env->host.answers.enqueue(vbNo);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(!ChromeTestSeam::isLoaded(w));
@@ -381,7 +383,7 @@ private slots:
         env->host.answers.enqueue(vbCancel);
         choose(QDate(2007, 7, 4));
         QCOMPARE(env->host.boxes.size(), 1);
-        QCOMPARE(env->host.lastText(), QLatin1String(Calendar::SaveQuestion));
+        QCOMPARE(env->host.lastText(), SaveQuestion);
         QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 15));
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
         QCOMPARE(find<QLabel>("Label3")->text(), QStringLiteral("Friday - June 15, 2007"));
@@ -465,7 +467,7 @@ private slots:
         QCOMPARE(lines(), QStringList(10, QString()));
         QVERIFY(!pageText(QStringLiteral("Dentist 3 pm")));
         QVERIFY(pageText(QStringLiteral("June 2007")));
-        QCOMPARE(CalendarTestSeam::month(w).monthLoaded(), CalendarMonth::AfterDelete);
+        QCOMPARE(CalendarTestSeam::month(w).monthLoaded(), qint16(99));
 
         type(1, QStringLiteral("Again"));
         QCOMPARE(CalendarTestSeam::month(w).entry(15, 2), QStringLiteral("Again"));
@@ -628,19 +630,20 @@ private slots:
     void fullMonthPrintsWhole_data()
     {
         QTest::addColumn<QDate>("month");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("landscape");
-        QTest::newRow("five weeks, portrait") << QDate(2007, 8, 15) << false;
-        QTest::newRow("six weeks, portrait") << QDate(2007, 9, 15) << false;
-        QTest::newRow("five weeks, landscape") << QDate(2007, 8, 15) << true;
-        QTest::newRow("six weeks, landscape") << QDate(2007, 9, 15) << true;
+        QTest::newRow("five weeks, portrait") << QDate(2007, 8, 15) << "200708.Fil" << false;
+        QTest::newRow("six weeks, portrait") << QDate(2007, 9, 15) << "200709.Fil" << false;
+        QTest::newRow("five weeks, landscape") << QDate(2007, 8, 15) << "200708.Fil" << true;
+        QTest::newRow("six weeks, landscape") << QDate(2007, 9, 15) << "200709.Fil" << true;
     }
     void fullMonthPrintsWhole()
     {
         QFETCH(QDate, month);
+        QFETCH(QString, file);
         QFETCH(bool, landscape);
         QStringList entered;
-        env->writeFile(
-            CalendarMonth::monthFileName(CalendarMonth::monthKey(month)), fullMonthFile(&entered));
+        env->writeFile(file, fullMonthFile(&entered));
         entered = entered.mid(0, month.daysInMonth() * 10);
         QVERIFY(open());
         if (landscape) {
@@ -660,7 +663,7 @@ private slots:
             tableBottom = std::max({ tableBottom, l.y1, l.y2 });
         for (const PrintTextRun &run : doc.page(0).texts) {
             QVERIFY2(printed::inkRect(run).bottom() < tableBottom, qPrintable(run.text));
-            QVERIFY(run.fontSize >= CalendarPage::MinEntrySize);
+            QVERIFY(run.fontSize >= MinEntrySize);
         }
     }
 

@@ -78,8 +78,9 @@ private slots:
         const int fiveTops[5] = { 3187, 5406, 7652, 9882, 12124 };
         for (int w = 0; w < 5; ++w)
             QVERIFY(near(15840 / CalendarMonth::rowDivisor(5, w), fiveTops[w]));
+        // A month of four weeks takes the first four rows' divisors of five.
         for (int w = 0; w < 4; ++w)
-            QCOMPARE(CalendarMonth::rowDivisor(4, w), CalendarMonth::rowDivisor(5, w));
+            QVERIFY(near(15840 / CalendarMonth::rowDivisor(4, w), fiveTops[w]));
         const int sixTops[6] = { 2273, 4526, 6755, 8995, 11210, 13447 };
         for (int w = 0; w < 6; ++w)
             QVERIFY(near(15840 / CalendarMonth::rowDivisor(6, w), sixTops[w]));
@@ -93,8 +94,7 @@ private slots:
         CalendarMonth month;
         month.AttachToMonth(CalendarMonth::monthKey(QDate(2007, 6, 15)));
         QVERIFY(month.SaveMonthFile());
-        QCOMPARE(env.readFile(QStringLiteral("200706.Fil")),
-            QByteArray("\"\"\r\n").repeated(CalendarMonth::FileLines));
+        QCOMPARE(env.readFile(QStringLiteral("200706.Fil")), QByteArray("\"\"\r\n").repeated(310));
         QCOMPARE(env.readFile(QStringLiteral("200706.Fil")).size(), 1240);
 
         month.EntryTyped(15, 1, QStringLiteral(" Dentist 3 pm "));
@@ -159,8 +159,9 @@ private slots:
     {
         TestEnvironment env;
         const QString name = QStringLiteral("200706.Fil");
-        QList<QByteArray> lines { "Dentist 3 pm",
-            QByteArray(CalendarMonth::EntryWidth + 500, 'x') };
+        // A line edit takes at most 32,767 characters.
+        const int entryWidth = 32767;
+        QList<QByteArray> lines { "Dentist 3 pm", QByteArray(entryWidth + 500, 'x') };
         env.writeFile(name, fileOf(lines));
         QFile file(env.folder() + QLatin1Char('/') + name);
         QVERIFY(file.resize(32 * 1024 * 1024));
@@ -170,8 +171,8 @@ private slots:
         QVERIFY(month.LoadMonthFile(QStringLiteral("200706"), &found));
         QCOMPARE(found, pastimo::ReadOutcome::Read);
         QCOMPARE(month.entry(1, 1), QStringLiteral("Dentist 3 pm"));
-        QCOMPARE(month.entry(1, 2), QString(CalendarMonth::EntryWidth, QLatin1Char('x')));
-        QCOMPARE(month.entry(1, 3).size(), CalendarMonth::EntryWidth);
+        QCOMPARE(month.entry(1, 2), QString(entryWidth, QLatin1Char('x')));
+        QCOMPARE(month.entry(1, 3).size(), entryWidth);
         QCOMPARE(env.readFile(name), before);
     }
 

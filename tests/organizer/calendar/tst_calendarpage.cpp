@@ -9,6 +9,19 @@
 
 using namespace pastimo;
 
+namespace {
+
+// The table's sizes on a letter page, twips: columns of 1.12 inches, a header row of half an
+// inch, week rows of 1.55 inches; the table centred on the page, 8.5 inches wide.
+const double ColumnWidth = 1.12 * 1440;
+const double HeaderHeight = 720;
+const double WeekRowHeight = 2232;
+const double TableLeft = (12240 - 7 * ColumnWidth) / 2;
+// An entry line is made no smaller than this to fit its cell, points.
+const double MinEntrySize = 5;
+
+} // namespace
+
 class TestCalendarPage : public QObject
 {
     Q_OBJECT
@@ -58,9 +71,10 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("top");
-        QTest::newRow("4 weeks") << QDate(2015, 2, 10) << 4 << 2000.0;
-        QTest::newRow("5 weeks") << QDate(2007, 6, 15) << 5 << 2000.0;
-        QTest::newRow("6 weeks") << QDate(2016, 1, 1) << 6 << 1100.0;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("4 weeks") << QDate(2015, 2, 10) << 4 << 2000.0 << "February 2015";
+        QTest::newRow("5 weeks") << QDate(2007, 6, 15) << 5 << 2000.0 << "June 2007";
+        QTest::newRow("6 weeks") << QDate(2016, 1, 1) << 6 << 1100.0 << "January 2016";
     }
     // The table starts at 2,000 twips, or at 1,100 for six weeks; its header row is half an
     // inch and each week 1.55 inches; the title sits centred in the line above it.
@@ -69,19 +83,20 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(int, rows);
         QFETCH(double, top);
+        QFETCH(QString, title);
         const PrintDocument doc = draw(date);
         QCOMPARE(tableTop(doc), top);
         double bottom = 0;
         for (const PrintLine &l : doc.page(0).lines)
             bottom = std::max(bottom, std::max(l.y1, l.y2));
-        QCOMPARE(bottom, top + 720 + rows * 2232);
-        const PrintTextRun *title = run(doc, CalendarPage::titleText(date));
-        QVERIFY(title);
-        QVERIFY(title->bold && title->italic);
-        QCOMPARE(title->fontSize, 26.0);
-        QVERIFY(qAbs(title->x + title->width / 2 - 12240 / 2.0) < 1);
-        QVERIFY(title->y > 0);
-        QVERIFY(title->y + title->height < top);
+        QCOMPARE(bottom, top + HeaderHeight + rows * WeekRowHeight);
+        const PrintTextRun *shownTitle = run(doc, title);
+        QVERIFY(shownTitle);
+        QVERIFY(shownTitle->bold && shownTitle->italic);
+        QCOMPARE(shownTitle->fontSize, 26.0);
+        QVERIFY(qAbs(shownTitle->x + shownTitle->width / 2 - 12240 / 2.0) < 1);
+        QVERIFY(shownTitle->y > 0);
+        QVERIFY(shownTitle->y + shownTitle->height < top);
         QVERIFY(run(doc, QStringLiteral("Sun")));
         QVERIFY(run(doc, QString::number(date.daysInMonth())));
     }
@@ -93,11 +108,11 @@ private slots:
         // June 2007: the 15th is a Friday in the third week; the 17th is a Sunday.
         const PrintDocument doc = draw(QDate(2007, 6, 15));
         const QImage page = doc.renderPage(0, 96);
-        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
         // The pixel in the middle-bottom of a cell (clear of its number).
         auto cell = [&](int row, int column) {
-            const double x = left + (column + 0.5) * CalendarPage::ColumnWidth;
-            const double y = row == 0 ? 2000 + 600 : 2000 + 720 + row * 2232 - 200;
+            const double x = TableLeft + (column + 0.5) * ColumnWidth;
+            const double y
+                = row == 0 ? 2000 + 600 : 2000 + HeaderHeight + row * WeekRowHeight - 200;
             return page.pixelColor(int(x / 15), int(y / 15));
         };
         QCOMPARE(cell(0, 3), QColor(255, 255, 192));
@@ -119,9 +134,8 @@ private slots:
     {
         const PrintDocument doc = draw(QDate(2007, 6, 17));
         const QImage page = doc.renderPage(0, 96);
-        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
-        const double x = left + 0.5 * CalendarPage::ColumnWidth;
-        const double y = 2000 + 720 + 4 * 2232 - 200;
+        const double x = TableLeft + 0.5 * ColumnWidth;
+        const double y = 2000 + HeaderHeight + 4 * WeekRowHeight - 200;
         QCOMPARE(page.pixelColor(int(x / 15), int(y / 15)), QColor(192, 255, 192));
         QVERIFY(run(doc, QStringLiteral("17"))->bold);
         QVERIFY(!run(doc, QStringLiteral("16"))->bold);
@@ -131,14 +145,13 @@ private slots:
     // "Align Right" puts the day numbers at their cells' right edge, "Align Left" at the left.
     void numberAlignment()
     {
-        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
         const PrintDocument l = draw(QDate(2007, 6, 15), CalendarPage::AlignLeft);
         const PrintDocument r = draw(QDate(2007, 6, 15), CalendarPage::AlignRight);
         // The 1st is a Friday: column 5.
-        const double cellLeft = left + 5 * CalendarPage::ColumnWidth;
+        const double cellLeft = TableLeft + 5 * ColumnWidth;
         QVERIFY(qAbs(run(l, QStringLiteral("1"))->x - cellLeft - 60) < 1);
         const PrintTextRun *one = run(r, QStringLiteral("1"));
-        QVERIFY(qAbs(one->x + one->width - (cellLeft + CalendarPage::ColumnWidth - 60)) < 1);
+        QVERIFY(qAbs(one->x + one->width - (cellLeft + ColumnWidth - 60)) < 1);
     }
 
     // Each day's lines start under its number, one line each in the print font; blank lines
@@ -152,7 +165,8 @@ private slots:
         month.setEntry(15, 2, QStringLiteral("   "));
         month.setEntry(15, 3, QStringLiteral("Call Mum"));
         month.setEntry(1, 1, QStringLiteral("First"));
-        month.setEntry(30, 10, QStringLiteral("A very long entry that runs far past its cell"));
+        const QString longEntry = QStringLiteral("A very long entry that runs far past its cell");
+        month.setEntry(30, 10, longEntry);
         const PrintDocument doc = draw(QDate(2007, 6, 15), CalendarPage::AlignLeft, &month);
         const PrintTextRun *dentist = run(doc, QStringLiteral("Dentist 3 pm"));
         QVERIFY(dentist);
@@ -165,10 +179,8 @@ private slots:
         QCOMPARE(qRound(run(doc, QStringLiteral("First"))->y), 3187);
 
         // Day 30, a Saturday in the fifth week: its cell ends at the table's right and bottom.
-        const double left = (12240 - 7 * CalendarPage::ColumnWidth) / 2;
-        const double cellRight = left + 7 * CalendarPage::ColumnWidth;
-        const double cellBottom
-            = 2000 + CalendarPage::HeaderHeight + 5 * CalendarPage::WeekRowHeight;
+        const double cellRight = TableLeft + 7 * ColumnWidth;
+        const double cellBottom = 2000 + HeaderHeight + 5 * WeekRowHeight;
         QStringList pieces;
         double firstY = 1e9;
         for (const PrintTextRun &r : doc.page(0).texts) {
@@ -178,10 +190,10 @@ private slots:
             firstY = std::min(firstY, r.y);
             QVERIFY(r.x + r.width <= cellRight);
             QVERIFY(r.y + r.height <= cellBottom);
-            QVERIFY(r.fontSize < 9 && r.fontSize >= CalendarPage::MinEntrySize);
+            QVERIFY(r.fontSize < 9 && r.fontSize >= MinEntrySize);
         }
         QVERIFY(pieces.size() > 1);
-        QCOMPARE(pieces.join(QLatin1Char(' ')), month.entry(30, 10));
+        QCOMPARE(pieces.join(QLatin1Char(' ')), longEntry);
         // Nine empty lines stand above it, in the day's smaller size.
         const PrintTextRun *first = run(doc, pieces.first());
         QVERIFY(qAbs(firstY - (15840 / 1.3065 + 9 * first->height)) < 0.01);

@@ -231,23 +231,38 @@ private slots:
     }
 
     // Walking a month from its first to its last record by its step visits days 1, 2, ... in
-    // order, each at its own record.
+    // order, each at its own record (day x 10 + month to September, then 320, 360 or 400 + day);
+    // February always runs to day 29.
     void monthWalkVisitsEveryDay_data()
     {
         QTest::addColumn<int>("month");
-        for (int m = 1; m <= 12; ++m)
-            QTest::addRow("%d", m) << m;
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("days");
+        const int table[12][5]
+            = { { 1, 11, 311, 10, 31 }, { 2, 12, 292, 10, 29 }, { 3, 13, 313, 10, 31 },
+                  { 4, 14, 304, 10, 30 }, { 5, 15, 315, 10, 31 }, { 6, 16, 306, 10, 30 },
+                  { 7, 17, 317, 10, 31 }, { 8, 18, 318, 10, 31 }, { 9, 19, 309, 10, 30 },
+                  { 10, 321, 351, 1, 31 }, { 11, 361, 390, 1, 30 }, { 12, 401, 431, 1, 31 } };
+        for (const auto &m : table)
+            QTest::addRow("%d", m[0]) << m[0] << m[1] << m[2] << m[3] << m[4];
     }
     void monthWalkVisitsEveryDay()
     {
         QFETCH(int, month);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, step);
+        QFETCH(int, days);
+        QCOMPARE(DailyPlanner::MonthFirstRecord(month), first);
+        QCOMPARE(DailyPlanner::MonthLastRecord(month), last);
+        QCOMPARE(DailyPlanner::MonthRecordStep(month), step);
+        const int base = month <= 9 ? month : (month - 10) * 40 + 320;
         int day = 1;
-        const int step = DailyPlanner::MonthRecordStep(month);
-        QCOMPARE(step, month <= 9 ? 10 : 1);
-        for (int n = DailyPlanner::MonthFirstRecord(month);
-             n <= DailyPlanner::MonthLastRecord(month); n += step, ++day)
-            QCOMPARE(n, DayRecordNumber(QDate(2008, month, day)));
-        QCOMPARE(day - 1, QDate(2008, month, 1).daysInMonth());
+        for (int n = first; n <= last; n += step, ++day)
+            QCOMPARE(n, month <= 9 ? day * 10 + base : base + day);
+        QCOMPARE(day - 1, days);
     }
 
     // The day labels: " 1st", " 2nd", " 3rd", " 11th", " 12th", " 13th", " 21st", " 22nd", ...
