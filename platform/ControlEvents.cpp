@@ -562,6 +562,15 @@ bool pressFocusedButton(QWidget *control, const QKeyEvent *event)
     return true;
 }
 
+// Hands a key to the window's own key-down step alone, where the window has one.
+void windowKeyDown(QWidget *window, const QKeyEvent *key)
+{
+    WindowState *s = Binder::instance().findState(window);
+    const KeyHandler handler = s ? s->keyDown : KeyHandler();
+    if (int code = handler ? keyCodeOf(key) : 0)
+        handler(code, shiftOf(key));
+}
+
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key's release ends its press: the next press is a new key, even when it comes in the
@@ -593,14 +602,15 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
     // The key of controls that a panel hides, and of no other control, is the menu bar's. An
-    // access key is never text: one that no shown, enabled and uncovered control owns does
-    // nothing more (a field with the focus does not get its letter, no key handler sees it).
+    // access key is never text: one that no shown, enabled and uncovered control owns goes to
+    // the menu bar, else to the window's own key-down step (the matching game's cards take
+    // their keys there), and no further: the field with the focus does not get its letter.
     // A menu or a list that pops up keeps its own keys (its items answer Alt and a letter).
     if (const int access = accessKeyOf(key); access && !isPopup(receiver->window())) {
         if (QWidget *target = accessKeyTarget(receiver->window(), access))
             actOnAccessKey(target);
-        else
-            actOnMenuBarKey(receiver->window(), access);
+        else if (!actOnMenuBarKey(receiver->window(), access))
+            windowKeyDown(receiver->window(), key);
         return true;
     }
     if (isAltText(key) && !isPopup(receiver->window()))
