@@ -33,6 +33,25 @@ constexpr int PanelLeft = 180;
 constexpr int PanelWidth = 2850;
 constexpr int PanelHeight = 1560;
 constexpr int PanelGap = 300;
+
+// The bounds of the smaller display on a screen: 12000 by 9000 twips, centred. Sizes are those
+// of the window's inside: frame widths differ between desktops, and every window sizes itself
+// from these.
+QRect smallerDisplayBounds(const QScreen *screen)
+{
+    const int w = twipsToPixels(SmallerDisplayWidth);
+    const int h = twipsToPixels(SmallerDisplayHeight);
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    return { area.left() + area.width() / 2 - w / 2, area.top() + area.height() / 2 - h / 2, w, h };
+}
+
+// Whether a window manager places the program's windows (it carries out a maximize request);
+// the headless platforms have none.
+bool windowManaged()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 } // namespace
 
 Startfrm::Startfrm()
@@ -171,10 +190,18 @@ void Startfrm::setWindowStateFromMode()
         }
         setWindowState(windowState() & ~large);
     } else {
-        // Without a window manager a maximize request is not carried out: the window then
-        // covers the screen's free area by itself.
-        if (const QScreen *screen = this->screen())
-            setGeometry(screen->availableGeometry());
+        // A window manager keeps the bounds the window had before it was maximized and puts
+        // them back when the window leaves that state, also late, after the program has sized
+        // the window for the smaller display: those bounds are the smaller display's, so that
+        // the window never comes back as wide as the screen. Without a window manager a
+        // maximize request is not carried out: the window then covers the screen's free area
+        // by itself.
+        if (const QScreen *screen = this->screen()) {
+            if (!windowManaged())
+                setGeometry(screen->availableGeometry());
+            else if (!(windowState() & Qt::WindowMaximized))
+                setGeometry(smallerDisplayBounds(screen));
+        }
         setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
     }
 }
@@ -233,14 +260,9 @@ void Startfrm::CheckScreenSize()
             this);
         mOPF_Click();
     } else if (DisplayMode == SmallerDisplay) {
-        // 12000 by 9000 twips, centred on the screen. Sizes are those of the window's inside:
-        // frame widths differ between desktops, and every window sizes itself from these.
-        const int w = twipsToPixels(SmallerDisplayWidth);
-        const int h = twipsToPixels(SmallerDisplayHeight);
-        resize(w, h);
-        const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-        move(screenRect.left() + screenRect.width() / 2 - w / 2,
-            screenRect.top() + screenRect.height() / 2 - h / 2);
+        const QRect bounds = smallerDisplayBounds(screen);
+        resize(bounds.size());
+        move(bounds.topLeft());
     }
 }
 
