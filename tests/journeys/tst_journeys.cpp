@@ -1,10 +1,10 @@
 // Journeys through the whole program, as a user moves through it: from the main window to every
 // window, from every window to every other through its top toolbar, every way out of every
 // window with and without unsaved changes, and every modal window and the help window from each
-// place that opens them. The rows come from the program's own window table and registrations,
-// so a window added to them is covered here without new test code.
+// place that opens them. The rows are fixed tables of what a user finds: the windows, the
+// buttons and menu items that open them and leave them, and the help topic each one shows; a
+// window that lost one of them fails its row instead of dropping it.
 #include "ActivationTracker.h"
-#include "ChromeTestSeam.h"
 #include "Cordane1.h"
 #include "FrameControls.h"
 #include "Journey.h"
@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 using namespace journey;
@@ -37,28 +38,21 @@ QList<int> chromeCodes()
 {
     QList<int> codes;
     for (int c = ToolbarButtons::CrosswordPuzzles; c <= ToolbarButtons::CalendarMaker; ++c)
-        if (!windowNameFor(c).isEmpty())
-            codes << c;
+        codes << c;
     return codes;
 }
 
-// Each chrome window once, with the code the main window opens it by.
-QList<int> oneCodePerWindow()
+// Whether the window a code opens carries out top-toolbar button 16 (family names) or 17 (sound
+// settings) itself; elsewhere the button is disabled.
+bool handlesItself(int code, int button)
 {
-    QList<int> codes;
-    for (const ChromeWindowParams &p : allChromeWindowParams())
-        codes << openerIndex(p);
-    return codes;
-}
-
-// The table row of the window a code opens.
-const ChromeWindowParams &paramsOf(int code)
-{
-    const QString name = windowNameFor(code);
-    for (const ChromeWindowParams &p : allChromeWindowParams())
-        if (p.windowName == name)
-            return p;
-    return allChromeWindowParams().first();
+    using namespace ToolbarButtons;
+    const bool matching = code == MatchingGame1 || code == MatchingGame2;
+    if (button == FamilyNamesEntry)
+        return matching;
+    return button == SoundInformation
+        && (matching || code == WordScrambler || code == HangmanGame || code == FamousQuotes
+            || code == KnowledgeTicTacToe);
 }
 
 // The row name of a chrome window: its name and what the main window opened it as.
@@ -211,14 +205,6 @@ bool hasEntries(const QString &window)
     return window == QLatin1String("Zcalandar1") || window == QLatin1String("ToDo1");
 }
 
-const SideToolbarButton *sideButton(const ChromeWindowParams &params, SidePicture picture)
-{
-    for (const SideToolbarButton &b : params.sideButtons)
-        if (b.picture == picture)
-            return &b;
-    return nullptr;
-}
-
 // The answer a message box gives for a button it shows.
 bool offers(const MessageBoxSpec &box, int answer)
 {
@@ -236,20 +222,19 @@ bool offers(const MessageBoxSpec &box, int answer)
     }
 }
 
-// Makes a change the window asks about when it is left; false when the step did not take.
-bool makeChange(Program &p, ChromeWindow *w, Change change)
+// Makes a change the window asks about when it is left (a panel colour through the side button
+// `palette`); false when the step did not take.
+bool makeChange(Program &p, ChromeWindow *w, Change change, int palette)
 {
     switch (change) {
     case Change::None:
         return true;
     case Change::PanelColor: {
-        const SideToolbarButton *palette
-            = sideButton(ChromeTestSeam::params(w), SidePicture::Palette);
         if (!palette)
             return false;
         p.host.answers << vbYes;
         p.host.colorAnswers << QColor(0x33, 0x99, 0x66);
-        const bool clicked = clickButton(sideToolbar(w), palette->index);
+        const bool clicked = clickButton(sideToolbar(w), palette);
         return clicked && p.host.answers.isEmpty() && p.host.colorAnswers.isEmpty();
     }
     case Change::Entries:
@@ -272,17 +257,15 @@ bool makeChange(Program &p, ChromeWindow *w, Change change)
     return false;
 }
 
-// Leaves a window by a route; false when the route is not there to take.
-bool leave(ChromeWindow *w, Route route, int handOverTo)
+// Leaves a window by a route (its side Exit is button `sideExit`); false when the route is not
+// there to take.
+bool leave(ChromeWindow *w, Route route, int handOverTo, int sideExit)
 {
-    const ChromeWindowParams &params = ChromeTestSeam::params(w);
     switch (route) {
     case Route::ExitMenu:
         return chooseMenuItem(w, exitMenuItem(w));
-    case Route::SideExit: {
-        const SideToolbarButton *exit = sideButton(params, SidePicture::Exit);
-        return exit && clickButton(sideToolbar(w), exit->index);
-    }
+    case Route::SideExit:
+        return sideExit && clickButton(sideToolbar(w), sideExit);
     case Route::CloseBox:
         closeBox(w);
         return true;
@@ -306,6 +289,123 @@ int handOverTarget(int code)
         ? ToolbarButtons::FamousQuotes
         : ToolbarButtons::CrosswordPuzzles;
 }
+
+// The side-toolbar buttons each window is left or changed by: the code the main window opens it
+// by (one per window), its side Exit and its panel-colour button (0: it has none).
+struct SidePlace
+{
+    int code;
+    int sideExit;
+    int palette;
+};
+const SidePlace SidePlaces[] = {
+    { ToolbarButtons::CrosswordPuzzles, 5, 0 },
+    { ToolbarButtons::FamousQuotes, 6, 0 },
+    { ToolbarButtons::HangmanGame, 4, 1 },
+    { ToolbarButtons::KnowledgeTicTacToe, 4, 1 },
+    { ToolbarButtons::MatchingGame1, 5, 1 },
+    { ToolbarButtons::WordScrambler, 7, 1 },
+    { ToolbarButtons::BirthyearInformation, 6, 2 },
+    { ToolbarButtons::GeneralThoughts, 7, 2 },
+    { ToolbarButtons::DailyPlanner, 10, 2 },
+    { ToolbarButtons::ToDoList, 9, 3 },
+    { ToolbarButtons::DateFunction, 0, 1 },
+    { ToolbarButtons::CalendarMaker, 5, 0 },
+};
+
+// The help each window shows: the code the main window opens it by, its help topic, and the
+// index of its side-toolbar Help button (0: it has none).
+struct HelpPlace
+{
+    int code;
+    int topic;
+    int sideHelp;
+};
+const HelpPlace HelpPlaces[] = {
+    { ToolbarButtons::CrosswordPuzzles, 2002, 4 },
+    { ToolbarButtons::FamousQuotes, 2020, 5 },
+    { ToolbarButtons::HangmanGame, 2005, 3 },
+    { ToolbarButtons::KnowledgeTicTacToe, 2008, 3 },
+    { ToolbarButtons::MatchingGame1, 2006, 4 },
+    { ToolbarButtons::MatchingGame2, 2006, 4 },
+    { ToolbarButtons::WordScrambler, 2010, 6 },
+    { ToolbarButtons::BirthyearInformation, 2001, 5 },
+    { ToolbarButtons::GeneralThoughts, 2007, 6 },
+    { ToolbarButtons::HumorousThoughts, 2007, 6 },
+    { ToolbarButtons::DailyPlanner, 2003, 9 },
+    { ToolbarButtons::ToDoList, 2009, 8 },
+    { ToolbarButtons::DateFunction, 2004, 0 },
+    { ToolbarButtons::CalendarMaker, 3080, 4 },
+};
+
+// The help topic of the window a code opens.
+int helpTopicOf(int code)
+{
+    for (const HelpPlace &place : HelpPlaces)
+        if (place.code == code)
+            return place.topic;
+    return -1;
+}
+
+// Every place a modal window opens from: the window (by the code the main window opens it by;
+// 0 the main window), the menu item or the button (top toolbar; side toolbar when negative),
+// the modal window and its help topic (0: it has none).
+struct ModalPlace
+{
+    const char *row;
+    int code;
+    const char *item;
+    int button;
+    const char *modal;
+    int topic;
+};
+const ModalPlace ModalPlaces[] = {
+    { "Startfrm > Family Names Entry", 0, "mUF", 0, "Form12", 1005 },
+    { "Startfrm > Sound Information", 0, "mUSd", 0, "Form2", 1010 },
+    { "Startfrm > About Pastimo", 0, "mHA", 0, "About1", 1000 },
+    { "Startfrm > top 16", 0, "", ToolbarButtons::FamilyNamesEntry, "Form12", 1005 },
+    { "Startfrm > top 17", 0, "", ToolbarButtons::SoundInformation, "Form2", 1010 },
+    { "Form6 > top 17", ToolbarButtons::WordScrambler, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Form6 > side 5 Sound", ToolbarButtons::WordScrambler, "", -5, "Form2", 1010 },
+    { "Form6 > menu Sound", ToolbarButtons::WordScrambler, "mOSO", 0, "Form2", 1010 },
+    { "Hangman > top 17", ToolbarButtons::HangmanGame, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Hangman > side 2 Sound", ToolbarButtons::HangmanGame, "", -2, "Form2", 1010 },
+    { "Hangman > menu Sound", ToolbarButtons::HangmanGame, "mOSND", 0, "Form2", 1010 },
+    { "Form44 > top 17", ToolbarButtons::FamousQuotes, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Form44 > side 4 Sound", ToolbarButtons::FamousQuotes, "", -4, "Form2", 1010 },
+    { "Form44 > menu Sound", ToolbarButtons::FamousQuotes, "mOSO", 0, "Form2", 1010 },
+    { "Form9 > top 17", ToolbarButtons::KnowledgeTicTacToe, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Form9 > side 2 Sound", ToolbarButtons::KnowledgeTicTacToe, "", -2, "Form2", 1010 },
+    { "Form9 > menu Sound", ToolbarButtons::KnowledgeTicTacToe, "mOSO", 0, "Form2", 1010 },
+    { "Form3 level 1 > top 16", ToolbarButtons::MatchingGame1, "", ToolbarButtons::FamilyNamesEntry,
+        "Form12", 1005 },
+    { "Form3 level 1 > top 17", ToolbarButtons::MatchingGame1, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Form3 level 1 > side 2 Family Names Entry", ToolbarButtons::MatchingGame1, "", -2, "Form12",
+        1005 },
+    { "Form3 level 1 > menu Family Names Entry", ToolbarButtons::MatchingGame1, "mONames", 0,
+        "Form12", 1005 },
+    { "Form3 level 1 > side 3 Sound", ToolbarButtons::MatchingGame1, "", -3, "Form2", 1010 },
+    { "Form3 level 1 > menu Sound", ToolbarButtons::MatchingGame1, "mOSO", 0, "Form2", 1010 },
+    { "Form3 level 2 > top 16", ToolbarButtons::MatchingGame2, "", ToolbarButtons::FamilyNamesEntry,
+        "Form12", 1005 },
+    { "Form3 level 2 > top 17", ToolbarButtons::MatchingGame2, "", ToolbarButtons::SoundInformation,
+        "Form2", 1010 },
+    { "Form3 level 2 > side 2 Family Names Entry", ToolbarButtons::MatchingGame2, "", -2, "Form12",
+        1005 },
+    { "Form3 level 2 > menu Family Names Entry", ToolbarButtons::MatchingGame2, "mONames", 0,
+        "Form12", 1005 },
+    { "Form3 level 2 > side 3 Sound", ToolbarButtons::MatchingGame2, "", -3, "Form2", 1010 },
+    { "Form3 level 2 > menu Sound", ToolbarButtons::MatchingGame2, "mOSO", 0, "Form2", 1010 },
+    { "Zcalandar1 > menu Backup", ToolbarButtons::DailyPlanner, "mUB", 0, "Backup1", 0 },
+    { "Zcalandar1 > menu Restore", ToolbarButtons::DailyPlanner, "mUR", 0, "Backup1", 0 },
+    { "ToDo1 > menu Backup", ToolbarButtons::ToDoList, "mUB", 0, "Backup1", 0 },
+    { "ToDo1 > menu Restore", ToolbarButtons::ToDoList, "mUR", 0, "Backup1", 0 },
+};
 
 // The order in which a window manager can answer a hand-over's activations: the main window's
 // activation arrives late, while the next window runs its activation step and the main window
@@ -486,10 +586,12 @@ private slots:
         Program &p = program();
         ChromeWindow *w = openFromMain(p, from);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        const ChromeWindowParams &params = ChromeTestSeam::params(w);
-        const bool enabled = button != w->ownToolbarButton()
-            && (button != FamilyNamesEntry || params.handlesFamilyNames)
-            && (button != SoundInformation || params.handlesSoundInformation);
+        // Only the window's own button is disabled, and 16 and 17 where it does not carry
+        // them out (the matching game's other level and the other thoughts are hand-overs).
+        const bool ownButton = button == from;
+        const bool enabled = button == MainMenu
+            || (!ownButton && button != FamilyNamesEntry && button != SoundInformation)
+            || handlesItself(from, button);
         QCOMPARE(topToolbar(w)->button(button)->isEnabled(), enabled);
         const int boxes = int(p.host.boxes.size());
         bool acted = false;
@@ -519,7 +621,7 @@ private slots:
         } else if (button == Help) {
             act();
             QVERIFY(acted);
-            problem = checkHelp(p, w, params.helpContextId);
+            problem = checkHelp(p, w, helpTopicOf(from));
         } else if (button == MainMenu || button == Exit) {
             act();
             QVERIFY(acted);
@@ -576,15 +678,16 @@ private slots:
         QTest::addColumn<int>("route");
         QTest::addColumn<int>("change");
         QTest::addColumn<int>("answer");
-        for (int code : oneCodePerWindow()) {
-            const QString window = windowNameFor(code);
-            const ChromeWindowParams *params = &paramsOf(code);
+        QTest::addColumn<int>("sideExit");
+        QTest::addColumn<int>("palette");
+        for (const SidePlace &place : SidePlaces) {
+            const QString window = windowNameFor(place.code);
             QList<Route> routes { Route::ExitMenu, Route::CloseBox, Route::Escape,
                 Route::MainMenuButton, Route::ExitButton, Route::HandOver };
-            if (sideButton(*params, SidePicture::Exit))
+            if (place.sideExit)
                 routes.insert(1, Route::SideExit);
             QList<QPair<Change, int>> changes { { Change::None, 0 } };
-            if (sideButton(*params, SidePicture::Palette))
+            if (place.palette)
                 changes << qMakePair(Change::PanelColor, int(vbYes))
                         << qMakePair(Change::PanelColor, int(vbNo));
             if (hasEntries(window))
@@ -599,7 +702,8 @@ private slots:
                                                                : QString();
                     QTest::addRow("%s > %s, %s%s", qPrintable(window), qPrintable(routeName(route)),
                         qPrintable(changeName(change)), qPrintable(answerName))
-                        << code << int(route) << int(change) << answer;
+                        << place.code << int(route) << int(change) << answer << place.sideExit
+                        << place.palette;
                 }
             }
         }
@@ -610,10 +714,12 @@ private slots:
         QFETCH(int, route);
         QFETCH(int, change);
         QFETCH(int, answer);
+        QFETCH(int, sideExit);
+        QFETCH(int, palette);
         Program &p = program();
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        QVERIFY2(makeChange(p, w, Change(change)), "the change could not be made");
+        QVERIFY2(makeChange(p, w, Change(change), palette), "the change could not be made");
         QVERIFY(activeSoon(w));
 
         const FolderSnapshot before = snapshot(p.env);
@@ -621,7 +727,7 @@ private slots:
         if (answer)
             p.host.answers << answer;
         const int target = handOverTarget(code);
-        QVERIFY2(leave(w, Route(route), target), "the way out is not there");
+        QVERIFY2(leave(w, Route(route), target, sideExit), "the way out is not there");
 
         const bool escapeStays = Route(route) == Route::Escape && !escapeLeaves(w->objectName());
         if (answer && !escapeStays) {
@@ -665,44 +771,11 @@ private slots:
         QTest::addColumn<QString>("item"); // a menu item, or empty for a button
         QTest::addColumn<int>("button"); // top-toolbar button, or side button when negative
         QTest::addColumn<QString>("modal");
-        using namespace ToolbarButtons;
-        Program &p = program();
-        for (QAction *a : { control<QAction>(p.main, "mUF"), control<QAction>(p.main, "mUSd"),
-                 control<QAction>(p.main, "mHA") })
-            QTest::addRow("Startfrm > %s", qPrintable(a->text().remove(u'&')))
-                << 0 << a->objectName() << 0 << windowNameFor(a->property("windowIndex").toInt());
-        for (int key : { FamilyNamesEntry, SoundInformation })
-            QTest::addRow("Startfrm > top %s", qPrintable(buttonName(key)))
-                << 0 << QString() << key << windowNameFor(key);
-        for (int code : chromeCodes()) {
-            ChromeWindow *w = openFromMain(p, code);
-            if (!w)
-                continue;
-            const QString from = windowLabel(code);
-            for (int key : { FamilyNamesEntry, SoundInformation })
-                if (topToolbar(w)->button(key)->isEnabled())
-                    QTest::addRow("%s > top %s", qPrintable(from), qPrintable(buttonName(key)))
-                        << code << QString() << key << windowNameFor(key);
-            for (const SideToolbarButton &b : ChromeTestSeam::params(w).sideButtons) {
-                const int key = b.picture == SidePicture::Sound ? SoundInformation
-                    : b.picture == SidePicture::FamilyNames     ? FamilyNamesEntry
-                                                                : 0;
-                if (!key)
-                    continue;
-                QTest::addRow("%s > side %s", qPrintable(from), qPrintable(b.toolTip))
-                    << code << QString() << -b.index << windowNameFor(key);
-                if (QAction *item = sideToolbar(w)->defaultAction(b.index))
-                    QTest::addRow(
-                        "%s > menu %s", qPrintable(from), qPrintable(item->text().remove(u'&')))
-                        << code << item->objectName() << 0 << windowNameFor(key);
-            }
-            for (const QString &name : { QStringLiteral("mUB"), QStringLiteral("mUR") })
-                if (auto *item = w->findChild<QAction *>(name))
-                    QTest::addRow(
-                        "%s > menu %s", qPrintable(from), qPrintable(item->text().remove(u'&')))
-                        << code << name << 0 << QStringLiteral("Backup1");
-            closeBox(w);
-        }
+        QTest::addColumn<int>("topic"); // 0: the modal window has no help
+        for (const ModalPlace &place : ModalPlaces)
+            QTest::newRow(place.row)
+                << place.code << QString::fromLatin1(place.item) << place.button
+                << QString::fromLatin1(place.modal) << place.topic;
     }
     void modalWindows()
     {
@@ -710,6 +783,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, button);
         QFETCH(QString, modal);
+        QFETCH(int, topic);
         Program &p = program();
         if (item == QLatin1String("mUB"))
             giveBackupData(p);
@@ -743,6 +817,15 @@ private slots:
                     helpProblem = QStringLiteral("%1 shows no help").arg(window->objectName());
                     return;
                 }
+                if (p.host.helpTopics.last() != topic) {
+                    helpProblem = QStringLiteral("%1 shows help topic %2, not %3")
+                                      .arg(window->objectName())
+                                      .arg(p.host.helpTopics.last())
+                                      .arg(topic);
+                    if (QWidget *help = helpWindow())
+                        closeBox(help);
+                    return;
+                }
                 QString why;
                 helpProblem = helpReachable(&why) ? QString() : why;
                 if (QWidget *help = helpWindow())
@@ -760,9 +843,9 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(place->isVisible());
         QVERIFY(inFrontAgain(place));
-        // The backup window has no help topic: F1 there shows nothing.
-        if (modal == QLatin1String("Backup1")) {
-            QCOMPARE(helpProblem, QStringLiteral("Backup1 shows no help"));
+        // A window without a help topic (the backup window): F1 there shows nothing.
+        if (topic == 0) {
+            QCOMPARE(helpProblem, QStringLiteral("%1 shows no help").arg(modal));
             return;
         }
         QVERIFY2(helpProblem.isEmpty(), qPrintable(helpProblem));
@@ -775,26 +858,31 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("how");
-        QTest::newRow("Startfrm > Help > Program Overview") << 0 << QStringLiteral("menu");
-        QTest::newRow("Startfrm > top 19 Help") << 0 << QStringLiteral("top");
-        for (int code : chromeCodes())
+        QTest::addColumn<int>("sideHelp");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("Startfrm > Help > Program Overview")
+            << 0 << QStringLiteral("menu") << 0 << 1000;
+        QTest::newRow("Startfrm > top 19 Help") << 0 << QStringLiteral("top") << 0 << 1000;
+        for (const HelpPlace &place : HelpPlaces)
             for (const QString &how : { QStringLiteral("menu"), QStringLiteral("top"),
                      QStringLiteral("side"), QStringLiteral("F1") })
-                if (how != QLatin1String("side") || sideButton(paramsOf(code), SidePicture::Help))
-                    QTest::addRow("%s > %s", qPrintable(windowLabel(code)), qPrintable(how))
-                        << code << how;
+                if (how != QLatin1String("side") || place.sideHelp)
+                    QTest::addRow("%s > %s", qPrintable(buttonName(place.code)), qPrintable(how))
+                        << place.code << how << place.sideHelp << place.topic;
     }
     void helpFromEveryWindow()
     {
         QFETCH(int, code);
         QFETCH(QString, how);
+        QFETCH(int, sideHelp);
+        QFETCH(int, topic);
         Program &p = program();
         if (code == 0) {
             const bool acted = how == QLatin1String("menu")
                 ? chooseMenuItem(p.main, QStringLiteral("mHI"))
                 : clickButton(topToolbar(p.main), ToolbarButtons::Help);
             QVERIFY(acted);
-            const QString problem = checkHelp(p, p.main, 1000);
+            const QString problem = checkHelp(p, p.main, topic);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             return;
         }
@@ -807,14 +895,47 @@ private slots:
         } else if (how == QLatin1String("top")) {
             QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
         } else if (how == QLatin1String("side")) {
-            const SideToolbarButton *help
-                = sideButton(ChromeTestSeam::params(w), SidePicture::Help);
-            QVERIFY(help && clickButton(sideToolbar(w), help->index));
+            QCOMPARE(sideToolbar(w)->button(sideHelp)->toolTip(), QStringLiteral("Help"));
+            QVERIFY(clickButton(sideToolbar(w), sideHelp));
         } else {
             pressKey(w, Qt::Key_F1);
         }
-        const QString problem = checkHelp(p, w, ChromeTestSeam::params(w).helpContextId);
+        const QString problem = checkHelp(p, w, topic);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The smaller display, chosen after a start in the full screen display, gives the main
+    // window 12000 by 9000 twips (800 by 600 pixels) centred on the screen, and keeps them when
+    // the window manager's late answers arrive; a window opened after it takes the same bounds.
+    void smallerDisplayAfterStart()
+    {
+        m_session.end();
+        Program &p = program();
+        QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::FullScreenDisplay));
+        const QPoint centre = p.main->screen()->geometry().center();
+        const auto centred = [&](const QWidget *w) {
+            const QPoint off = w->geometry().center() - centre;
+            return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
+        };
+        QVERIFY(chooseMenuItem(p.main, QStringLiteral("mOPS")));
+        QVERIFY2(shownSoon([&] { return centred(p.main); }),
+            qPrintable(QStringLiteral("the main window is at %1,%2 %3x%4")
+                           .arg(p.main->x())
+                           .arg(p.main->y())
+                           .arg(p.main->width())
+                           .arg(p.main->height())));
+        QVERIFY(!QTest::qWaitFor([&] { return !centred(p.main); }, headless() ? 0 : 1000));
+        QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::SmallerDisplay));
+
+        ChromeWindow *w = openFromMain(p, ToolbarButtons::CrosswordPuzzles);
+        QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        QVERIFY(shownSoon([&] { return centred(w); }));
+        closeBox(w);
+        const QString problem = checkMainWindow(p);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(centred(p.main));
+        // The journeys after this one start in the full screen display again.
+        m_session.end();
     }
 
     // A message box that a typed key opens answers Enter typed into it, and opens once: the key
@@ -884,10 +1005,13 @@ private slots:
                 { QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3") } },
             { QStringLiteral("Bday"), bday },
         };
-        for (const ChromeWindowParams &params : allChromeWindowParams())
-            if (params.optionsPopup)
-                QTest::addRow("%s", qPrintable(params.windowName))
-                    << openerIndex(params) << without.value(params.windowName);
+        // The windows whose Options menu is their right-click popup (the planner, the to-do
+        // list and the thoughts window have popups of their own, the calendar maker none).
+        using namespace ToolbarButtons;
+        for (int code : { CrosswordPuzzles, WordScrambler, HangmanGame, FamousQuotes,
+                 KnowledgeTicTacToe, MatchingGame1, DateFunction, BirthyearInformation })
+            QTest::addRow("%s", qPrintable(windowNameFor(code)))
+                << code << without.value(windowNameFor(code));
     }
     void optionsMenuOnRightClick()
     {
