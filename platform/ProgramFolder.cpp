@@ -87,6 +87,15 @@ QStringList ProgramFolder::installContent(const QString &contentFolder, QStringL
     return copied;
 }
 
+bool ProgramFolder::acceptsNewFiles()
+{
+    const QString probe = QDir(path()).filePath(QStringLiteral(".Pastimo.probe"));
+    if (!replaceFile(probe, QByteArray()))
+        return false;
+    QFile::remove(probe);
+    return true;
+}
+
 QString ProgramFolder::installedContentFolder()
 {
     const QString env = qEnvironmentVariable("PASTIMO_CONTENT_DIR");

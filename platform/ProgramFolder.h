@@ -27,6 +27,10 @@ public:
     // is copied whole or not at all.
     static QStringList installContent(
         const QString &contentFolder, QStringList *notCopied = nullptr);
+    // Whether a new, empty file can be made in the folder. False when the folder may not be
+    // written to; true where only what goes into a file does not fit (a full disk, a used-up
+    // quota), which is how a failed copy tells the two apart.
+    static bool acceptsNewFiles();
     // Where the installed content is: beside the executable in a build tree, in the install's
     // data folder otherwise (where the install rule puts it, found from the executable's folder).
     static QString installedContentFolder();

@@ -151,14 +151,19 @@ void InstallProgramContent(const QString &contentFolder)
     if (notCopied.isEmpty())
         return;
     RestorePointer();
+    const QString folder = QDir::toNativeSeparators(ProgramFolder::path());
+    // A folder that takes a new file but not the content has run out of room.
+    const QString text = ProgramFolder::acceptsNewFiles()
+        ? QStringLiteral("There is no room left on the disk for the program folder \"%1\": %2 of "
+                         "Pastimo's files could not be copied into it.\r\rThe activities that "
+                         "need them will report a loading error. Start Pastimo again once there "
+                         "is room on the disk.")
+        : QStringLiteral("The program folder \"%1\" cannot be written to: %2 of Pastimo's files "
+                         "could not be copied into it.\r\rThe activities that need them will "
+                         "report a loading error. Start Pastimo again once the folder can be "
+                         "written to.");
     host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Pastimo"),
-                          QStringLiteral("The program folder \"%1\" cannot be written to: %2 of "
-                                         "Pastimo's files could not be copied into it.\r\rThe "
-                                         "activities that need them will report a loading "
-                                         "error. Start Pastimo again once the folder can be "
-                                         "written to.")
-                              .arg(QDir::toNativeSeparators(ProgramFolder::path()))
-                              .arg(notCopied.size()) },
+                          text.arg(folder, QString::number(notCopied.size())) },
         nullptr);
 }
 

@@ -82,8 +82,8 @@ void ShowAllDisplayedNotice(const QString &kind);
 // The file "TODOActv.FIL" could not be read. Your changes will not be saved over it.
 void ShowUnreadableFile(const QString &bareName, QWidget *parent = nullptr);
 // Start-up: copies the installed content that the program folder lacks into it and, when any of
-// it could not be copied, tells the user that the program folder cannot be written to (the
-// activities would otherwise only report missing files).
+// it could not be copied, tells the user why: the program folder cannot be written to, or there
+// is no room left on its disk (the activities would otherwise only report missing files).
 void InstallProgramContent(const QString &contentFolder);
 // A setting (a colour, a display choice, the toolbar) that could not be saved in its settings
 // file, named; or, when that file could not be read, the message above.

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace Cordane1;
 using pastimo::MsgButtons;
 using pastimo::MsgIcon;
@@ -14,10 +16,31 @@ class TestCordane1 : public QObject
 {
     Q_OBJECT
 private slots:
-    // A first start in a program folder that cannot be written to copies nothing and says so
-    // at once, naming the folder; a start that copies everything says nothing.
-    void programFolderCannotBeWritten()
+    // A first start that cannot copy the content into the program folder copies nothing and
+    // says why at once, naming the folder: the folder may not be written to, or its disk is full
+    // (it takes new files but not what goes into them); a start that copies everything says
+    // nothing.
+    void programFolderCannotTakeTheContent_data()
     {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("read-only folder")
+            << false
+            << QStringLiteral("The program folder \"%1\" cannot be written to: 2 of Pastimo's "
+                              "files could not be copied into it.\r\rThe activities that need "
+                              "them will report a loading error. Start Pastimo again once the "
+                              "folder can be written to.");
+        QTest::newRow("full disk")
+            << true
+            << QStringLiteral("There is no room left on the disk for the program folder \"%1\": "
+                              "2 of Pastimo's files could not be copied into it.\r\rThe "
+                              "activities that need them will report a loading error. Start "
+                              "Pastimo again once there is room on the disk.");
+    }
+    void programFolderCannotTakeTheContent()
+    {
+        QFETCH(bool, diskFull);
+        QFETCH(QString, text);
         TestEnvironment env;
         QTemporaryDir content;
         for (const char *name : { "HISTXT.FIL", "Cost1.Fil" }) {
@@ -26,19 +49,20 @@ private slots:
             f.write("shipped");
         }
         {
-            ReadOnlyFolder readOnly(env.folder());
+            std::optional<ReadOnlyFolder> readOnly;
+            std::optional<FailingWrites> full;
+            if (diskFull)
+                full.emplace(0);
+            else
+                readOnly.emplace(env.folder());
             InstallProgramContent(content.path());
         }
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.boxes[0].spec.icon, MsgIcon::Critical);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
-        QCOMPARE(env.host.lastText(),
-            QStringLiteral("The program folder \"%1\" cannot be written to: 2 of Pastimo's "
-                           "files could not be copied into it.\r\rThe activities that need them "
-                           "will report a loading error. Start Pastimo again once the folder can "
-                           "be written to.")
-                .arg(env.folder()));
+        QCOMPARE(env.host.lastText(), text.arg(env.folder()));
         QVERIFY(!pastimo::ProgramFolder::exists(QStringLiteral("HISTXT.FIL")));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
         InstallProgramContent(content.path());
         QCOMPARE(env.host.boxes.size(), 1);

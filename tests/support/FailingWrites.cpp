@@ -29,6 +29,9 @@ qint64 FailingDevice::readData(char *data, qint64 maxSize)
 
 qint64 FailingDevice::writeData(const char *data, qint64 size)
 {
+    // Writing nothing takes no room, as on a full disk.
+    if (size == 0)
+        return 0;
     const qint64 room = qMax<qint64>(0, m_capacity - m_written);
     if (room == 0 || !m_target) {
         setErrorString(QStringLiteral("No space left on device"));
