@@ -174,20 +174,21 @@ void Form44::connectControls()
 
 void Form44::connectEscape()
 {
-    // Esc: the Cancel button of the moment. While the drag panel shows there is none, and the
-    // key goes to the control that has the focus.
+    // Esc presses the Cancel button of the moment while it shows. A hidden one (the Display
+    // Option's OK after a Start hid the panel, the report's Close after the report went) takes
+    // no key, nor does Exit while the drag panel shows: the key goes to the focused control.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_logic.controls().DisplayOptionVisible) {
+        const QuotesControls &ui = m_logic.controls();
+        if (ui.Cancel == CancelButton::DisplayOptionOk && ui.DisplayOptionVisible) {
             displayOptionStep([this] { m_logic.Command6_Click(); });
-        } else if (m_logic.controls().ReportPanelVisible) {
+        } else if (ui.Cancel == CancelButton::ReportClose && ui.ReportPanelVisible) {
             reportStep([this] { m_logic.Command4_Click(); });
-        } else if (Panel3D27->isVisible()) {
-            int keyAscii = 27;
-            if (QApplication::focusWidget() == Command1)
-                Command1_KeyPress(keyAscii);
-        } else {
+        } else if (ui.Cancel == CancelButton::Exit && !Panel3D27->isVisible()) {
             mOExit_Click();
+        } else if (QApplication::focusWidget() == Command1) {
+            int keyAscii = 27;
+            Command1_KeyPress(keyAscii);
         }
     });
 }
@@ -672,4 +673,5 @@ void Form44::Command1_KeyPress(int &keyAscii)
         return;
     // The drag panel goes, and Exit is the Cancel button again.
     Panel3D27->hide();
+    run([this, keyAscii] { m_logic.Command1_KeyPress(keyAscii); });
 }

@@ -49,6 +49,14 @@ QString checkCaption(CheckStep step)
     return {};
 }
 
+// What a count panel is for, from its heading: "# Moves" is the number of moves.
+QString readoutPurpose(const QString &heading)
+{
+    if (heading.startsWith(QLatin1String("# ")))
+        return QStringLiteral("Number of ") + heading.mid(2).toLower();
+    return heading;
+}
+
 } // namespace
 
 void Form44::refresh()
@@ -245,11 +253,15 @@ void Form44::renderPanels()
 
     Panel3D11->setCaption(ui.CountHeading);
     Panel3D13->setCaption(ui.CountText);
+    describeShownText(Panel3D13, readoutPurpose(ui.CountHeading));
     Panel3D14->setCaption(ui.ScoreHeading);
-    Panel3D15->setCaption(ui.ScoreText);
     Panel3D15->setFloodType(
         ui.ScoreFloodShown ? Panel3D::Flood::LeftToRight : Panel3D::Flood::None);
     Panel3D15->setFloodPercent(ui.ScoreFlood);
+    // Over the accuracy bar the panel shows its figure, not its caption: a screen reader reads
+    // the figure.
+    Panel3D15->setCaption(ui.ScoreFloodShown ? Panel3D15->shownText() : ui.ScoreText);
+    describeShownText(Panel3D15, readoutPurpose(ui.ScoreHeading));
 }
 
 // Enabled and visible as the game leaves them; the marks that follow a value (words per box,

@@ -74,7 +74,7 @@ QuotesGame::BoxLayout QuotesGame::boxLayout() const
     return l;
 }
 
-bool QuotesGame::isEntryWord(const QString &word, int lengthOption)
+bool QuotesHelpers::isEntryWord(const QString &word, int lengthOption)
 {
     const int L = ansiLength(word);
     const QString w = word.mid(word.size() - L);
@@ -112,7 +112,7 @@ void QuotesGame::MakeWordBoxes()
             Label1[i].caption.clear();
             break;
         }
-        if (isEntryWord(w, WordLengthOption)) {
+        if (QuotesHelpers::isEntryWord(w, WordLengthOption)) {
             Label1[i].caption = QString(ansiLength(w), WordBoxMarker);
             EntryBoxFlag[i] = 1;
             ++EntryBoxCount;
@@ -270,7 +270,7 @@ void QuotesGame::Label1_Click(int index)
     closingColor(box);
 }
 
-int QuotesGame::moveAccuracy(int boxes, int moves)
+int QuotesHelpers::moveAccuracy(int boxes, int moves)
 {
     if (moves <= 0)
         return 0;
@@ -285,7 +285,7 @@ void QuotesGame::CountMove(int boxes, qint16 &moves, int index)
     ++moves;
     ui.CountText = QString::number(moves);
     if (ActivityMode == PanelMode::TwoPanels && moves > 0) {
-        MoveScore = qint16(moveAccuracy(boxes, moves));
+        MoveScore = qint16(QuotesHelpers::moveAccuracy(boxes, moves));
         ui.ScoreFlood = MoveScore;
     }
     if (ActivityMode == PanelMode::OnePanel && PlaceMode == 0 && index >= 0
@@ -460,7 +460,7 @@ void QuotesGame::TakeBackMove()
     if (MoveCount > 0)
         --MoveCount;
     ui.CountText = QString::number(MoveCount);
-    MoveScore = qint16(moveAccuracy(BoxCount, MoveCount));
+    MoveScore = qint16(QuotesHelpers::moveAccuracy(BoxCount, MoveCount));
     ui.ScoreFlood = MoveScore;
 }
 

@@ -6,6 +6,7 @@
 #include "CompatCore.h"
 #include "HallOfFame.h"
 #include "HostTypes.h"
+#include "QuotesHelpers.h"
 
 #include <cmath>
 
@@ -98,6 +99,8 @@ void QuotesGame::openReport()
     ui.Report = ReportView::PerformanceReport;
     ui.Command10Visible = false;
     ui.ReportPanelVisible = true;
+    // Esc closes the report.
+    ui.Cancel = CancelButton::ReportClose;
     focusRequest = QuoteFocus::ReportClose;
     ui.Command9Visible = ActivityMode == PanelMode::TwoPanels;
 }
@@ -252,7 +255,7 @@ void QuotesGame::evaluationComplete()
 // ---------------------------------------------------------------------------------------------
 // The performance report
 
-QString QuotesGame::accuracyText(int accuracy)
+QString QuotesHelpers::accuracyText(int accuracy)
 {
     if (accuracy >= 100)
         return QStringLiteral("100%");
@@ -283,7 +286,7 @@ void QuotesGame::AddReportLine()
     QuoteResultState = 9;
     if (ActivityMode != PanelMode::WordEntry && MoveCount == 0)
         MoveScore = 0;
-    LastAccuracyText = accuracyText(MoveScore);
+    LastAccuracyText = QuotesHelpers::accuracyText(MoveScore);
     LastTimeText = time;
     ui.ScoreFlood = MoveScore;
     // The report keeps its first hundred lines; later lines are not stored.
@@ -331,6 +334,7 @@ void QuotesGame::Command4_Click()
         MsgCloseViewErrors();
         return;
     }
+    ui.Cancel = CancelButton::Exit;
     ui.ReportPanelVisible = false;
 }
 

@@ -133,6 +133,8 @@ void QuotesGame::Command5_Click()
         return;
     }
     ui.DisplayOptionVisible = true;
+    // Esc closes the panel.
+    ui.Cancel = CancelButton::DisplayOptionOk;
     ui.ReportPanelVisible = false;
     SetControlsForState(false);
     ui.Command3Enabled = false;
@@ -142,6 +144,17 @@ void QuotesGame::Command5_Click()
 
 void QuotesGame::Command6_Click()
 {
+    ui.Cancel = CancelButton::Exit;
+    closeDisplayOption();
+}
+
+// The panel hidden and the controls it switched off given back. A Start that hides the panel
+// leaves OK the Cancel button: hidden, it takes no Esc, so Esc does not leave in the middle of
+// the quote.
+void QuotesGame::closeDisplayOption()
+{
+    if (!ui.DisplayOptionVisible)
+        return;
     if (ui.Command1 != StartStep::Start)
         ui.Command3Enabled = true;
     ui.DisplayOptionVisible = false;
@@ -154,10 +167,10 @@ void QuotesGame::Command6_Click()
     EnableOptionMenus(true);
 }
 
-void QuotesGame::closeDisplayOption()
+void QuotesGame::Command1_KeyPress(int keyAscii)
 {
-    if (ui.DisplayOptionVisible)
-        Command6_Click();
+    if (keyAscii == 27)
+        ui.Cancel = CancelButton::Exit;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,7 +181,7 @@ void QuotesGame::SetWordsPerBox(int option)
     WordsPerBox = qint16(option + 1);
 }
 
-QuotesGame::TimerStart QuotesGame::timerStartFor(const QString &answer)
+QuotesHelpers::TimerStart QuotesHelpers::timerStartFor(const QString &answer)
 {
     TimerStart t;
     if (answer.isEmpty()) {
@@ -295,7 +308,7 @@ bool QuotesGame::startClock()
         TimerAnswer = m_window.ask(QuotesQuestion::TimerAnswer, TimerAnswer);
     }
     AskTimerQuestion = 0;
-    const TimerStart t = timerStartFor(TimerAnswer);
+    const QuotesHelpers::TimerStart t = QuotesHelpers::timerStartFor(TimerAnswer);
     if (t.abandoned) {
         abandonStart();
         return false;

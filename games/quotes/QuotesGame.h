@@ -54,6 +54,9 @@ enum class StartStep { Start, End, Next };
 enum class CheckStep { Check, Continue, Report };
 // What the report panel lists.
 enum class ReportView { PerformanceReport, HallOfFame };
+// The window's Cancel button, which Esc presses while it shows: Exit, the Display Option's OK
+// or the report's Close.
+enum class CancelButton { Exit, DisplayOptionOk, ReportClose };
 
 // What the famous quotes window shows besides the boards: the two buttons' steps, enabled and
 // visible states, and panel texts, named after the controls and menu items that show them. The
@@ -86,6 +89,7 @@ struct QuotesControls
     bool mOErVisible = false;
     bool SideShowErrorsEnabled = true; // side button 3
 
+    CancelButton Cancel = CancelButton::Exit;
     bool DisplayOptionVisible = false; // Panel3D25
     QString QuoteNumberText = QStringLiteral("1"); // Panel3D26
     bool ReportPanelVisible = false; // Panel3D12
@@ -147,32 +151,153 @@ public:
     static constexpr int DesignLowerFrameHeight = 3062;
     static constexpr int DesignInfoPanelHeight = 7335;
 
-    // --- The window's load and unload --------------------------------------------------------
+    // --- The window's load, activation and unload ----------------------------------------------
     // The start options of every opening: One Panel, three words a box, quotes in order, the
     // timer off, Show Errors on, the quote table loaded.
     void Load();
     // Closing: the quote state reset, the table released, the boards measured again next time.
     void Unload();
+    // The boards measured at the first activation of the window's loading.
+    void LayoutBoards();
+    int upperFrameHeightForMode() const;
 
-    // --- Quote order -----------------------------------------------------------------------
-    void LoadQuoteTable();
-    void ReleaseQuoteTable();
+    // --- Quote order and the Display Option panel ----------------------------------------------
     void SetQuoteOrder(int order);
-    // The choice step of Start: a new random cycle (with its notice), the next quote, 43 -> 1.
-    void ChooseQuoteForStart();
-    void ChooseNextQuote();
     bool selectEnabled() const { return QuoteOrder >= 2; }
     void Command7_Click(); // Increase
     void Command8_Click(); // Decrease
     void Command5_Click(); // opens the Display Option panel
     void Command6_Click(); // closes it
-    // Closes the Display Option panel, when it is open, as its OK button does.
-    void closeDisplayOption();
 
-    // --- Boards ----------------------------------------------------------------------------
+    // --- Start, Next and End ---------------------------------------------------------------
     // The Start/Next/End button and its menu items.
     void Command1_Click();
     void SetWordsPerBox(int option);
+    // Esc on the Start button: Exit is the Cancel button again.
+    void Command1_KeyPress(int keyAscii);
+
+    // --- Panel modes -----------------------------------------------------------------------
+    void mOOpt1_Click(); // One Panel
+    void mOOpt2_Click(); // Two Panels
+    // A Word Entry length option, by its row (0 "3 Letters or Less" .. 5 "All Words").
+    void ChooseWordLengthOption(int row);
+    // A panel mode can be chosen before a quote and after it, never while one is played.
+    bool modeCanBeChosen() const { return ui.Command1 != StartStep::End; }
+    // The placing mode's option or menu item: 0 Click, 1 Drag, selected and set.
+    void ChoosePlaceMode(int mode);
+
+    // --- Placing ---------------------------------------------------------------------------
+    void Label2_Click(int index);
+    void Label1_Click(int index);
+    // Mouse button down on a box (upper) or a loose word (lower); true when a drag begins.
+    bool Label1_MouseDown(int index);
+    bool Label2_MouseDown(int index);
+    void Label1_DragDrop(int index);
+    void Label2_DragDrop(int index);
+    // A drop outside the boxes: on the upper board, on the lower board (or its picture).
+    void DropOnUpperBoard();
+    void DropOnLowerBoard();
+    // A drag that leaves for a place where nothing can be dropped: nothing is held any more.
+    void CancelDrag();
+
+    // --- Word Entry ------------------------------------------------------------------------
+    static QString keyCaption(int index);
+    void Command13_Click(int index);
+    // A key of the real keyboard on a focused on-screen key (the runtime's key code and Shift).
+    void Command13_KeyDown(int keyCode, int shift);
+    void Command14_Click(); // BackSpace
+    void Command15_Click(); // Clear Word
+    void Command16_Click(); // previous entry box
+    void Command17_Click(); // next entry box
+    // The Start button takes the focus: the report closes, and after an End with entry errors
+    // the keys come back.
+    void Command1_GotFocus();
+    // Typing on the Start button while a check that found errors has hidden the keys: the user
+    // is to continue first (Alt, shift 4, opens menus instead).
+    bool typingWaitsForContinue(int shift) const;
+    void MsgResumeContinue();
+
+    // --- Checking, clock and report ----------------------------------------------------------
+    void Command3_Click();
+    void Timer1_Timer();
+    void SetTimerOption(int index);
+    void mOT_Click();
+    void mOEr_Click();
+    void Command4_Click(); // closes the report
+    void Command9_Click(); // Hall of Fame / Performance Report
+    void Command10_Click(); // delete all hall of fame entries
+    void Command18_Click(); // closes View Errors
+    void Command19_Click(); // View Errors
+    // The View Errors grid: "CORRECT:" and "YOUR ENTRIES:" rows.
+    QList<QStringList> errorsGridRows() const;
+    // The rows the report grid shows now (report or hall of fame), heading row first.
+    QList<QStringList> gridRows() const;
+
+    // --- What the window shows ---------------------------------------------------------------
+    const QuotesControls &controls() const { return ui; }
+    // The control the steps since the last call want to hold the focus; none is asked for
+    // after it.
+    QuoteFocus takeFocusRequest();
+    // A step of the window begins: no control is asked for the focus yet.
+    void clearFocusRequest() { focusRequest = QuoteFocus::None; }
+
+    // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
+    qint16 activityMode() const { return ActivityMode; }
+    // The caption of the chosen Word Entry length option ("All Words").
+    const QString &optionCaption() const { return OptionCaption; }
+    qint16 quoteNumber() const { return QuoteNumber; }
+    qint16 quoteOrder() const { return QuoteOrder; }
+    qint16 quotesShownCount() const { return QuotesShownCount; }
+    const std::array<QString, 101> &boxText() const { return BoxText; }
+    qint16 boxCount() const { return BoxCount; }
+    qint16 entryBoxCount() const { return EntryBoxCount; }
+    qint16 wordsPerBox() const { return WordsPerBox; }
+    qint16 wordLengthOption() const { return WordLengthOption; }
+    qint16 timerOption() const { return TimerOption; }
+    qint16 countingDown() const { return CountingDown; }
+    qint16 timerMinutes() const { return TimerMinutes; }
+    qint32 timerSeconds() const { return TimerSeconds; }
+    bool timerRunning() const { return TimerRunning; } // Timer1 enabled, one second apart
+    const std::array<WordBox, LabelCount> &label1() const { return Label1; } // upper boxes
+    const std::array<WordBox, LabelCount> &label2() const { return Label2; } // lower words
+    qint16 placeMode() const { return PlaceMode; }
+    qint16 dragSource() const { return DragSource; }
+    qint16 moveCount() const { return MoveCount; }
+    qint16 selectionTextColor() const { return SelectionTextColor; }
+    qint16 currentEntryBox() const { return CurrentEntryBox; }
+    qint16 wrongCount() const { return WrongCount; }
+    qint16 showErrorsOff() const { return ShowErrorsOff; }
+    qint16 reportCount() const { return ReportCount; }
+
+private:
+    // The tests' one way in besides the game's operations: a quote of their own words.
+    friend struct Form44TestSeam;
+
+    // Quote order.
+    void LoadQuoteTable();
+    void ReleaseQuoteTable();
+    // The choice step of Start: a new random cycle (with its notice), the next quote, 43 -> 1.
+    void ChooseQuoteForStart();
+    void ChooseNextQuote();
+    // Closes the Display Option panel, when it is open, as its OK button does, leaving the
+    // Cancel button as it is.
+    void closeDisplayOption();
+
+    // Start, in its steps.
+    void startQuote();
+    void prepareStart();
+    bool startClock();
+    void abandonStart();
+    void buildQuote();
+    void placeBoxes();
+    void enterPlay();
+    void showAttribution();
+    void endQuote();
+    void HideBoards();
+    void ResetForNewQuote();
+    void ResetCheckButton();
+    void ShowScorePanels(bool on);
+    void showCorrectBoxes();
     // Splits QuoteText into BoxText and sets BoxCount to the number of words.
     void SplitQuote(int wordCount);
     // Groups the words of BoxText by n words per box, in place.
@@ -189,184 +314,29 @@ public:
     };
     BoxLayout boxLayout() const;
     void MakeWordBoxes();
-    // Whether a word of the quote is to be typed under a length option.
-    static bool isEntryWord(const QString &word, int lengthOption);
     void ShuffleBoxes();
     void AvoidOwnPlace(std::array<WordBox, LabelCount> &labels);
-    void LayoutBoards();
-    int upperFrameHeightForMode() const;
-    // The clock's start value for a timer answer; false when the answer abandons the Start.
-    struct TimerStart
-    {
-        bool abandoned = false;
-        bool countDown = false;
-        int minutes = 0;
-        int seconds = 0;
-    };
-    static TimerStart timerStartFor(const QString &answer);
 
-    // --- Panel modes -----------------------------------------------------------------------
-    void mOOpt1_Click(); // One Panel
-    void mOOpt2_Click(); // Two Panels
-    // A Word Entry length option, by its row (0 "3 Letters or Less" .. 5 "All Words").
-    void ChooseWordLengthOption(int row);
+    // Panel modes.
     static int wordLengthValue(int row);
     static QString wordLengthCaption(int row);
     void ResetBoardsForMode();
     void ArrangeForPanelMode();
+    void arrangeSinglePanel(int mode);
     void ShowBoardDirections();
     void SetControlsForState(bool on);
     void EnableOptionMenus(bool on);
-    // A panel mode can be chosen before a quote and after it, never while one is played.
-    bool modeCanBeChosen() const { return ui.Command1 != StartStep::End; }
     // The window's reset of the quote state (also run when it closes).
     void ResetQuoteState();
-    // The placing mode's option or menu item: 0 Click, 1 Drag, selected and set.
-    void ChoosePlaceMode(int mode);
     void SetPlaceMode(int mode);
 
-    // --- Placing ---------------------------------------------------------------------------
-    void Label2_Click(int index);
-    void Label1_Click(int index);
+    // Placing.
     void CountMove(int boxes, qint16 &moves, int index);
-    // Mouse button down on a box (upper) or a loose word (lower); true when a drag begins.
-    bool Label1_MouseDown(int index);
-    bool Label2_MouseDown(int index);
-    void Label1_DragDrop(int index);
-    void Label2_DragDrop(int index);
-    // A drop outside the boxes: on the upper board, on the lower board (or its picture).
-    void DropOnUpperBoard();
-    void DropOnLowerBoard();
-    // A drag that leaves for a place where nothing can be dropped: nothing is held any more.
-    void CancelDrag();
     void ResetUpperHighlight();
     void ResetLowerHighlight();
     void EndAllDrags();
     void TakeBackMove();
-    static int moveAccuracy(int boxes, int moves);
-
-    // --- Word Entry ------------------------------------------------------------------------
-    static QString keyCaption(int index);
-    void Command13_Click(int index);
-    // A key of the real keyboard on a focused on-screen key (the runtime's key code and Shift).
-    void Command13_KeyDown(int keyCode, int shift);
-    void Command14_Click(); // BackSpace
-    void Command15_Click(); // Clear Word
-    void Command16_Click(); // previous entry box
-    void Command17_Click(); // next entry box
-    void HighlightNextEntryBox();
-    void SelectFirstEntryBox();
-    void ChooseEntryBox(int index);
-    // The Start button takes the focus: the report closes, and after an End with entry errors
-    // the keys come back.
-    void Command1_GotFocus();
-    // Typing on the Start button while a check that found errors has hidden the keys: the user
-    // is to continue first (Alt, shift 4, opens menus instead).
-    bool typingWaitsForContinue(int shift) const;
-
-    // --- Checking, clock and report ----------------------------------------------------------
-    void Command3_Click();
-    void EvaluateQuote(qint16 &correctCount);
-    void AddReportLine();
-    void Timer1_Timer();
-    void SetTimerOption(int index);
-    void mOT_Click();
-    void mOEr_Click();
-    void Command4_Click(); // closes the report
-    void Command9_Click(); // Hall of Fame / Performance Report
-    void Command10_Click(); // delete all hall of fame entries
-    void Command18_Click(); // closes View Errors
-    void Command19_Click(); // View Errors
-    void ShowErrorsGrid();
-    void ClearReportTable();
-    static QString accuracyText(int accuracy);
-    // The report grid as it stands: rows of five texts, the heading row first.
-    QList<QStringList> reportGridRows() const;
-    QStringList reportHeadings() const;
-    // The View Errors grid: "CORRECT:" and "YOUR ENTRIES:" rows.
-    QList<QStringList> errorsGridRows() const;
-    // The rows the report grid shows now (report or hall of fame), heading row first.
-    QList<QStringList> gridRows() const;
-
-    void MsgResumeContinue();
-    void MsgResumeNext();
-    void MsgCloseViewErrors();
-
-    // --- What the window shows ---------------------------------------------------------------
-    const QuotesControls &controls() const { return ui; }
-    // The control the steps since the last call want to hold the focus; none is asked for
-    // after it.
-    QuoteFocus takeFocusRequest();
-    // A step of the window begins: no control is asked for the focus yet.
-    void clearFocusRequest() { focusRequest = QuoteFocus::None; }
     bool quoteOver() const;
-
-    // ActivityMode: 0 Two Panels, 1 One Panel, 3 Word Entry (99 for one call of View Errors).
-    qint16 activityMode() const { return ActivityMode; }
-    // The caption of the chosen Word Entry length option ("All Words").
-    const QString &optionCaption() const { return OptionCaption; }
-    qint16 quoteNumber() const { return QuoteNumber; }
-    qint16 quoteOrder() const { return QuoteOrder; }
-    qint16 quotesShownCount() const { return QuotesShownCount; }
-    const QString &quoteText() const { return QuoteText; }
-    const std::array<QString, 101> &boxText() const { return BoxText; }
-    qint16 boxCount() const { return BoxCount; }
-    qint16 entryBoxCount() const { return EntryBoxCount; }
-    qint16 wordsPerBox() const { return WordsPerBox; }
-    qint16 wordLengthOption() const { return WordLengthOption; }
-    qint16 timerOption() const { return TimerOption; }
-    qint16 countingDown() const { return CountingDown; }
-    qint16 timerMinutes() const { return TimerMinutes; }
-    qint32 timerSeconds() const { return TimerSeconds; }
-    bool timerRunning() const { return TimerRunning; } // Timer1 enabled, one second apart
-    const std::array<WordBox, LabelCount> &label1() const { return Label1; } // upper boxes
-    const std::array<WordBox, LabelCount> &label2() const { return Label2; } // lower words
-    qint16 placeMode() const { return PlaceMode; }
-    qint16 dragSource() const { return DragSource; }
-    qint16 moveCount() const { return MoveCount; }
-    qint16 moveScore() const { return MoveScore; }
-    qint16 selectionTextColor() const { return SelectionTextColor; }
-    qint16 currentEntryBox() const { return CurrentEntryBox; }
-    qint16 wrongCount() const { return WrongCount; }
-    qint16 showErrorsOff() const { return ShowErrorsOff; }
-    const std::array<std::array<QString, 6>, ReportRows + 1> &reportTable() const
-    {
-        return ReportTable;
-    }
-    qint16 reportCount() const { return ReportCount; }
-
-protected:
-    // What the window shows besides the boards, the quote table and the quote, the upper boxes
-    // and the move counts. The tests' fixtures, which derive from the game, set these directly
-    // where no step of the game reaches the state they need: a quote of their own words, every
-    // box put in its place at once, a given number of moves.
-    QuotesControls ui;
-    // The quote table's words, counts and attributions, indexes 1..42; empty until loaded.
-    std::array<QString, 71> QuoteWordsList;
-    std::array<QString, 71> QuoteWordCountList;
-    QString QuoteText;
-    std::array<WordBox, LabelCount> Label1; // upper boxes
-    qint16 MoveCount = 0;
-    qint16 MoveScore = 0;
-
-private:
-    // Start, in its steps.
-    void startQuote();
-    void prepareStart();
-    bool startClock();
-    void abandonStart();
-    void buildQuote();
-    void placeBoxes();
-    void enterPlay();
-    void showAttribution();
-    void endQuote();
-    void HideBoards();
-    void ResetForNewQuote();
-    void ResetCheckButton();
-    void ShowScorePanels(bool on);
-    void showCorrectBoxes();
-    void arrangeSinglePanel(int mode);
-    // Placing.
     void closingColor(WordBox &box);
     void placeSelection(WordBox &box);
     void restoreSavedSelection();
@@ -375,13 +345,27 @@ private:
     void handBackSelection();
     bool continueState() const;
     bool countdownOver() const;
+
     // Typing.
+    void HighlightNextEntryBox();
+    void SelectFirstEntryBox();
+    void ChooseEntryBox(int index);
     void typeKey(int index);
     // The highlighted entry box for BackSpace and Clear Word, or nullptr: none is highlighted,
     // or the quote waits for Continue (the reminder is shown).
     WordBox *entryBoxToEdit();
     static int keyIndex(int keyCode, int shift);
+
     // Checking.
+    void EvaluateQuote(qint16 &correctCount);
+    void AddReportLine();
+    void ShowErrorsGrid();
+    void ClearReportTable();
+    void MsgResumeNext();
+    void MsgCloseViewErrors();
+    // The report grid as it stands: rows of five texts, the heading row first.
+    QList<QStringList> reportGridRows() const;
+    QStringList reportHeadings() const;
     void continueAfterCheck();
     void openReport();
     void markBoxes(qint16 &correctCount, bool entry);
@@ -393,18 +377,25 @@ private:
     void CheckHallOfFame();
     void fillHallOfFameRows();
 
+    // What the window shows besides the boards.
+    QuotesControls ui;
+
     // The panel mode's word, shared with the rest of the program.
     qint16 &ActivityMode;
     QString OptionCaption;
 
-    // Quote order.
+    // Quote order and the quote table's words, counts and attributions, indexes 1..42; empty
+    // until loaded.
     qint16 QuoteNumber = 0;
     qint16 QuoteOrder = 0;
     qint16 QuotesShownCount = 0;
     std::array<qint16, 51> QuoteShown {};
+    std::array<QString, 71> QuoteWordsList;
+    std::array<QString, 71> QuoteWordCountList;
     std::array<QString, 71> QuoteAttributionList;
 
     // Boards.
+    QString QuoteText;
     std::array<QString, 101> BoxText;
     qint16 BoxCount = 0;
     qint16 LastBoxIndex = 0;
@@ -425,12 +416,15 @@ private:
     qint32 TwoPanelsBoardHeight = 0;
     qint32 OnePanelBoardHeight = 0;
     bool TimerRunning = false;
+    std::array<WordBox, LabelCount> Label1; // upper boxes
     std::array<WordBox, LabelCount> Label2; // lower words
     // Sizes the layout reads, in twips: the designed ones.
     int BoardWidth = DesignBoardWidth; // Panel3D1
     int InfoPanelHeight = DesignInfoPanelHeight; // SSPanel1
 
     // Placing.
+    qint16 MoveCount = 0;
+    qint16 MoveScore = 0;
     qint16 PlaceMode = 1;
     qint16 DragSource = 0;
     qint16 DragIndex = 0;

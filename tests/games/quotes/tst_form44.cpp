@@ -14,6 +14,7 @@
 #include "HallOfFame.h"
 #include "Legibility.h"
 #include "Panel3D.h"
+#include "QuoteTable.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -35,6 +36,13 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
+
+// The words of a quote of the table, as the user reads the quote.
+QString tableWords(int quote)
+{
+    QString words = QString::fromLatin1(QuoteTable[quote - 1].QuoteWords);
+    return words.replace(QLatin1Char('*'), QLatin1Char(' ')).simplified();
+}
 
 } // namespace
 
@@ -83,6 +91,21 @@ private:
         settle();
     }
     QString gridText(FlexGrid *grid, int row, int col) { return grid->textMatrix(row, col); }
+    // The upper boxes read in order, as one text.
+    QString upperBoxesRead()
+    {
+        QStringList texts;
+        for (int i = 0; i < 66 && box(i)->isVisible(); ++i)
+            texts << box(i)->text();
+        return texts.join(QLatin1Char(' ')).simplified();
+    }
+    // Esc pressed where the focus is.
+    void pressEscape()
+    {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : static_cast<QWidget *>(w), Qt::Key_Escape);
+        settle();
+    }
 
 private slots:
     void init()
@@ -162,6 +185,7 @@ private slots:
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
+        int drags = 0;
         for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
             if (box(i)->text() == Form44TestSeam::game(w).boxText()[i])
                 continue;
@@ -170,11 +194,11 @@ private slots:
                 if (box(j)->text() == Form44TestSeam::game(w).boxText()[i])
                     from = box(j);
             drag(from, box(i));
-            QCOMPARE(box(i)->text(), Form44TestSeam::game(w).boxText()[i]);
+            ++drags;
         }
-        QVERIFY(Form44TestSeam::game(w).moveCount() > 0);
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(),
-            QString::number(Form44TestSeam::game(w).moveCount()));
+        QCOMPARE(upperBoxesRead(), tableWords(1));
+        QVERIFY(drags > 0);
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QString::number(drags));
         click(control<QPushButton>(w, "Command3"));
         QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Next"));
@@ -219,8 +243,8 @@ private slots:
         for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
             click(showing(false, Form44TestSeam::game(w).boxText()[i]));
             click(box(i));
-            QCOMPARE(box(i)->text(), Form44TestSeam::game(w).boxText()[i]);
         }
+        QCOMPARE(upperBoxesRead(), tableWords(1));
         QCOMPARE(control<Panel3D>(w, "Panel3D15")->floodPercent(), 100);
         click(control<QPushButton>(w, "Command3"));
         QCOMPARE(control<Panel3D>(w, "Panel3D10")->caption(), QStringLiteral("Perfect!"));
@@ -315,8 +339,8 @@ private slots:
         QVERIFY(control<Panel3D>(w, "Panel3D6")->isVisible());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, arrayName("Command13", 0)));
         QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
-        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(),
-            QString::number(Form44TestSeam::game(w).boxCount()));
+        // All Words: each of quote 1's 28 words is a box to type.
+        QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QStringLiteral("28"));
         for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
             const QString text = Form44TestSeam::game(w).boxText()[i].toUpper();
@@ -337,7 +361,7 @@ private slots:
         QCOMPARE(control<Panel3D>(w, "Panel3D11")->caption(), QStringLiteral("# Entries"));
         // Typing once the quote is over changes nothing.
         QTest::mouseClick(control<QPushButton>(w, arrayName("Command13", 0)), Qt::LeftButton);
-        QCOMPARE(box(0)->text(), Form44TestSeam::game(w).boxText()[0].toUpper());
+        QCOMPARE(box(0)->text(), tableWords(1).section(QLatin1Char(' '), 0, 0).toUpper());
     }
 
     // Word Entry's Start button: typing on it after a Check that found errors asks for
@@ -442,6 +466,75 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
         click(control<QPushButton>(w, "Command1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 42"));
+    }
+
+    // Esc presses the Cancel button of the moment: the Display Option's OK while the panel
+    // shows, the report's Close while it shows, Exit while a quote is played. A Start that hides
+    // the panel leaves its OK the Cancel button, hidden: Esc then leaves nothing in the middle
+    // of the quote.
+    void escapeByState_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<QString>("start"); // Command1 after the key
+        QTest::newRow("Display Option open") << "options" << true << "&Start";
+        QTest::newRow("Start with the Display Option open") << "options, Start" << true << "&End";
+        QTest::newRow("playing") << "playing" << false << "&End";
+        QTest::newRow("report open") << "report" << true << "&Next";
+    }
+    void escapeByState()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, stays);
+        QFETCH(QString, start);
+        QVERIFY(open());
+        if (state.startsWith(QLatin1String("options")))
+            click(control<QPushButton>(w, "Command5"));
+        if (state != QLatin1String("options"))
+            click(control<QPushButton>(w, "Command1"));
+        if (state == QLatin1String("report")) {
+            click(control<QPushButton>(w, "Command1")); // End
+            click(control<QPushButton>(w, "Command3")); // Perf&Rp
+            QVERIFY(control<Panel3D>(w, "Panel3D12")->isVisible());
+        }
+        pressEscape();
+        QCOMPARE(w->isVisible(), stays);
+        QVERIFY(!control<Panel3D>(w, "Panel3D25")->isVisible());
+        QVERIFY(!control<Panel3D>(w, "Panel3D12")->isVisible());
+        QCOMPARE(control<QPushButton>(w, "Command1")->text(), start);
+        if (state == QLatin1String("options"))
+            QVERIFY(!action("mODOpt")->isChecked());
+    }
+
+    // The count and accuracy panels are read as what they show, with what they count as their
+    // description: in Two Panels the accuracy figure over the bar (one move of quote 1's ten
+    // boxes is 10%), in One Panel the number of errors.
+    void readoutsReadWhatTheyShow()
+    {
+        QVERIFY(open());
+        auto *count = control<Panel3D>(w, "Panel3D13");
+        auto *score = control<Panel3D>(w, "Panel3D15");
+        QCOMPARE(score->accessibleName(), QStringLiteral("0"));
+        QCOMPARE(score->accessibleDescription(), QStringLiteral("Number of errors"));
+        QCOMPARE(count->accessibleDescription(), QStringLiteral("Number of moves"));
+
+        action(QStringLiteral("mOOpt2"))->trigger();
+        settle();
+        click(control<QRadioButton>(w, arrayName("Option3D3", 0))); // Click
+        click(control<QPushButton>(w, "Command1"));
+        QCOMPARE(score->accessibleName(), QStringLiteral("0%"));
+        click(word(0)); // a loose word taken up: one move
+        QCOMPARE(score->shownText(), QStringLiteral("10%"));
+        QCOMPARE(score->accessibleName(), QStringLiteral("10%"));
+        QCOMPARE(score->accessibleDescription(), QStringLiteral("Accuracy"));
+        QCOMPARE(count->accessibleName(), QStringLiteral("1"));
+        QCOMPARE(count->accessibleDescription(), QStringLiteral("Number of moves"));
+
+        click(control<QPushButton>(w, "Command1")); // End
+        action(QStringLiteral("mOOpt3All"))->trigger();
+        settle();
+        QCOMPARE(count->accessibleDescription(), QStringLiteral("Number of entries"));
+        QCOMPARE(score->accessibleDescription(), QStringLiteral("Number of errors"));
     }
 
     // The menu marks: the Mode menu marks the placing mode chosen last, Show Errors loses its mark

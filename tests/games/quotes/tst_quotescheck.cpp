@@ -4,7 +4,8 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "HallOfFame.h"
-#include "QuotesTestWindow.h"
+#include "QuotesFixture.h"
+#include "QuotesHelpers.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -14,58 +15,6 @@ using namespace QuotePalette;
 namespace {
 
 const QChar M = QuotesGame::WordBoxMarker;
-
-struct Game : QuotesTestWindowHolder, QuotesGame
-{
-    Game()
-        : QuotesGame(window, Cordane1::ActivityMode)
-    {
-        LoadQuoteTable();
-        SetWordsPerBox(2);
-        SetQuoteOrder(0);
-        mOOpt1_Click();
-        LayoutBoards();
-    }
-    // Set directly where no step of the game reaches what a test needs (a quote of its own,
-    // every box in its place at once, a given number of moves, the counts the panels show);
-    // the rest is read through the game's accessors.
-    using QuotesGame::Label1;
-    using QuotesGame::MoveCount;
-    using QuotesGame::MoveScore;
-    using QuotesGame::ui;
-
-    // Quote n chosen in Select order with the Increase button.
-    void selectQuote(int n)
-    {
-        SetQuoteOrder(2);
-        for (int i = 0; i < QuoteCount && quoteNumber() != n; ++i)
-            Command7_Click();
-        QCOMPARE(quoteNumber(), qint16(n));
-    }
-    // Plays a quote of the given words, installed as quote 1.
-    void play(const QStringList &words)
-    {
-        QuoteWordsList[1] = QLatin1Char('*') + words.join(QLatin1Char('*')) + QLatin1Char('*');
-        QuoteWordCountList[1] = QString::number(words.size());
-        selectQuote(1);
-        Command1_Click();
-    }
-    // Types a word on the on-screen keys.
-    void type(const QString &word)
-    {
-        for (QChar c : word) {
-            const int index = c.isLetter() ? c.toUpper().unicode() - 'A' : -1;
-            QVERIFY(index >= 0);
-            Command13_Click(index);
-        }
-    }
-    // Puts every box's correct text in place (Two Panels and One Panel).
-    void solve()
-    {
-        for (int i = 0; i < boxCount(); ++i)
-            Label1[i].caption = boxText()[i];
-    }
-};
 
 // Bytes of a hall of fame record as the file holds it.
 QByteArray record(const QString &text)
@@ -90,30 +39,30 @@ private slots:
         Game g;
         g.ChooseWordLengthOption(5); // All Words
         g.play({ QStringLiteral("Cat"), QStringLiteral("and"), QStringLiteral("dog.") });
-        QCOMPARE(g.Label1[0].caption, QString(3, M));
-        QCOMPARE(g.Label1[2].caption, QString(4, M));
+        QCOMPARE(g.label1()[0].caption, QString(3, M));
+        QCOMPARE(g.label1()[2].caption, QString(4, M));
         QCOMPARE(g.currentEntryBox(), qint16(0));
-        QCOMPARE(g.Label1[0].back, LightCyan);
+        QCOMPARE(g.label1()[0].back, LightCyan);
         g.type(QStringLiteral("C"));
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("C") + QString(2, M));
-        QCOMPARE(g.Label1[0].fore, Blue);
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("C") + QString(2, M));
+        QCOMPARE(g.label1()[0].fore, Blue);
         g.type(QStringLiteral("AT"));
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("CAT"));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("CAT"));
         QCOMPARE(g.currentEntryBox(), qint16(1));
-        QCOMPARE(g.Label1[0].back, White);
-        QCOMPARE(g.Label1[1].back, LightCyan);
-        g.ChooseEntryBox(0);
+        QCOMPARE(g.label1()[0].back, White);
+        QCOMPARE(g.label1()[1].back, LightCyan);
+        g.Label1_Click(0);
         g.type(QStringLiteral("D"));
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("D") + QString(2, M));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("D") + QString(2, M));
         // Shift+; types ":", Shift+A nothing; the space bar swallows the next key click.
-        g.ChooseEntryBox(2);
+        g.Label1_Click(2);
         g.Command13_KeyDown(68, 0);
         g.Command13_KeyDown(186, 1);
         g.Command13_KeyDown(65, 1);
-        QCOMPARE(g.Label1[2].caption, QStringLiteral("D:") + QString(2, M));
+        QCOMPARE(g.label1()[2].caption, QStringLiteral("D:") + QString(2, M));
         g.Command13_KeyDown(32, 0);
         g.Command13_Click(0);
-        QCOMPARE(g.Label1[2].caption, QStringLiteral("D:") + QString(2, M));
+        QCOMPARE(g.label1()[2].caption, QStringLiteral("D:") + QString(2, M));
     }
 
     // Backspace on C, A and a marker leaves C and two markers; on markers only it changes
@@ -126,13 +75,13 @@ private slots:
         g.play({ QStringLiteral("Cat"), QStringLiteral("sat.") });
         g.type(QStringLiteral("CA"));
         g.Command14_Click();
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("C") + QString(2, M));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("C") + QString(2, M));
         g.Command14_Click();
         g.Command14_Click();
-        QCOMPARE(g.Label1[0].caption, QString(3, M));
+        QCOMPARE(g.label1()[0].caption, QString(3, M));
         g.type(QStringLiteral("CA"));
         g.Command15_Click();
-        QCOMPARE(g.Label1[0].caption, QString(3, M));
+        QCOMPARE(g.label1()[0].caption, QString(3, M));
     }
 
     // A quote that leaves no word to type takes no key, and moving between boxes ends; a given
@@ -147,8 +96,8 @@ private slots:
         g.Command13_Click(0);
         g.Command17_Click();
         g.Command16_Click();
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("WE"));
-        QCOMPARE(g.Label1[1].caption, QStringLiteral("GO"));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("WE"));
+        QCOMPARE(g.label1()[1].caption, QStringLiteral("GO"));
     }
 
     // The length options choose the words to type by their length with marks.
@@ -173,37 +122,45 @@ private slots:
         QFETCH(int, option);
         QFETCH(QString, word);
         QFETCH(bool, typed);
-        QCOMPARE(QuotesGame::isEntryWord(word, option), typed);
+        QCOMPARE(QuotesHelpers::isEntryWord(word, option), typed);
     }
 
     // The result word by the accuracy: up to 70 "Correct!", 71 to 99 "Well Done!", 100
     // "Perfect!"; a completed quote goes to Next with a report line.
     void resultWords_data()
     {
-        QTest::addColumn<int>("accuracy");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("detours"); // moves beyond one a box
+        QTest::addColumn<QString>("accuracy");
         QTest::addColumn<QString>("result");
-        QTest::newRow("70") << 70 << "Correct!";
-        QTest::newRow("71") << 71 << "Well Done!";
-        QTest::newRow("99") << 99 << "Well Done!";
-        QTest::newRow("100") << 100 << "Perfect!";
+        QTest::newRow("70: 7 boxes, 10 moves") << 7 << 3 << "  70%"
+                                               << "Correct!";
+        QTest::newRow("71: 5 boxes, 7 moves") << 5 << 2 << "  71%"
+                                              << "Well Done!";
+        QTest::newRow("99: 66 boxes, 67 moves") << 66 << 1 << "  99%"
+                                                << "Well Done!";
+        QTest::newRow("100: 3 boxes, 3 moves") << 3 << 0 << "100%"
+                                               << "Perfect!";
     }
     void resultWords()
     {
-        QFETCH(int, accuracy);
+        QFETCH(int, boxes);
+        QFETCH(int, detours);
+        QFETCH(QString, accuracy);
         QFETCH(QString, result);
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        g.play({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
-        g.solve();
-        g.MoveCount = 3;
-        g.MoveScore = qint16(accuracy);
+        g.SetWordsPerBox(0);
+        g.play(numbered(boxes));
+        g.placeWords(detours);
+        QCOMPARE(int(g.moveCount()), boxes + detours);
         g.Command3_Click();
-        QCOMPARE(g.ui.SelectionText, result);
-        QCOMPARE(g.ui.Command1, StartStep::Next);
-        QCOMPARE(g.ui.Command3, CheckStep::Report);
-        QCOMPARE(g.reportTable()[1][4], QuotesGame::accuracyText(accuracy));
-        QCOMPARE(g.reportTable()[1][5], QStringLiteral("Timer Not Used"));
+        QCOMPARE(g.controls().SelectionText, result);
+        QCOMPARE(g.controls().Command1, StartStep::Next);
+        QCOMPARE(g.controls().Command3, CheckStep::Report);
+        QCOMPARE(g.gridRows()[1][3], accuracy);
+        QCOMPARE(g.gridRows()[1][4], QStringLiteral("Timer Not Used"));
         QVERIFY(!env.host.sounds.isEmpty());
     }
 
@@ -213,23 +170,38 @@ private slots:
     {
         TestEnvironment env;
         Game g;
-        g.play({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
-        g.solve();
-        g.MoveCount = 10;
-        g.ui.CountText = QStringLiteral("10");
-        g.ui.ScoreText = QStringLiteral("2");
+        g.ChoosePlaceMode(0); // Click
+        g.SetWordsPerBox(0);
+        // Two boxes always start swapped: "b" then "a".
+        g.play({ QStringLiteral("a"), QStringLiteral("b") });
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("b"));
+        // Taking a box's words and putting them into a box is a move, checked there.
+        const auto move = [&g](int from, int to) {
+            g.Label1_Click(from);
+            g.Label1_Click(to);
+        };
+        move(0, 1); // "b" right, "a" taken up
+        g.Label1_Click(0); // "a" right
+        move(0, 1); // "a" wrong, "b" taken up
+        g.Label1_Click(0); // "b" wrong
+        move(0, 1); // right
+        g.Label1_Click(0); // right
+        for (int i = 0; i < 4; ++i)
+            move(0, 0); // put back where it was: right
+        QCOMPARE(g.controls().CountText, QStringLiteral("10"));
+        QCOMPARE(g.controls().ScoreText, QStringLiteral("2"));
         g.Command3_Click();
-        QCOMPARE(g.MoveScore, qint16(80));
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("Well Done!"));
-        QCOMPARE(g.reportTable()[1][2], QStringLiteral("10"));
-        QCOMPARE(g.reportTable()[1][3], QStringLiteral("2"));
-        QCOMPARE(g.reportTable()[1][4], QStringLiteral("  80%"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("Well Done!"));
+        QCOMPARE(g.gridRows()[1][1], QStringLiteral("10"));
+        QCOMPARE(g.gridRows()[1][2], QStringLiteral("2"));
+        QCOMPARE(g.gridRows()[1][3], QStringLiteral("  80%"));
 
+        // Two equal words stand in their places from the start: a Check without a move.
+        g.useWords({ QStringLiteral("no"), QStringLiteral("no") });
         g.Command1_Click();
-        g.solve();
         g.Command3_Click();
-        QCOMPARE(g.MoveScore, qint16(0));
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("Correct!"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("Correct!"));
+        QCOMPARE(g.gridRows()[2][3], QStringLiteral("   0%"));
     }
 
     // Word Entry with 5 words to type, one typed wrong at an earlier check: completion gives 80;
@@ -244,27 +216,27 @@ private slots:
         QCOMPARE(g.entryBoxCount(), qint16(5));
         g.type(QStringLiteral("ONETWOSIXTENRAD"));
         g.Command3_Click();
-        QCOMPARE(g.ui.Command3, CheckStep::Continue);
+        QCOMPARE(g.controls().Command3, CheckStep::Continue);
         QCOMPARE(g.wrongCount(), qint16(1));
-        QCOMPARE(g.Label1[4].fore, LightRed);
-        QCOMPARE(g.Label1[0].fore, Blue);
-        QCOMPARE(g.ui.WrongText, QStringLiteral("Wrong = 1"));
+        QCOMPARE(g.label1()[4].fore, LightRed);
+        QCOMPARE(g.label1()[0].fore, Blue);
+        QCOMPARE(g.controls().WrongText, QStringLiteral("Wrong = 1"));
         g.Command3_Click(); // Continue
-        QCOMPARE(g.Label1[0].fore, Black);
-        QCOMPARE(g.Label1[4].fore, LightRed);
+        QCOMPARE(g.label1()[0].fore, Black);
+        QCOMPARE(g.label1()[4].fore, LightRed);
         QCOMPARE(g.currentEntryBox(), qint16(4));
         g.type(QStringLiteral("RED"));
         g.Command3_Click();
-        QCOMPARE(g.MoveScore, qint16(80));
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("Well Done!"));
-        QCOMPARE(g.reportTable()[1][2], QStringLiteral("5"));
-        QCOMPARE(g.reportTable()[1][3], QStringLiteral("1"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("Well Done!"));
+        QCOMPARE(g.gridRows()[1][1], QStringLiteral("5"));
+        QCOMPARE(g.gridRows()[1][2], QStringLiteral("1"));
+        QCOMPARE(g.gridRows()[1][3], QStringLiteral("  80%"));
 
         g.Command1_Click();
         g.type(QStringLiteral("ONETWOSIXTENRED"));
         g.Command3_Click();
-        QCOMPARE(g.MoveScore, qint16(100));
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("Perfect!"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("Perfect!"));
+        QCOMPARE(g.gridRows()[2][3], QStringLiteral("100%"));
     }
 
     // End in Word Entry with a wrong entry opens the View Errors grid; Start is then refused
@@ -278,19 +250,19 @@ private slots:
         g.type(QStringLiteral("ONX"));
         g.Command1_Click(); // End
         QCOMPARE(Cordane1::ActivityMode, qint16(3));
-        QVERIFY(g.ui.ErrorsPanelVisible);
-        QVERIFY(g.ui.Command19Visible);
+        QVERIFY(g.controls().ErrorsPanelVisible);
+        QVERIFY(g.controls().Command19Visible);
         const auto rows = g.errorsGridRows();
         QCOMPARE(rows[0], (QStringList { "CORRECT:", "ONE", "TWO" }));
         QCOMPARE(rows[1], (QStringList { "YOUR ENTRIES:", "ONX", QString(3, M) }));
         g.Command1_Click();
         QCOMPARE(
             env.host.lastText(), QStringLiteral("Please Close View Errors to Resume Activity"));
-        QCOMPARE(g.ui.Command1, StartStep::Next);
+        QCOMPARE(g.controls().Command1, StartStep::Next);
         g.Command18_Click();
         g.Command1_Click();
-        QCOMPARE(g.ui.Command1, StartStep::End);
-        QVERIFY(!g.ui.Command19Visible);
+        QCOMPARE(g.controls().Command1, StartStep::End);
+        QVERIFY(!g.controls().Command19Visible);
     }
 
     // The clock counts up with two-digit seconds; a countdown reaching 0:00 with blank boxes
@@ -305,12 +277,12 @@ private slots:
         g.play({ QStringLiteral("a"), QStringLiteral("b") });
         for (int i = 0; i < 9; ++i)
             g.Timer1_Timer();
-        QCOMPARE(g.ui.ClockLabel, QStringLiteral("0:09"));
-        QCOMPARE(g.ui.ClockFlood, 90);
+        QCOMPARE(g.controls().ClockLabel, QStringLiteral("0:09"));
+        QCOMPARE(g.controls().ClockFlood, 90);
         for (int i = 0; i < 51; ++i)
             g.Timer1_Timer();
-        QCOMPARE(g.ui.ClockLabel, QStringLiteral("1:00"));
-        QCOMPARE(g.ui.ClockFlood, 0);
+        QCOMPARE(g.controls().ClockLabel, QStringLiteral("1:00"));
+        QCOMPARE(g.controls().ClockFlood, 0);
 
         g.Command1_Click(); // End
         g.SetTimerOption(1);
@@ -320,9 +292,9 @@ private slots:
         env.host.sounds.clear();
         for (int i = 0; i < 11; ++i)
             g.Timer1_Timer();
-        QCOMPARE(g.ui.Command1, StartStep::Next);
+        QCOMPARE(g.controls().Command1, StartStep::Next);
         QVERIFY(!g.timerRunning());
-        QCOMPARE(g.reportTable()[2][5], QStringLiteral("Timed Out"));
+        QCOMPARE(g.gridRows()[2][4], QStringLiteral("Timed Out"));
         QVERIFY(env.host.sounds.contains(QStringLiteral("<beep>")));
     }
 
@@ -332,25 +304,24 @@ private slots:
         TestEnvironment env;
         Game g;
         for (int i = 0; i < 101; ++i) {
-            g.selectQuote(i % 42 + 1);
-            g.ui.Command1 = StartStep::Next;
-            g.AddReportLine();
+            g.Command1_Click(); // Start (Next): quotes 1 to 42 in order, and again
+            g.Command1_Click(); // End: a report line
         }
         QCOMPARE(g.reportCount(), qint16(100));
-        QCOMPARE(g.reportTable()[100][1], QStringLiteral("16"));
-        QCOMPARE(g.reportGridRows().size(), 101);
+        QCOMPARE(g.gridRows()[100][0], QStringLiteral("16"));
+        QCOMPARE(g.gridRows().size(), 101);
         g.mOOpt1_Click();
-        QCOMPARE(g.reportGridRows().size(), 14);
-        QVERIFY(g.reportGridRows()[1][0].isEmpty());
+        QCOMPARE(g.gridRows().size(), 14);
+        QVERIFY(g.gridRows()[1][0].isEmpty());
     }
 
     // The accuracy texts are five characters below 100.
     void accuracyTexts()
     {
-        QCOMPARE(QuotesGame::accuracyText(5), QStringLiteral("   5%"));
-        QCOMPARE(QuotesGame::accuracyText(85), QStringLiteral("  85%"));
-        QCOMPARE(QuotesGame::accuracyText(99), QStringLiteral("  99%"));
-        QCOMPARE(QuotesGame::accuracyText(100), QStringLiteral("100%"));
+        QCOMPARE(QuotesHelpers::accuracyText(5), QStringLiteral("   5%"));
+        QCOMPARE(QuotesHelpers::accuracyText(85), QStringLiteral("  85%"));
+        QCOMPARE(QuotesHelpers::accuracyText(99), QStringLiteral("  99%"));
+        QCOMPARE(QuotesHelpers::accuracyText(100), QStringLiteral("100%"));
     }
 
     // A result replaces the stored one when at least as accurate and at least as fast; times of
@@ -417,9 +388,7 @@ private slots:
         g.play({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
         for (int i = 0; i < 120; ++i)
             g.Timer1_Timer();
-        g.solve();
-        g.MoveCount = 3;
-        g.MoveScore = 100;
+        g.placeWords();
         g.Command3_Click();
         QCOMPARE(env.host.inputPrompts.size(), 2);
         QVERIFY(env.host.inputPrompts[1].startsWith(QStringLiteral("CONGRATULATIONS!\r")));
@@ -429,8 +398,8 @@ private slots:
 
         // Viewed in the report panel: quote 1, three words a box.
         g.Command3_Click();
-        QVERIFY(g.ui.ReportPanelVisible);
-        QVERIFY(g.ui.Command9Visible);
+        QVERIFY(g.controls().ReportPanelVisible);
+        QVERIFY(g.controls().Command9Visible);
         g.Command9_Click();
         const auto rows = g.gridRows();
         QCOMPARE(rows[0], (QStringList { "Quote No.", "Words", "Name", "Accuracy", "Time" }));

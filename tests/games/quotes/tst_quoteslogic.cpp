@@ -4,88 +4,13 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "QuoteTable.h"
-#include "QuotesTestWindow.h"
+#include "QuotesFixture.h"
+#include "QuotesHelpers.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace QuotePalette;
-
-namespace {
-
-// A game in One Panel as the window opens it, with the quote table loaded.
-struct Game : QuotesTestWindowHolder, QuotesGame
-{
-    Game()
-        : QuotesGame(window, Cordane1::ActivityMode)
-    {
-        LoadQuoteTable();
-        SetWordsPerBox(2);
-        SetQuoteOrder(0);
-        mOOpt1_Click();
-        LayoutBoards();
-    }
-    // Set directly where no step of the game reaches what a test needs (a quote of its own, a
-    // given number of moves); the rest is read through the game's accessors.
-    using QuotesGame::Label1;
-    using QuotesGame::MoveCount;
-    using QuotesGame::MoveScore;
-    using QuotesGame::QuoteText;
-    using QuotesGame::ui;
-
-    // A quote of the given words, installed as quote 1.
-    void useWords(const QStringList &words)
-    {
-        QuoteWordsList[1] = QLatin1Char('*') + words.join(QLatin1Char('*')) + QLatin1Char('*');
-        QuoteWordCountList[1] = QString::number(words.size());
-    }
-    // Quote n chosen in Select order with the Increase button.
-    void selectQuote(int n)
-    {
-        SetQuoteOrder(2);
-        for (int i = 0; i < QuoteCount && quoteNumber() != n; ++i)
-            Command7_Click();
-        QCOMPARE(quoteNumber(), qint16(n));
-    }
-    // Starts quote n (in Select order) in the current mode.
-    void startQuote(int n)
-    {
-        selectQuote(n);
-        Command1_Click();
-    }
-    // The words of the quote's boxes in order.
-    QStringList boxes() const
-    {
-        QStringList list;
-        for (int i = 0; i < boxCount(); ++i)
-            list << boxText()[i];
-        return list;
-    }
-    int findLower(const QString &text) const
-    {
-        for (int i = 0; i < boxCount(); ++i)
-            if (label2()[i].visible && label2()[i].caption == text)
-                return i;
-        return -1;
-    }
-    int findUpper(const QString &text) const
-    {
-        for (int i = 0; i < boxCount(); ++i)
-            if (Label1[i].caption == text)
-                return i;
-        return -1;
-    }
-};
-
-QStringList numbered(int n)
-{
-    QStringList words;
-    for (int i = 1; i <= n; ++i)
-        words << QStringLiteral("w%1").arg(i);
-    return words;
-}
-
-} // namespace
 
 class TestQuotesLogic : public QObject
 {
@@ -126,8 +51,9 @@ private slots:
         Game g;
         QList<int> played;
         for (int i = 0; i < 43; ++i) {
-            g.ChooseQuoteForStart();
+            g.Command1_Click(); // Start (Next)
             played << g.quoteNumber();
+            g.Command1_Click(); // End
         }
         QCOMPARE(played.first(), 1);
         QCOMPARE(played[41], 42);
@@ -144,13 +70,14 @@ private slots:
         g.SetQuoteOrder(1);
         QSet<int> seen;
         for (int i = 0; i < 42; ++i) {
-            g.ChooseQuoteForStart();
+            g.Command1_Click(); // Start (Next)
             QVERIFY(g.quoteNumber() >= 1 && g.quoteNumber() <= 42);
             seen << g.quoteNumber();
+            g.Command1_Click(); // End
         }
         QCOMPARE(seen.size(), 42);
         QVERIFY(env.host.boxes.isEmpty());
-        g.ChooseQuoteForStart();
+        g.Command1_Click();
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Activity Information"));
         QCOMPARE(env.host.lastText(),
@@ -175,11 +102,13 @@ private slots:
         g.Command7_Click();
         QCOMPARE(g.quoteNumber(), 1);
         g.Command7_Click();
-        g.ChooseQuoteForStart();
-        g.ChooseQuoteForStart();
+        g.Command1_Click(); // Start
+        g.Command1_Click(); // End
+        g.Command1_Click(); // Next
         QCOMPARE(g.quoteNumber(), 2);
+        g.Command1_Click(); // End
         g.SetQuoteOrder(0);
-        g.ChooseQuoteForStart();
+        g.Command1_Click(); // Next
         QCOMPARE(g.quoteNumber(), 1);
         g.SetQuoteOrder(1);
         g.Command8_Click();
@@ -208,9 +137,8 @@ private slots:
         QFETCH(QString, last);
         TestEnvironment env;
         Game g;
-        g.QuoteText = QLatin1Char('*') + numbered(words).join(QLatin1Char('*')) + QLatin1Char('*');
-        g.SplitQuote(words);
-        g.GroupWords(perBox);
+        g.SetWordsPerBox(perBox - 1);
+        g.play(numbered(words));
         QCOMPARE(int(g.boxCount()), boxes);
         QCOMPARE(g.boxText()[boxes - 1], last);
         QVERIFY(g.boxText()[boxes].isEmpty());
@@ -227,20 +155,20 @@ private slots:
         g.startQuote(1);
         QCOMPARE(int(g.boxCount()), 5);
         const int w = int(std::nearbyint(9435.0f / 3 - 100));
-        QCOMPARE(g.Label1[0].width, w);
-        QCOMPARE(g.Label1[0].left, 100);
-        QCOMPARE(g.Label1[0].top, 800);
-        QCOMPARE(g.Label1[1].left, 100 + w + 50);
-        QCOMPARE(g.Label1[3].left, 100);
-        QCOMPARE(g.Label1[3].top, 800 + g.Label1[0].height + 40);
-        QCOMPARE(g.Label1[0].height, int(std::nearbyint(7335 * 0.035f)));
+        QCOMPARE(g.label1()[0].width, w);
+        QCOMPARE(g.label1()[0].left, 100);
+        QCOMPARE(g.label1()[0].top, 800);
+        QCOMPARE(g.label1()[1].left, 100 + w + 50);
+        QCOMPARE(g.label1()[3].left, 100);
+        QCOMPARE(g.label1()[3].top, 800 + g.label1()[0].height + 40);
+        QCOMPARE(g.label1()[0].height, int(std::nearbyint(7335 * 0.035f)));
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(g.Label1[i].visible && g.Label1[i].caption.isEmpty());
-            QCOMPARE(g.Label1[i].back, LightCyan);
+            QVERIFY(g.label1()[i].visible && g.label1()[i].caption.isEmpty());
+            QCOMPARE(g.label1()[i].back, LightCyan);
             QVERIFY(g.label2()[i].visible);
-            QCOMPARE(g.label2()[i].left, g.Label1[i].left);
+            QCOMPARE(g.label2()[i].left, g.label1()[i].left);
         }
-        QVERIFY(!g.Label1[5].visible);
+        QVERIFY(!g.label1()[5].visible);
         QStringList lower;
         for (int i = 0; i < 5; ++i)
             lower << g.label2()[i].caption;
@@ -249,8 +177,8 @@ private slots:
         QStringList expected = g.boxes();
         expected.sort();
         QCOMPARE(sorted, expected);
-        QCOMPARE(g.ui.Command1, StartStep::End);
-        QCOMPARE(g.ui.CaptionQuote, 1);
+        QCOMPARE(g.controls().Command1, StartStep::End);
+        QCOMPARE(g.controls().CaptionQuote, 1);
     }
 
     // Quote 42 lays out 5 boxes a line at 0.192 of the board with one word a box and 3 a line at
@@ -284,11 +212,11 @@ private slots:
             g.mOOpt2_Click();
         g.SetWordsPerBox(perBox - 1);
         g.startQuote(quote);
-        QCOMPARE(g.Label1[0].width, width);
-        QCOMPARE(g.Label1[0].top, top);
-        QCOMPARE(g.Label1[perLine - 1].top, top);
-        QCOMPARE(g.Label1[perLine].top, top + g.Label1[0].height + 40);
-        QCOMPARE(g.Label1[perLine].left, 100);
+        QCOMPARE(g.label1()[0].width, width);
+        QCOMPARE(g.label1()[0].top, top);
+        QCOMPARE(g.label1()[perLine - 1].top, top);
+        QCOMPARE(g.label1()[perLine].top, top + g.label1()[0].height + 40);
+        QCOMPARE(g.label1()[perLine].left, 100);
     }
 
     // The timer answer: empty abandons the Start, below 10 counts up, from 10 counts down with
@@ -317,7 +245,7 @@ private slots:
         QFETCH(bool, down);
         QFETCH(int, minutes);
         QFETCH(int, seconds);
-        const auto t = QuotesGame::timerStartFor(answer);
+        const auto t = QuotesHelpers::timerStartFor(answer);
         QCOMPARE(t.abandoned, abandoned);
         QCOMPARE(t.countDown, down);
         QCOMPARE(t.minutes, minutes);
@@ -343,9 +271,9 @@ private slots:
         g.Command1_Click();
         QCOMPARE(env.host.inputPrompts.size(), 2);
         QCOMPARE(g.timerOption(), qint16(1));
-        QCOMPARE(g.ui.Command1, StartStep::Next);
+        QCOMPARE(g.controls().Command1, StartStep::Next);
         QVERIFY(!g.timerRunning());
-        QVERIFY(!g.Label1[0].visible);
+        QVERIFY(!g.label1()[0].visible);
     }
 
     // A mode switch empties the report, returns to Start with the timer off, counts at 0 and
@@ -354,40 +282,41 @@ private slots:
     {
         TestEnvironment env;
         Game g;
-        g.SetTimerOption(1);
-        g.AddReportLine();
+        g.Command1_Click(); // Start
+        g.Command1_Click(); // End
         QCOMPARE(g.reportCount(), qint16(1));
-        QVERIFY(!g.reportTable()[1][1].isEmpty());
+        QCOMPARE(g.gridRows()[1][0], QStringLiteral("1"));
+        g.SetTimerOption(1);
         g.ChooseWordLengthOption(5);
         QCOMPARE(Cordane1::ActivityMode, qint16(3));
         QCOMPARE(g.wordsPerBox(), qint16(1));
         QCOMPARE(g.wordLengthOption(), qint16(9));
-        QVERIFY(!g.ui.Frame3D2Enabled);
-        QCOMPARE(g.ui.HintText, QStringLiteral("Word Entry Option\rAll Words"));
-        QCOMPARE(g.ui.CountHeading, QStringLiteral("# Entries"));
-        QVERIFY(g.reportTable()[1][1].isEmpty());
+        QVERIFY(!g.controls().Frame3D2Enabled);
+        QCOMPARE(g.controls().HintText, QStringLiteral("Word Entry Option\rAll Words"));
+        QCOMPARE(g.controls().CountHeading, QStringLiteral("# Entries"));
+        QVERIFY(g.gridRows()[1][0].isEmpty());
         QCOMPARE(g.timerOption(), qint16(1));
         g.mOOpt2_Click();
         QCOMPARE(Cordane1::ActivityMode, qint16(0));
         QCOMPARE(g.wordsPerBox(), qint16(3));
-        QCOMPARE(g.ui.Command1, StartStep::Start);
-        QVERIFY(!g.ui.Command3Enabled);
-        QCOMPARE(g.ui.ScoreHeading, QStringLiteral("Accuracy"));
-        QVERIFY(g.ui.ScoreFloodShown);
+        QCOMPARE(g.controls().Command1, StartStep::Start);
+        QVERIFY(!g.controls().Command3Enabled);
+        QCOMPARE(g.controls().ScoreHeading, QStringLiteral("Accuracy"));
+        QVERIFY(g.controls().ScoreFloodShown);
         QCOMPARE(g.placeMode(), qint16(1));
         // Two Panels again changes nothing.
         g.startQuote(2);
         const QString first = g.label2()[0].caption;
         g.mOOpt2_Click();
-        QCOMPARE(g.ui.Command1, StartStep::End);
+        QCOMPARE(g.controls().Command1, StartStep::End);
         QCOMPARE(g.label2()[0].caption, first);
         g.Command1_Click(); // End: a mode is chosen between quotes
         g.mOOpt1_Click();
-        QCOMPARE(g.ui.Command1, StartStep::Start);
-        QCOMPARE(g.ui.ScoreHeading, QStringLiteral("# Errors"));
-        QVERIFY(g.ui.mOErVisible);
-        QVERIFY(g.Label1[QuotesGame::DirectionsIndex].visible);
-        QCOMPARE(g.Label1[QuotesGame::DirectionsIndex].caption.split(QLatin1Char('\r'))[2],
+        QCOMPARE(g.controls().Command1, StartStep::Start);
+        QCOMPARE(g.controls().ScoreHeading, QStringLiteral("# Errors"));
+        QVERIFY(g.controls().mOErVisible);
+        QVERIFY(g.label1()[QuotesGame::DirectionsIndex].visible);
+        QCOMPARE(g.label1()[QuotesGame::DirectionsIndex].caption.split(QLatin1Char('\r'))[2],
             QStringLiteral(" Where You Desire the Word(s) "));
     }
 
@@ -410,17 +339,19 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        g.useWords(numbered(9));
         g.SetWordsPerBox(0);
-        g.startQuote(1);
+        g.play(numbered(9));
         QCOMPARE(int(g.boxCount()), 9);
-        // Moves made by dragging a box onto itself are not counted; drag words back and forth.
-        g.MoveCount = 0;
-        for (int i = 0; i < moves; ++i)
-            g.CountMove(g.boxCount(), g.MoveCount, -1);
-        QCOMPARE(int(g.MoveScore), accuracy);
-        QCOMPARE(g.ui.ScoreFlood, accuracy);
-        QCOMPARE(g.ui.CountText, moves ? QString::number(moves) : QString());
+        // Each loose word dragged into its box is a move; so is each swap of two boxes.
+        for (int i = 0; i < moves; ++i) {
+            if (i < 9)
+                g.dragWord(QStringLiteral("w%1").arg(i + 1), i);
+            else
+                g.dragBox(0, 1);
+        }
+        QCOMPARE(int(g.moveCount()), moves);
+        QCOMPARE(g.controls().ScoreFlood, accuracy);
+        QCOMPARE(g.controls().CountText, moves ? QString::number(moves) : QString());
     }
 
     // Two Panels by clicks: a lower word goes to the selection (one move, the label hidden),
@@ -430,28 +361,28 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        g.SetPlaceMode(0);
+        g.ChoosePlaceMode(0);
         g.useWords(numbered(3));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w1 = g.findLower(QStringLiteral("w1"));
         g.Label2_Click(w1);
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("w1"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("w1"));
         QVERIFY(!g.label2()[w1].visible);
-        QCOMPARE(g.MoveCount, qint16(1));
-        QVERIFY(!g.ui.HintVisible);
+        QCOMPARE(g.moveCount(), qint16(1));
+        QVERIFY(!g.controls().HintVisible);
         g.Label1_Click(0);
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("w1"));
-        QCOMPARE(g.Label1[0].back, White);
-        QVERIFY(g.ui.SelectionText.isEmpty());
-        QCOMPARE(g.MoveCount, qint16(1));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("w1"));
+        QCOMPARE(g.label1()[0].back, White);
+        QVERIFY(g.controls().SelectionText.isEmpty());
+        QCOMPARE(g.moveCount(), qint16(1));
         g.Label2_Click(g.findLower(QStringLiteral("w2")));
         g.Label1_Click(0);
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("w2"));
-        QCOMPARE(g.ui.SelectionText, QStringLiteral("w1"));
-        QCOMPARE(g.MoveCount, qint16(3));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("w2"));
+        QCOMPARE(g.controls().SelectionText, QStringLiteral("w1"));
+        QCOMPARE(g.moveCount(), qint16(3));
         g.Label1_Click(1);
-        QCOMPARE(g.Label1[1].caption, QStringLiteral("w1"));
+        QCOMPARE(g.label1()[1].caption, QStringLiteral("w1"));
     }
 
     // Two Panels by dragging: a lower word dropped on an empty box fills it and hides the word;
@@ -468,31 +399,31 @@ private slots:
         QVERIFY(g.Label2_MouseDown(w1));
         QCOMPARE(g.label2()[w1].back, LightGreen);
         g.Label1_DragDrop(0);
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("w1"));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("w1"));
         QVERIFY(!g.label2()[w1].visible);
         QCOMPARE(g.label2()[w1].back, White);
-        QCOMPARE(g.MoveCount, qint16(1));
+        QCOMPARE(g.moveCount(), qint16(1));
         const int w3 = g.findLower(QStringLiteral("w3"));
         QVERIFY(g.Label2_MouseDown(w3));
         g.Label1_DragDrop(0);
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("w3"));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("w3"));
         QCOMPARE(g.label2()[w3].caption, QStringLiteral("w1"));
-        QCOMPARE(g.MoveCount, qint16(2));
+        QCOMPARE(g.moveCount(), qint16(2));
         // A mouse-down on an empty box begins no drag; a box dropped on itself counts nothing.
         QVERIFY(!g.Label1_MouseDown(2));
         QVERIFY(g.Label1_MouseDown(0));
         g.Label1_DragDrop(0);
-        QCOMPARE(g.MoveCount, qint16(2));
-        QCOMPARE(g.Label1[0].back, White);
+        QCOMPARE(g.moveCount(), qint16(2));
+        QCOMPARE(g.label1()[0].back, White);
         // An upper box dragged onto an empty box moves there; the source turns light cyan.
         QVERIFY(g.Label1_MouseDown(0));
         g.Label1_DragDrop(2);
-        QCOMPARE(g.Label1[2].caption, QStringLiteral("w3"));
-        QCOMPARE(g.Label1[0].back, LightCyan);
-        QCOMPARE(g.MoveCount, qint16(3));
+        QCOMPARE(g.label1()[2].caption, QStringLiteral("w3"));
+        QCOMPARE(g.label1()[0].back, LightCyan);
+        QCOMPARE(g.moveCount(), qint16(3));
         // Clicks do nothing in Drag mode.
         g.Label1_Click(2);
-        QCOMPARE(g.Label1[2].caption, QStringLiteral("w3"));
+        QCOMPARE(g.label1()[2].caption, QStringLiteral("w3"));
     }
 
     // One Panel: a click placement into the wrong box turns it light red with the wrong-answer
@@ -510,22 +441,21 @@ private slots:
         // Drag w1 into box 0 (right), then into box 3 (wrong).
         QVERIFY(g.Label1_MouseDown(w1));
         g.Label1_DragDrop(0);
-        QCOMPARE(g.Label1[0].caption, QStringLiteral("w1"));
-        QCOMPARE(g.MoveScore, qint16(0));
+        QCOMPARE(g.label1()[0].caption, QStringLiteral("w1"));
+        QCOMPARE(g.controls().ScoreText, QStringLiteral("0"));
         g.mOEr_Click(); // Show Errors off
         const int sounds = int(env.host.sounds.size());
         QVERIFY(g.Label1_MouseDown(0));
         g.Label1_DragDrop(3);
-        QCOMPARE(g.MoveScore, qint16(1));
-        QCOMPARE(g.ui.ScoreText, QStringLiteral("1"));
-        QCOMPARE(g.Label1[3].fore, Black);
+        QCOMPARE(g.controls().ScoreText, QStringLiteral("1"));
+        QCOMPARE(g.label1()[3].fore, Black);
         QCOMPARE(int(env.host.sounds.size()), sounds);
-        g.SetPlaceMode(0);
+        g.ChoosePlaceMode(0);
         g.Label1_Click(3); // takes w1
         g.Label1_Click(1); // wrong place
-        QCOMPARE(g.Label1[1].caption, QStringLiteral("w1"));
-        QCOMPARE(g.Label1[1].fore, LightRed);
-        QCOMPARE(g.MoveScore, qint16(2));
+        QCOMPARE(g.label1()[1].caption, QStringLiteral("w1"));
+        QCOMPARE(g.label1()[1].fore, LightRed);
+        QCOMPARE(g.controls().ScoreText, QStringLiteral("2"));
         QVERIFY(int(env.host.sounds.size()) > sounds);
     }
 
@@ -536,19 +466,19 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        g.SetPlaceMode(0);
+        g.ChoosePlaceMode(0);
         g.useWords(numbered(3));
         g.SetWordsPerBox(0);
         g.startQuote(1);
         const int w2 = g.findLower(QStringLiteral("w2"));
         g.Label2_Click(w2);
-        QCOMPARE(g.MoveCount, qint16(1));
-        g.SetPlaceMode(1);
-        QVERIFY(g.ui.SelectionText.isEmpty());
+        QCOMPARE(g.moveCount(), qint16(1));
+        g.ChoosePlaceMode(1);
+        QVERIFY(g.controls().SelectionText.isEmpty());
         QCOMPARE(g.label2()[w2].caption, QStringLiteral("w2"));
         QVERIFY(g.label2()[w2].visible);
-        QCOMPARE(g.MoveCount, qint16(0));
-        QCOMPARE(g.ui.HintText, QStringLiteral("Drag And Drop\rMode Is Activated"));
+        QCOMPARE(g.moveCount(), qint16(0));
+        QCOMPARE(g.controls().HintText, QStringLiteral("Drag And Drop\rMode Is Activated"));
     }
 
     // After a quote is over, placing only reminds the user to click Next.
@@ -557,15 +487,15 @@ private slots:
         TestEnvironment env;
         Game g;
         g.mOOpt2_Click();
-        g.SetPlaceMode(0);
+        g.ChoosePlaceMode(0);
         g.startQuote(5);
         g.Command1_Click(); // End
-        QCOMPARE(g.ui.Command1, StartStep::Next);
-        QCOMPARE(g.ui.Command3, CheckStep::Report);
+        QCOMPARE(g.controls().Command1, StartStep::Next);
+        QCOMPARE(g.controls().Command3, CheckStep::Report);
         // The correct words are shown below, blue on white.
         QCOMPARE(g.label2()[0].caption, g.boxText()[0]);
         QCOMPARE(g.label2()[0].fore, Blue);
-        QCOMPARE(g.reportTable()[1][5], QStringLiteral("Didn't Finish"));
+        QCOMPARE(g.gridRows()[1][4], QStringLiteral("Didn't Finish"));
         const int boxes = int(env.host.boxes.size());
         g.Label2_Click(0);
         QCOMPARE(int(env.host.boxes.size()), boxes + 1);
