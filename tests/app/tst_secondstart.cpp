@@ -79,6 +79,10 @@ private:
     std::unique_ptr<QTemporaryDir> homeFolder;
     QString home() const { return homeFolder->path(); }
     QString folder() const { return home() + QStringLiteral("/.local/share/Pastimo"); }
+    QString lockFile() const
+    {
+        return folder() + QLatin1Char('/') + pastimo::ProgramLock::lockFileName();
+    }
 
 private slots:
     void init()
@@ -140,7 +144,8 @@ private slots:
         QFETCH(bool, terminated);
         {
             ProgramRun ended(home());
-            QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                listening(folder()) && QFileInfo::exists(lockFile()), ProgramMs);
             if (terminated)
                 ended.process.terminate();
             else
