@@ -214,6 +214,13 @@ ProgramLock::~ProgramLock()
             QFile::remove(m_lockPath);
     }
     stopListening();
+    // Connections that never sent their message.
+    const QList<QSocketNotifier *> open
+        = findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly);
+    for (QSocketNotifier *connection : open) {
+        connection->setEnabled(false);
+        ::close(int(connection->socket()));
+    }
 }
 
 QString ProgramLock::lockFileName()
@@ -335,8 +342,9 @@ void ProgramLock::answerRequest(QSocketNotifier *connection)
     const ssize_t got = ::recv(fd, message, sizeof message, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
-    // One message a connection; the connection then goes.
+    // One message a connection; the connection then goes (no longer among the open ones).
     connection->setEnabled(false);
+    connection->setParent(nullptr);
     connection->deleteLater();
     ::close(fd);
     if (got == ComeForwardBytes && std::memcmp(message, ComeForward, size_t(got)) == 0)
