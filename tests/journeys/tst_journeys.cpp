@@ -348,8 +348,9 @@ int helpTopicOf(int code)
 }
 
 // Every place a modal window opens from: the window (by the code the main window opens it by;
-// 0 the main window), the menu item or the button (top toolbar; side toolbar when negative),
-// the modal window and its help topic (0: it has none).
+// 0 the main window; the matching game's rows stand for both its levels), the menu item or the
+// button (top toolbar; side toolbar when negative), the modal window and its help topic (0: it has
+// none).
 struct ModalPlace
 {
     const char *row;
@@ -381,26 +382,15 @@ const ModalPlace ModalPlaces[] = {
         "Form2", 1010 },
     { "Form9 > side 2 Sound", ToolbarButtons::KnowledgeTicTacToe, "", -2, "Form2", 1010 },
     { "Form9 > menu Sound", ToolbarButtons::KnowledgeTicTacToe, "mOSO", 0, "Form2", 1010 },
-    { "Form3 level 1 > top 16", ToolbarButtons::MatchingGame1, "", ToolbarButtons::FamilyNamesEntry,
+    { "Form3 > top 16", ToolbarButtons::MatchingGame1, "", ToolbarButtons::FamilyNamesEntry,
         "Form12", 1005 },
-    { "Form3 level 1 > top 17", ToolbarButtons::MatchingGame1, "", ToolbarButtons::SoundInformation,
+    { "Form3 > top 17", ToolbarButtons::MatchingGame1, "", ToolbarButtons::SoundInformation,
         "Form2", 1010 },
-    { "Form3 level 1 > side 2 Family Names Entry", ToolbarButtons::MatchingGame1, "", -2, "Form12",
+    { "Form3 > side 2 Family Names Entry", ToolbarButtons::MatchingGame1, "", -2, "Form12", 1005 },
+    { "Form3 > menu Family Names Entry", ToolbarButtons::MatchingGame1, "mONames", 0, "Form12",
         1005 },
-    { "Form3 level 1 > menu Family Names Entry", ToolbarButtons::MatchingGame1, "mONames", 0,
-        "Form12", 1005 },
-    { "Form3 level 1 > side 3 Sound", ToolbarButtons::MatchingGame1, "", -3, "Form2", 1010 },
-    { "Form3 level 1 > menu Sound", ToolbarButtons::MatchingGame1, "mOSO", 0, "Form2", 1010 },
-    { "Form3 level 2 > top 16", ToolbarButtons::MatchingGame2, "", ToolbarButtons::FamilyNamesEntry,
-        "Form12", 1005 },
-    { "Form3 level 2 > top 17", ToolbarButtons::MatchingGame2, "", ToolbarButtons::SoundInformation,
-        "Form2", 1010 },
-    { "Form3 level 2 > side 2 Family Names Entry", ToolbarButtons::MatchingGame2, "", -2, "Form12",
-        1005 },
-    { "Form3 level 2 > menu Family Names Entry", ToolbarButtons::MatchingGame2, "mONames", 0,
-        "Form12", 1005 },
-    { "Form3 level 2 > side 3 Sound", ToolbarButtons::MatchingGame2, "", -3, "Form2", 1010 },
-    { "Form3 level 2 > menu Sound", ToolbarButtons::MatchingGame2, "mOSO", 0, "Form2", 1010 },
+    { "Form3 > side 3 Sound", ToolbarButtons::MatchingGame1, "", -3, "Form2", 1010 },
+    { "Form3 > menu Sound", ToolbarButtons::MatchingGame1, "mOSO", 0, "Form2", 1010 },
     { "Zcalandar1 > menu Backup", ToolbarButtons::DailyPlanner, "mUB", 0, "Backup1", 0 },
     { "Zcalandar1 > menu Restore", ToolbarButtons::DailyPlanner, "mUR", 0, "Backup1", 0 },
     { "ToDo1 > menu Backup", ToolbarButtons::ToDoList, "mUB", 0, "Backup1", 0 },
@@ -772,10 +762,22 @@ private slots:
         QTest::addColumn<int>("button"); // top-toolbar button, or side button when negative
         QTest::addColumn<QString>("modal");
         QTest::addColumn<int>("topic"); // 0: the modal window has no help
-        for (const ModalPlace &place : ModalPlaces)
-            QTest::newRow(place.row)
-                << place.code << QString::fromLatin1(place.item) << place.button
-                << QString::fromLatin1(place.modal) << place.topic;
+        // The matching game offers the same places at both levels.
+        for (const ModalPlace &place : ModalPlaces) {
+            for (const int level : { 1, 2 }) {
+                const bool matching = place.code == ToolbarButtons::MatchingGame1;
+                if (level == 2 && !matching)
+                    continue;
+                const QString row = matching
+                    ? QString::fromLatin1(place.row).replace(
+                        QLatin1String("Form3"), QStringLiteral("Form3 level %1").arg(level))
+                    : QString::fromLatin1(place.row);
+                QTest::newRow(qPrintable(row))
+                    << (level == 2 ? int(ToolbarButtons::MatchingGame2) : place.code)
+                    << QString::fromLatin1(place.item) << place.button
+                    << QString::fromLatin1(place.modal) << place.topic;
+            }
+        }
     }
     void modalWindows()
     {
