@@ -1,6 +1,5 @@
 // The whole program: the main window opens and closes every window it has through the toolbar,
 // and its About and backup windows.
-#include "ActivityRegistry.h"
 #include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
@@ -15,12 +14,20 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+// The window each top-toolbar button opens, from button 2 (crossword puzzles) to button 17 (sound
+// settings).
+const char *const ButtonWindows[]
+    = { "Form25", "Form44", "Hangman", "Form9", "Form3", "Form3", "Form6", "Bday", "Form10",
+          "Form10", "Zcalandar1", "ToDo1", "DateF", "Calendar", "Form12", "Form2" };
+} // namespace
+
 class TestSmoke : public QObject
 {
     Q_OBJECT
 private slots:
-    // Each registered window opens from its toolbar button and closes again, giving the main
-    // window back; modal windows return when closed.
+    // Each window opens from its toolbar button and closes again, giving the main window back;
+    // modal windows return when closed.
     // Any warning of the program fails the run (a window naming a menu command, panel or
     // control it lacks reports it when first shown); the headless platform's notes that it
     // cannot raise windows are no fault.
@@ -31,17 +38,13 @@ private slots:
         // The content files, so each activity opens with what it needs.
         StartedProgram program;
         Startfrm *main = program.main;
-        int opened = 0;
         for (int index = ToolbarButtons::CrosswordPuzzles;
              index <= ToolbarButtons::SoundInformation; ++index) {
             QAction *button = topToolbar(main)->button(index);
-            if (!ActivityRegistry::isRegistered(index)) {
-                QVERIFY2(!button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
-                continue;
-            }
             QVERIFY2(button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
             // A modal window is closed as soon as it is up; a modeless one after it shows.
-            const QString want = windowNameFor(index);
+            const QString want
+                = QString::fromLatin1(ButtonWindows[index - ToolbarButtons::CrosswordPuzzles]);
             QString modal;
             QTimer::singleShot(0, [&modal] {
                 if (QWidget *w = QApplication::activeModalWidget()) {
@@ -51,7 +54,6 @@ private slots:
             });
             button->trigger();
             QCoreApplication::processEvents();
-            ++opened;
             QStringList shown;
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *chrome = qobject_cast<ChromeWindow *>(w);
@@ -70,7 +72,6 @@ private slots:
                                .arg(ToolbarButtons::toolTip(index), want, opened.join(u' '))));
             QVERIFY2(main->isVisible(), qPrintable(ToolbarButtons::toolTip(index)));
         }
-        QVERIFY(opened >= 2);
 
         // About, from the Help menu.
         QString modal;
