@@ -431,8 +431,7 @@ private slots:
     {
         OpenWindow open;
         control<QAction>(open.w, "mH")->trigger();
-        QCOMPARE(open.env.host.helpTopics, QList<int> { Form2::HelpContextId });
-        QCOMPARE(Form2::HelpContextId, 1010);
+        QCOMPARE(open.env.host.helpTopics, QList<int> { 1010 });
     }
 
     // Shown modal, the window is loaded afresh and the call returns once it is unloaded.
