@@ -471,24 +471,37 @@ private slots:
     void fromTheMainWindow_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("code");
-        Program &p = program();
-        for (QMenu *menu : { control<QMenu>(p.main, "mA"), control<QMenu>(p.main, "mT"),
-                 control<QMenu>(p.main, "mU") }) {
-            for (QAction *a : menu->actions()) {
-                if (a->isSeparator() || a->menu())
-                    continue;
-                QTest::addRow("%s > %s", qPrintable(menu->title().remove(u'&')),
-                    qPrintable(a->text().remove(u'&')))
-                    << a->objectName() << a->property("windowIndex").toInt();
-            }
-        }
-        const QAction *about = control<QAction>(p.main, "mHA");
-        QTest::addRow("Help > About")
-            << about->objectName() << about->property("windowIndex").toInt();
-        QTest::addRow("Help > Program Overview")
-            << control<QAction>(p.main, "mHI")->objectName() << int(ToolbarButtons::Help);
-        for (int key = ToolbarButtons::CrosswordPuzzles; key <= ToolbarButtons::Exit; ++key)
+        QTest::addColumn<int>("code"); // what the item opens; 0: the background colour question
+        using namespace ToolbarButtons;
+        const struct
+        {
+            const char *row;
+            const char *item;
+            int code;
+        } items[] = {
+            { "Activities > Crossword Puzzles", "mAC", CrosswordPuzzles },
+            { "Activities > Famous Quotes", "mAQ", FamousQuotes },
+            { "Activities > Hangman", "mAH", HangmanGame },
+            { "Activities > Knowledge Tic-Tac-Toe", "mAK", KnowledgeTicTacToe },
+            { "Activities > Matching Game Level 1", "mAG1", MatchingGame1 },
+            { "Activities > Matching Game Level 2", "mAG2", MatchingGame2 },
+            { "Activities > Word Scrambler", "mAW", WordScrambler },
+            { "Veskel > Birthyear Information", "mTB", BirthyearInformation },
+            { "Veskel > General Thoughts", "mTG", GeneralThoughts },
+            { "Veskel > Humorous Thoughts", "mTH", HumorousThoughts },
+            { "Veskel > The Daily Planner", "mTP", DailyPlanner },
+            { "Veskel > To Do List", "mTMaker", ToDoList },
+            { "Veskel > Date Function", "mTDate", DateFunction },
+            { "Veskel > Calendar Maker", "mTCal", CalendarMaker },
+            { "Utilities > Background Color", "mUBC", 0 },
+            { "Utilities > Family Names Entry", "mUF", FamilyNamesEntry },
+            { "Utilities > Sound Information", "mUSd", SoundInformation },
+            { "Help > About", "mHA", AboutWindow },
+            { "Help > Program Overview", "mHI", Help },
+        };
+        for (const auto &i : items)
+            QTest::newRow(i.row) << QString::fromLatin1(i.item) << i.code;
+        for (int key = CrosswordPuzzles; key <= Exit; ++key)
             QTest::addRow("top %s", qPrintable(buttonName(key))) << QString() << key;
     }
     void fromTheMainWindow()
