@@ -103,9 +103,9 @@ private:
         for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::CalendarMaker;
              ++code) {
             QAction *item = menuItemFor(p->main, code);
-            if (!item || windowNameFor(code).isEmpty())
-                continue;
             const QString name = windowNameFor(code);
+            if (!step(item && !name.isEmpty(), QStringLiteral("no menu item opens %1").arg(code)))
+                return false;
             if (!step(chooseMenuItem(p->main, item->objectName()), name + " from the menu"))
                 return false;
             (void)shownSoon([&] {
@@ -154,8 +154,6 @@ private:
         ChromeWindow *w = nullptr;
         for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::CalendarMaker;
              ++code) {
-            if (windowNameFor(code).isEmpty())
-                continue;
             pastimo::Toolbar *toolbar = w ? topToolbar(w) : topToolbar(p->main);
             if (!step(clickButton(toolbar, code), QStringLiteral("button %1").arg(code)))
                 return false;
@@ -176,10 +174,11 @@ private:
     // The main window's modal windows, help, background question and Exit question.
     bool mainWindowTools()
     {
-        for (QAction *a : { control<QAction>(p->main, "mUF"), control<QAction>(p->main, "mUSd"),
-                 control<QAction>(p->main, "mHA") })
-            if (!modal([&] { (void)chooseMenuItem(p->main, a->objectName()); },
-                    windowNameFor(a->property("windowIndex").toInt()), QStringLiteral("Startfrm")))
+        const std::pair<const char *, const char *> modals[]
+            = { { "mUF", "Form12" }, { "mUSd", "Form2" }, { "mHA", "About1" } };
+        for (const auto &[item, window] : modals)
+            if (!modal([&] { (void)chooseMenuItem(p->main, QString::fromLatin1(item)); },
+                    QString::fromLatin1(window), QStringLiteral("Startfrm")))
                 return false;
         if (!step(chooseMenuItem(p->main, QStringLiteral("mHI")) && helpWindow()
                     && helpWindow()->isVisible(),
