@@ -462,24 +462,14 @@ private:
                 mode);
     }
 
-    // The codes of the main window's toolbar that open a window of the window table (both
-    // levels of the matching game, both kinds of thoughts).
+    // The codes of the main window's toolbar that open a window of the window table: 2 to 15
+    // (both levels of the matching game, both kinds of thoughts).
     static QList<int> chromeCodes()
     {
         QList<int> codes;
-        for (const ChromeWindowParams &p : allChromeWindowParams()) {
-            switch (p.ownButtonRule) {
-            case OwnButtonRule::ByMatchLevel:
-                codes << ToolbarButtons::MatchingGame1 << ToolbarButtons::MatchingGame2;
-                break;
-            case OwnButtonRule::ByThoughtMode:
-                codes << ToolbarButtons::GeneralThoughts << ToolbarButtons::HumorousThoughts;
-                break;
-            case OwnButtonRule::Fixed:
-                codes << p.ownButton;
-                break;
-            }
-        }
+        for (int code = ToolbarButtons::CrosswordPuzzles; code <= ToolbarButtons::CalendarMaker;
+             ++code)
+            codes << code;
         return codes;
     }
 
