@@ -161,7 +161,8 @@ void Backup1::createControls()
 
     Drive1 = new DriveList(SSPanel1, m_drives);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setAccessibleName(QStringLiteral("Drives"));
+    // Read as what it is; the drive it shows is its value.
+    nameList(Drive1, QStringLiteral("Drives"));
     Drive1->setGeometry(twipsRect(1830, 1885, 4365, 315));
     Label2[0]->setBuddy(Drive1);
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });

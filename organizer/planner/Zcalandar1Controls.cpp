@@ -145,7 +145,8 @@ void Zcalandar1::createRows(QWidget *parent)
 
     Combo1 = new TimePicker(parent);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setAccessibleName(QStringLiteral("Time picker"));
+    // Read as what it is; the time it shows is its value.
+    nameList(Combo1, QStringLiteral("Time picker"));
     Combo1->setFont(defaultControlFont());
     Combo1->setMaxVisibleItems(16);
     Combo1->setFocusPolicy(Qt::NoFocus);

@@ -44,7 +44,8 @@ void ToDo1::createControls()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(45, 29, 2730, 315));
     Combo1->setFont(defaultControlFont());
-    Combo1->setAccessibleName(QStringLiteral("Remembered item names"));
+    // Read as what it is; the name it shows is its value.
+    nameList(Combo1, QStringLiteral("Remembered item names"));
     Combo1->setMaxVisibleItems(16);
     Text1_0 = new EntryBox(Panel3D2[0]);
     Text1_0->setObjectName(QStringLiteral("Text1_0"));

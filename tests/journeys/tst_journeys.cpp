@@ -14,8 +14,10 @@
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -1053,6 +1055,47 @@ private slots:
         without.sort();
         QCOMPARE(silent, without);
         QVERIFY(offering > 0);
+        closeBox(w);
+    }
+
+    // A screen reader reads each drop-down list by what it is; the entry it shows is its value,
+    // and choosing another entry leaves the name as it was.
+    void listsAreReadByWhatTheyAre_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        using namespace ToolbarButtons;
+        QTest::newRow("date function month") << int(DateFunction) << "Combo1"
+                                             << "Month";
+        QTest::newRow("date function day") << int(DateFunction) << "Combo2"
+                                           << "Day";
+        QTest::newRow("date function year") << int(DateFunction) << "Combo3"
+                                            << "Year";
+        QTest::newRow("birth year") << int(BirthyearInformation) << "Combo1"
+                                    << "Birth Year";
+        QTest::newRow("planner time") << int(DailyPlanner) << "Combo1"
+                                      << "Time picker";
+        QTest::newRow("to-do names") << int(ToDoList) << "Combo1"
+                                     << "Remembered item names";
+    }
+    void listsAreReadByWhatTheyAre()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        ChromeWindow *w = openFromMain(program(), code);
+        QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        auto *box = control<QComboBox>(w, list);
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(reading);
+        QCOMPARE(reading->text(QAccessible::Name), name);
+        if (box->count() > 1) {
+            box->setCurrentIndex(box->currentIndex() == 1 ? 0 : 1);
+            QCOMPARE(reading->text(QAccessible::Name), name);
+            QCOMPARE(reading->text(QAccessible::Value),
+                box->isEditable() ? box->lineEdit()->text() : box->currentText());
+        }
         closeBox(w);
     }
 };

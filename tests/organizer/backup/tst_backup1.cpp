@@ -260,6 +260,11 @@ private slots:
         QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
         open.chooseDrive(open.media.mountPath);
         QCOMPARE(control<QAction>(open.w, restore ? "mOR" : "mOM")->isEnabled(), true);
+        // The drive list is read by what it is, the drive chosen being its value.
+        QAccessibleInterface *drives
+            = QAccessible::queryAccessibleInterface(control<DriveList>(open.w, "Drive1"));
+        QCOMPARE(drives->text(QAccessible::Name), QStringLiteral("Drives"));
+        QVERIFY(!drives->text(QAccessible::Value).isEmpty());
     }
 
     // The program folder, written in any mix of capitals and with or without a closing "/",
