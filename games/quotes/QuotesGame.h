@@ -245,14 +245,8 @@ public:
     qint16 activityMode() const { return ActivityMode; }
     // The caption of the chosen Word Entry length option ("All Words").
     const QString &optionCaption() const { return OptionCaption; }
-    qint16 quoteNumber() const { return QuoteNumber; }
     qint16 quoteOrder() const { return QuoteOrder; }
-    qint16 quotesShownCount() const { return QuotesShownCount; }
-    const std::array<QString, 101> &boxText() const { return BoxText; }
-    qint16 boxCount() const { return BoxCount; }
-    qint16 entryBoxCount() const { return EntryBoxCount; }
     qint16 wordsPerBox() const { return WordsPerBox; }
-    qint16 wordLengthOption() const { return WordLengthOption; }
     qint16 timerOption() const { return TimerOption; }
     qint16 countingDown() const { return CountingDown; }
     qint16 timerMinutes() const { return TimerMinutes; }
@@ -260,18 +254,25 @@ public:
     bool timerRunning() const { return TimerRunning; } // Timer1 enabled, one second apart
     const std::array<WordBox, LabelCount> &label1() const { return Label1; } // upper boxes
     const std::array<WordBox, LabelCount> &label2() const { return Label2; } // lower words
-    qint16 placeMode() const { return PlaceMode; }
     qint16 dragSource() const { return DragSource; }
-    qint16 moveCount() const { return MoveCount; }
     qint16 selectionTextColor() const { return SelectionTextColor; }
-    qint16 currentEntryBox() const { return CurrentEntryBox; }
-    qint16 wrongCount() const { return WrongCount; }
     qint16 showErrorsOff() const { return ShowErrorsOff; }
-    qint16 reportCount() const { return ReportCount; }
 
 private:
-    // The tests' one way in besides the game's operations: a quote of their own words.
+    // The tests' one way in besides the game's operations: a quote of their own words, and
+    // the readers below of state the window does not show.
     friend struct Form44TestSeam;
+    qint16 quoteNumber() const { return QuoteNumber; }
+    qint16 quotesShownCount() const { return QuotesShownCount; }
+    const std::array<QString, 101> &boxText() const { return BoxText; }
+    qint16 boxCount() const { return BoxCount; }
+    qint16 entryBoxCount() const { return EntryBoxCount; }
+    qint16 wordLengthOption() const { return WordLengthOption; }
+    qint16 placeMode() const { return PlaceMode; }
+    qint16 moveCount() const { return MoveCount; }
+    qint16 currentEntryBox() const { return CurrentEntryBox; }
+    qint16 wrongCount() const { return WrongCount; }
+    qint16 reportCount() const { return ReportCount; }
 
     // Quote order.
     void LoadQuoteTable();

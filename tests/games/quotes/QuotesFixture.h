@@ -49,9 +49,9 @@ struct Game : QuotesTestWindowHolder, QuotesGame
     void selectQuote(int n)
     {
         SetQuoteOrder(2);
-        for (int i = 0; i < QuoteCount && quoteNumber() != n; ++i)
+        for (int i = 0; i < QuoteCount && Form44TestSeam::quoteNumber(*this) != n; ++i)
             Command7_Click();
-        QCOMPARE(quoteNumber(), qint16(n));
+        QCOMPARE(Form44TestSeam::quoteNumber(*this), qint16(n));
     }
     // Starts quote n (in Select order) in the current mode.
     void startQuote(int n)
@@ -69,20 +69,20 @@ struct Game : QuotesTestWindowHolder, QuotesGame
     QStringList boxes() const
     {
         QStringList list;
-        for (int i = 0; i < boxCount(); ++i)
-            list << boxText()[i];
+        for (int i = 0; i < Form44TestSeam::boxCount(*this); ++i)
+            list << Form44TestSeam::boxText(*this)[i];
         return list;
     }
     int findLower(const QString &text) const
     {
-        for (int i = 0; i < boxCount(); ++i)
+        for (int i = 0; i < Form44TestSeam::boxCount(*this); ++i)
             if (label2()[i].visible && label2()[i].caption == text)
                 return i;
         return -1;
     }
     int findUpper(const QString &text, int from = 0) const
     {
-        for (int i = from; i < boxCount(); ++i)
+        for (int i = from; i < Form44TestSeam::boxCount(*this); ++i)
             if (label1()[i].caption == text)
                 return i;
         return -1;
@@ -115,12 +115,12 @@ struct Game : QuotesTestWindowHolder, QuotesGame
     // more each.
     void placeWords(int detours = 0)
     {
-        for (int i = 0; i < boxCount(); ++i) {
-            if (i < detours && i + 1 < boxCount()) {
-                dragWord(boxText()[i], i + 1);
+        for (int i = 0; i < Form44TestSeam::boxCount(*this); ++i) {
+            if (i < detours && i + 1 < Form44TestSeam::boxCount(*this)) {
+                dragWord(Form44TestSeam::boxText(*this)[i], i + 1);
                 dragBox(i + 1, i);
             } else {
-                dragWord(boxText()[i], i);
+                dragWord(Form44TestSeam::boxText(*this)[i], i);
             }
         }
     }
@@ -128,9 +128,9 @@ struct Game : QuotesTestWindowHolder, QuotesGame
     // drop right.
     void sortBoxes()
     {
-        for (int i = 0; i < boxCount(); ++i)
-            if (label1()[i].caption != boxText()[i])
-                dragBox(findUpper(boxText()[i], i + 1), i);
+        for (int i = 0; i < Form44TestSeam::boxCount(*this); ++i)
+            if (label1()[i].caption != Form44TestSeam::boxText(*this)[i])
+                dragBox(findUpper(Form44TestSeam::boxText(*this)[i], i + 1), i);
     }
 };
 

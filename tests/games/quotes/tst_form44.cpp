@@ -186,12 +186,12 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Famous Quotes - Quote 1"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3"));
         int drags = 0;
-        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
-            if (box(i)->text() == Form44TestSeam::game(w).boxText()[i])
+        for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
+            if (box(i)->text() == Form44TestSeam::boxText(Form44TestSeam::game(w))[i])
                 continue;
             QLabel *from = nullptr;
-            for (int j = i + 1; j < Form44TestSeam::game(w).boxCount() && !from; ++j)
-                if (box(j)->text() == Form44TestSeam::game(w).boxText()[i])
+            for (int j = i + 1; j < Form44TestSeam::boxCount(Form44TestSeam::game(w)) && !from; ++j)
+                if (box(j)->text() == Form44TestSeam::boxText(Form44TestSeam::game(w))[i])
                     from = box(j);
             drag(from, box(i));
             ++drags;
@@ -240,8 +240,8 @@ private slots:
         for (int i = 0; i < 65; ++i)
             Form44TestSeam::tick(w);
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
-        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
-            click(showing(false, Form44TestSeam::game(w).boxText()[i]));
+        for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
+            click(showing(false, Form44TestSeam::boxText(Form44TestSeam::game(w))[i]));
             click(box(i));
         }
         QCOMPARE(upperBoxesRead(), tableWords(1));
@@ -341,9 +341,9 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command16")->text(), QStringLiteral(" <-- &Word"));
         // All Words: each of quote 1's 28 words is a box to type.
         QCOMPARE(control<Panel3D>(w, "Panel3D13")->caption(), QStringLiteral("28"));
-        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
+        for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
             QCOMPARE(backColor(box(i)), colorFromNumber(QBColor(11)));
-            const QString text = Form44TestSeam::game(w).boxText()[i].toUpper();
+            const QString text = Form44TestSeam::boxText(Form44TestSeam::game(w))[i].toUpper();
             for (const QChar c : text) {
                 QWidget *focused = QApplication::focusWidget();
                 QVERIFY(focused);
@@ -374,7 +374,7 @@ private slots:
         settle();
         click(control<QPushButton>(w, "Command1"));
         // A wrong word in the first box.
-        const QString correct = Form44TestSeam::game(w).boxText()[0].toUpper();
+        const QString correct = Form44TestSeam::boxText(Form44TestSeam::game(w))[0].toUpper();
         for (const QChar c : correct)
             QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('X') ? 'y' : 'x');
         settle();

@@ -278,7 +278,8 @@ private:
             ? QStringLiteral("on")
             : QStringLiteral("off");
         s[QStringLiteral("tip")] = command(QStringLiteral("side3"))->toolTip();
-        s[QStringLiteral("lines")] = QString::number(Form44TestSeam::game(w).reportCount());
+        s[QStringLiteral("lines")]
+            = QString::number(Form44TestSeam::reportCount(Form44TestSeam::game(w)));
         s[QStringLiteral("result")] = panel("Panel3D10")->caption();
         s[QStringLiteral("moves")] = panel("Panel3D13")->caption();
         s[QStringLiteral("score")] = panel("Panel3D15")->caption();
@@ -529,10 +530,11 @@ private slots:
         env->host.inputAnswers << QStringLiteral("0") << QStringLiteral("Ann");
         click(button("Command1"));
         holdClock();
-        for (int i = 0; i < Form44TestSeam::game(w).boxCount(); ++i) {
+        for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
             QLabel *loose = nullptr;
             for (int j = 0; j < 66 && !loose; ++j)
-                if (word(j)->isVisible() && word(j)->text() == Form44TestSeam::game(w).boxText()[i])
+                if (word(j)->isVisible()
+                    && word(j)->text() == Form44TestSeam::boxText(Form44TestSeam::game(w))[i])
                     loose = word(j);
             click(loose);
             click(box(i));

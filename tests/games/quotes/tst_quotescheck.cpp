@@ -41,14 +41,14 @@ private slots:
         g.play({ QStringLiteral("Cat"), QStringLiteral("and"), QStringLiteral("dog.") });
         QCOMPARE(g.label1()[0].caption, QString(3, M));
         QCOMPARE(g.label1()[2].caption, QString(4, M));
-        QCOMPARE(g.currentEntryBox(), qint16(0));
+        QCOMPARE(Form44TestSeam::currentEntryBox(g), qint16(0));
         QCOMPARE(g.label1()[0].back, LightCyan);
         g.type(QStringLiteral("C"));
         QCOMPARE(g.label1()[0].caption, QStringLiteral("C") + QString(2, M));
         QCOMPARE(g.label1()[0].fore, Blue);
         g.type(QStringLiteral("AT"));
         QCOMPARE(g.label1()[0].caption, QStringLiteral("CAT"));
-        QCOMPARE(g.currentEntryBox(), qint16(1));
+        QCOMPARE(Form44TestSeam::currentEntryBox(g), qint16(1));
         QCOMPARE(g.label1()[0].back, White);
         QCOMPARE(g.label1()[1].back, LightCyan);
         g.Label1_Click(0);
@@ -92,7 +92,7 @@ private slots:
         Game g;
         g.ChooseWordLengthOption(3); // 5 Letters or More
         g.play({ QStringLiteral("We"), QStringLiteral("go"), QStringLiteral("up.") });
-        QCOMPARE(g.entryBoxCount(), qint16(0));
+        QCOMPARE(Form44TestSeam::entryBoxCount(g), qint16(0));
         g.Command13_Click(0);
         g.Command17_Click();
         g.Command16_Click();
@@ -154,7 +154,7 @@ private slots:
         g.SetWordsPerBox(0);
         g.play(numbered(boxes));
         g.placeWords(detours);
-        QCOMPARE(int(g.moveCount()), boxes + detours);
+        QCOMPARE(int(Form44TestSeam::moveCount(g)), boxes + detours);
         g.Command3_Click();
         QCOMPARE(g.controls().SelectionText, result);
         QCOMPARE(g.controls().Command1, StartStep::Next);
@@ -213,18 +213,18 @@ private slots:
         g.ChooseWordLengthOption(5);
         g.play({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("six"),
             QStringLiteral("ten"), QStringLiteral("red") });
-        QCOMPARE(g.entryBoxCount(), qint16(5));
+        QCOMPARE(Form44TestSeam::entryBoxCount(g), qint16(5));
         g.type(QStringLiteral("ONETWOSIXTENRAD"));
         g.Command3_Click();
         QCOMPARE(g.controls().Command3, CheckStep::Continue);
-        QCOMPARE(g.wrongCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::wrongCount(g), qint16(1));
         QCOMPARE(g.label1()[4].fore, LightRed);
         QCOMPARE(g.label1()[0].fore, Blue);
         QCOMPARE(g.controls().WrongText, QStringLiteral("Wrong = 1"));
         g.Command3_Click(); // Continue
         QCOMPARE(g.label1()[0].fore, Black);
         QCOMPARE(g.label1()[4].fore, LightRed);
-        QCOMPARE(g.currentEntryBox(), qint16(4));
+        QCOMPARE(Form44TestSeam::currentEntryBox(g), qint16(4));
         g.type(QStringLiteral("RED"));
         g.Command3_Click();
         QCOMPARE(g.controls().SelectionText, QStringLiteral("Well Done!"));
@@ -307,7 +307,7 @@ private slots:
             g.Command1_Click(); // Start (Next): quotes 1 to 42 in order, and again
             g.Command1_Click(); // End: a report line
         }
-        QCOMPARE(g.reportCount(), qint16(100));
+        QCOMPARE(Form44TestSeam::reportCount(g), qint16(100));
         QCOMPARE(g.gridRows()[100][0], QStringLiteral("16"));
         QCOMPARE(g.gridRows().size(), 101);
         g.mOOpt1_Click();

@@ -52,7 +52,7 @@ private slots:
         QList<int> played;
         for (int i = 0; i < 43; ++i) {
             g.Command1_Click(); // Start (Next)
-            played << g.quoteNumber();
+            played << Form44TestSeam::quoteNumber(g);
             g.Command1_Click(); // End
         }
         QCOMPARE(played.first(), 1);
@@ -71,8 +71,8 @@ private slots:
         QSet<int> seen;
         for (int i = 0; i < 42; ++i) {
             g.Command1_Click(); // Start (Next)
-            QVERIFY(g.quoteNumber() >= 1 && g.quoteNumber() <= 42);
-            seen << g.quoteNumber();
+            QVERIFY(Form44TestSeam::quoteNumber(g) >= 1 && Form44TestSeam::quoteNumber(g) <= 42);
+            seen << Form44TestSeam::quoteNumber(g);
             g.Command1_Click(); // End
         }
         QCOMPARE(seen.size(), 42);
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(env.host.lastText(),
             QStringLiteral("All Quotes have been displayed!\rProgram will begin randomly "
                            "selecting \rfrom all Quotes again."));
-        QCOMPARE(g.quotesShownCount(), 1);
+        QCOMPARE(Form44TestSeam::quotesShownCount(g), 1);
     }
 
     // Select: the number starts at 1, wraps both ways, is played again at every Start; the
@@ -94,22 +94,22 @@ private slots:
         TestEnvironment env;
         Game g;
         g.Command7_Click();
-        QCOMPARE(g.quoteNumber(), 0);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 0);
         g.SetQuoteOrder(2);
-        QCOMPARE(g.quoteNumber(), 1);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 1);
         g.Command8_Click();
-        QCOMPARE(g.quoteNumber(), 42);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 42);
         g.Command7_Click();
-        QCOMPARE(g.quoteNumber(), 1);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 1);
         g.Command7_Click();
         g.Command1_Click(); // Start
         g.Command1_Click(); // End
         g.Command1_Click(); // Next
-        QCOMPARE(g.quoteNumber(), 2);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 2);
         g.Command1_Click(); // End
         g.SetQuoteOrder(0);
         g.Command1_Click(); // Next
-        QCOMPARE(g.quoteNumber(), 1);
+        QCOMPARE(Form44TestSeam::quoteNumber(g), 1);
         g.SetQuoteOrder(1);
         g.Command8_Click();
         QVERIFY(!g.selectEnabled());
@@ -139,9 +139,9 @@ private slots:
         Game g;
         g.SetWordsPerBox(perBox - 1);
         g.play(numbered(words));
-        QCOMPARE(int(g.boxCount()), boxes);
-        QCOMPARE(g.boxText()[boxes - 1], last);
-        QVERIFY(g.boxText()[boxes].isEmpty());
+        QCOMPARE(int(Form44TestSeam::boxCount(g)), boxes);
+        QCOMPARE(Form44TestSeam::boxText(g)[boxes - 1], last);
+        QVERIFY(Form44TestSeam::boxText(g)[boxes].isEmpty());
     }
 
     // Two Panels with three words per box and a quote of 14 words: 5 boxes, 3 to a line, each a
@@ -153,7 +153,7 @@ private slots:
         g.mOOpt2_Click();
         g.useWords(numbered(14));
         g.startQuote(1);
-        QCOMPARE(int(g.boxCount()), 5);
+        QCOMPARE(int(Form44TestSeam::boxCount(g)), 5);
         const int w = int(std::nearbyint(9435.0f / 3 - 100));
         QCOMPARE(g.label1()[0].width, w);
         QCOMPARE(g.label1()[0].left, 100);
@@ -284,13 +284,13 @@ private slots:
         Game g;
         g.Command1_Click(); // Start
         g.Command1_Click(); // End
-        QCOMPARE(g.reportCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::reportCount(g), qint16(1));
         QCOMPARE(g.gridRows()[1][0], QStringLiteral("1"));
         g.SetTimerOption(1);
         g.ChooseWordLengthOption(5);
         QCOMPARE(Cordane1::ActivityMode, qint16(3));
         QCOMPARE(g.wordsPerBox(), qint16(1));
-        QCOMPARE(g.wordLengthOption(), qint16(9));
+        QCOMPARE(Form44TestSeam::wordLengthOption(g), qint16(9));
         QVERIFY(!g.controls().Frame3D2Enabled);
         QCOMPARE(g.controls().HintText, QStringLiteral("Word Entry Option\rAll Words"));
         QCOMPARE(g.controls().CountHeading, QStringLiteral("# Entries"));
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!g.controls().Command3Enabled);
         QCOMPARE(g.controls().ScoreHeading, QStringLiteral("Accuracy"));
         QVERIFY(g.controls().ScoreFloodShown);
-        QCOMPARE(g.placeMode(), qint16(1));
+        QCOMPARE(Form44TestSeam::placeMode(g), qint16(1));
         // Two Panels again changes nothing.
         g.startQuote(2);
         const QString first = g.label2()[0].caption;
@@ -341,7 +341,7 @@ private slots:
         g.mOOpt2_Click();
         g.SetWordsPerBox(0);
         g.play(numbered(9));
-        QCOMPARE(int(g.boxCount()), 9);
+        QCOMPARE(int(Form44TestSeam::boxCount(g)), 9);
         // Each loose word dragged into its box is a move; so is each swap of two boxes.
         for (int i = 0; i < moves; ++i) {
             if (i < 9)
@@ -349,7 +349,7 @@ private slots:
             else
                 g.dragBox(0, 1);
         }
-        QCOMPARE(int(g.moveCount()), moves);
+        QCOMPARE(int(Form44TestSeam::moveCount(g)), moves);
         QCOMPARE(g.controls().ScoreFlood, accuracy);
         QCOMPARE(g.controls().CountText, moves ? QString::number(moves) : QString());
     }
@@ -369,18 +369,18 @@ private slots:
         g.Label2_Click(w1);
         QCOMPARE(g.controls().SelectionText, QStringLiteral("w1"));
         QVERIFY(!g.label2()[w1].visible);
-        QCOMPARE(g.moveCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(1));
         QVERIFY(!g.controls().HintVisible);
         g.Label1_Click(0);
         QCOMPARE(g.label1()[0].caption, QStringLiteral("w1"));
         QCOMPARE(g.label1()[0].back, White);
         QVERIFY(g.controls().SelectionText.isEmpty());
-        QCOMPARE(g.moveCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(1));
         g.Label2_Click(g.findLower(QStringLiteral("w2")));
         g.Label1_Click(0);
         QCOMPARE(g.label1()[0].caption, QStringLiteral("w2"));
         QCOMPARE(g.controls().SelectionText, QStringLiteral("w1"));
-        QCOMPARE(g.moveCount(), qint16(3));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(3));
         g.Label1_Click(1);
         QCOMPARE(g.label1()[1].caption, QStringLiteral("w1"));
     }
@@ -402,25 +402,25 @@ private slots:
         QCOMPARE(g.label1()[0].caption, QStringLiteral("w1"));
         QVERIFY(!g.label2()[w1].visible);
         QCOMPARE(g.label2()[w1].back, White);
-        QCOMPARE(g.moveCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(1));
         const int w3 = g.findLower(QStringLiteral("w3"));
         QVERIFY(g.Label2_MouseDown(w3));
         g.Label1_DragDrop(0);
         QCOMPARE(g.label1()[0].caption, QStringLiteral("w3"));
         QCOMPARE(g.label2()[w3].caption, QStringLiteral("w1"));
-        QCOMPARE(g.moveCount(), qint16(2));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(2));
         // A mouse-down on an empty box begins no drag; a box dropped on itself counts nothing.
         QVERIFY(!g.Label1_MouseDown(2));
         QVERIFY(g.Label1_MouseDown(0));
         g.Label1_DragDrop(0);
-        QCOMPARE(g.moveCount(), qint16(2));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(2));
         QCOMPARE(g.label1()[0].back, White);
         // An upper box dragged onto an empty box moves there; the source turns light cyan.
         QVERIFY(g.Label1_MouseDown(0));
         g.Label1_DragDrop(2);
         QCOMPARE(g.label1()[2].caption, QStringLiteral("w3"));
         QCOMPARE(g.label1()[0].back, LightCyan);
-        QCOMPARE(g.moveCount(), qint16(3));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(3));
         // Clicks do nothing in Drag mode.
         g.Label1_Click(2);
         QCOMPARE(g.label1()[2].caption, QStringLiteral("w3"));
@@ -472,12 +472,12 @@ private slots:
         g.startQuote(1);
         const int w2 = g.findLower(QStringLiteral("w2"));
         g.Label2_Click(w2);
-        QCOMPARE(g.moveCount(), qint16(1));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(1));
         g.ChoosePlaceMode(1);
         QVERIFY(g.controls().SelectionText.isEmpty());
         QCOMPARE(g.label2()[w2].caption, QStringLiteral("w2"));
         QVERIFY(g.label2()[w2].visible);
-        QCOMPARE(g.moveCount(), qint16(0));
+        QCOMPARE(Form44TestSeam::moveCount(g), qint16(0));
         QCOMPARE(g.controls().HintText, QStringLiteral("Drag And Drop\rMode Is Activated"));
     }
 
@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(g.controls().Command1, StartStep::Next);
         QCOMPARE(g.controls().Command3, CheckStep::Report);
         // The correct words are shown below, blue on white.
-        QCOMPARE(g.label2()[0].caption, g.boxText()[0]);
+        QCOMPARE(g.label2()[0].caption, Form44TestSeam::boxText(g)[0]);
         QCOMPARE(g.label2()[0].fore, Blue);
         QCOMPARE(g.gridRows()[1][4], QStringLiteral("Didn't Finish"));
         const int boxes = int(env.host.boxes.size());
