@@ -90,12 +90,10 @@ public:
     qint16 cardSource() const { return CardSource; }
     const std::array<QString, ArraySize> &pairWords() const { return PairWords; }
     const std::array<QString, ArraySize> &cardFaces() const { return CardFaces; }
-    const std::array<qint16, ArraySize> &cardMatched() const { return CardMatched; }
     qint16 picturesDealt() const { return PicturesDealt; }
     qint16 matchPlayerCount() const { return MatchPlayerCount; }
     qint16 matchCurrentPlayer() const { return MatchCurrentPlayer; }
     const std::array<qint16, 5> &matchScores() const { return MatchScores; }
-    qint16 turnStep() const { return TurnStep; }
     const std::array<qint16, 2> &turnCards() const { return TurnCards; }
     const std::array<qint16, 2> &turnPictures() const { return TurnPictures; }
     const std::array<QString, ArraySize> &turnedFaces() const { return TurnedFaces; }
@@ -104,6 +102,12 @@ public:
     bool gameInProgress() const { return GameInProgress; }
 
 private:
+    // The tests' one way in besides the game's operations: the readers below of state the window
+    // does not show.
+    friend struct Form3TestSeam;
+    const std::array<qint16, ArraySize> &cardMatched() const { return CardMatched; }
+    qint16 turnStep() const { return TurnStep; }
+
     static constexpr qint16 NoCard = 99; // FirstCardIndex while no card is turned
     static constexpr int PictureCount = 50;
     static constexpr int ReportRowLimit = 50; // rows are kept for attempts 1 to 49

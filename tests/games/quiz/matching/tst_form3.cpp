@@ -98,7 +98,8 @@ private:
             if (j != first
                 && Form3TestSeam::game(w).cardFaces()[j]
                     == Form3TestSeam::game(w).cardFaces()[first]
-                && Form3TestSeam::game(w).cardMatched()[j] != MatchingGame::MatchedMark)
+                && Form3TestSeam::cardMatched(Form3TestSeam::game(w))[j]
+                    != MatchingGame::MatchedMark)
                 return { first, j };
         return { -1, -1 };
     }
@@ -113,7 +114,7 @@ private:
     void matchAll()
     {
         for (int i = 0; i < Form3TestSeam::game(w).cardCount(); ++i) {
-            if (Form3TestSeam::game(w).cardMatched()[i] == MatchingGame::MatchedMark)
+            if (Form3TestSeam::cardMatched(Form3TestSeam::game(w))[i] == MatchingGame::MatchedMark)
                 continue;
             const auto p = pairOf(i);
             turn(p.first, p.second);
@@ -372,7 +373,7 @@ private slots:
             w, miss.first); // the same card again, as its access key would
         QCOMPARE(env->host.sounds, QStringList({ "<beep>" }));
         QCOMPARE(status(), QString("Select"));
-        QCOMPARE(Form3TestSeam::game(w).turnStep(), qint16(1));
+        QCOMPARE(Form3TestSeam::turnStep(Form3TestSeam::game(w)), qint16(1));
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.second)));
         QCOMPARE(status(), QString("Select"));
         QVERIFY(before.secsTo(env->host.now()) >= 2);
@@ -516,7 +517,8 @@ private slots:
         int matched = 0;
         auto matchOne = [&] {
             for (int i = 0; i < 36; ++i)
-                if (Form3TestSeam::game(w).cardMatched()[i] != MatchingGame::MatchedMark) {
+                if (Form3TestSeam::cardMatched(Form3TestSeam::game(w))[i]
+                    != MatchingGame::MatchedMark) {
                     const auto p = pairOf(i);
                     turn(p.first, p.second);
                     ++matched;
@@ -530,8 +532,8 @@ private slots:
         int a = -1, b = -1;
         for (int i = 0; i < 36 && b < 0; ++i)
             for (int j = i + 1; j < 36; ++j)
-                if (Form3TestSeam::game(w).cardMatched()[i] != 9
-                    && Form3TestSeam::game(w).cardMatched()[j] != 9
+                if (Form3TestSeam::cardMatched(Form3TestSeam::game(w))[i] != 9
+                    && Form3TestSeam::cardMatched(Form3TestSeam::game(w))[j] != 9
                     && Form3TestSeam::game(w).cardFaces()[i]
                         != Form3TestSeam::game(w).cardFaces()[j]) {
                     a = i;

@@ -5,6 +5,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
+#include "Form3TestSeam.h"
 #include "MatchingGame.h"
 #include "MatchingLayout.h"
 #include "MatchingWordLists.h"
@@ -227,9 +228,9 @@ private slots:
                     QVERIFY(face.toInt() >= 1 && face.toInt() <= 50);
             }
             for (int i = 0; i <= 2 * pairs; ++i)
-                QVERIFY(g.pairWords()[i].isEmpty() && g.cardMatched()[i] == 0);
+                QVERIFY(g.pairWords()[i].isEmpty() && Form3TestSeam::cardMatched(g)[i] == 0);
             QCOMPARE(g.matchCurrentPlayer(), qint16(1));
-            QCOMPARE(g.turnStep(), qint16(0));
+            QCOMPARE(Form3TestSeam::turnStep(g), qint16(0));
             // No card is turned: card 0, the first card of the last game's turn, is taken.
             QCOMPARE(g.cardClick(0), MatchingGame::Click::FirstCard);
         }
@@ -247,13 +248,13 @@ private slots:
         QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::FirstCard);
         QCOMPARE(g.statusColorCode(), qint16(5));
         QCOMPARE(g.cardClick(w0[0]), MatchingGame::Click::Refused);
-        QCOMPARE(g.turnStep(), qint16(1));
+        QCOMPARE(Form3TestSeam::turnStep(g), qint16(1));
         QCOMPARE(g.cardClick(w0[1]), MatchingGame::Click::Match);
         // While a card is up, the turn keeps the card's back caption at its place.
         QCOMPARE(g.pairWords()[w0[1]], QStringLiteral("&") + CardKeys[w0[1]]);
         QVERIFY(!g.recordMatch());
         QCOMPARE(g.matchScores()[0], qint16(1));
-        QCOMPARE(g.cardMatched()[w0[0]], MatchingGame::MatchedMark);
+        QCOMPARE(Form3TestSeam::cardMatched(g)[w0[0]], MatchingGame::MatchedMark);
         g.passTurn();
         QCOMPARE(g.matchCurrentPlayer(), qint16(1));
         QCOMPARE(g.samePlayerAgain(), qint16(1));
@@ -278,7 +279,7 @@ private slots:
         TestEnvironment env;
         MatchingGame g = openedGame(1);
         QCOMPARE(g.cardClick(3), MatchingGame::Click::NoGame);
-        QCOMPARE(g.turnStep(), qint16(0));
+        QCOMPARE(Form3TestSeam::turnStep(g), qint16(0));
     }
 
     // A match is decided by equal faces: any two cards of a word that stands on four match.
