@@ -169,7 +169,20 @@ void MonthView::syncPages(int fromIndex)
         const QDate page = first.addMonths(i);
         m_calendars[i]->setCurrentPage(page.year(), page.month());
     }
+    showSelectionInItsMonth();
     m_syncing = false;
+}
+
+void MonthView::showSelectionInItsMonth()
+{
+    // A month's calendar always keeps a day selected; in the months that do not hold the
+    // selected date that day is left over from before, so it is not shown selected there.
+    for (QCalendarWidget *c : std::as_const(m_calendars)) {
+        if (c->yearShown() == m_selected.year() && c->monthShown() == m_selected.month())
+            continue;
+        if (auto *grid = c->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview")))
+            grid->selectionModel()->clearSelection();
+    }
 }
 
 void MonthView::setSelectedDate(const QDate &date)
@@ -200,6 +213,7 @@ void MonthView::setSelectedDate(const QDate &date)
         c->setSelectedDate(i == shownIn ? date : QDate());
         c->setCurrentPage(y, m);
     }
+    showSelectionInItsMonth();
     m_syncing = false;
     if (changed)
         emit selectionChanged();

@@ -77,6 +77,7 @@ protected:
 
 private:
     void syncPages(int fromIndex);
+    void showSelectionInItsMonth();
     void markToday();
     void fitSize();
     QCalendarWidget *makeCalendar(int index);

@@ -1030,6 +1030,37 @@ private slots:
         QCOMPARE(read(grid(1)), QStringLiteral("August 2007"));
     }
 
+    // With two months shown, only the month that holds the selected day shows a day selected,
+    // before and after a day of the other month is clicked.
+    void oneMonthShowsTheSelection()
+    {
+        open();
+        find<QRadioButton>("SSOption2_1")->click();
+        const auto grid = [&](int month) {
+            return calendar()->calendars().at(month)->findChild<QTableView *>(
+                QStringLiteral("qt_calendar_calendarview"));
+        };
+        const auto selected
+            = [&](int month) { return grid(month)->selectionModel()->selectedIndexes().size(); };
+        QCOMPARE(selected(0), 1);
+        QCOMPARE(selected(1), 0);
+        // The 15th appears once on a month's page: July 15, 2007 in the second month.
+        QTableView *july = grid(1);
+        QAbstractItemModel *model = july->model();
+        QModelIndex fifteenth;
+        for (int r = 0; r < model->rowCount() && !fifteenth.isValid(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->data(model->index(r, c)).toInt() == 15)
+                    fifteenth = model->index(r, c);
+        QVERIFY(fifteenth.isValid());
+        QTest::mouseClick(
+            july->viewport(), Qt::LeftButton, {}, july->visualRect(fifteenth).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(calendar()->selectedDate(), QDate(2007, 7, 15));
+        QCOMPARE(selected(0), 0);
+        QCOMPARE(selected(1), 1);
+    }
+
     // The calendar options show at once on the calendar and are stored, as four 2-byte
     // integers at the start of records 14 to 17 of "SWR2.fil", when the panel closes (Esc);
     // the side buttons come back as they were.
