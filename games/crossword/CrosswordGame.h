@@ -216,7 +216,7 @@ public:
 
 private:
     // The tests read the game's fields there, and set cells up.
-    friend struct CrosswordGameTestSeam;
+    friend struct Form25TestSeam;
 
     // Every cell white, without number or letter.
     void clearAllCells();

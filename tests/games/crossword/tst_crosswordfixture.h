@@ -242,7 +242,7 @@ struct Form25Fixture
     {
         Form25TestSeam::usePuzzles(w, writeFullTablesPuzzle);
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(1));
         startAndUse();
     }
     QColor cellBack(int i) const

@@ -2,9 +2,9 @@
 // by a cell, word entry, placement, checking and the word help limit.
 #include "Compat.h"
 #include "CrosswordGame.h"
-#include "CrosswordGameTestSeam.h"
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
+#include "Form25TestSeam.h"
 #include "tst_crosswordfixture.h"
 
 #include <QtTest>
@@ -32,7 +32,7 @@ void fill(CrosswordGame &g, const QString &rows)
         for (int col = 0; col < 3; ++col) {
             const QChar c = r[row][col];
             if (c != QLatin1Char('#'))
-                CrosswordGameTestSeam::setLetter(
+                Form25TestSeam::setLetter(
                     g, row * 13 + col, c == QLatin1Char('.') ? QString() : QString(c));
         }
     }
@@ -151,27 +151,26 @@ private slots:
         for (int i = 0; i < 20; ++i) {
             QVERIFY(!g.restartCycleIfComplete());
             g.drawPuzzleNumber();
-            QVERIFY(CrosswordGameTestSeam::puzzleNumber(g) >= 1
-                && CrosswordGameTestSeam::puzzleNumber(g) <= 20);
-            level1.insert(CrosswordGameTestSeam::puzzleNumber(g));
+            QVERIFY(Form25TestSeam::puzzleNumber(g) >= 1 && Form25TestSeam::puzzleNumber(g) <= 20);
+            level1.insert(Form25TestSeam::puzzleNumber(g));
             if (i == 9) {
                 // Half way through Level 1, a Level 2 puzzle counts for Level 2 only.
                 g.applyLevel(1);
                 QVERIFY(!g.restartCycleIfComplete());
                 g.drawPuzzleNumber();
-                QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(1));
+                QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 1), qint16(1));
                 g.applyLevel(0);
             }
         }
         QCOMPARE(level1.size(), 20);
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(20));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 0), qint16(20));
         QVERIFY(g.restartCycleIfComplete());
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 0), qint16(0));
         for (int p = 1; p <= 20; ++p)
-            QVERIFY(!CrosswordGameTestSeam::puzzleUsed(g, 0, p));
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(1));
+            QVERIFY(!Form25TestSeam::puzzleUsed(g, 0, p));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 1), qint16(1));
         g.drawPuzzleNumber();
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 0), qint16(1));
     }
 
     // Numbering follows the pattern's "1" cells in order; blocks are dark grey; the lists hold
@@ -185,7 +184,7 @@ private slots:
         QCOMPARE(g.cells()[1].number, QString());
         QCOMPARE(g.cells()[14].back, Block);
         QCOMPARE(g.cells()[1].back, White);
-        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(g), qint16(4));
+        QCOMPARE(Form25TestSeam::puzzleWordCount(g), qint16(4));
         QCOMPARE(g.listItems(CrosswordGame::Down),
             QStringList(
                 { QStringLiteral("  1 - DAIRY ANIMAL"), QStringLiteral("  2 - FOOT DIGIT") }));
@@ -204,10 +203,10 @@ private slots:
         });
         g.applyLevel(0);
         for (int i = 0; i < 144; ++i) {
-            CrosswordGameTestSeam::setCell(g, i,
+            Form25TestSeam::setCell(g, i,
                 { QStringLiteral("9"), LightCyan, QStringLiteral("Q"), CrosswordColors::Blue });
         }
-        CrosswordGameTestSeam::clearAllCells(g);
+        Form25TestSeam::clearAllCells(g);
         g.loadPuzzleTables();
         g.numberAndShade();
         QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
@@ -219,7 +218,7 @@ private slots:
         }
         // The same pattern at Level 2 numbers and shades them.
         g.applyLevel(1);
-        CrosswordGameTestSeam::clearAllCells(g);
+        Form25TestSeam::clearAllCells(g);
         g.numberAndShade();
         QCOMPARE(g.cells()[104].number, QStringLiteral("2"));
         QCOMPARE(g.cells()[105].back, Block);
@@ -317,8 +316,8 @@ private slots:
         QCOMPARE(g.cells()[1].back, White);
         for (int c : { 2, 15, 28 })
             QCOMPARE(g.cells()[c].back, LightCyan);
-        QCOMPARE(CrosswordGameTestSeam::highlightStart(g), qint16(2));
-        QCOMPARE(CrosswordGameTestSeam::highlightEnd(g), qint16(28));
+        QCOMPARE(Form25TestSeam::highlightStart(g), qint16(2));
+        QCOMPARE(Form25TestSeam::highlightEnd(g), qint16(28));
     }
 
     // Typing fills the entry in capitals up to the answer's length; a further letter is refused
@@ -341,7 +340,7 @@ private slots:
         QCOMPARE(g.entryWord(), QStringLiteral("HABIT"));
         QCOMPARE(g.EnterWordKey(8, 0), Key::Changed);
         QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
-        QCOMPARE(CrosswordGameTestSeam::entryLength(g), qint16(4));
+        QCOMPARE(Form25TestSeam::entryLength(g), qint16(4));
         QCOMPARE(g.EnterWordKey('7', 0), Key::Unchanged);
         QCOMPARE(g.entryWord(), QStringLiteral("HABI"));
         g.setPendingKey('7');
@@ -369,10 +368,10 @@ private slots:
         fill(g, QStringLiteral("XYZ/.#./..."));
         CrosswordCell red = g.cells()[2];
         red.letterColor = LightRed;
-        CrosswordGameTestSeam::setCell(g, 2, red);
+        Form25TestSeam::setCell(g, 2, red);
         CrosswordCell cyan = g.cells()[1];
         cyan.back = LightCyan;
-        CrosswordGameTestSeam::setCell(g, 1, cyan);
+        Form25TestSeam::setCell(g, 1, cyan);
         g.selectClueSlot(1, 1);
         g.placeWordCells(QStringLiteral("CA"));
         QCOMPARE(g.cells()[0].letter, QStringLiteral("C"));
@@ -432,7 +431,7 @@ private slots:
         QCOMPARE((QList<int> { g.correctCount(), g.wrongCount(), g.blankCount() }), counts);
         QCOMPARE((QList<int> { out.correctBar, out.wrongBar, out.blankBar }), bars);
         QCOMPARE(g.correctCount() + g.wrongCount() + g.blankCount(),
-            int(CrosswordGameTestSeam::puzzleWordCount(g)));
+            int(Form25TestSeam::puzzleWordCount(g)));
         QCOMPARE(g.cells()[14].back, Block);
         QCOMPARE(out.correctFigureSet, figure != QLatin1String("none"));
         if (out.correctFigureSet)
@@ -449,7 +448,7 @@ private slots:
         fill(g, QStringLiteral("KAT/O#O/W.E"));
         CrosswordCell cyan = g.cells()[1];
         cyan.back = LightCyan;
-        CrosswordGameTestSeam::setCell(g, 1, cyan);
+        Form25TestSeam::setCell(g, 1, cyan);
         g.checkGrid();
         // CAT and COW are wrong through K; TOE is correct; WOE is blank.
         QCOMPARE(g.cells()[0].letterColor, LightRed);
@@ -460,7 +459,7 @@ private slots:
         QCOMPARE(g.cells()[27].back, LightMagenta);
         QCOMPARE(g.cells()[26].letterColor, LightRed); // blank WOE, then wrong COW
         QCOMPARE(g.cells()[1].back, White);
-        QVERIFY(CrosswordGameTestSeam::acrossWordBlank(g, 2));
+        QVERIFY(Form25TestSeam::acrossWordBlank(g, 2));
         // A second check without changes gives the same result.
         const auto before = g.cells();
         g.checkGrid();
@@ -493,7 +492,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, total);
         QFETCH(int, percent);
-        QCOMPARE(CrosswordGameTestSeam::percentage(count, total), percent);
+        QCOMPARE(Form25TestSeam::percentage(count, total), percent);
     }
 
     // The limit cycles 0..6 both ways and the helps left follow it; the count line says
@@ -586,21 +585,21 @@ private slots:
         g.EnterWordKey('a', 0);
         g.EnterWordKey('b', 0);
         QCOMPARE(g.entryWord(), QStringLiteral("AB"));
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(6));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 1), qint16(6));
         QCOMPARE(g.wordHelpLimit(), qint16(3));
         g.ResetPuzzleState();
-        QCOMPARE(CrosswordGameTestSeam::puzzleSubject(g), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzleSubject(g), qint16(1));
         QCOMPARE(g.savedActiveList(), qint16(2));
         QCOMPARE(g.giveUpMarker(), qint16(98));
         QCOMPARE(g.savedTitleFontSize(), 13.5f);
         QCOMPARE(g.wordHelpLimit(), qint16(0));
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 0), qint16(0));
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(g, 1), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 0), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(g, 1), qint16(0));
         for (int p = 1; p <= 20; ++p)
-            QVERIFY(!CrosswordGameTestSeam::puzzleUsed(g, 1, p));
+            QVERIFY(!Form25TestSeam::puzzleUsed(g, 1, p));
         QCOMPARE(g.entryWord(), QString());
-        QCOMPARE(CrosswordGameTestSeam::clueNumber(g, CrosswordGame::Down, 1), QString());
-        QCOMPARE(CrosswordGameTestSeam::lastCellIndex(g), qint16(0));
+        QCOMPARE(Form25TestSeam::clueNumber(g, CrosswordGame::Down, 1), QString());
+        QCOMPARE(Form25TestSeam::lastCellIndex(g), qint16(0));
         QCOMPARE(g.cells()[0].number, QStringLiteral("1"));
     }
 };

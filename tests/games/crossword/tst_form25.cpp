@@ -39,10 +39,10 @@ private slots:
         QCOMPARE(NextActivity, qint16(0));
         QCOMPARE(game().playState(), qint16(1));
         QCOMPARE(game().wordHelpLimit(), qint16(3));
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
-        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
-        QCOMPARE(CrosswordGameTestSeam::lastCellIndex(game()), qint16(103));
-        QCOMPARE(CrosswordGameTestSeam::puzzleSubject(game()), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(Form25TestSeam::gridColumns(game()), qint16(13));
+        QCOMPARE(Form25TestSeam::lastCellIndex(game()), qint16(103));
+        QCOMPARE(Form25TestSeam::puzzleSubject(game()), qint16(1));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 1))->isChecked());
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command1"));
@@ -100,8 +100,8 @@ private slots:
         const int frameW = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->width());
         const int frameH = pixelsToTwips(control<Panel3D>(w, arrayName("Panel3D7", 1))->height());
         QTest::mouseClick(control<QRadioButton>(w, arrayName("Option3D2", 1)), Qt::LeftButton);
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(1));
-        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(18));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(1));
+        QCOMPARE(Form25TestSeam::gridColumns(game()), qint16(18));
         QVERIFY(control<QAction>(w, "mOPL2")->isChecked()
             && !control<QAction>(w, "mOPL1")->isChecked());
         auto layout = CrosswordGrid::layOut(1, frameW, frameH);
@@ -116,7 +116,7 @@ private slots:
                 && control<Panel3D>(w, arrayName("Panel3D14", i))->isEnabled());
 
         control<QAction>(w, "mOPL1")->trigger();
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(0));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
             QStringLiteral("  1 - DAIRY ANIMAL"));
         QCOMPARE(control<QListWidget>(w, "List1")->item(1)->text(), QStringLiteral("  3 - SORROW"));
-        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(game()), qint16(4));
+        QCOMPARE(Form25TestSeam::puzzleWordCount(game()), qint16(4));
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D14", 26))->caption(), QStringLiteral("3"));
         QCOMPARE(cellBack(14), colorOf(Block));
         QCOMPARE(cellBack(1), colorOf(White));
@@ -169,7 +169,7 @@ private slots:
 
         QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
         settle();
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(2));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(game(), 0), qint16(2));
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
 
         setWordHelpLimit(2);
@@ -223,10 +223,10 @@ private slots:
     {
         QVERIFY(open());
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
-        QSet<int> seen { CrosswordGameTestSeam::puzzleNumber(game()) };
+        QSet<int> seen { Form25TestSeam::puzzleNumber(game()) };
         for (int i = 0; i < 19; ++i) {
             Form25TestSeam::nextPuzzle(w);
-            seen.insert(CrosswordGameTestSeam::puzzleNumber(game()));
+            seen.insert(Form25TestSeam::puzzleNumber(game()));
         }
         QCOMPARE(seen.size(), 20);
         QVERIFY(env->host.boxes.isEmpty());
@@ -239,18 +239,18 @@ private slots:
             QStringLiteral("All Puzzles for this Subject and Level have been "
                            "displayed!\rProgram will begin randomly selecting \r"
                            "from all Puzzles for this Subject and Level again."));
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(game(), 0), qint16(1));
         QCOMPARE(game().entryWord(), QString());
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
         QTest::mouseClick(control<QPushButton>(w, "Command11"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(PrintFontColor, QString());
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(game(), 0), qint16(0));
         w->Show();
         QCOMPARE(game().wordHelpLimit(), qint16(3));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QStringLiteral("&Start"));
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(0));
     }
 
     // Before Use Puzzle a click on the grid or on a list only warns: one beep, the two-line
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command3D1")->width(), 700 / 15);
         QCOMPARE(game().selectedDirection(), qint16(1));
         QCOMPARE(game().selectedClueIndex(), qint16(2));
-        QCOMPARE(CrosswordGameTestSeam::selectedAnswer(game()), QStringLiteral("WOE"));
+        QCOMPARE(Form25TestSeam::selectedAnswer(game()), QStringLiteral("WOE"));
         for (int c : { 26, 27, 28 })
             QCOMPARE(cellBack(c), colorOf(LightCyan));
         QCOMPARE(cellBack(0), colorOf(White));
@@ -489,7 +489,7 @@ private slots:
         rightClick(control<Panel3D>(w, arrayName("Panel3D14", 0)), QPoint(4, 4));
         rightClick(control<QPushButton>(w, "Command6"), QPoint(4, 4));
         QVERIFY(env->host.boxes.isEmpty());
-        QCOMPARE(CrosswordGameTestSeam::puzzlesShownCount(game(), 0), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzlesShownCount(game(), 0), qint16(1));
 
         QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
@@ -511,13 +511,13 @@ private slots:
         QVERIFY(open());
         for (int level : { 0, 1 }) {
             control<QRadioButton>(w, arrayName("Option3D2", level))->setChecked(true);
-            QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(level));
+            QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(level));
             Form25TestSeam::start(w);
             QSet<int> seen;
             for (int load = 0; load < 20; ++load) {
                 if (load > 0)
                     Form25TestSeam::nextPuzzle(w);
-                const int number = CrosswordGameTestSeam::puzzleNumber(game());
+                const int number = Form25TestSeam::puzzleNumber(game());
                 seen.insert(number);
                 // The puzzle as the set writes it into empty tables.
                 CrosswordTables t;
@@ -545,7 +545,7 @@ private slots:
                 }
                 Form25TestSeam::checkGrid(w);
                 QCOMPARE(int(game().correctCount()), words);
-                QCOMPARE(int(CrosswordGameTestSeam::puzzleWordCount(game())), words);
+                QCOMPARE(int(Form25TestSeam::puzzleWordCount(game())), words);
                 QVERIFY(words >= 16);
             }
             QCOMPARE(seen.size(), 20);
@@ -582,7 +582,7 @@ private slots:
                         const int textEnd = clue->x() + clue->fontMetrics().horizontalAdvance(text);
                         const QString where = QStringLiteral("level %1 puzzle %2 %3")
                                                   .arg(level + 1)
-                                                  .arg(CrosswordGameTestSeam::puzzleNumber(game()))
+                                                  .arg(Form25TestSeam::puzzleNumber(game()))
                                                   .arg(text);
                         QVERIFY2(entry->isVisibleTo(w) && entry->x() > textEnd, qPrintable(where));
                         QVERIFY2(entry->geometry().right() < bar->width() - 2, qPrintable(where));
@@ -634,7 +634,7 @@ private slots:
         for (int helpShown : { 0, 1 }) {
             if (helpShown == 1)
                 Form25TestSeam::noteWordHelpAsked(w);
-            QCOMPARE(CrosswordGameTestSeam::wordHelpShown(game()), qint16(helpShown));
+            QCOMPARE(Form25TestSeam::wordHelpShown(game()), qint16(helpShown));
             control<QPushButton>(w, "Command3")->setFocus(Qt::TabFocusReason);
             settle();
             control<QPushButton>(w, "Command3D1")->setFocus(Qt::MouseFocusReason);
@@ -642,7 +642,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
             QCOMPARE(control<QPushButton>(w, "Command3D1")->text(), QStringLiteral("CA"));
             QCOMPARE(game().entryWord(), QStringLiteral("CA"));
-            QCOMPARE(CrosswordGameTestSeam::entryLength(game()), qint16(2));
+            QCOMPARE(Form25TestSeam::entryLength(game()), qint16(2));
         }
         QVERIFY(env->host.sounds.isEmpty());
     }
@@ -672,11 +672,11 @@ private slots:
         startAndUseFullTables();
         QCOMPARE(control<QListWidget>(w, "List2")->count(), 29);
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 19);
-        QCOMPARE(CrosswordGameTestSeam::clueNumber(game(), CrosswordGame::Down, 30),
-            QStringLiteral("End"));
-        QCOMPARE(CrosswordGameTestSeam::clueNumber(game(), CrosswordGame::Across, 20),
-            QStringLiteral("End"));
-        QCOMPARE(CrosswordGameTestSeam::puzzleWordCount(game()), qint16(48));
+        QCOMPARE(
+            Form25TestSeam::clueNumber(game(), CrosswordGame::Down, 30), QStringLiteral("End"));
+        QCOMPARE(
+            Form25TestSeam::clueNumber(game(), CrosswordGame::Across, 20), QStringLiteral("End"));
+        QCOMPARE(Form25TestSeam::puzzleWordCount(game()), qint16(48));
         QCOMPARE(
             control<QListWidget>(w, "List2")->item(0)->text(), QStringLiteral("  1 - DOWN WORD 1"));
         QCOMPARE(
@@ -722,15 +722,15 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(w, "Command7"), Qt::LeftButton);
         QCOMPARE(game().wordHelpLimit(), qint16(5));
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(1));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(1));
         QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
 
         w->Show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         settle();
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
-        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(Form25TestSeam::gridColumns(game()), qint16(13));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D2", 0))->isChecked());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());

@@ -371,9 +371,9 @@ private slots:
         const auto seen = [this] {
             const QListWidget *across = control<QListWidget>(w, "List1");
             return QStringList { w->isVisible() ? "open" : "closed",
-                QString::number(CrosswordGameTestSeam::puzzleNumber(game())),
-                QString::number(CrosswordGameTestSeam::puzzlesShownCount(game(), 0)),
-                QString::number(CrosswordGameTestSeam::puzzleLevel(game())),
+                QString::number(Form25TestSeam::puzzleNumber(game())),
+                QString::number(Form25TestSeam::puzzlesShownCount(game(), 0)),
+                QString::number(Form25TestSeam::puzzleLevel(game())),
                 QString::number(game().playState()),
                 across->count() ? across->item(0)->text() : QString(),
                 control<Panel3D>(w, "Panel3D16")->isVisible() ? "message" : "no message",
@@ -415,8 +415,8 @@ private slots:
         settle();
         QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
         settle();
-        QCOMPARE(CrosswordGameTestSeam::puzzleLevel(game()), qint16(0));
-        QCOMPARE(CrosswordGameTestSeam::gridColumns(game()), qint16(13));
+        QCOMPARE(Form25TestSeam::puzzleLevel(game()), qint16(0));
+        QCOMPARE(Form25TestSeam::gridColumns(game()), qint16(13));
         QVERIFY(control<QRadioButton>(w, "Option3D2_0")->isChecked());
         QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
         QCOMPARE(control<Panel3D>(w, "Panel3D19")->caption(), QStringLiteral("Correct = 0"));
