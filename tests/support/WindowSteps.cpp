@@ -14,6 +14,16 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+void typeOnFocus(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, c.toLatin1());
+        settle();
+    }
+}
+
 void typeText(QWidget *control, const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -21,6 +21,10 @@ void settle();
 // character beyond the first 65536 is one key too); QTest::keyClicks types Latin-1 only.
 void typeText(QWidget *control, const QString &text);
 
+// Types keys on whichever control has the focus as each comes, as the keyboard does: a key's
+// step may send the focus on, and the next key goes there (Latin-1 keys only).
+void typeOnFocus(const QString &keys);
+
 // Shows the main window where the window tests keep it, then shows a chrome window over it as
 // the main window's command does (a window whose load step gives up stays closed).
 void showOverMain(ChromeWindow *window, const QRect &main = { 40, 30, 900, 680 });

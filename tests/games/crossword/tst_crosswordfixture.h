@@ -201,15 +201,7 @@ struct Form25Fixture
     }
 
     // Typing on whichever control has the focus, as the keyboard does.
-    void type(const QString &keys)
-    {
-        for (const QChar c : keys) {
-            QWidget *target = QApplication::focusWidget();
-            QVERIFY(target);
-            QTest::keyClick(target, c.toLatin1());
-            settle();
-        }
-    }
+    void type(const QString &keys) { typeOnFocus(keys); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QWidget *target = QApplication::focusWidget();

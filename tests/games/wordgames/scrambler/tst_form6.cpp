@@ -65,16 +65,8 @@ private:
         return openOverMain(w);
     }
 
-    // Types on whichever control has the focus, as the keyboard does.
-    void type(const QString &keys)
-    {
-        for (const QChar c : keys) {
-            QWidget *target = QApplication::focusWidget();
-            QVERIFY(target);
-            QTest::keyClick(target, c.toLatin1());
-        }
-        settle();
-    }
+    // Typing on whichever control has the focus, as the keyboard does.
+    void type(const QString &keys) { typeOnFocus(keys); }
     void press(Qt::Key key)
     {
         QWidget *target = QApplication::focusWidget();
