@@ -176,10 +176,12 @@ private:
     {
         const std::pair<const char *, const char *> modals[]
             = { { "mUF", "Form12" }, { "mUSd", "Form2" }, { "mHA", "About1" } };
-        for (const auto &[item, window] : modals)
-            if (!modal([&] { (void)chooseMenuItem(p->main, QString::fromLatin1(item)); },
-                    QString::fromLatin1(window), QStringLiteral("Startfrm")))
+        for (const auto &[item, window] : modals) {
+            const QString command = QString::fromLatin1(item);
+            if (!modal([&] { (void)chooseMenuItem(p->main, command); }, QString::fromLatin1(window),
+                    QStringLiteral("Startfrm")))
                 return false;
+        }
         if (!step(chooseMenuItem(p->main, QStringLiteral("mHI")) && helpWindow()
                     && helpWindow()->isVisible(),
                 QStringLiteral("Program Overview showed no help")))
