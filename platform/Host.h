@@ -73,8 +73,10 @@ public:
     // Printing (every printout goes through printDocument, PrintJob.h). Whether a printer is
     // set up.
     virtual bool hasPrinter() = 0;
-    // The print dialog, then every page of the document on the printer chosen there.
-    virtual PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr)
+    // Every page of the document on the printer chosen in the print dialog, or on the system's
+    // default printer without a dialog.
+    virtual PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr,
+        PrinterChoice choice = PrinterChoice::InDialog)
         = 0;
     // The file dialog that names the PDF file a printout goes into when no printer is set up,
     // starting at `suggested`; empty when cancelled. It does not ask about replacing a file

@@ -36,6 +36,10 @@ struct MessageBoxSpec
 // The application-wide mouse pointer shapes the program uses.
 enum class Pointer { Default, Hourglass, NoDrop };
 
+// Where a printout goes when a printer is set up: the printer chosen in the print dialog, or
+// straight to the system's default printer without a dialog.
+enum class PrinterChoice { InDialog, Default };
+
 // What became of a printout.
 struct PrintOutcome
 {

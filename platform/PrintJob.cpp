@@ -34,12 +34,12 @@ bool askReplace(const QString &path, QWidget *parent)
 
 } // namespace
 
-PrintOutcome printDocument(const PrintDocument &document, QWidget *parent)
+PrintOutcome printDocument(const PrintDocument &document, QWidget *parent, PrinterChoice choice)
 {
     if (document.pageCount() == 0)
         return {};
     if (host().hasPrinter())
-        return host().printOnPrinter(document, parent);
+        return host().printOnPrinter(document, parent, choice);
     // No printer: the pages go into a PDF file the user names; declining to replace a file
     // offers the choice again.
     QString offered = suggestedPdfFile();

@@ -260,15 +260,19 @@ bool QtHost::hasPrinter()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-PrintOutcome QtHost::printOnPrinter(const PrintDocument &document, QWidget *parent)
+PrintOutcome QtHost::printOnPrinter(
+    const PrintDocument &document, QWidget *parent, PrinterChoice choice)
 {
+    // A printer made so is the system's default printer.
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(document.paperLayout());
-    QPrintDialog dialog(&printer, parent);
-    setDialogFrame(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
+    if (choice == PrinterChoice::InDialog) {
+        QPrintDialog dialog(&printer, parent);
+        setDialogFrame(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+    }
     PrintOutcome outcome;
     // The dialog may send the pages to a file it named (and asked about replacing).
     if (printer.outputFormat() == QPrinter::PdfFormat)

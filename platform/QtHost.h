@@ -24,7 +24,8 @@ public:
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
     bool hasPrinter() override;
-    PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr) override;
+    PrintOutcome printOnPrinter(const PrintDocument &document, QWidget *parent = nullptr,
+        PrinterChoice choice = PrinterChoice::InDialog) override;
     QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) override;
     std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr) override;

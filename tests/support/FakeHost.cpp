@@ -194,9 +194,12 @@ bool FakeHost::hasPrinter()
     return !noPrinter;
 }
 
-PrintOutcome FakeHost::printOnPrinter(const PrintDocument &document, QWidget *)
+PrintOutcome FakeHost::printOnPrinter(
+    const PrintDocument &document, QWidget *, PrinterChoice choice)
 {
     ++printJobs;
+    if (choice == PrinterChoice::InDialog)
+        ++printDialogs;
     if (printerFails)
         return { PrintOutcome::Status::Failed, {} };
     for (int i = 0; i < document.pageCount(); ++i)

@@ -97,6 +97,8 @@ public:
     QList<QImage> printedPages;
     QList<pastimo::PrintDocument> printedDocuments;
     int printJobs = 0;
+    // How many of the jobs went through the print dialog (the others to the default printer).
+    int printDialogs = 0;
     QQueue<std::optional<QPageLayout>> pageSetupAnswers;
     QList<QPageLayout> pageSetupOffers;
     QStringList refusedPrinterFonts;
@@ -121,8 +123,9 @@ public:
     void setClipboardText(const QString &text) override;
     void setClipboardImage(const QImage &image) override;
     bool hasPrinter() override;
-    pastimo::PrintOutcome printOnPrinter(
-        const pastimo::PrintDocument &document, QWidget *parent = nullptr) override;
+    pastimo::PrintOutcome printOnPrinter(const pastimo::PrintDocument &document,
+        QWidget *parent = nullptr,
+        pastimo::PrinterChoice choice = pastimo::PrinterChoice::InDialog) override;
     QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) override;
     std::optional<QPageLayout> pageSetup(
         const QPageLayout &layout, QWidget *parent = nullptr) override;

@@ -380,7 +380,8 @@ void DateF::mOprint_Click()
     renderPrintout();
     // The print dialog (or the PDF file's) comes with the normal pointer.
     Cordane1::RestorePointer();
-    tellPrintFailure(printDocument(m_printout, this), this);
+    // The page goes straight to the default printer; with none, into a PDF file the user names.
+    tellPrintFailure(printDocument(m_printout, this, PrinterChoice::Default), this);
     showCaptionInStatus();
 }
 

@@ -357,9 +357,10 @@ private slots:
         QCOMPARE(find<QCalendarWidget>("MonthView1")->selectedDate(), QDate(2500, 1, 1));
     }
 
-    // The printout: the title and the date line centred in 24 points, then the product and the
-    // day of printing at the left edge in 6 points, in the font the printer takes for the
-    // design's "MS Sans Serif"; the status text comes back afterwards.
+    // The printout goes straight to the default printer, without the print dialog: the title
+    // and the date line centred in 24 points, then the product and the day of printing at the
+    // left edge in 6 points, in the font the printer takes for the design's "MS Sans Serif";
+    // the status text comes back afterwards.
     void printout()
     {
         open();
@@ -367,6 +368,7 @@ private slots:
         env->host.clock = QDateTime(QDate(2008, 3, 4), QTime(10, 0), Qt::UTC);
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
+        QCOMPARE(env->host.printDialogs, 0);
         QCOMPARE(env->host.printedPages.size(), 1);
         const PrintDocument doc = env->host.printedDocuments.last();
         QCOMPARE(doc.pageCount(), 1);
