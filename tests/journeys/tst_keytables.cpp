@@ -1,8 +1,8 @@
 // Keys through the whole program, as a user types them: Enter on every button each window shows,
 // given the focus, presses that button; and every access key of every window acts: a control of
 // the window that has it first (the one nearest the focus), otherwise the menu of the menu bar.
-// The rows come from the windows as they open, so a window or control added is covered here
-// without new test code.
+// The rows are the windows' designed buttons and keys, written out: a button or key that a
+// window wrongly leaves off fails its row.
 #include "ControlEvents.h"
 #include "FrameControls.h"
 #include "Journey.h"
@@ -29,17 +29,39 @@ using namespace pastimo;
 
 namespace {
 
-// The windows of the program by the code the main window opens them with: 0 is the main window
-// itself, then each chrome window once, the two modal tools and the About window.
-QList<int> windowCodes()
+// What each window offers as it opens, by the code the main window opens it with (0: the main
+// window itself): the buttons that Enter can press, and the access keys of its controls and
+// menus.
+struct KeyPlace
 {
-    QList<int> codes { 0 };
-    for (const ChromeWindowParams &p : allChromeWindowParams())
-        codes << openerIndex(p);
-    codes << ToolbarButtons::FamilyNamesEntry << ToolbarButtons::SoundInformation
-          << ToolbarButtons::AboutWindow;
-    return codes;
-}
+    int code;
+    const char *buttons;
+    const char *keys;
+};
+const KeyPlace KeyPlaces[] = {
+    { 0, "", "AHOUV" },
+    { ToolbarButtons::CrosswordPuzzles, "Command1 Command2 Command4", "LOPSWX" },
+    { ToolbarButtons::WordScrambler, "Command2 Command3 Command3D1 Command3D2", "DEOPSTVX" },
+    { ToolbarButtons::HangmanGame, "Command1 Command2", "HOSWX" },
+    { ToolbarButtons::FamousQuotes, "Command1 Command2 Command5", "DMOSTWX" },
+    { ToolbarButtons::KnowledgeTicTacToe, "Command1 Command2", "LOQSTX" },
+    { ToolbarButtons::MatchingGame1,
+        "Command1 Command2 Command4 cmdCommand_0 cmdCommand_1 cmdCommand_2 cmdCommand_3 "
+        "cmdCommand_4 cmdCommand_5 cmdCommand_6 cmdCommand_7 cmdCommand_8 cmdCommand_9 "
+        "cmdCommand_10 cmdCommand_11 cmdCommand_12 cmdCommand_13 cmdCommand_14 cmdCommand_15 "
+        "cmdCommand_16 cmdCommand_17 cmdCommand_18 cmdCommand_19",
+        "EFOPRSX" },
+    { ToolbarButtons::DailyPlanner, "Command1 Command2 Command4 Command7 Command8", "EKOPSUVX" },
+    { ToolbarButtons::CalendarMaker,
+        "Command1 Command2 Command3 Command4 SSCommand1 SSCommand2 cmdPrint", "EFOPSX" },
+    { ToolbarButtons::ToDoList, "Command1_0 Command1_4 Command6", "EKOPUX" },
+    { ToolbarButtons::GeneralThoughts, "Command1 Command3 Command4", "EOSX" },
+    { ToolbarButtons::DateFunction, "Command1 Command2", "OPX" },
+    { ToolbarButtons::BirthyearInformation, "Command1 Command6 Command7", "EFIOX" },
+    { ToolbarButtons::FamilyNamesEntry, "Command1 Command2", "OSX" },
+    { ToolbarButtons::SoundInformation, "Command1 Command2 Command3 Command4", "CINOSTWX" },
+    { ToolbarButtons::AboutWindow, "Command1", "" },
+};
 
 QString codeName(int code)
 {
@@ -137,28 +159,6 @@ QList<QMenu *> answeringMenus(const QWidget *window, int key)
     return found;
 }
 
-// Every access key a window offers as it opens.
-QList<int> accessKeys(const QWidget *window)
-{
-    QList<int> keys;
-    for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key)
-        if ((key <= Qt::Key_9 || key >= Qt::Key_A)
-            && (!answering(window, key).isEmpty() || !answeringMenus(window, key).isEmpty()))
-            keys << key;
-    return keys;
-}
-
-// The buttons a window shows as it opens, which Enter can press.
-QStringList buttons(const QWidget *window)
-{
-    QStringList names;
-    for (QPushButton *b : window->findChildren<QPushButton *>())
-        if (own(window, b) && (b->focusPolicy() & Qt::TabFocus))
-            names << b->objectName();
-    names.sort();
-    return names;
-}
-
 QWidget *typingTarget(QWidget *window)
 {
     QWidget *focused = QApplication::focusWidget();
@@ -198,16 +198,11 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("button");
-        Program &p = program();
-        for (int code : windowCodes()) {
-            QStringList names;
-            QVERIFY2(withWindow(p, code, [&](QWidget *w) { names = buttons(w); }),
-                qPrintable(codeName(code)));
-            for (const QString &name : std::as_const(names))
-                QTest::addRow("%s %s", qPrintable(codeName(code)), qPrintable(name))
-                    << code << name;
-            QVERIFY(p.backToStart());
-        }
+        for (const KeyPlace &place : KeyPlaces)
+            for (const QString &name :
+                QString::fromLatin1(place.buttons).split(u' ', Qt::SkipEmptyParts))
+                QTest::addRow("%s %s", qPrintable(codeName(place.code)), qPrintable(name))
+                    << place.code << name;
     }
     void enterPressesTheFocusedButton()
     {
@@ -244,15 +239,10 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("key");
-        Program &p = program();
-        for (int code : windowCodes()) {
-            QList<int> keys;
-            QVERIFY2(withWindow(p, code, [&](QWidget *w) { keys = accessKeys(w); }),
-                qPrintable(codeName(code)));
-            for (int key : std::as_const(keys))
-                QTest::addRow("%s Alt+%c", qPrintable(codeName(code)), char(key)) << code << key;
-            QVERIFY(p.backToStart());
-        }
+        for (const KeyPlace &place : KeyPlaces)
+            for (const char letter : QByteArray(place.keys))
+                QTest::addRow("%s Alt+%c", qPrintable(codeName(place.code)), letter)
+                    << place.code << int(Qt::Key_A + (letter - 'A'));
     }
     void everyAccessKeyActs()
     {
