@@ -255,12 +255,11 @@ void Form44::renderPanels()
     Panel3D13->setCaption(ui.CountText);
     describeShownText(Panel3D13, readoutPurpose(ui.CountHeading));
     Panel3D14->setCaption(ui.ScoreHeading);
+    // Over the accuracy bar the panel shows, and is read as, its figure rather than its caption.
+    Panel3D15->setCaption(ui.ScoreText);
     Panel3D15->setFloodType(
         ui.ScoreFloodShown ? Panel3D::Flood::LeftToRight : Panel3D::Flood::None);
     Panel3D15->setFloodPercent(ui.ScoreFlood);
-    // Over the accuracy bar the panel shows its figure, not its caption: a screen reader reads
-    // the figure.
-    Panel3D15->setCaption(ui.ScoreFloodShown ? Panel3D15->shownText() : ui.ScoreText);
     describeShownText(Panel3D15, readoutPurpose(ui.ScoreHeading));
 }
 
