@@ -606,15 +606,17 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     // the menu bar, else to the window's own key-down step (the matching game's cards take
     // their keys there), and no further: the field with the focus does not get its letter.
     // A menu or a list that pops up keeps its own keys (its items answer Alt and a letter).
-    if (const int access = accessKeyOf(key); access && !isPopup(receiver->window())) {
-        if (QWidget *target = accessKeyTarget(receiver->window(), access))
-            actOnAccessKey(target);
-        else if (!actOnMenuBarKey(receiver->window(), access))
-            windowKeyDown(receiver->window(), key);
-        return true;
+    if (QWidget *window = receiver->window(); !isPopup(window)) {
+        if (const int access = accessKeyOf(key)) {
+            if (QWidget *target = accessKeyTarget(window, access))
+                actOnAccessKey(target);
+            else if (!actOnMenuBarKey(window, access))
+                windowKeyDown(window, key);
+            return true;
+        }
+        if (isAltText(key))
+            return true;
     }
-    if (isAltText(key) && !isPopup(receiver->window()))
-        return true;
     m_event = event;
     m_key = key->key();
     m_receiver = receiver;
