@@ -104,7 +104,6 @@ QCalendarWidget *MonthView::makeCalendar(int index)
     } else {
         const QDate first = QDate(m_selected.year(), m_selected.month(), 1).addMonths(index);
         c->setCurrentPage(first.year(), first.month());
-        c->setSelectedDate(QDate());
     }
     connect(c, &QCalendarWidget::clicked, this, [this](const QDate &date) {
         // The click has changed the selection already (and the window may have put the former
@@ -206,13 +205,12 @@ void MonthView::setSelectedDate(const QDate &date)
             m_calendars[i]->setCurrentPage(page.year(), page.month());
         }
     }
-    for (int i = 0; i < m_calendars.size(); ++i) {
-        QCalendarWidget *c = m_calendars[i];
-        const int y = c->yearShown();
-        const int m = c->monthShown();
-        c->setSelectedDate(i == shownIn ? date : QDate());
-        c->setCurrentPage(y, m);
-    }
+    // The month that holds the date selects it and keeps its page; the others show none.
+    QCalendarWidget *holder = m_calendars[shownIn];
+    const int y = holder->yearShown();
+    const int m = holder->monthShown();
+    holder->setSelectedDate(date);
+    holder->setCurrentPage(y, m);
     showSelectionInItsMonth();
     m_syncing = false;
     if (changed)
