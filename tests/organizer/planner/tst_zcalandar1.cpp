@@ -201,11 +201,16 @@ private:
         QTest::keyClick(focused ? focused : static_cast<QWidget *>(w), key);
         runPendingFocusSteps(w);
     }
-    // A click on a day of the month the calendar shows.
-    void clickDay(int day)
+    // The day grid of a month of the calendar (0: the first).
+    QTableView *monthGrid(int month) const
     {
-        QCalendarWidget *month = calendar()->calendars().first();
-        auto *view = month->findChild<QTableView *>();
+        return calendar()->calendars().at(month)->findChild<QTableView *>(
+            QStringLiteral("qt_calendar_calendarview"));
+    }
+    // A click on a day of a month the calendar shows (0: the first).
+    void clickDay(int day, int month = 0)
+    {
+        QTableView *view = monthGrid(month);
         QVERIFY(view);
         QAbstractItemModel *model = view->model();
         for (int r = 0; r < model->rowCount(); ++r)
@@ -1006,13 +1011,9 @@ private slots:
         const auto read = [](QObject *part, QAccessible::Text text = QAccessible::Name) {
             return QAccessible::queryAccessibleInterface(part)->text(text);
         };
-        const auto grid = [&](int month) {
-            return calendar()->calendars().at(month)->findChild<QTableView *>(
-                QStringLiteral("qt_calendar_calendarview"));
-        };
-        QCOMPARE(read(grid(0)), QStringLiteral("June 2007"));
-        QCOMPARE(read(grid(1)), QStringLiteral("July 2007"));
-        QCOMPARE(read(grid(0), QAccessible::Description), QStringLiteral("Month calendar"));
+        QCOMPARE(read(monthGrid(0)), QStringLiteral("June 2007"));
+        QCOMPARE(read(monthGrid(1)), QStringLiteral("July 2007"));
+        QCOMPARE(read(monthGrid(0), QAccessible::Description), QStringLiteral("Month calendar"));
         for (QCalendarWidget *month : calendar()->calendars()) {
             QCOMPARE(read(month), QStringLiteral("Month calendar"));
             QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"))),
@@ -1023,11 +1024,11 @@ private slots:
                 QStringLiteral("Year"));
         }
         // The calendar takes the focus on its day grid, which names the month it shows.
-        grid(0)->setFocus();
+        monthGrid(0)->setFocus();
         QCOMPARE(read(QApplication::focusWidget()), QStringLiteral("June 2007"));
-        QTest::keyClick(grid(0), Qt::Key_PageDown);
-        QCOMPARE(read(grid(0)), QStringLiteral("July 2007"));
-        QCOMPARE(read(grid(1)), QStringLiteral("August 2007"));
+        QTest::keyClick(monthGrid(0), Qt::Key_PageDown);
+        QCOMPARE(read(monthGrid(0)), QStringLiteral("July 2007"));
+        QCOMPARE(read(monthGrid(1)), QStringLiteral("August 2007"));
     }
 
     // With two months shown, only the month that holds the selected day shows a day selected,
@@ -1036,26 +1037,13 @@ private slots:
     {
         open();
         find<QRadioButton>("SSOption2_1")->click();
-        const auto grid = [&](int month) {
-            return calendar()->calendars().at(month)->findChild<QTableView *>(
-                QStringLiteral("qt_calendar_calendarview"));
+        const auto selected = [&](int month) {
+            return monthGrid(month)->selectionModel()->selectedIndexes().size();
         };
-        const auto selected
-            = [&](int month) { return grid(month)->selectionModel()->selectedIndexes().size(); };
         QCOMPARE(selected(0), 1);
         QCOMPARE(selected(1), 0);
         // The 15th appears once on a month's page: July 15, 2007 in the second month.
-        QTableView *july = grid(1);
-        QAbstractItemModel *model = july->model();
-        QModelIndex fifteenth;
-        for (int r = 0; r < model->rowCount() && !fifteenth.isValid(); ++r)
-            for (int c = 0; c < model->columnCount(); ++c)
-                if (model->data(model->index(r, c)).toInt() == 15)
-                    fifteenth = model->index(r, c);
-        QVERIFY(fifteenth.isValid());
-        QTest::mouseClick(
-            july->viewport(), Qt::LeftButton, {}, july->visualRect(fifteenth).center());
-        QCoreApplication::processEvents();
+        clickDay(15, 1);
         QCOMPARE(calendar()->selectedDate(), QDate(2007, 7, 15));
         QCOMPARE(selected(0), 0);
         QCOMPARE(selected(1), 1);
