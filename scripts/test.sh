@@ -7,15 +7,29 @@
 # (build-sanitize/), which builds at a low priority from the start, on the cores the other
 # stages leave idle; fuzzing runs beside it as soon as the fuzz targets are built.
 # PASTIMO_CHECKS chooses stages (default all: "format tests journeys-x11 sanitize fuzz"), e.g.
-# PASTIMO_CHECKS="format tests" for a quick run.
+# PASTIMO_CHECKS="format tests" for a quick run; a name that is not a stage is refused.
 # The tests build in a folder of their own, build-test/ (TEST_BUILD_DIR names another), with
 # warnings as errors and without debug information, so the program that scripts/run.sh builds in
 # build/ keeps its own options. CMAKE_ARGS adds options to this tree and the sanitizer tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-stages=" ${PASTIMO_CHECKS:-format tests journeys-x11 sanitize fuzz} "
+known="format tests journeys-x11 sanitize fuzz"
+stages=" ${PASTIMO_CHECKS:-$known} "
+# A stage name that is not one of the known ones is a mistake (a misspelt one would otherwise
+# run nothing and pass), and so is a choice of no stage at all.
+read -r -a chosen <<<"$stages"
+for stage in "${chosen[@]}"; do
+    if [[ " $known " != *" $stage "* ]]; then
+        echo "test: unknown stage '$stage' in PASTIMO_CHECKS; the stages are: $known" >&2
+        exit 2
+    fi
+done
+if [ ${#chosen[@]} -eq 0 ]; then
+    echo "test: PASTIMO_CHECKS names no stage; the stages are: $known" >&2
+    exit 2
+fi
 want() { [[ "$stages" == *" $1 "* ]]; }
+"$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 start=$SECONDS
 summary=()
