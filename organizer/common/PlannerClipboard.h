@@ -6,7 +6,7 @@
 //
 //     host().setClipboardText(PlannerClipboard::dayText(shownDate, day));
 //     host().setClipboardText(PlannerClipboard::monthText(SSPanel3->caption(), rows,
-//                                                         PlannerClipboard::windowFontWidth()));
+//                                                         PlannerClipboard::fontWidth(font())));
 
 #include "PlannerPrintouts.h"
 
@@ -18,7 +18,7 @@ namespace PlannerClipboard {
 // Width of a text in twips.
 using TextWidth = std::function<double(const QString &)>;
 
-// Widths in a window font (the planner window's own font by default).
+// Widths in a font as a window shows it (the planner passes its window's font).
 TextWidth fontWidth(const QFont &font);
 
 // 17 lines: title, empty, header, then rows 0..13, empty rows included.

@@ -230,10 +230,10 @@ private:
     }
 
 private slots:
-    // Three tours in one run (five under a window manager): no warning, no window left over,
-    // the full screen display kept, and no growth of the windows or of the memory in use from
-    // one tour to the next.
-    void threeTours()
+    // Tours one after another in one run (three, or five under a window manager): no warning,
+    // no window left over, the full screen display kept, and no growth of the windows or of the
+    // memory in use from one tour to the next.
+    void repeatedTours()
     {
         failOnWarnings();
         Program program;

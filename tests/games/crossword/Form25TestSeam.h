@@ -46,7 +46,6 @@ struct Form25TestSeam
     // Word Help counts as asked for, as after its first use.
     static void noteWordHelpAsked(Form25 *window) { window->m_logic.noteWordHelpAsked(); }
 
-    // --- The game alone -------------------------------------------------------------------------
     // --- The game's fields ---------------------------------------------------------------------
     static qint16 puzzleSubject(const CrosswordGame &game) { return game.PuzzleSubject; }
     static qint16 puzzleLevel(const CrosswordGame &game) { return game.PuzzleLevel; }
