@@ -19,6 +19,7 @@
 #include "Toolbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
@@ -789,7 +790,10 @@ void ToDo1::mODel_Click()
             setCurrentCell(r, 1);
             setGridPickState(0);
             m_logic.RowsMoved();
-        } else {
+        }
+        if (SSPanel4->GridBackgroundSetting.toUpper().startsWith(QLatin1String("WP"))) {
+            layGridOnPicture();
+        } else if (WorkValue != vbYes) {
             // The red row gets its own colours back.
             for (int c = 1; c <= 3; ++c)
                 if (QTableWidgetItem *item = VSGd1->item(r - 1, c))
@@ -803,6 +807,20 @@ void ToDo1::mODel_Click()
     giveFocus(Command1[ExitButton]);
     setGridPickState(0);
     showCaptionInStatus();
+}
+
+// Under a background picture the grid is laid anew on it: every cell keeps its text and loses
+// its colour, the picture is loaded again from the stored setting, and row 1, column 1 becomes
+// the current cell.
+void ToDo1::layGridOnPicture()
+{
+    for (int r = 0; r < VSGd1->rowCount(); ++r)
+        for (int c = 1; c < VSGd1->columnCount(); ++c)
+            if (QTableWidgetItem *item = VSGd1->item(r, c))
+                item->setBackground(QBrush());
+    GridBackgroundSelector::clearWallpaper(VSGd1);
+    SSPanel4->loadSetting(SSPanel4->GridBackgroundSetting);
+    setCurrentCell(1, 1);
 }
 
 void ToDo1::deleteRow(int r)
@@ -910,7 +928,13 @@ void ToDo1::CheckItemBeforeDates()
     HandleGridClick();
 }
 
+// The calendar serves the picked date cell. When it holds the focus as it hides, the focus goes
+// back to the grid, not on to the next control, whose focus step would end the pick (the name
+// list's does).
 void ToDo1::HideMonthView()
 {
-    MonthView1->hide();
+    if (MonthView1->isAncestorOf(QApplication::focusWidget()))
+        closePanel(MonthView1, VSGd1);
+    else
+        MonthView1->hide();
 }

@@ -209,6 +209,7 @@ private:
     void placeMonthView(int col);
     void runDateCellSteps(bool entryInUse);
     void deleteRow(int r);
+    void layGridOnPicture();
     void renderCurrentPrintout();
     void loadColorsAndPrintSettings();
     void SSCommandsEnabled();

@@ -8,7 +8,9 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FrameControls.h"
+#include "GridBackgroundReading.h"
 #include "MonthView.h"
+#include "SettingsFiles.h"
 #include "ToDo1.h"
 #include "ToDo1Fixture.h"
 #include "ToDo1TestSeam.h"
@@ -356,6 +358,58 @@ private slots:
         QCOMPARE(ToDo1TestSeam::logic(w).SelectedRow, ToDoList::NoRow);
     }
 
+    // After the delete question on row 25 the grid shows no red cell; under a background
+    // picture the current cell is then row 1, column 1 (the grid is built anew on the picture),
+    // on a plain background it stays on the row, whether the answer was Yes or No.
+    void currentCellAfterDeleteQuestion_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("currentRow");
+        QTest::addColumn<QString>("item25");
+        QTest::newRow("picture, Yes")
+            << QStringLiteral("WP3") << int(vbYes) << 1 << QStringLiteral("Item 26");
+        QTest::newRow("picture, No")
+            << QStringLiteral("WP3") << int(vbNo) << 1 << QStringLiteral("Item 25");
+        QTest::newRow("lower-case picture, No")
+            << QStringLiteral("wp3") << int(vbNo) << 1 << QStringLiteral("Item 25");
+        QTest::newRow("colour, Yes")
+            << QStringLiteral("255") << int(vbYes) << 25 << QStringLiteral("Item 26");
+        QTest::newRow("colour, No")
+            << QStringLiteral("255") << int(vbNo) << 25 << QStringLiteral("Item 25");
+    }
+    void currentCellAfterDeleteQuestion()
+    {
+        QFETCH(QString, background);
+        QFETCH(int, answer);
+        QFETCH(int, currentRow);
+        QFETCH(QString, item25);
+        QImage picture(16, 12, QImage::Format_RGB32);
+        picture.fill(QColor(200, 220, 120));
+        QVERIFY(picture.save(env->folder() + QStringLiteral("/WP3.jpg")));
+        QVERIFY(SettingsFiles::writeText(SettingsFiles::ToDoGridBackground, background));
+        QStringList list;
+        for (int i = 1; i <= 30; ++i)
+            list << QStringLiteral("Item %1").arg(i);
+        env->writeFile(QStringLiteral("TODOActv.FIL"), itemsFile(list));
+        QVERIFY(open());
+        QCOMPARE(showsPicture(grid()), background != QLatin1String("255"));
+        clickCell(25, 1);
+        env->host.answers << answer;
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
+        QCOMPARE(ToDo1TestSeam::currentRow(w), currentRow);
+        QCOMPARE(ToDo1TestSeam::currentCol(w), 1);
+        QCOMPARE(ToDo1TestSeam::cell(w, 25, 1), item25);
+        QCOMPARE(showsPicture(grid()), background != QLatin1String("255"));
+        for (int r = 0; r < grid()->rowCount(); ++r)
+            for (int c = 1; c <= 3; ++c)
+                if (const QTableWidgetItem *cell = grid()->item(r, c))
+                    QCOMPARE(cell->background().style(), Qt::NoBrush);
+        QVERIFY(!button(3)->isEnabled());
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(0));
+    }
+
     // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
     // from the grid's right-click menu or from the Options menu after the Edit menu was opened.
     void deleteFromMenusTakesPickedRow_data()
@@ -555,6 +609,82 @@ private slots:
         QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
         QCOMPARE(monthView()->selectedDate(), QDate(1999, 12, 31));
         QVERIFY(env->host.boxes.isEmpty());
+    }
+
+    // The Options menu opened over the calendar of a picked date cell (by a right click on a
+    // day or on the calendar's header, or from the menu bar while the calendar has the focus)
+    // keeps the pick: Delete Item fm Grid and Insert New Row are live in the menu, and after
+    // Esc the Delete button and the Insert side button are still live and act on the picked
+    // row 2.
+    void optionsMenuOverCalendarKeepsThePick_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("To Do Date, right click on a day") << 2 << QStringLiteral("day");
+        QTest::newRow("Actual Date, right click on a day") << 3 << QStringLiteral("day");
+        QTest::newRow("To Do Date, right click on the header") << 2 << QStringLiteral("header");
+        QTest::newRow("To Do Date, menu bar") << 2 << QStringLiteral("menu bar");
+    }
+    void optionsMenuOverCalendarKeepsThePick()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, way);
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            gridFile({ { QStringLiteral("Buy milk") },
+                { QStringLiteral("Call Bob"), QStringLiteral("Friday - Dec 18, 26"),
+                    QStringLiteral("Monday - Dec 21, 26") },
+                { QStringLiteral("Paint fence") } }));
+        QVERIFY(open());
+        clickCell(2, col);
+        QVERIFY(monthView()->isVisible());
+        QVERIFY(button(3)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
+
+        QMenu *menu = optionsMenu(w);
+        auto *del = control<QAction>(w, "mODel");
+        auto *insert = control<QAction>(w, "mOIN");
+        bool shown = false;
+        bool liveInMenu = false;
+        QObject looking;
+        std::function<void()> look = [&] {
+            if (QApplication::activePopupWidget() != menu) {
+                QTimer::singleShot(0, &looking, look);
+                return;
+            }
+            shown = true;
+            liveInMenu = del->isEnabled() && insert->isEnabled();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, &looking, look);
+        QCalendarWidget *month = monthView()->calendars().first();
+        if (way == QLatin1String("menu bar")) {
+            dayGrid(month)->setFocus();
+            QCoreApplication::processEvents();
+            menu->exec(w->mapToGlobal(QPoint(20, 20)));
+        } else {
+            const QPoint at = way == QLatin1String("day")
+                ? daySpot(15)
+                : spotOn(month->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar")));
+            QVERIFY2(at.x() >= 0, "nowhere to click");
+            QTest::mousePress(w->windowHandle(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(w->windowHandle(), Qt::RightButton, {}, at);
+        }
+        QCoreApplication::processEvents();
+        settle();
+        QVERIFY(shown);
+        QVERIFY(liveInMenu);
+        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QVERIFY(button(3)->isEnabled());
+        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(insert->isEnabled());
+
+        env->host.answers << vbYes;
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(env->host.lastText(),
+            QStringLiteral("Delete Activity and Dates for - \rCall Bob, Friday - Dec 18, 26 and "
+                           "Monday - Dec 21, 26?"));
+        QCOMPARE(
+            items(), (QStringList { QStringLiteral("Buy milk"), QStringLiteral("Paint fence") }));
     }
 
     // A date cell of a row without an item asks for an item first and picks the item cell of
