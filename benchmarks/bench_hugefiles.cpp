@@ -1,9 +1,8 @@
 // Files grown far past their layout: a 200 MB planner year file and a 200 MB calendar month file
-// (sparse, zero bytes after their records). Each is read only as far as its layout goes (a year's
-// 431 records; the month's entries), so showing a day, the month view and a month of the
-// calendar maker cost what a full file costs. Budget: 30 ms a round for the planner, 150 ms for
-// the month file (whose entries may fill 16 MB), and under 100 MB of memory in all; reading the
-// whole files took 2.5 s and 9 s, and 850 MB.
+// (sparse, zero bytes after their records). The time of a round: the planner window shown at a
+// day, its month view and back, and a month of the calendar maker loaded (whose entries may fill
+// 16 MB). That each reads only as far as its layout goes (a year's 431 records; the month's
+// entries) is tested by tst_hugefiles.
 #include "CalendarMonth.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
