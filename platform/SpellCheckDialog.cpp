@@ -1,5 +1,6 @@
 #include "SpellCheckDialog.h"
 
+#include "Ansi.h"
 #include "Controls.h"
 
 #include <QGridLayout>
@@ -32,6 +33,9 @@ SpellCheckDialog::SpellCheckDialog(QWidget *parent)
     m_changeTo = new QLineEdit(this);
     m_changeTo->setObjectName(QStringLiteral("ChangeTo"));
     m_changeTo->setAccessibleName(QStringLiteral("Change to"));
+    // The change goes into a text saved in the code page: a character it lacks is refused as it
+    // is typed, so the word is never replaced by less than the box shows.
+    holdToCodePage(m_changeTo);
     changeLabel->setBuddy(m_changeTo);
 
     auto *listLabel = new QLabel(QStringLiteral("&Suggestions:"), this);
@@ -51,20 +55,27 @@ SpellCheckDialog::SpellCheckDialog(QWidget *parent)
     QPushButton *ignore = makeButton(QStringLiteral("&Ignore"), QStringLiteral("Ignore"));
     QPushButton *ignoreAll = makeButton(QStringLiteral("I&gnore All"), QStringLiteral("IgnoreAll"));
     m_change = makeButton(QStringLiteral("&Change"), QStringLiteral("Change"));
-    QPushButton *changeAll = makeButton(QStringLiteral("Change A&ll"), QStringLiteral("ChangeAll"));
+    m_changeAll = makeButton(QStringLiteral("Change A&ll"), QStringLiteral("ChangeAll"));
     QPushButton *add = makeButton(QStringLiteral("&Add"), QStringLiteral("Add"));
-    QPushButton *autoCorrect
-        = makeButton(QStringLiteral("Auto&Correct"), QStringLiteral("AutoCorrect"));
+    m_autoCorrect = makeButton(QStringLiteral("Auto&Correct"), QStringLiteral("AutoCorrect"));
     QPushButton *cancel = makeButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     QPushButton *help = makeButton(QStringLiteral("&Help"), QStringLiteral("Help"));
     m_change->setDefault(true);
-    autoCorrect->setToolTip(QStringLiteral("Change the word and correct it from now on"));
+    m_autoCorrect->setToolTip(QStringLiteral("Change the word and correct it from now on"));
     connect(ignore, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Ignore); });
     connect(ignoreAll, &QPushButton::clicked, this, [this] { answer(SpellAnswer::IgnoreAll); });
     connect(m_change, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Change); });
-    connect(changeAll, &QPushButton::clicked, this, [this] { answer(SpellAnswer::ChangeAll); });
+    connect(m_changeAll, &QPushButton::clicked, this, [this] { answer(SpellAnswer::ChangeAll); });
     connect(add, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Add); });
-    connect(autoCorrect, &QPushButton::clicked, this, [this] { answer(SpellAnswer::AutoCorrect); });
+    connect(
+        m_autoCorrect, &QPushButton::clicked, this, [this] { answer(SpellAnswer::AutoCorrect); });
+    // A word is never changed into nothing: the three changes wait for a word in the box (all
+    // that was typed may have been refused).
+    connect(m_changeTo, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const bool word = !text.trimmed().isEmpty();
+        for (QPushButton *b : { m_change, m_changeAll, m_autoCorrect })
+            b->setEnabled(word);
+    });
     connect(cancel, &QPushButton::clicked, this, [this] { answer(SpellAnswer::Cancel); });
     connect(help, &QPushButton::clicked, this, &SpellCheckDialog::helpRequested);
 
@@ -77,7 +88,7 @@ SpellCheckDialog::SpellCheckDialog(QWidget *parent)
     grid->addWidget(m_list, 5, 0, 4, 1);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b :
-        { ignore, ignoreAll, m_change, changeAll, add, autoCorrect, cancel, help })
+        { ignore, ignoreAll, m_change, m_changeAll, add, m_autoCorrect, cancel, help })
         buttons->addWidget(b);
     buttons->addStretch();
     grid->addLayout(buttons, 2, 1, 7, 1);
@@ -100,10 +111,16 @@ SpellAnswer SpellCheckDialog::ask(const SpellQuestion &question, SpellingEngine 
     const QString after = question.text.mid(question.start + question.length).toHtmlEscaped();
     m_context->setText(before + QStringLiteral("<b><font color=\"#c00000\">") + word
         + QStringLiteral("</font></b>") + after);
+    // Only what the code page holds is offered: a suggestion it could not hold would lose
+    // letters on its way into the box.
+    QStringList offered;
+    for (const QString &suggestion : question.suggestions)
+        if (withinAnsi(suggestion) == suggestion)
+            offered << suggestion;
     m_list->clear();
-    m_list->addItems(question.suggestions);
-    m_changeTo->setText(question.suggestions.value(0, question.word));
-    if (!question.suggestions.isEmpty())
+    m_list->addItems(offered);
+    m_changeTo->setText(offered.value(0, question.word));
+    if (!offered.isEmpty())
         m_list->setCurrentRow(0);
     m_changeTo->setFocus();
     m_changeTo->selectAll();

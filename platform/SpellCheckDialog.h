@@ -2,7 +2,9 @@
 
 // The spelling check dialog: shows the questioned word in its text with the suggestions, and
 // returns the user's answer (ignore, ignore all, change, change all, add to the dictionary,
-// add as an autocorrect entry, cancel). Help asks the caller through helpRequested.
+// add as an autocorrect entry, cancel). Help asks the caller through helpRequested. The words
+// checked are saved in Windows-1252 files, so "Change to" and the suggestions hold only what
+// that code page holds.
 //
 //     SpellCheckDialog dialog(window);
 //     const SpellAnswer answer = dialog.ask(question, engine);
@@ -40,6 +42,8 @@ private:
     QLineEdit *m_changeTo = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_change = nullptr;
+    QPushButton *m_changeAll = nullptr;
+    QPushButton *m_autoCorrect = nullptr;
     SpellAnswer m_answer;
     QString m_word;
 };

@@ -4,8 +4,11 @@
 #include "FakeHost.h"
 #include "SpellCheckerTestSeam.h"
 #include "SpellingCheck.h"
+#include "WindowSteps.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QQueue>
 #include <QSet>
 #include <QTest>
@@ -14,14 +17,15 @@ using namespace pastimo;
 
 namespace {
 
-// Knows a fixed set of words; suggests "the" for anything else.
+// Knows a fixed set of words; suggests the same words ("the") for anything else.
 class FakeEngine : public SpellingEngine
 {
 public:
     QSet<QString> known;
+    QStringList offered { QStringLiteral("the") };
     bool isAvailable() const override { return true; }
     bool isCorrect(const QString &word) override { return known.contains(word.toLower()); }
-    QStringList suggestions(const QString &) override { return { QStringLiteral("the") }; }
+    QStringList suggestions(const QString &) override { return offered; }
     void addWord(const QString &word) override { known.insert(word.toLower()); }
 };
 
@@ -230,6 +234,43 @@ private slots:
         QTEST(w.boxes[4]->text(), "expected");
         QTest::keyClicks(w.boxes[5], QStringLiteral("teh "));
         QCOMPARE(w.boxes[5]->text(), QStringLiteral("teh "));
+    }
+
+    // The spelling dialog offers only the suggestions the code page holds, the first of them
+    // in "Change to"; with none left it offers the word itself.
+    void suggestionsKeepToTheCodePage_data()
+    {
+        QTest::addColumn<QStringList>("suggested");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("changeTo");
+        QTest::newRow("some fit") << QStringList { "Ιωάννης", "Zoë", "東京", "John" }
+                                  << QStringList { "Zoë", "John" } << QStringLiteral("Zoë");
+        QTest::newRow("none fits")
+            << QStringList { "Ιωάννης", "東京" } << QStringList() << QStringLiteral("Jonh");
+    }
+    void suggestionsKeepToTheCodePage()
+    {
+        QFETCH(QStringList, suggested);
+        TestEnvironment env;
+        auto engine = std::make_unique<FakeEngine>();
+        engine->known = { QStringLiteral("meet") };
+        engine->offered = suggested;
+        SpellChecker checker(std::move(engine));
+        checker.setText(QStringLiteral("Meet Jonh"));
+        QStringList shown;
+        QString changeTo;
+        whenModalShown([&](QWidget *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Suggestions"));
+            for (int i = 0; list && i < list->count(); ++i)
+                shown << list->item(i)->text();
+            changeTo = dialog->findChild<QLineEdit *>(QStringLiteral("ChangeTo"))->text();
+            QTest::mouseClick(
+                dialog->findChild<QPushButton *>(QStringLiteral("Ignore")), Qt::LeftButton);
+        });
+        checker.checkText();
+        QTEST(shown, "offered");
+        QTEST(changeTo, "changeTo");
+        QCOMPARE(checker.text(), QStringLiteral("Meet Jonh"));
     }
 
     // The system dictionary finds a misspelled word and suggests the right one.

@@ -25,6 +25,7 @@
 #include "PrintedText.h"
 #include "QuotedFile.h"
 #include "SettingsFiles.h"
+#include "SpellDialogSteps.h"
 #include "SpellingCheck.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -833,6 +834,34 @@ private slots:
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
         QCOMPARE(textBox(0)->text(), QStringLiteral("Dentsit apointment"));
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
+    }
+
+    // What goes into the spelling dialog's "Change to" box (typed, or committed by an input
+    // method) keeps to the code page: a character it lacks is refused with a beep; a box left
+    // without a word changes nothing (the user types one); Change then puts exactly the box's
+    // word into the appointment, and Save stores it so.
+    void changeToKeepsToTheCodePage_data() { spelldialog::addChangeToCases(); }
+    void changeToKeepsToTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, composed);
+        QFETCH(QString, kept);
+        QVERIFY2(systemSpellingEngine()->isAvailable(), "the en_US dictionary is not installed");
+        open();
+        type(textBox(0), QStringLiteral("Meet Jonh"));
+        spelldialog::Seen seen;
+        const QString instead = QStringLiteral("John");
+        spelldialog::answerWith(seen, text, composed, instead, env->host);
+        QTest::mouseClick(find<QPushButton>("Command8"), Qt::LeftButton);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.changeTo, kept);
+        QTEST(seen.beeps, "beeps");
+        QCOMPARE(seen.changeLive, !kept.isEmpty());
+        const QString entry = QStringLiteral("Meet ") + (kept.isEmpty() ? instead : kept);
+        QCOMPARE(textBox(0)->text(), entry);
+        QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::SomethingChanged));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(storedDay(Today).SlotText[0], entry);
     }
 
     // In the full screen display the month calendar grows with its stretched panel and stays
