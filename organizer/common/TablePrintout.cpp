@@ -86,48 +86,17 @@ double cellRoom(const PrintDocument &doc, const Layout &layout, const Column &co
     return std::max(room, MinCellRoom);
 }
 
-// Where the ink of a cell's text begins: its position, or for a centred cell the left edge of
-// its widest line.
-double textLeft(
+// A 25-character cell is written in its 25 places, padded with blanks, when they fit in its
+// column; otherwise its text alone, which wraps within the column like any other cell's.
+bool paddedFits(
     const PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
 {
-    const double at = column.cell.at(doc);
-    if (column.align != Centred)
-        return at;
-    double widest = 0;
-    for (const QString &line : doc.wrapText(text, cellRoom(doc, layout, column)))
-        widest = std::max(widest, doc.textWidth(line));
-    return at - widest / 2.0;
-}
-
-// The room of a 25-character cell on its row: it is written in its 25 places whole, so it may
-// reach past its column's separator, up to the first text that its row prints to the right
-// of it (or the frame), never less than its column's room.
-double rowRoom(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
-{
-    const double at = layout.columns[c].cell.at(doc);
-    double right = doc.pageWidth() - FrameInset;
-    for (int d = 0; d < layout.columns.size(); ++d) {
-        const Column &other = layout.columns[d];
-        if (d == c || other.cell.at(doc) <= at || cells.value(d).trimmed().isEmpty())
-            continue;
-        right = std::min(right, textLeft(doc, layout, other, cells.value(d)));
-    }
-    return std::max(cellRoom(doc, layout, layout.columns[c]), right - CellGap / 2 - at);
-}
-
-// A 25-character cell keeps its blanks, on one line, when its text fits its row's room; a text
-// that does not is wrapped within its column.
-bool fitsWhole(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
-{
-    return layout.columns[c].align == Masked25
-        && doc.textWidth(cells.value(c)) <= rowRoom(doc, layout, cells, c);
+    return column.align == Masked25
+        && doc.textWidth(masked25(text)) <= cellRoom(doc, layout, column);
 }
 
 int cellLines(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
 {
-    if (fitsWhole(doc, layout, cells, c))
-        return 1;
     const Column &column = layout.columns[c];
     return int(doc.wrapText(cells.value(c), cellRoom(doc, layout, column)).size());
 }
@@ -143,7 +112,7 @@ void printCell(PrintDocument &doc, const Layout &layout, const QStringList &cell
         return;
     }
     doc.setCurrentX(at);
-    if (fitsWhole(doc, layout, cells, c))
+    if (paddedFits(doc, layout, column, text))
         doc.printText(masked25(text));
     else
         doc.printWrapped(text, room);

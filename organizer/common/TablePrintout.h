@@ -39,7 +39,8 @@ struct XPos
 enum CellAlign {
     Left, // left edge at the position
     Centred, // centred on the position
-    Masked25 // left edge at the position, the text padded with blanks to 25 characters
+    Masked25 // left edge at the position, the text padded with blanks to 25 characters while
+             // they fit in the column
 };
 
 struct Column
@@ -71,15 +72,14 @@ QString masked25(const QString &text);
 
 // Prints the rows in order, each at its own Y, starting a new page (with its page header)
 // when a row would start at or below the new-page limit (two widths of "P" above the bottom
-// margin). A cell's text stays within its column, between the separators (or the frame) on
-// either side of its position: a text too wide for it is wrapped there, and its row takes as
-// many lines as its tallest cell; such a row also starts a new page when its last line would
-// pass the bottom of the frame. A 25-character cell is the exception: it is written whole, on
-// one line, when it ends before the next text of its row (so it may pass its column's separator,
-// never a text), and wrapped within its column only when it would reach that text. A page always
-// takes at least one row, so a font so large that the page header alone reaches the limit still
-// prints every row, one a page. The page header comes with the first row; with no rows only the
-// page header is printed. The font size is PrintFontSize.
+// margin). Every cell's text stays within its column, between the separators (or the frame) on
+// either side of its position: a text too wide for it is wrapped there (at blanks, and inside a
+// word too long for the column), the same for every cell, and its row takes as many lines as
+// its tallest cell; such a row also starts a new page when its last line would pass the bottom
+// of the frame. A 25-character cell is padded with blanks to its 25 places as far as they fit in
+// its column. A page always takes at least one row, so a font so large that the page header
+// alone reaches the limit still prints every row, one a page. The page header comes with the
+// first row; with no rows only the page header is printed. The font size is PrintFontSize.
 void PrintTableRows(
     pastimo::PrintDocument &document, const Layout &layout, const QList<QStringList> &rows);
 

@@ -91,7 +91,8 @@ private slots:
         QVERIFY(qAbs(centreOf(day) - w / 17) < 0.5);
         QVERIFY(qAbs(centreOf(time) - w / 5) < 0.5);
         QVERIFY(qAbs(centreOf(appt) - w / 1.6) < 0.5);
-        const PrintTextRun *label = findRun(doc, QStringLiteral("5 Mon").leftJustified(25));
+        // The 25 places' blanks would pass the column's separator: the label stands alone.
+        const PrintTextRun *label = findRun(doc, QStringLiteral("5 Mon"));
         QVERIFY(label);
         QCOMPARE(label->x, w / 30);
         QCOMPARE(label->y, day->y + day->height + 10);

@@ -1,6 +1,7 @@
 // The to-do window's organizer parts: the spelling check of the items, the clipboard copy, the
 // list and worksheet printouts, and the grid background and colours with their records.
 
+#include "Ansi.h"
 #include "ChromeTestSeam.h"
 #include "Compat.h"
 #include "Cordane1.h"
@@ -14,8 +15,10 @@
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
 #include "PrintedText.h"
+#include "RecordedPage.h"
 #include "SettingsFiles.h"
 #include "SpellCheckerTestSeam.h"
+#include "SpellDialogSteps.h"
 #include "SpellingCheck.h"
 #include "ToDo1.h"
 #include "ToDo1Fixture.h"
@@ -198,6 +201,37 @@ private slots:
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Buy milk"));
         QCOMPARE(ToDo1TestSeam::cell(w, 3, 1), QStringLiteral("milk tea"));
         QCOMPARE(askedRows, QList<int> { 1 });
+    }
+
+    // What goes into the spelling dialog's "Change to" box (typed, or committed by an input
+    // method) keeps to the code page: a character it lacks is refused with a beep; a box left
+    // without a word changes nothing (the user types one); Change then puts exactly the box's
+    // word into the item, and Save stores it so.
+    void changeToKeepsToTheCodePage_data() { spelldialog::addChangeToCases(); }
+    void changeToKeepsToTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, composed);
+        QFETCH(QString, kept);
+        env->writeFile(QStringLiteral("TODOActv.FIL"), itemsFile({ QStringLiteral("Call Jonh") }));
+        QVERIFY(open());
+        // The fake engine's words, asked about in the spelling dialog itself.
+        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(std::make_unique<FakeEngine>(), w));
+        spelldialog::Seen seen;
+        const QString instead = QStringLiteral("John");
+        spelldialog::answerWith(seen, text, composed, instead, env->host);
+        QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.changeTo, kept);
+        QTEST(seen.beeps, "beeps");
+        QCOMPARE(seen.changeLive, !kept.isEmpty());
+        const QString item = QStringLiteral("Call ") + (kept.isEmpty() ? instead : kept);
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), item);
+        QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::SomethingChanged));
+        control<QAction>(w, "mOS")->trigger();
+        const QStringList lines
+            = fromAnsi(env->readFile(QStringLiteral("TODOActv.FIL"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), QLatin1Char('"') + item + QLatin1Char('"'));
     }
 
     // Without a dictionary the spelling check says so once and changes nothing, instead of
@@ -435,63 +469,144 @@ private slots:
                 QVERIFY(printed::inkRect(run).bottom() < doc.pageHeight() - doc.marginBottom());
     }
 
-    // At the default 14 points on Letter with the default margins an item of up to 25
-    // characters is printed whole on one line, in its 25 places, when it ends before its row's
-    // next text; one that would reach a date is wrapped within its column instead. Nothing
-    // prints over a date.
-    void itemsOnOneLine_data()
+    void itemsStayInTheirColumn_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("toDoDate");
-        QTest::addColumn<QString>("actualDate");
-        QTest::addColumn<bool>("oneLine");
-        const QString wednesday = QStringLiteral("Wednesday - Sep 30, 26");
-        const QString saturday = QStringLiteral("Saturday - Oct 3, 26");
-        QTest::newRow("24 characters")
-            << QStringLiteral("Call the plumber, urgent") << wednesday << saturday << true;
-        QTest::newRow("25 characters")
-            << QStringLiteral("Pay the electricity bills") << wednesday << saturday << true;
-        QTest::newRow("one word") << QStringLiteral("Antidisestablishmentarian") << wednesday
-                                  << saturday << true;
-        QTest::newRow("no To Do Date")
-            << QStringLiteral("Schedule dentist checkups") << QString() << wednesday << true;
-        QTest::newRow("no dates") << QStringLiteral("Return library books soon") << QString()
-                                  << QString() << true;
-        QTest::newRow("capitals, no To Do Date")
-            << QStringLiteral("CALL THE PLUMBER TODAY") << QString() << saturday << true;
-        QTest::newRow("capitals that would reach the date")
-            << QStringLiteral("CALL THE PLUMBER TODAY") << wednesday << saturday << false;
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<double>("points");
+        const struct
+        {
+            const char *name;
+            QMarginsF millimetres;
+        } margins[] = {
+            { "one-inch margins", { 25.4, 25.4, 25.4, 25.4 } },
+            { "10 mm margins", { 10, 10, 10, 10 } },
+            { "40 mm left, 5 mm right", { 40, 15, 5, 20 } },
+        };
+        for (const QPageSize::PageSizeId size : { QPageSize::Letter, QPageSize::A4 })
+            for (const auto orientation : { QPageLayout::Portrait, QPageLayout::Landscape })
+                for (const auto &m : margins)
+                    QTest::addRow("%s %s, %s", size == QPageSize::A4 ? "A4" : "Letter",
+                        orientation == QPageLayout::Portrait ? "portrait" : "landscape", m.name)
+                        << QPageLayout(
+                               QPageSize(size), orientation, m.millimetres, QPageLayout::Millimeter)
+                        << 14.0;
+        for (const double points : { 10.0, 24.0 })
+            QTest::addRow("Letter portrait, one-inch margins, %g points", points)
+                << paper({ 25.4, 25.4, 25.4, 25.4 }) << points;
     }
-    void itemsOnOneLine()
+    // In every page set-up and print size each text of the list, read from the printout as it
+    // is painted, lies inside its column (between the lines of the frame and the dividers) and
+    // above the frame's bottom: an item of up to 25 characters, wide letters, W's, long words
+    // or short words alike, is written on one line when it fits its column and is wrapped
+    // within the column when it does not, every letter once, in order; each row starts on the
+    // line of its dates.
+    void itemsStayInTheirColumn()
     {
-        QFETCH(QString, item);
-        QFETCH(QString, toDoDate);
-        QFETCH(QString, actualDate);
-        QFETCH(bool, oneLine);
-        QVERIFY(item.size() <= 25);
-        env->writeFile(QStringLiteral("TODOActv.FIL"),
-            gridFile({ { QStringLiteral("Buy milk"), toDoDate, actualDate },
-                { item, toDoDate, actualDate } }));
+        QFETCH(QPageLayout, layout);
+        QFETCH(double, points);
+        const QStringList kinds { QStringLiteral("Überlängewortohneleerzeic"),
+            QString(25, QLatin1Char('W')), QStringLiteral("Antidisestablishmentarian"),
+            QStringLiteral("Call the plumber, urgent"), QStringLiteral("MWMWMWMWMWMW MWMWMWMWMWMW"),
+            QStringLiteral("Buy milk"), QStringLiteral("Pay the electricity bills"),
+            QStringLiteral("ÄÖÜ ÆØ ßÖÄÜ MÄRZ ÜBERWEIS"), QStringLiteral("Tea") };
+        // Each row's To Do Date names it.
+        QList<QStringList> rows;
+        QHash<QString, QString> itemOfDate;
+        for (int r = 0; r < 45; ++r) {
+            const QString date = QDate(2026, 1, 1).addDays(r).toString(QStringLiteral("MMM d, yy"));
+            rows << QStringList { kinds[r % kinds.size()], date, QStringLiteral("Sat - Oct 3") };
+            itemOfDate[date] = rows.last()[0];
+        }
+        env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile(rows));
         QVERIFY(open());
         control<QAction>(w, "mOPrt")->trigger();
-        QCOMPARE(PrintFontSize, 14.0);
+        env->host.pageSetupAnswers << layout;
+        QTest::mouseClick(preview()->command(1), Qt::LeftButton);
+        if (points != 14) {
+            QFont chosen(PrintFontName);
+            chosen.setPointSizeF(points);
+            env->host.fontAnswers << FontChoice { chosen, Qt::black };
+            QTest::mouseClick(preview()->command(0), Qt::LeftButton);
+        }
+        QCOMPARE(PrintFontSize, points);
         QTest::mouseClick(preview()->command(4), Qt::LeftButton);
-        const PrintDocument &doc = env->host.printedDocuments.at(0);
-        QCOMPARE(doc.pageWidth(), 12240.0);
-        QCOMPARE(doc.marginLeft(), 1440.0);
-        QCOMPARE(doc.pageCount(), 1);
-        const QStringList texts = pageTexts(doc, 0);
-        QCOMPARE(texts.contains(item.leftJustified(25)), oneLine);
-        VERIFY_NONE(printed::wordsNotPrintedOnce(doc, { item }));
-        for (const QString &date : { toDoDate, actualDate })
-            if (!date.isEmpty())
-                QCOMPARE(texts.count(date), 2);
+        QCOMPARE(env->host.printedDocuments.size(), 1);
+        const PrintDocument &doc = env->host.printedDocuments[0];
+        const double w = doc.pageWidth();
+        const double itemX = doc.marginLeft() + 360;
+        QVERIFY(doc.pageCount() >= 2);
+
+        QHash<QString, QStringList> linesOfItem; // by the row's date
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const RecordedPage page = RecordedPage::of(doc, p);
+            QList<double> xs;
+            QList<double> ys;
+            for (const QLineF &l : page.lines)
+                qAbs(l.dx()) < 0.5 ? xs << l.x1() : ys << l.y1();
+            for (QList<double> *borders : { &xs, &ys }) {
+                std::sort(borders->begin(), borders->end());
+                borders->erase(std::unique(borders->begin(), borders->end(),
+                                   [](double a, double b) { return qAbs(a - b) < 0.5; }),
+                    borders->end());
+            }
+            // The frame's sides and the two dividers; the rules at the top, under the date
+            // line, under the headers and at the bottom.
+            QCOMPARE(xs.size(), 4);
+            const QList<double> columnLines { 100, w / 2.7, w / 1.47, w - 100 };
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(qAbs(xs[i] - columnLines[i]) < 1);
+            QCOMPARE(ys.size(), 4);
+            const double headersEnd = ys[2];
+            const double bottom = ys[3];
+
+            QMap<double, QString> rowAt; // a row's top and its date
+            QList<RecordedPage::Text> items;
+            for (const RecordedPage::Text &t : page.texts) {
+                if (t.box.top() < headersEnd)
+                    continue;
+                int column = 0;
+                while (column < 2 && t.box.center().x() > xs[column + 1])
+                    ++column;
+                const QRectF inside(
+                    QPointF(xs[column], headersEnd), QPointF(xs[column + 1], bottom));
+                QVERIFY2(inside.contains(t.ink), qPrintable(t.text));
+                QVERIFY2(inside.contains(t.box), qPrintable(t.text));
+                if (column == 1)
+                    rowAt[t.box.top()] = t.text;
+                else if (column == 0) {
+                    QVERIFY2(qAbs(t.box.left() - itemX) < 1, qPrintable(t.text));
+                    items << t;
+                }
+            }
+            for (const RecordedPage::Text &t : items) {
+                const auto row = rowAt.upperBound(t.box.top() + 0.5);
+                QVERIFY2(row != rowAt.cbegin(), qPrintable(t.text));
+                linesOfItem[std::prev(row).value()] << t.text;
+            }
+        }
+
+        QCOMPARE(linesOfItem.size(), rows.size());
+        const double room = w / 2.7 - itemX;
+        for (auto it = itemOfDate.cbegin(); it != itemOfDate.cend(); ++it) {
+            const QStringList lines = linesOfItem.value(it.key());
+            const QString item = it.value();
+            QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+                QString(item).remove(QLatin1Char(' ')));
+            const QFontMetricsF fm(PrintDocument::layoutFont(
+                PrintFontName, points, PrintFontBold, PrintFontItalic, false, false));
+            const double width = fm.horizontalAdvance(item);
+            if (width <= room - 120)
+                QVERIFY2(lines.size() == 1, qPrintable(item));
+            else if (width > room)
+                QVERIFY2(lines.size() > 1, qPrintable(item));
+        }
         VERIFY_NONE(printed::overlappingTexts(doc));
         VERIFY_NONE(printed::textsOffThePaper(doc));
     }
 
-    // Five hundred items of 24 and 25 characters with their dates print one line each, so
-    // every page but the last holds as many rows as the first.
+    // Five hundred items of 24 and 25 characters with their dates, four kinds in turn: each
+    // kind takes the same lines in its column every time, so every page but the last holds
+    // as many rows as the first.
     void fiveHundredItems()
     {
         const QStringList kinds { QStringLiteral("Call the plumber, urgent"),
@@ -511,13 +626,13 @@ private slots:
         for (int p = 0; p < doc.pageCount(); ++p) {
             int items = 0;
             for (const QString &text : pageTexts(doc, p))
-                if (kinds.contains(text.trimmed()))
+                if (text == QLatin1String("Wednesday - Sep 30, 26"))
                     ++items;
             itemsOnPage << items;
         }
         QCOMPARE(std::accumulate(itemsOnPage.begin(), itemsOnPage.end(), 0), 500);
         const int perPage = itemsOnPage.at(0);
-        QVERIFY(perPage > 30);
+        QVERIFY(perPage > 10);
         QCOMPARE(doc.pageCount(), (500 + perPage - 1) / perPage);
         VERIFY_NONE(printed::overlappingTexts(doc));
     }
