@@ -1,6 +1,7 @@
 #include "DailyPlanner.h"
 
 #include "CompatCore.h"
+#include "RecordFile.h"
 
 #include <QTime>
 
@@ -15,6 +16,14 @@ QString withoutTrailingBlanks(const QString &text)
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
+}
+
+// A year file opened as a random-access file: opening it to read a day or a month creates it,
+// empty, when it is missing, so a year whose days were only looked at has an empty file (which
+// holds no data: it offers no backup).
+pastimo::RecordFile yearFile(int year)
+{
+    return pastimo::RecordFile(PlannerYearFile(year), DayRecordLength, DayRecordCount);
 }
 
 } // namespace
@@ -36,13 +45,12 @@ bool DailyPlanner::LoadDay(const QDate &date)
     LoadedDate = date;
     SelectedYear = qint16(date.year());
     SelectedRecord = qint16(DayRecordNumber(date));
-    pastimo::ReadOutcome found = pastimo::ReadOutcome::Missing;
-    const std::optional<PlannerDayRecord> day = readDayRecord(SelectedYear, SelectedRecord, &found);
-    if (!day) {
-        m_unreadable = found == pastimo::ReadOutcome::Unreadable;
+    const pastimo::FileContent got = yearFile(SelectedYear).readRecord(SelectedRecord);
+    if (got.unreadable()) {
+        m_unreadable = true;
         return false;
     }
-    DayBuffer = *day;
+    DayBuffer = PlannerDayRecord::decode(got.bytes);
     LoadedRecord = SelectedRecord;
     LoadedYear = SelectedYear;
     m_dayLoaded = true;
@@ -131,14 +139,14 @@ QString DailyPlanner::MonthTitle(int year, int month)
 
 std::optional<QList<QStringList>> DailyPlanner::ReadMonthRows(int year, int month)
 {
-    const std::optional<QByteArray> file = readYearFile(year);
-    if (!file)
+    const pastimo::FileContent file = yearFile(year).readRecords(1, DayRecordCount);
+    if (file.unreadable())
         return std::nullopt;
     QList<QStringList> rows;
     const int step = MonthRecordStep(month);
     int d = 1;
     for (int n = MonthFirstRecord(month); n <= MonthLastRecord(month); n += step, ++d) {
-        const PlannerDayRecord day = dayInYearFile(*file, n);
+        const PlannerDayRecord day = dayInYearFile(file.bytes, n);
         if (!day.isSaved())
             continue;
         bool first = true;

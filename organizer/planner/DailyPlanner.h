@@ -45,9 +45,10 @@ public:
     // 1 while the rows hold changes not yet saved.
     qint16 EntriesDirty = 0;
 
-    // Reads the day of the calendar's date (an invalid date: no day selected). True when it
-    // was read; the rows to show are then rowsToShow(). On failure no day is loaded: the rows
-    // are to be blanked and nothing can be saved until a day is read.
+    // Reads the day of the calendar's date (an invalid date: no day selected); a year without a
+    // file gets an empty one. True when it was read; the rows to show are then rowsToShow().
+    // On failure no day is loaded: the rows are to be blanked and nothing can be saved until a
+    // day is read.
     bool LoadDay(const QDate &date);
     // A day has been read and its rows are shown.
     bool dayLoaded() const { return m_dayLoaded; }
@@ -76,8 +77,8 @@ public:
     // "March 2007".
     static QString MonthTitle(int year, int month);
     // The month view's rows (day label on a day's first row, time, text): every slot with a
-    // text of every saved day, in day and slot order. The file is read once and not created;
-    // no value when it cannot be read.
+    // text of every saved day, in day and slot order. The file is read once (a missing one is
+    // created empty); no value when it cannot be read.
     static std::optional<QList<QStringList>> ReadMonthRows(int year, int month);
 
     // --- Small texts ------------------------------------------------------------------------

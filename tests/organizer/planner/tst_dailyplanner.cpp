@@ -177,18 +177,24 @@ private slots:
         QCOMPARE(day.mid(790, 50), QByteArray(50, 'x'));
     }
 
-    // Looking at days and months of a year without a file leaves no file behind.
-    void lookingCreatesNoFile()
+    // Showing a day, or a month, of a year without a file leaves an empty file of that year and
+    // writes nothing more until a save; an empty year file holds no data to back up.
+    void lookingCreatesAnEmptyFile()
     {
         TestEnvironment env;
         DailyPlanner planner;
         QVERIFY(planner.LoadDay(QDate(2009, 4, 2)));
         QVERIFY(!planner.loadedDaySaved());
-        QVERIFY(DailyPlanner::ReadMonthRows(2009, 4).has_value());
-        QVERIFY(!QFile::exists(env.folder() + QStringLiteral("/ 2009.Cal")));
+        QVERIFY(QFileInfo(env.folder() + QStringLiteral("/ 2009.Cal")).isFile());
+        QCOMPARE(env.readFile(QStringLiteral(" 2009.Cal")), QByteArray());
         QVERIFY(!DailyPlanner::YearFileHasData(2009));
+        const std::optional<QList<QStringList>> month = DailyPlanner::ReadMonthRows(2011, 4);
+        QVERIFY(month.has_value() && month->isEmpty());
+        QVERIFY(QFileInfo(env.folder() + QStringLiteral("/ 2011.Cal")).isFile());
+        QCOMPARE(env.readFile(QStringLiteral(" 2011.Cal")), QByteArray());
         QCOMPARE(
             planner.SaveLoadedDay(rowsWith(0, {}, "Plant beans")), DailyPlanner::SaveResult::Saved);
+        QCOMPARE(env.readFile(QStringLiteral(" 2009.Cal")).size(), 24 * 900);
         QVERIFY(DailyPlanner::YearFileHasData(2009));
     }
 
@@ -225,7 +231,7 @@ private slots:
         QCOMPARE(planner.EntriesDirty, qint16(0));
         QCOMPARE(
             planner.SaveLoadedDay(rowsWith(0, {}, "Lost?")), DailyPlanner::SaveResult::NoDayLoaded);
-        QVERIFY(!QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
+        QCOMPARE(env.readFile(QStringLiteral(" 2007.Cal")), QByteArray());
         QVERIFY(!planner.LoadDay(QDate()));
         QVERIFY(planner.LoadDay(QDate(2007, 1, 6)));
         planner.MarkDirty();

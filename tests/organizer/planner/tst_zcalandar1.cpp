@@ -460,15 +460,20 @@ private slots:
         QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
     }
 
-    // Looking at days of a year without a file leaves no file behind.
-    void lookingCreatesNoFile()
+    // Showing a day of a year without a file leaves an empty file of that year; other days and
+    // the month view of that year write nothing more into it.
+    void lookingCreatesAnEmptyFile()
     {
         open();
+        const QString path = env->folder() + QStringLiteral("/ 2009.Cal");
+        QVERIFY(!QFile::exists(path));
         choose(QDate(2009, 3, 4));
+        QVERIFY(QFileInfo(path).isFile());
         choose(QDate(2009, 3, 5));
         item("mOV")->trigger();
         button("Command5")->click();
-        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2009.Cal")));
+        QCOMPARE(env->readFile(QStringLiteral(" 2009.Cal")), QByteArray());
+        QCOMPARE(texts(), QStringList(14, QString()));
     }
 
     // Enter moves time to text and text to the next time, from the last text to the first
@@ -523,7 +528,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("There are currently No Entries to Save!\rSave anyway?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
-        QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/ 2007.Cal")));
+        QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), QByteArray());
         env->host.answers << 6;
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(storedDay(Today).isSaved());
