@@ -39,7 +39,7 @@ struct XPos
 enum CellAlign {
     Left, // left edge at the position
     Centred, // centred on the position
-    Masked25 // left edge at the position, the text padded with blanks to 25 characters while
+    Masked25 // left edge at the position, the text padded with blanks to 25 characters when
              // they fit in the column
 };
 
@@ -76,7 +76,7 @@ QString masked25(const QString &text);
 // either side of its position: a text too wide for it is wrapped there (at blanks, and inside a
 // word too long for the column), the same for every cell, and its row takes as many lines as
 // its tallest cell; such a row also starts a new page when its last line would pass the bottom
-// of the frame. A 25-character cell is padded with blanks to its 25 places as far as they fit in
+// of the frame. A 25-character cell is padded with blanks to its 25 places when they all fit in
 // its column. A page always takes at least one row, so a font so large that the page header
 // alone reaches the limit still prints every row, one a page. The page header comes with the
 // first row; with no rows only the page header is printed. The font size is PrintFontSize.
