@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     pastimo::CachingStyle::install();
 
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
+    pastimo::ProgramFolder::closeToOthers();
     // One copy per user: a later start brings the running copy forward and ends, before it has
     // read or written a file or shown a window, so two copies never save over each other.
     // A start while this one still asks whether to run brings the question forward.

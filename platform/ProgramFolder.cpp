@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pastimo {
 
 namespace {
@@ -16,6 +20,23 @@ QString &folderPath()
 {
     static QString p;
     return p;
+}
+
+// Makes a folder with whatever of its path is missing, each folder made the user's alone (as
+// the XDG convention asks of the data folders); the folders that are there stay as they are.
+void makePrivatePath(const QString &folder)
+{
+    QStringList missing;
+    for (QString path = QDir::cleanPath(QDir(folder).absolutePath());
+         !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();) {
+        missing.prepend(path);
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    for (const QString &path : std::as_const(missing))
+        ::mkdir(QFile::encodeName(path).constData(), 0700);
 }
 } // namespace
 
@@ -30,7 +51,20 @@ QString ProgramFolder::path()
 void ProgramFolder::setPath(const QString &folder)
 {
     folderPath() = folder;
-    QDir().mkpath(folder);
+    makePrivatePath(folder);
+}
+
+void ProgramFolder::closeToOthers()
+{
+    // Checked as opened and changed through what was opened, so nothing can take its place.
+    const int fd = ::open(
+        QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_uid == ::getuid() && (status.st_mode & 077) != 0)
+        ::fchmod(fd, status.st_mode & 0700);
+    ::close(fd);
 }
 
 QString ProgramFolder::resolve(const QString &bareName)
@@ -69,7 +103,7 @@ QStringList ProgramFolder::installContent(const QString &contentFolder, QStringL
     QStringList copied;
     if (contentFolder.isEmpty())
         return copied;
-    QDir().mkpath(path());
+    makePrivatePath(path());
     const QDir from(contentFolder);
     const QStringList names = from.entryList(QDir::Files);
     for (const QString &name : names) {

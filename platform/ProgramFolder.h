@@ -11,8 +11,13 @@ class ProgramFolder
 public:
     // The folder's path; the user's data folder for Pastimo unless set otherwise.
     static QString path();
-    // Makes a folder the program folder (start-up, and each test case its own folder).
+    // Makes a folder the program folder (start-up, and each test case its own folder). The
+    // folders it makes for it are the user's alone (0700).
     static void setPath(const QString &folder);
+    // Closes the program folder to other users when it is the user's own folder, whatever modes
+    // a copy or a restore gave it: the planner, the to-do list and the names are the user's
+    // alone. The user's own access stays as it is; a symbolic link stays as it is.
+    static void closeToOthers();
 
     // The full path of a bare file name: an existing file whose name matches without regard
     // to letter case, otherwise the name as given inside the folder.

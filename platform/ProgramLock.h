@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,12 +30,23 @@ namespace pastimo {
 // in /tmp, which another user could make first, nor a name in the abstract socket namespace,
 // which anyone may take and every user can list).
 //
+// The private folder may be found open to others (modes opened by hand or by a restore): a
+// start closes it again. Where it cannot be closed (a file system that keeps no modes), is not
+// the user's or is no folder, the copy holds the program folder itself locked instead, alone;
+// every copy with a private folder holds it too, shared. A copy of either kind so finds one of
+// the other, and a start that cannot reach the copy it finds tells the user why: where it is
+// not sure that a copy runs, it asks whether to start all the same; where a copy of the user
+// runs here without a way to reach it (its socket removed, a read-only folder), it says so and
+// ends. A start never runs beside a copy unasked and never ends without a word.
+//
 // The lock file in the program folder names the process and the computer (by its machine id,
 // not its host name) that run the program, for starts on another computer that shares the
 // folder. It is claimed in one step, by linking a file written whole to its name; a lock file
 // of this computer is stale whenever this start holds the computer's lock, since no copy here
-// runs then. A folder that cannot hold the lock (read-only, or on a full disk) keeps no save
-// either: the program runs all the same.
+// runs then. A stale one is taken over in one step as well: moved aside, checked to be the file
+// that was read, and the new one linked in its place, so a claim another computer makes in
+// between is never overwritten. A folder that cannot hold the lock file (read-only, or on a
+// full disk) keeps no save either: the program runs all the same.
 //
 //     ProgramLock lock(ProgramFolder::path());
 //     QObject::connect(&lock, &ProgramLock::comeForwardAsked, &bringProgramForward);
@@ -54,8 +66,9 @@ public:
 
     // What a start of the program does with the lock: none when this copy runs, else the exit
     // status this start ends with (0 when the running copy was asked to come forward). Before
-    // starting beside a copy that the lock file places on another computer it asks the user,
-    // and starts when the user says Yes.
+    // starting beside a copy that the lock file places on another computer, or one it cannot
+    // tell is there, it asks the user and starts when the user says Yes; a copy here that it
+    // cannot reach it names, and ends.
     std::optional<int> endingStatus(std::chrono::milliseconds patience = DefaultPatience);
 
 signals:
@@ -75,45 +88,80 @@ private:
         // Another copy runs on this computer and was asked to come forward: this one ends.
         HandedOver,
         // The lock file names a copy on another computer that shares the folder (or that ran
-        // there when that computer stopped). This start holds this computer's lock meanwhile,
-        // so taking the lock file over always succeeds.
+        // there when that computer stopped). This start holds this computer's lock meanwhile.
         HeldElsewhere,
-        // A copy on this computer holds the lock but took no request: this one ends.
+        // Something holds the program folder that this start cannot reach, or this start can
+        // hold no lock here at all: a copy may run. m_why says why it cannot be reached.
+        Unsure,
+        // A copy on this computer holds the lock but took no request: this one ends. m_why says
+        // why it cannot be reached.
         NoAnswer
     };
     enum class Hold { Ours, Busy, Impossible };
+    // Where a claim of the lock file stands between its steps (for the tests).
+    enum class ClaimStep { LockFileRead, MovedAside };
+
+    // A lock file as a start saw it: the file (told from one put in its place since) and what
+    // it said.
+    struct LockFileSeen
+    {
+        bool there = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        QByteArray bytes;
+        bool sameAs(const LockFileSeen &other) const;
+    };
 
     Start start(std::chrono::milliseconds patience);
-    // After HeldElsewhere, once the user has said that no copy runs anywhere else: the lock
-    // file names this copy, which runs.
-    void takeOver();
     // Whether a copy of the user runs for a folder on this computer and takes requests (it is
     // not asked to come forward).
     static bool answers(const QString &folder);
+    // Whether a copy of the user holds a computer's lock for a folder (this computer's when none
+    // is named), or the folder alone.
+    static bool held(const QString &folder, const QByteArray &machine);
     // The private folder's name in the program folder.
     static QString privateFolderName();
+    // Whether a change of a folder's mode takes effect; false plays a file system that keeps no
+    // modes (tests only).
+    static bool &modesTakeEffect();
 
     Hold holdComputerLock();
+    Hold holdFolderLock(bool alone);
+    // Why a copy that holds this computer's lock takes no request.
+    QString whyNoAnswer(bool socketThere) const;
     void listen();
     void stopListening();
     void acceptRequests();
     void answerRequest(QSocketNotifier *connection);
-    Start claimLockFile();
-    bool heldElsewhere() const;
+    // Puts this copy's lock file in place. A lock file of another computer stays and is
+    // reported (HeldElsewhere), unless it is the one the user agreed to replace.
+    Start claimLockFile(const LockFileSeen *agreed = nullptr);
+    static LockFileSeen look(const QString &path);
+    bool namesAnotherComputer(const LockFileSeen &seen) const;
+    bool moveAside(const LockFileSeen &seen) const;
     bool writeDraft() const;
-    bool draftReplacesLockFile() const;
     QString draftPath() const;
+    QString asidePath() const;
+    QString privateFolderPath() const;
 
     QString m_folder;
     QString m_lockPath;
     // This computer, as the lock file and the names in the private folder give it.
     QByteArray m_machine;
-    // The private folder, the computer's lock and the listening socket, while open.
+    // The private folder, the computer's lock, the program folder's lock and the listening
+    // socket, while open.
     int m_place = -1;
     int m_computerLock = -1;
+    int m_folderLock = -1;
     int m_listener = -1;
     bool m_holdsLockFile = false;
+    // Why a copy cannot be reached or the private folder cannot be used, in the user's words.
+    QString m_why;
+    // The lock file of another computer that the user was last asked about.
+    LockFileSeen m_seen;
     std::unique_ptr<QSocketNotifier> m_listenerNotifier;
+    // Run between the steps of a claim, while it lives (tests only).
+    std::function<void(ClaimStep)> m_betweenSteps;
 };
 
 // Brings the program's window forward: the modal window that is open, else the window the user

@@ -5,6 +5,7 @@
 #include "Outsider.h"
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
+#include "ReadOnlyMount.h"
 #include "StartedProgram.h"
 #include "ToDo1.h"
 #include "ToDo1TestSeam.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -24,16 +26,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// How long a start of the real program may take to get going or to end (sanitizer builds are
-// slow); a copy that does not end within it has opened its windows.
-constexpr int ProgramMs = 10000;
+// How long a start of the real program may take to get going or to end: a start takes a
+// second or two, but under the sanitizers on a machine busy with other tests it has taken more
+// than ten times as long. A start that ends in a way it should not fails at once; one that
+// goes on instead of ending (it has opened its windows) fails when this has passed, well within
+// the time the test as a whole is given.
+constexpr int ProgramMs = 60000;
+// How often a wait looks again.
+constexpr int LookMs = 20;
 
 // The program itself, started as a user starts it, with a home folder of its own and the
 // runtime folder of its session when one is given (empty: a shell without XDG_RUNTIME_DIR).
@@ -67,6 +77,19 @@ public:
     QProcess process;
 };
 
+// Waits until a copy of the program that runs comes to a state: false at once when the copy
+// ends first, or when ProgramMs have passed.
+bool comesTo(QProcess &program, const std::function<bool()> &state)
+{
+    QDeadlineTimer deadline(ProgramMs);
+    while (!state()) {
+        if (program.state() == QProcess::NotRunning || program.waitForFinished(LookMs)
+            || deadline.hasExpired())
+            return state();
+    }
+    return true;
+}
+
 // A later start of the program, for a home folder where a copy runs, hands over to it: it ends
 // by itself, normally, with status 0. Empty when it does, else what it did.
 QString laterStartHandsOver(
@@ -74,7 +97,7 @@ QString laterStartHandsOver(
 {
     ProgramRun later(home, runtimeFolder);
     if (!later.process.waitForFinished(ProgramMs))
-        return QStringLiteral("the later start did not end");
+        return QStringLiteral("the later start did not end within %1 s").arg(ProgramMs / 1000);
     if (later.process.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("the later start crashed");
     if (later.process.exitCode() != 0)
@@ -88,6 +111,18 @@ bool listening(const QString &folder)
     return ProgramLockTestSeam::answers(folder);
 }
 
+int modeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                      : -1;
+}
+
+// The message a later start shows when a copy of the user runs here that it cannot reach.
+const QString CannotBringForward = QStringLiteral(
+    "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
+    "%1\rSwitch to its window, or close it and start Pastimo again.");
+
 } // namespace
 
 class TestSecondStart : public QObject
@@ -98,6 +133,10 @@ private:
     std::unique_ptr<QTemporaryDir> homeFolder;
     QString home() const { return homeFolder->path(); }
     QString folder() const { return home() + QStringLiteral("/.local/share/Pastimo"); }
+    QString privateFolder() const
+    {
+        return folder() + QLatin1Char('/') + ProgramLockTestSeam::folderName();
+    }
     QString lockFile() const
     {
         return folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName();
@@ -116,7 +155,7 @@ private slots:
     {
         ProgramRun first(home());
         QVERIFY(first.process.waitForStarted(ProgramMs));
-        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+        QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
 
         const QString second = laterStartHandsOver(home());
         QVERIFY2(second.isEmpty(), qPrintable(second));
@@ -139,7 +178,7 @@ private slots:
         QTemporaryDir firstRuntime, secondRuntime;
         QVERIFY(firstRuntime.isValid() && secondRuntime.isValid());
         ProgramRun first(home(), firstRuntime.path());
-        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+        QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
 
         const QString second
             = laterStartHandsOver(home(), withRuntimeFolder ? secondRuntime.path() : QString());
@@ -160,8 +199,8 @@ private slots:
         QFETCH(bool, terminated);
         {
             ProgramRun ended(home());
-            QTRY_VERIFY_WITH_TIMEOUT(
-                listening(folder()) && QFileInfo::exists(lockFile()), ProgramMs);
+            QVERIFY(comesTo(ended.process,
+                [this] { return listening(folder()) && QFileInfo::exists(lockFile()); }));
             if (terminated)
                 ended.process.terminate();
             else
@@ -172,7 +211,7 @@ private slots:
             QFileInfo::exists(folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName()));
 
         ProgramRun next(home());
-        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+        QVERIFY(comesTo(next.process, [this] { return listening(folder()); }));
         QCOMPARE(next.process.state(), QProcess::Running);
         const QString after = laterStartHandsOver(home());
         QVERIFY2(after.isEmpty(), qPrintable(after));
@@ -198,7 +237,7 @@ private slots:
         outsider::HoldingNames outsider(anotherUser ? outsider::Stranger : ::getuid(), folder());
         QVERIFY(outsider.ready());
         ProgramRun first(home());
-        QTRY_VERIFY_WITH_TIMEOUT(listening(folder()), ProgramMs);
+        QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
 
         const QString second = laterStartHandsOver(home());
         QVERIFY2(second.isEmpty(), qPrintable(second));
@@ -228,6 +267,144 @@ private slots:
 
         const QString later = laterStartHandsOver(home());
         QVERIFY2(later.isEmpty(), qPrintable(later));
+    }
+
+    // After the modes under the data folder were opened to others (`chmod -R go+rX`, before
+    // the first start or while it runs), a later start still hands over to the running copy,
+    // and the program folder and the lock's private folder are the user's alone again; the data
+    // folder, which the program did not make, keeps its modes.
+    void laterStartHandsOverAfterModesWereOpened_data()
+    {
+        QTest::addColumn<bool>("whileRunning");
+        QTest::newRow("before the first start") << false;
+        QTest::newRow("while the first runs") << true;
+    }
+    void laterStartHandsOverAfterModesWereOpened()
+    {
+        QFETCH(bool, whileRunning);
+        const QString data = home() + QStringLiteral("/.local/share");
+        const auto openModes = [&data] {
+            return QProcess::execute("chmod", { "-R", "go+rX", data }) == 0;
+        };
+        std::optional<ProgramRun> first;
+        first.emplace(home());
+        QVERIFY(comesTo(first->process, [this] { return listening(folder()); }));
+        if (!whileRunning) {
+            first.reset();
+            QVERIFY(openModes());
+            first.emplace(home());
+            QVERIFY(comesTo(first->process, [this] { return listening(folder()); }));
+        } else {
+            QVERIFY(openModes());
+            QVERIFY(!listening(folder()));
+        }
+
+        const QString later = laterStartHandsOver(home());
+        QVERIFY2(later.isEmpty(), qPrintable(later));
+        QCOMPARE(first->process.state(), QProcess::Running);
+        QVERIFY(listening(folder()));
+        QCOMPARE(modeOf(folder()), 0700);
+        QCOMPARE(modeOf(privateFolder()), 0700);
+        QCOMPARE(modeOf(data), 0755);
+    }
+
+    // The folders a start makes for the program are the user's alone, and so is a program
+    // folder of the user's found open to others; a data folder that was there stays as it was.
+    void programFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("dataMode");
+        QTest::newRow("new home folder") << QStringList() << 0700;
+        QTest::newRow("data folder there") << QStringList { ".local/share" } << 0755;
+        QTest::newRow("program folder there, open to others")
+            << QStringList { ".local/share", ".local/share/Pastimo" } << 0755;
+    }
+    void programFolderIsTheUsersAlone()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, dataMode);
+        for (const QString &made : before) {
+            const QByteArray path = QFile::encodeName(home() + QLatin1Char('/') + made);
+            QVERIFY(QDir().mkpath(home() + QLatin1Char('/') + made));
+            QCOMPARE(::chmod(path.constData(), 0755), 0);
+        }
+        ProgramRun first(home());
+        QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
+        QCOMPARE(modeOf(folder()), 0700);
+        QCOMPARE(modeOf(home() + QStringLiteral("/.local/share")), dataMode);
+        QCOMPARE(modeOf(home() + QStringLiteral("/.local")), before.isEmpty() ? 0700 : 0755);
+    }
+
+    // A copy whose private folder another user left in its place (root, here played by another
+    // user) runs; a later start cannot reach it, says why and asks: No ends it with status 1.
+    void laterStartAsksWhenThePrivateFolderIsAnotherUsers()
+    {
+        if (::getuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(QDir().mkpath(privateFolder()));
+        QCOMPARE(::chown(QFile::encodeName(privateFolder()).constData(), outsider::Stranger,
+                     outsider::Stranger),
+            0);
+        ProgramRun first(home());
+        QVERIFY(comesTo(first.process, [this] { return ProgramLockTestSeam::held(folder()); }));
+
+        TestEnvironment env;
+        env.host.answers.enqueue(pastimo::vbNo);
+        pastimo::ProgramLock later(folder());
+        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("Pastimo may already be open for this user on this computer, but it "
+                           "cannot be reached: the folder %1 belongs to another user.\rStart "
+                           "Pastimo all the same? Only do so when it is not open: two copies "
+                           "would save over each other's changes.")
+                .arg(privateFolder()));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // A copy of the program that runs but cannot be reached (its socket removed; a program
+    // folder mounted read-only after a first run, where it could make none): a later start ends
+    // with status 1 and says why, and the copy goes on running.
+    void laterStartSaysWhyItCannotReachTheCopy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("socket removed") << false;
+        QTest::newRow("read-only program folder") << true;
+    }
+    void laterStartSaysWhyItCannotReachTheCopy()
+    {
+        QFETCH(bool, readOnly);
+        std::optional<ProgramRun> first;
+        first.emplace(home());
+        QVERIFY(comesTo(first->process, [this] { return listening(folder()); }));
+        const QStringList sockets
+            = QDir(privateFolder()).entryList({ QStringLiteral("*.socket") }, QDir::System);
+        QCOMPARE(sockets.size(), 1);
+        const QString socket = privateFolder() + QLatin1Char('/') + sockets.first();
+        QString why;
+        std::optional<ReadOnlyMount> mounted;
+        if (readOnly) {
+            first->process.terminate();
+            QVERIFY(first->process.waitForFinished(ProgramMs));
+            mounted.emplace(folder(), QStringList { privateFolder() });
+            if (!mounted->ready())
+                QSKIP("this system cannot make a folder read-only for the test");
+            first.emplace(home());
+            QVERIFY(
+                comesTo(first->process, [this] { return ProgramLockTestSeam::held(folder()); }));
+            why = QStringLiteral("the folder %1 is read-only.").arg(folder());
+        } else {
+            QVERIFY(QFile::remove(socket));
+            why = QStringLiteral("the file it is reached through, %1, is missing.").arg(socket);
+        }
+
+        TestEnvironment env;
+        pastimo::ProgramLock later(folder());
+        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(), CannotBringForward.arg(why));
+        QCOMPARE(first->process.state(), QProcess::Running);
+        first.reset();
     }
 
     // The user left the to-do list minimized with an unsaved item and went to another program;

@@ -8,10 +8,12 @@
 #include "Outsider.h"
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
+#include "ReadOnlyMount.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -91,9 +93,48 @@ QStringList socketsUnder(const QString &folder)
 // Who the lock file of a case names.
 enum class Owner { EndedProcess, RunningSleep, ThisProcess };
 
+// The question a start asks when it cannot reach what holds the program folder.
+const QString UnsureQuestion = QStringLiteral(
+    "Pastimo may already be open for this user on this computer, but it cannot be reached: "
+    "%1\rStart Pastimo all the same? Only do so when it is not open: two copies would save "
+    "over each other's changes.");
+
+QString privateFolder(const TestEnvironment &env)
+{
+    return env.folder() + QLatin1Char('/') + ProgramLockTestSeam::folderName();
+}
+
+int modeOf(const QByteArray &path)
+{
+    struct stat status;
+    return ::lstat(path.constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// Another computer's claim of the lock file, made in one step as a start there makes it.
+void claimFromThere(const TestEnvironment &env, const QByteArray &claim)
+{
+    env.writeFile(QStringLiteral("claim"), claim);
+    const QByteArray from = QFile::encodeName(env.folder() + QStringLiteral("/claim"));
+    const QByteArray lock = QFile::encodeName(lockPath(env));
+    if (::link(from.constData(), lock.constData()) != 0)
+        ::rename(from.constData(), lock.constData());
+    ::unlink(from.constData());
+}
+
+// A file system that keeps no modes, while it lives, when asked for.
+class ModesKept
+{
+public:
+    explicit ModesKept(bool kept) { ProgramLockTestSeam::setModesTakeEffect(kept); }
+    ~ModesKept() { ProgramLockTestSeam::setModesTakeEffect(true); }
+    ModesKept(const ModesKept &) = delete;
+    ModesKept &operator=(const ModesKept &) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Owner)
+Q_DECLARE_METATYPE(ProgramLockTestSeam::ClaimStep)
 Q_DECLARE_METATYPE(std::optional<int>)
 
 class TestProgramLock : public QObject
@@ -292,22 +333,32 @@ private slots:
     }
 
     // Two starts at the same moment: exactly one runs. On one computer the other hands over to
-    // it; on two computers that share the folder the other finds the lock file taken.
+    // it; on two computers that share the folder the other finds the lock file taken, also when
+    // both take over a stale one (cut short) at once.
     void twoStartsAtOnceOneRuns_data()
     {
         QTest::addColumn<QByteArray>("secondMachine");
+        QTest::addColumn<QByteArray>("left");
         QTest::addColumn<Start>("loser");
-        QTest::newRow("one computer") << Here << Start::HandedOver;
-        QTest::newRow("two computers") << There << Start::HeldElsewhere;
+        QTest::newRow("one computer") << Here << QByteArray() << Start::HandedOver;
+        QTest::newRow("two computers") << There << QByteArray() << Start::HeldElsewhere;
+        QTest::newRow("two computers, a stale lock file")
+            << There << QByteArray("12") << Start::HeldElsewhere;
     }
     void twoStartsAtOnceOneRuns()
     {
         QFETCH(QByteArray, secondMachine);
+        QFETCH(QByteArray, left);
         QFETCH(Start, loser);
         TestEnvironment env;
         for (int round = 0; round < 20; ++round) {
             QTemporaryDir folder;
             QVERIFY(folder.isValid());
+            if (!left.isEmpty()) {
+                QFile stale(folder.filePath(ProgramLockTestSeam::lockFileName()));
+                QVERIFY(stale.open(QIODevice::WriteOnly));
+                QCOMPARE(stale.write(left), left.size());
+            }
             const std::array<QByteArray, 2> machines { Here, secondMachine };
             std::array<Start, 2> started {};
             std::latch claiming(2), ending(2);
@@ -409,69 +460,312 @@ private slots:
         QCOMPARE(asked.size(), 1);
     }
 
-    // The lock's private folder is used only when it is what the program made: a symbolic link
-    // in its place, a folder open to others or another user's is left alone, nothing of the
-    // lock goes into it, and the program runs all the same.
-    void privateFolderOthersCouldReachIsNotUsed_data()
+    // The lock's private folder found open to others (its modes opened by hand or by a restore,
+    // also while a copy runs) is closed again, and its lock file with it: the later start still
+    // reaches the running copy, and no question is asked.
+    void privateFolderOpenToOthersIsClosedAgain_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("whileRunning");
+        QTest::newRow("go+rX before the start") << 0755 << false;
+        QTest::newRow("go+rX while a copy runs") << 0755 << true;
+        QTest::newRow("open to all while a copy runs") << 0777 << true;
+        QTest::newRow("group only") << 0750 << false;
+        QTest::newRow("passable by others") << 0711 << false;
+    }
+    void privateFolderOpenToOthersIsClosedAgain()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, whileRunning);
+        TestEnvironment env;
+        const QByteArray place = QFile::encodeName(privateFolder(env));
+        const QByteArray lockFile = place + "/machine-here.lock";
+        std::unique_ptr<ProgramLock> first;
+        if (whileRunning) {
+            first = lockOn(env.folder());
+            QCOMPARE(first->endingStatus(0ms), std::nullopt);
+            QCOMPARE(::chmod(lockFile.constData(), 0644), 0);
+        } else {
+            QCOMPARE(::mkdir(place.constData(), 0700), 0);
+        }
+        QCOMPARE(::chmod(place.constData(), mode_t(mode)), 0);
+        if (!whileRunning) {
+            first = lockOn(env.folder());
+            QCOMPARE(first->endingStatus(0ms), std::nullopt);
+        }
+        QSignalSpy asked(first.get(), &ProgramLock::comeForwardAsked);
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QCOMPARE(later->endingStatus(0ms), std::optional<int>(0));
+        QVERIFY(asked.wait(5000));
+        QCOMPARE(modeOf(place), 0700);
+        QCOMPARE(modeOf(lockFile), 0600);
+        QCOMPARE(env.host.boxes.size(), 0);
+    }
+
+    // Where the private folder cannot be used (a symbolic link in its place, a folder of another
+    // user's or with a file of another user's in it, a file system that keeps no modes), the
+    // first start runs without a word and puts nothing into it, and holds the program folder
+    // instead: a later start tells why it cannot reach the copy and asks; No ends it with
+    // status 1, Yes starts it.
+    void privateFolderThatCannotBeUsed_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("symbolic link") << QStringLiteral("link");
-        QTest::newRow("open to others") << QStringLiteral("open");
-        QTest::newRow("another user's") << QStringLiteral("foreign");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<std::optional<int>>("status");
+        const QString link = QStringLiteral("%1 is not a folder.");
+        const QString foreign = QStringLiteral("the folder %1 belongs to another user.");
+        const QString kept = QStringLiteral(
+            "the folder %1 is open to other users, and its permissions cannot be changed.");
+        const QString foreignFile = QStringLiteral("the file %1 belongs to another user.");
+        const std::optional<int> runs;
+        QTest::newRow("symbolic link, No") << "link" << link << int(vbNo) << std::optional(1);
+        QTest::newRow("symbolic link, Yes") << "link" << link << int(vbYes) << runs;
+        QTest::newRow("another user's, No")
+            << "foreign" << foreign << int(vbNo) << std::optional(1);
+        QTest::newRow("another user's, Yes") << "foreign" << foreign << int(vbYes) << runs;
+        QTest::newRow("modes not kept, No") << "kept" << kept << int(vbNo) << std::optional(1);
+        QTest::newRow("modes not kept, Yes") << "kept" << kept << int(vbYes) << runs;
+        QTest::newRow("lock file of another user's, No")
+            << "foreign file" << foreignFile << int(vbNo) << std::optional(1);
     }
-    void privateFolderOthersCouldReachIsNotUsed()
+    void privateFolderThatCannotBeUsed()
     {
         QFETCH(QString, kind);
-        if (kind == QLatin1String("foreign") && ::getuid() != 0)
-            QSKIP("giving a folder to another user needs root");
+        QFETCH(QString, why);
+        QFETCH(int, answer);
+        QFETCH(std::optional<int>, status);
+        if (kind.startsWith(QLatin1String("foreign")) && ::getuid() != 0)
+            QSKIP("giving a folder or a file to another user needs root");
         TestEnvironment env;
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
-        const QString place = env.folder() + QLatin1Char('/') + ProgramLockTestSeam::folderName();
+        const QString place = privateFolder(env);
         const QByteArray placeName = QFile::encodeName(place);
         QString planted = place;
+        QString named = place;
+        const ModesKept modes(kind != QLatin1String("kept"));
         if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(elsewhere.path(), place));
             planted = elsewhere.path();
         } else {
             QCOMPARE(::mkdir(placeName.constData(), 0700), 0);
-            if (kind == QLatin1String("open"))
-                QCOMPARE(::chmod(placeName.constData(), 0777), 0);
-            else
+            if (kind == QLatin1String("kept"))
+                QCOMPARE(::chmod(placeName.constData(), 0755), 0);
+            if (kind == QLatin1String("foreign"))
                 QCOMPARE(::chown(placeName.constData(), outsider::Stranger, outsider::Stranger), 0);
+            if (kind == QLatin1String("foreign file")) {
+                named = place + QStringLiteral("/machine-here.lock");
+                const QByteArray file = QFile::encodeName(named);
+                const int fd = ::open(file.constData(), O_CREAT | O_WRONLY, 0600);
+                QVERIFY(fd >= 0);
+                ::close(fd);
+                QCOMPARE(::chown(file.constData(), outsider::Stranger, outsider::Stranger), 0);
+            }
         }
-        struct stat before;
-        QCOMPARE(::lstat(placeName.constData(), &before), 0);
-        ProgramLock lock(env.folder());
-        QCOMPARE(lock.endingStatus(0ms), std::nullopt);
-        QCOMPARE(everythingUnder(planted), QStringList { planted });
-        struct stat after;
-        QCOMPARE(::lstat(placeName.constData(), &after), 0);
-        QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_uid, before.st_uid);
+        const QStringList before = everythingUnder(planted);
+        struct stat was;
+        QCOMPARE(::lstat(placeName.constData(), &was), 0);
+
+        const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+        QCOMPARE(first->endingStatus(0ms), std::nullopt);
+        QCOMPARE(env.host.boxes.size(), 0);
+        QVERIFY(ProgramLockTestSeam::held(env.folder(), Here));
+        env.host.answers.enqueue(answer);
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QCOMPARE(later->endingStatus(0ms), status);
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
+        QCOMPARE(env.host.lastText(), UnsureQuestion.arg(why.arg(named)));
+        QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::YesNo);
+        QCOMPARE(env.host.boxes.last().spec.defaultButton, 2);
+
+        QCOMPARE(everythingUnder(planted), before);
+        struct stat now;
+        QCOMPARE(::lstat(placeName.constData(), &now), 0);
+        QCOMPARE(now.st_mode, was.st_mode);
+        QCOMPARE(now.st_uid, was.st_uid);
     }
 
-    // A copy here that cannot be reached (its socket cannot be made) keeps its lock: a later
-    // start ends with status 1 and asks nothing, since it could not start beside the copy.
-    void copyHereThatCannotBeReachedEndsLaterStartsUnasked()
+    // A copy that started without a private folder and one that started with it find each
+    // other, whichever came first: the later start cannot reach the copy and asks.
+    void copiesWithAndWithoutPrivateFolderFindEachOther_data()
+    {
+        QTest::addColumn<bool>("firstHasIt");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("first without, later with")
+            << false
+            << QStringLiteral("the copy that holds the program folder %1 cannot be reached.");
+        QTest::newRow("first with, later without") << true << QStringLiteral("%1 is not a folder.");
+    }
+    void copiesWithAndWithoutPrivateFolderFindEachOther()
+    {
+        QFETCH(bool, firstHasIt);
+        QFETCH(QString, why);
+        TestEnvironment env;
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString place = privateFolder(env);
+        const QString moved = place + QStringLiteral(".moved");
+        if (!firstHasIt)
+            QVERIFY(QFile::link(elsewhere.path(), place));
+        const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+        QCOMPARE(first->endingStatus(0ms), std::nullopt);
+        if (firstHasIt) {
+            QVERIFY(QFile::rename(place, moved));
+            QVERIFY(QFile::link(elsewhere.path(), place));
+        } else {
+            QVERIFY(QFile::remove(place));
+        }
+        env.host.answers.enqueue(vbNo);
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QCOMPARE(later->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(
+            env.host.lastText(), UnsureQuestion.arg(why.arg(firstHasIt ? place : env.folder())));
+    }
+
+    // Another user who holds the program folder locked (where it is open to others, as on a
+    // file system that keeps no modes) can neither keep the user out nor have a start run
+    // unasked: the start asks, and Yes starts it.
+    void anotherUserHoldingTheProgramFolderOnlyMakesAStartAsk()
+    {
+        if (::getuid() != 0)
+            QSKIP("acting as another user needs root");
+        TestEnvironment env;
+        QCOMPARE(::chmod(QFile::encodeName(env.folder()).constData(), 0755), 0);
+        const QByteArray folder = QFile::encodeName(env.folder());
+        outsider::Child stranger(
+            outsider::Stranger,
+            [&folder] {
+                const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+                return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1;
+            },
+            [] { return 0; });
+        QVERIFY(stranger.ready());
+        env.host.answers.enqueue(vbYes);
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        QCOMPARE(lock->endingStatus(0ms), std::nullopt);
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(),
+            UnsureQuestion.arg(
+                QStringLiteral("the copy that holds the program folder %1 cannot be reached.")
+                    .arg(env.folder())));
+        QCOMPARE(stranger.finish(), 0);
+    }
+
+    // A copy here that holds the lock but cannot be reached (its socket removed, something else
+    // in its place, a read-only folder where it could make none) keeps it: a later start ends
+    // with status 1 and says why. In a read-only folder it says so at once.
+    void copyHereThatCannotBeReachedIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("socket removed") << QStringLiteral("removed");
+        QTest::newRow("a folder in the socket's place") << QStringLiteral("folder");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    }
+    void copyHereThatCannotBeReachedIsNamed()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        const QString socket = privateFolder(env) + QStringLiteral("/machine-here.socket");
+        {
+            const std::unique_ptr<ProgramLock> once = lockOn(env.folder());
+            QCOMPARE(once->endingStatus(0ms), std::nullopt);
+            QCOMPARE(socketsUnder(env.folder()), QStringList { socket });
+        }
+        QString why = QStringLiteral("it does not answer.");
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(socket));
+        std::optional<ReadOnlyMount> readOnly;
+        if (kind == QLatin1String("read-only")) {
+            readOnly.emplace(env.folder(), QStringList { privateFolder(env) });
+            if (!readOnly->ready())
+                QSKIP("this system cannot make a folder read-only for the test");
+            why = QStringLiteral("the folder %1 is read-only.").arg(env.folder());
+        }
+        const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+        QCOMPARE(first->endingStatus(0ms), std::nullopt);
+        if (kind == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(socket));
+            why = QStringLiteral("the file it is reached through, %1, is missing.").arg(socket);
+        }
+        QVERIFY(ProgramLockTestSeam::held(env.folder(), Here));
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(later->endingStatus(readOnly ? ProgramLock::DefaultPatience : 0ms),
+            std::optional<int>(1));
+        if (readOnly)
+            QVERIFY(took.elapsed() < ProgramLock::DefaultPatience.count());
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("Pastimo is already open for this user on this computer, but it "
+                           "cannot be brought forward: %1\rSwitch to its window, or close it and "
+                           "start Pastimo again.")
+                .arg(why));
+        QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::OKOnly);
+        QCOMPARE(env.host.boxes.last().spec.icon, MsgIcon::Exclamation);
+    }
+
+    // Taking a stale lock file over never overwrites a claim another computer makes meanwhile:
+    // one put in the stale file's place after it was read, or linked to the name after the stale
+    // file was moved aside, stays as it was, and the start asks. Nothing else is left behind.
+    void staleLockFileIsTakenOverInOneStep_data()
+    {
+        QTest::addColumn<ProgramLockTestSeam::ClaimStep>("step");
+        QTest::newRow("claim in its place after it was read")
+            << ProgramLockTestSeam::ClaimStep::LockFileRead;
+        QTest::newRow("claim after it was moved aside")
+            << ProgramLockTestSeam::ClaimStep::MovedAside;
+    }
+    void staleLockFileIsTakenOverInOneStep()
+    {
+        QFETCH(ProgramLockTestSeam::ClaimStep, step);
+        TestEnvironment env;
+        env.writeFile(ProgramLockTestSeam::lockFileName(),
+            QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
+        const QByteArray claim = "4242\n" + There + "\nthere\n";
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        int claims = 0;
+        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
+            if (at == step && claims == 0) {
+                ++claims;
+                claimFromThere(env, claim);
+            }
+        });
+        env.host.answers.enqueue(vbNo);
+        QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(claims, 1);
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(), Question);
+        QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), claim);
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { ProgramLockTestSeam::lockFileName() });
+    }
+
+    // Yes takes over the lock file the user was asked about, not a new claim that computer
+    // makes before the take-over: that one is asked about again, and No keeps it.
+    void newClaimAfterTheAnswerIsAskedAbout()
     {
         TestEnvironment env;
-        QString socket;
-        {
-            ProgramLock once(env.folder());
-            QCOMPARE(once.endingStatus(0ms), std::nullopt);
-            const QStringList sockets = socketsUnder(env.folder());
-            QCOMPARE(sockets.size(), 1);
-            socket = sockets.first();
-        }
-        // A folder where the socket goes.
-        QVERIFY(QDir().mkdir(socket));
-        ProgramLock first(env.folder());
-        QCOMPARE(first.endingStatus(0ms), std::nullopt);
-        QVERIFY(!ProgramLockTestSeam::answers(env.folder()));
-        ProgramLock later(env.folder());
-        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
-        QCOMPARE(env.host.boxes.size(), 0);
+        env.writeFile(ProgramLockTestSeam::lockFileName(), "4242\n" + There + "\nthere\n");
+        const QByteArray newer = "4343\n" + There + "\nthere\n";
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        int reads = 0;
+        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
+            // The first read comes before the question, the second after it.
+            if (at == ProgramLockTestSeam::ClaimStep::LockFileRead && ++reads == 2)
+                claimFromThere(env, newer);
+        });
+        env.host.answers.enqueue(vbYes);
+        env.host.answers.enqueue(vbNo);
+        QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 2);
+        QCOMPARE(env.host.boxes.at(0).spec.text, Question);
+        QCOMPARE(env.host.boxes.at(1).spec.text, Question);
+        QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), newer);
     }
 
     // Coming forward brings back the program's window the user had last, out of its minimized

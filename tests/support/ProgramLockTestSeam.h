@@ -3,14 +3,18 @@
 #include "ProgramLock.h"
 
 #include <chrono>
+#include <functional>
 
 // The tests' one way into the program lock besides what a start of the program calls: a start
 // that only reports how it went (without the question a start on another computer's lock
 // asks), the computer a lock stands for (to play two computers that share a folder), whether a
-// copy of the user listens for a folder, and where the lock keeps its files.
+// copy of the user listens for a folder or holds its lock, where the lock keeps its files, a
+// file system that keeps no modes, and a step run between the steps of a claim of the lock file
+// (to play another computer's claim made at that moment).
 struct ProgramLockTestSeam
 {
     using Start = pastimo::ProgramLock::Start;
+    using ClaimStep = pastimo::ProgramLock::ClaimStep;
     static Start start(pastimo::ProgramLock &lock, std::chrono::milliseconds patience)
     {
         return lock.start(patience);
@@ -20,6 +24,21 @@ struct ProgramLockTestSeam
         lock.m_machine = machine;
     }
     static bool answers(const QString &folder) { return pastimo::ProgramLock::answers(folder); }
+    // Whether a copy holds the lock for a folder: this computer's (the one the program names,
+    // or one a lock was given) or the program folder's.
+    static bool held(const QString &folder, const QByteArray &machine = {})
+    {
+        return pastimo::ProgramLock::held(folder, machine);
+    }
+    static void setModesTakeEffect(bool takeEffect)
+    {
+        pastimo::ProgramLock::modesTakeEffect() = takeEffect;
+    }
+    static void setBetweenSteps(
+        pastimo::ProgramLock &lock, const std::function<void(ClaimStep)> &step)
+    {
+        lock.m_betweenSteps = step;
+    }
     // The name of the folder the lock keeps its files in, inside the program folder.
     static QString folderName() { return pastimo::ProgramLock::privateFolderName(); }
     // The lock file's name in the program folder.
