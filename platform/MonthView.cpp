@@ -1,6 +1,7 @@
 #include "MonthView.h"
 
 #include "Compat.h"
+#include "FlexGrid.h"
 #include "Host.h"
 
 #include <QCalendarWidget>
@@ -91,6 +92,8 @@ void passRightClicksToCalendar(QCalendarWidget *calendar)
 
 void nameCalendarParts(QCalendarWidget *calendar)
 {
+    if (auto *grid = dayGrid(calendar))
+        readFocusOnlyWhileFocused(grid);
     if (calendar->accessibleName().isEmpty())
         calendar->setAccessibleName(QStringLiteral("Month calendar"));
     const std::pair<const char *, QString> parts[] = {

@@ -12,6 +12,7 @@
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "FlexGrid.h"
+#include "FocusReading.h"
 #include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "InSight.h"
@@ -867,6 +868,48 @@ private slots:
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::SomethingChanged));
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(storedDay(Today).SlotText[0], entry);
+    }
+
+    // A screen reader hears one control as focused: after a day clicked in the calendar (the
+    // focus then on View Month), with the focus on a row, Print or Exit, or on the month view's
+    // Close, neither the calendar's day nor the month grid's current cell reads as focused
+    // beside the control that has the focus.
+    void onlyTheFocusedControlReadsFocused_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("monthView");
+        QTest::newRow("View Month after a day") << QStringLiteral("Command4") << false;
+        QTest::newRow("a row") << QStringLiteral("Text2_3") << false;
+        QTest::newRow("Print") << QStringLiteral("Command7") << false;
+        QTest::newRow("Exit") << QStringLiteral("Command2") << false;
+        QTest::newRow("the month view's Close") << QStringLiteral("Command5") << true;
+    }
+    void onlyTheFocusedControlReadsFocused()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, monthView);
+        storeDay(
+            Today.addDays(2), { { 0, { QStringLiteral("9:00 AM"), QStringLiteral("Dentist") } } });
+        open();
+        const QPoint day = daySpot(Today.addDays(2).day());
+        QVERIFY(day.x() >= 0);
+        QTest::mouseClick(monthGrid(0)->viewport(), Qt::LeftButton, {}, day);
+        runPendingFocusSteps(w);
+        QCOMPARE(textBox(0)->text(), QStringLiteral("Dentist"));
+        if (monthView) {
+            QTest::mouseClick(button("Command4"), Qt::LeftButton);
+            auto *grid = find<FlexGrid>("VSGd1");
+            QVERIFY(grid->isVisible());
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        if (focus != QLatin1String("Command4"))
+            find<QWidget>(qPrintable(focus))->setFocus();
+        runPendingFocusSteps(w);
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(qPrintable(focus)));
+        const QStringList strays = focusreading::focusedBesidesTheFocus(w);
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
+        QVERIFY(!focusreading::focusedParts(w).isEmpty());
     }
 
     // In the full screen display the month calendar grows with its stretched panel and stays

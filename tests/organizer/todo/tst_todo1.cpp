@@ -7,6 +7,7 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "FocusReading.h"
 #include "FrameControls.h"
 #include "GridBackgroundReading.h"
 #include "MonthView.h"
@@ -356,6 +357,40 @@ private slots:
         QCOMPARE(grid()->rows(), 501);
         QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
         QCOMPARE(ToDo1TestSeam::logic(w).SelectedRow, ToDoList::NoRow);
+    }
+
+    // A screen reader hears one control as focused: with a date cell picked (the calendar shown,
+    // the focus on Print), then with the focus on Exit or on the grid, neither the grid's current
+    // cell nor the calendar's day reads as focused beside the control that has the focus.
+    void onlyTheFocusedControlReadsFocused_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Print after a date") << QStringLiteral("Command1_4");
+        QTest::newRow("Exit") << QStringLiteral("Command1_0");
+        QTest::newRow("entry box") << QStringLiteral("Text1_0");
+        QTest::newRow("grid") << QStringLiteral("VSGd1");
+    }
+    void onlyTheFocusedControlReadsFocused()
+    {
+        QFETCH(QString, focus);
+        env->writeFile(QStringLiteral("TODOActv.FIL"), itemsFile({ QStringLiteral("Paint") }));
+        QVERIFY(open());
+        QTest::keyClick(grid(), Qt::Key_Right);
+        clickCell(1, 2);
+        QVERIFY(monthView()->isVisible());
+        dayGrid(monthView()->calendars().first())->setFocus();
+        QCoreApplication::processEvents();
+        emit monthView()->dateClicked(QDate(2026, 12, 18));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), button(4));
+        if (focus != QLatin1String("Command1_4")) {
+            control<QWidget>(w, focus)->setFocus();
+            settle();
+        }
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, focus));
+        const QStringList strays = focusreading::focusedBesidesTheFocus(w);
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
+        QVERIFY(!focusreading::focusedParts(w).isEmpty());
     }
 
     // After the delete question on row 25 the grid shows no red cell; under a background
