@@ -448,6 +448,9 @@ void Form3::ResetScoreboard()
     Panel3D11->setFloodPercent(0);
     if (Panel3D18->isVisible())
         Command5_Click();
+    // A game starts: the focus that the closed report gave back leaves the report's button
+    // without passing on to its neighbour.
+    releaseFocus(Command4);
     Command4->setEnabled(false);
     EnableOptionMenus(false);
     Panel3D3[0]->setCaption(m_logic.matchPlayerCount() == 1 ? QStringLiteral("No. of Tries")
@@ -751,11 +754,10 @@ void Form3::Command4_Click()
     const double offset = m_logic.level() == 1 ? 45 : 430;
     Panel3D18->move(px(0.235 * tw(Panel3D1->width())), Panel3D1->y() + px(offset));
 
-    const int width = int(0.34 * tw(Grid1->width()));
+    // The three columns are equal and share the room beside the scroll bar (createReport).
     Grid1->setCols(3);
     Grid1->setRows(2);
     for (int c = 0; c < 3; ++c) {
-        Grid1->setColWidth(c, width);
         Grid1->setColAlignment(c, Qt::AlignCenter);
         Grid1->setFixedAlignment(c, Qt::AlignCenter);
     }
@@ -778,7 +780,8 @@ void Form3::Command4_Click()
 void Form3::Command5_Click()
 {
     ToggleReportMenu();
-    Panel3D18->hide();
+    // The focus goes back to the report's button, as it left with the panel.
+    closePanel(Panel3D18, Command4);
     m_cancel = Command1;
 }
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -214,8 +215,10 @@ void Form3::createReport()
     Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D18);
     Grid1->setFont(msSansSerifFont(9.75, false));
     Grid1->setAccessibleName(QStringLiteral("Performance Report"));
-    // Three columns of a third of the width each fill it; rows may grow beyond the panel.
+    // Three equal columns fill the room beside the scroll bar, shown while the rows grow beyond
+    // the panel or not: no column runs under it, at any size of the display.
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     place(Grid1, 225, 660, 4920, 2378);
     Command5 = placed(makeButton(QStringLiteral("Command5"), Panel3D18, {},
                           QStringLiteral("&Close"), msSansSerifFont(12, true)),

@@ -5,6 +5,7 @@
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
+#include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
@@ -16,6 +17,7 @@
 #include "Form3TestSeam.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
+#include "ScreenReader.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -26,11 +28,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -417,6 +421,103 @@ private slots:
         QVERIFY(control<Panel3D>(w, "Panel3D18")->isVisible());
         control<QAction>(w, "mOPR")->trigger();
         QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
+    }
+
+    void reportClosesBackToItsButton_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Alt+C") << "Alt+C";
+        QTest::newRow("Performance Report item") << "mOPR";
+    }
+    // However the Performance Report is closed, the focus goes back to "Perf. Report" that
+    // opened it, and a screen reader reads the report no more.
+    void reportClosesBackToItsButton()
+    {
+        QFETCH(QString, closing);
+        QVERIFY(open(1));
+        auto *report = control<QPushButton>(w, "Command4");
+        auto *close = control<QPushButton>(w, "Command5");
+        click(report);
+        QVERIFY(control<Panel3D>(w, "Panel3D18")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), close);
+        if (closing == QLatin1String("Esc")) {
+            QTest::keyClick(close, Qt::Key_Escape);
+        } else if (closing == QLatin1String("Close")) {
+            click(close);
+        } else if (closing == QLatin1String("Alt+C")) {
+            QTest::keyClick(close, Qt::Key_C, Qt::AltModifier);
+            endAccessKeyPresses();
+        } else {
+            control<QAction>(w, "mOPR")->trigger();
+        }
+        settle();
+        runPendingFocusSteps(w);
+        QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
+        QVERIFY(!control<QAction>(w, "mOPR")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), report);
+        QVERIFY(!screenreader::shownControls(w).contains(control<FlexGrid>(w, "Grid1")));
+    }
+
+    // Starting a game from the menu with the report open closes it; the focus that left with it
+    // is not handed on to a neighbour of the report's button, which the game disables.
+    void startClosesTheReport()
+    {
+        QVERIFY(open(1));
+        click(control<QPushButton>(w, "Command4"));
+        control<QAction>(w, "mOS")->trigger();
+        settle();
+        QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
+        QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
+        runPendingFocusSteps(w);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(!focused || focused->window() != w,
+            qPrintable(focused ? focused->objectName() : QString()));
+    }
+
+    void reportColumnsFitBesideTheScrollBar_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<int>("games");
+        // The main window maximized on a 1024x768 screen and on a 1280x1024 one, and a
+        // restored one.
+        for (const QRect &main :
+            { QRect(0, 0, 1024, 738), QRect(0, 0, 1280, 994), QRect(40, 30, 900, 680) })
+            for (int games : { 1, 10 })
+                QTest::addRow("%dx%d, %d games", main.width(), main.height(), games)
+                    << main << games;
+    }
+    // The report's three columns are equal and fit beside the grid's scroll bar when the rows
+    // need it, and fill the grid without it: the Accuracy column never runs under the bar.
+    void reportColumnsFitBesideTheScrollBar()
+    {
+        QFETCH(QRect, main);
+        QFETCH(int, games);
+        DisplayMode = FullScreenDisplay;
+        MatchLevel = 1;
+        w = Form3::instance();
+        QVERIFY(openOverMain(w, main));
+        for (int g = 0; g < games; ++g) {
+            start();
+            matchAll();
+        }
+        QCOMPARE(Form3TestSeam::game(w).reportRows().size(), games);
+        click(control<QPushButton>(w, "Command4"));
+        auto *grid = control<FlexGrid>(w, "Grid1");
+        QTRY_VERIFY(grid->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->rows(), qMax(9, games + 1));
+        const int room = grid->viewport()->width();
+        const QHeaderView *header = grid->horizontalHeader();
+        QVERIFY(grid->verticalScrollBar()->isVisible() || games < 8);
+        QCOMPARE(header->sectionViewportPosition(2) + header->sectionSize(2), room);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(qAbs(header->sectionSize(c) - room / 3) <= 1,
+                qPrintable(QStringLiteral("column %1: %2 of %3")
+                               .arg(c)
+                               .arg(header->sectionSize(c))
+                               .arg(room)));
     }
 
     // The accuracy gauge of one player is read as the figure it shows, kept current from the
