@@ -45,10 +45,6 @@ QRect smallerDisplayBounds(const QScreen *screen)
     return { area.left() + area.width() / 2 - w / 2, area.top() + area.height() / 2 - h / 2, w, h };
 }
 
-// How long, in milliseconds, the main window waits after it is shown for the window manager to
-// maximize it; a change of state after that is the user's.
-constexpr int MaximizeAnswerWait = 2000;
-
 // Whether a window manager places the program's windows (it carries out a maximize request);
 // the headless platforms have none.
 bool windowManaged()
@@ -113,10 +109,6 @@ void Startfrm::createControls()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &Startfrm::Timer2_Timer);
-
-    m_maximizeWait = new QTimer(this);
-    m_maximizeWait->setSingleShot(true);
-    m_maximizeWait->setInterval(MaximizeAnswerWait);
 }
 
 QColor Startfrm::systemColor() const
@@ -337,26 +329,29 @@ bool Startfrm::shownMaximized() const
     return isVisible() || !m_shownGeometry.isValid() ? isMaximized() : m_shownMaximized;
 }
 
-// Shown maximized by the program, the window waits for the window manager to carry out that
-// state. A window shown again soon after it was hidden can be taken up by the window manager
-// before it has finished letting go of it, and then comes up without that state; that is no
-// restore by the user, and must not switch the display.
+// A window the program shows is taken up by the window manager, which gives it its state
+// before it puts it on the screen. Shown maximized, the window waits for that: a window shown
+// again soon after it was hidden can be taken up before the window manager has finished letting
+// go of it, and then comes up without the maximized state. That state is the window manager's
+// answer to the showing, not a restore by the user, and must not switch the display.
 void Startfrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous() && isMaximized() && windowManaged())
-        m_maximizeWait->start();
+    if (!event->spontaneous()) {
+        m_shownMaximizedByProgram = isMaximized();
+        m_askedMaximizedAgain = false;
+    }
 }
 
 bool Startfrm::awaitingMaximize() const
 {
-    return m_maximizeWait->isActive();
+    return m_shownMaximizedByProgram && isVisible() && !testAttribute(Qt::WA_Mapped);
 }
 
 void Startfrm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    m_maximizeWait->stop();
+    m_shownMaximizedByProgram = false;
     if (!isMinimized()) {
         m_shownGeometry = geometry();
         m_shownMaximized = isMaximized();
@@ -380,12 +375,14 @@ void Startfrm::resizeEvent(QResizeEvent *event)
 void Startfrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // A window that came up without the maximized state asked for at showing asks for it once
-    // more. The answers of the window manager can come in any order, so an answer that has the
-    // state does not end the wait.
+    // A window that the window manager takes up without the maximized state it was shown in
+    // asks for that state once more (once: a window manager that keeps it from the window is
+    // not asked on and on). Once the window is on the screen, a change of its state is the
+    // user's, whenever it comes.
     if (event->type() == QEvent::WindowStateChange && event->spontaneous() && awaitingMaximize()
-        && isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        m_maximizeWait->stop();
+        && !m_askedMaximizedAgain
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        m_askedMaximizedAgain = true;
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }

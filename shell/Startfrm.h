@@ -189,6 +189,8 @@ private:
     void openModalTool(int index);
     void setToolbarButtonsEnabled(bool enabled);
     bool runPendingActivity();
+    // Shown maximized by the program, the window is not on the screen yet: the window manager
+    // is still taking it up.
     bool awaitingMaximize() const;
 
     QDate m_reminderDate;
@@ -199,9 +201,11 @@ private:
     bool m_shownMaximized = false;
     // True while the program itself sets the window's state and size for a display mode.
     bool m_settingDisplay = false;
-    // Runs for a while after the window is shown maximized: a change of state then is the
-    // window manager's answer to that state, not the user's.
-    QTimer *m_maximizeWait = nullptr;
+    // Whether the program showed the window maximized at its latest showing, and whether the
+    // window has asked the window manager once more for that state since. Until the window
+    // manager has put the window on the screen, a state it reports is its answer to the showing.
+    bool m_shownMaximizedByProgram = false;
+    bool m_askedMaximizedAgain = false;
     // True while toolbar buttons 2 to 20 wait for a modal window or the colour question.
     bool m_toolbarHeld = false;
 };

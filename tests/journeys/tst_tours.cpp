@@ -2,11 +2,13 @@
 // window from the main menu with its help and modal windows, a hand-over through every window,
 // the main window's modal windows, the backup window and the ways out. Nothing may be printed as
 // a warning, no window may be left over, the display stays as the user chose it, and the memory
-// in use may not grow from one tour to the next once the first tour has filled the caches.
+// in use may not grow from one tour to the next once the first tour has filled the caches. And
+// the main window after a hand-over: back maximized, and restored by the user.
 #include "ChromeTestSeam.h"
 #include "Cordane1.h"
 #include "FrameControls.h"
 #include "Journey.h"
+#include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QtTest>
 
 #include <malloc.h>
@@ -292,6 +295,82 @@ private slots:
             qPrintable(QStringLiteral("every tour after the first kept %1 bytes or more than the "
                                       "one before")
                            .arg(growth)));
+        p = nullptr;
+    }
+
+    // In the full screen display the main window is back maximized from an activity window
+    // (Hangman, left by its top toolbar's Exit), also when it is left at once and the window
+    // system reports the state it took off the hidden main window only after that window is
+    // shown again; the user's restore half a second later switches to the smaller display (800
+    // by 600 pixels, centred), stored as the user's choice.
+    void restoreAfterHandOver_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("after a moment in Hangman") << false;
+        QTest::newRow("Hangman left at once") << true;
+    }
+    void restoreAfterHandOver()
+    {
+        QFETCH(bool, atOnce);
+        failOnWarnings();
+        Program program;
+        p = &program;
+        QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::FullScreenDisplay));
+        QVERIFY(shownSoon([&] { return p->main->isMaximized(); }));
+        QVERIFY(clickButton(topToolbar(p->main), ToolbarButtons::HangmanGame));
+        const auto hangmanShown = [&] {
+            const ChromeWindow *shown = shownChromeWindow();
+            return shown && shown->objectName() == QLatin1String("Hangman")
+                && !p->main->isVisible();
+        };
+        QVERIFY(shownSoon(hangmanShown));
+        QWindow *mainHandle = p->main->windowHandle();
+        if (!atOnce && !headless()) {
+            // The user stays a moment: the window manager lets go of the hidden main window.
+            QTest::qWait(500);
+        } else if (atOnce && headless()) {
+            // What a window manager does when the main window is shown again before it has let
+            // go of it: it takes the maximized state off, and its report is handled once the
+            // main window is shown again, before the window is on the screen.
+            mainHandle->setWindowStates(Qt::WindowNoState);
+        }
+        QVERIFY(clickButton(topToolbar(shownChromeWindow()), ToolbarButtons::Exit));
+        QVERIFY(mainIsBack(QStringLiteral("Hangman")));
+        const auto describe = [&] {
+            return QStringLiteral("the main window is at %1,%2 %3x%4, %5, in display %6")
+                .arg(p->main->x())
+                .arg(p->main->y())
+                .arg(p->main->width())
+                .arg(p->main->height())
+                .arg(p->main->isMaximized() ? QLatin1String("maximized")
+                                            : QLatin1String("not maximized"))
+                .arg(Cordane1::DisplayMode);
+        };
+        QVERIFY2(shownSoon([&] { return p->main->isMaximized(); }), qPrintable(describe()));
+        // The window manager's answers to the showing come in meanwhile.
+        if (!headless())
+            QTest::qWait(500);
+        QVERIFY2(Cordane1::DisplayMode == Cordane1::FullScreenDisplay && p->main->isMaximized(),
+            qPrintable(describe()));
+
+        // The restore as a window manager's restore button (or wmctrl -b remove,maximized_vert,
+        // maximized_horz) asks for it; the window system reports the new state. (The platform
+        // window is told first of the maximized state the window has: after a hand-over its own
+        // record of the state can lag behind, and it would then send nothing.)
+        mainHandle->setWindowStates(mainHandle->windowStates() | Qt::WindowMaximized);
+        mainHandle->setWindowStates(mainHandle->windowStates() & ~Qt::WindowMaximized);
+        settle();
+        const QPoint centre = p->main->screen()->geometry().center();
+        const auto smallerDisplay = [&] {
+            const QPoint off = p->main->geometry().center() - centre;
+            return Cordane1::DisplayMode == Cordane1::SmallerDisplay && !p->main->isMaximized()
+                && p->main->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
+        };
+        QVERIFY2(shownSoon(smallerDisplay), qPrintable(describe()));
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QStringLiteral("Yes"));
+        // The window manager's later answers leave it so.
+        QVERIFY2(!QTest::qWaitFor([&] { return !smallerDisplay(); }, headless() ? 0 : 1000),
+            qPrintable(describe()));
         p = nullptr;
     }
 };
