@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
+#include "WindowChrome.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -213,11 +214,7 @@ void About1::Form_Load()
     m_elastic = DisplayMode != SmallerDisplay;
     fitToMainWindow();
 
-    const QRect main = Startfrm::instance()->shownGeometry();
-    const double left = MainWidth / 2.0 + pixelsToTwips(main.left()) - pixelsToTwips(width()) / 2.0;
-    const double top
-        = MainHeight / 2.0 + pixelsToTwips(main.top()) - pixelsToTwips(height()) / 2.0 + 100;
-    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+    move(centredBelowMainMiddle(size(), 100));
 
     Label1->setText(
         displayText(QStringLiteral("Pastimo") + QLatin1Char('\r') + QStringLiteral("Version 5.0")));

@@ -9,7 +9,7 @@
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "SettingsFiles.h"
-#include "Startfrm.h"
+#include "WindowChrome.h"
 
 #include <QAction>
 #include <QFrame>
@@ -271,12 +271,7 @@ void Form2::Form_Load()
     fillFileList(File1);
     fillFileList(File2);
 
-    // Centred on the main window, a little below its middle.
-    const QRect main = Startfrm::instance()->shownGeometry();
-    const double left = MainWidth / 2.0 + pixelsToTwips(main.left()) - pixelsToTwips(width()) / 2.0;
-    const double top
-        = MainHeight / 2.0 + pixelsToTwips(main.top()) - pixelsToTwips(height()) / 2.0 + 445;
-    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+    move(centredBelowMainMiddle(size(), 445));
 
     PendingCorrectSound = CorrectSound;
     PendingIncorrectSound = IncorrectSound;

@@ -56,6 +56,16 @@ int roundTwips(double twips)
 
 } // namespace
 
+QPoint centredBelowMainMiddle(const QSize &size, int belowMiddle)
+{
+    const QPoint main = mainBounds().topLeft();
+    const double left
+        = MainWidth / 2.0 + pixelsToTwips(main.x()) - pixelsToTwips(size.width()) / 2.0;
+    const double top = MainHeight / 2.0 + pixelsToTwips(main.y())
+        - pixelsToTwips(size.height()) / 2.0 + belowMiddle;
+    return { qRound(left / twipsPerPixel), qRound(top / twipsPerPixel) };
+}
+
 // ---------------------------------------------------------------------------------------------
 // Construction
 

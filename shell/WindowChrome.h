@@ -192,6 +192,13 @@ struct ChromeWindowParams
 // The picture of a side-toolbar button (empty for SidePicture::None).
 QIcon sideToolbarIcon(SidePicture picture);
 
+// Where a modal window of `size` (pixels, as it is shown) is placed: centred across the main
+// window as it is shown and `belowMiddle` twips below its middle. In twips, worked out in
+// floating point: left = MainWidth / 2 + the main window's left - the window's width / 2,
+// top = MainHeight / 2 + the main window's top - the window's height / 2 + belowMiddle; then
+// the nearest pixel.
+QPoint centredBelowMainMiddle(const QSize &size, int belowMiddle);
+
 // The table of the chrome windows: the row of each window registered (registerChromeWindow), once,
 // in the order of their registration. The rows are kept when the openers are cleared
 // (ActivityRegistry::clear): tests and tools walk the program's windows by them.

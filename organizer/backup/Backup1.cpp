@@ -11,7 +11,7 @@
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
-#include "Startfrm.h"
+#include "WindowChrome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,11 +300,7 @@ void Backup1::Form_Activate()
     } else {
         setFixedSize(twipsToPixels(ClientWidth), menu + twipsToPixels(ClientHeight));
     }
-    // Centred on the main window, a little below its middle.
-    const QRect main = Startfrm::instance()->shownGeometry();
-    const int left = pixelsToTwips(main.left()) + MainWidth / 2 - pixelsToTwips(width()) / 2;
-    const int top = pixelsToTwips(main.top()) + MainHeight / 2 - pixelsToTwips(height()) / 2 + 415;
-    move(twipsToPixels(left), twipsToPixels(top));
+    move(centredBelowMainMiddle(size(), 415));
     m_client->resize(width(), height() - menu);
     MenuBar->resize(width(), menu);
     Image1->resize(width() - twipsToPixels(215), height() - twipsToPixels(815));

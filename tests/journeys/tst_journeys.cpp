@@ -1060,17 +1060,23 @@ private slots:
         const QRect shown = w->geometry();
 
         QRect modalBounds;
+        int modalBorder = 0;
         bool acted = false;
         const auto seen = runOpeningModal(
             [&] {
                 acted = item.isEmpty() ? clickButton(sideToolbar(w), sideButton)
                                        : chooseMenuItem(w, item);
             },
-            [&](QWidget *window) { modalBounds = window->geometry(); });
+            [&](QWidget *window) {
+                modalBounds = window->geometry();
+                modalBorder = modalBounds.x() - window->frameGeometry().x();
+            });
         QVERIFY2(acted, "the place that opens the window is not there");
         QVERIFY2(seen, "no modal window opened");
         QCOMPARE(seen->name, modal);
-        // Centred across the window it came from; as large as its share of that window.
+        // Centred across the window it came from (placed by its outer corner, its inside stands
+        // right of the centre by its frame's left border, and by up to a pixel more where the
+        // centre falls on a half pixel); as large as its share of that window.
         const QString where = QStringLiteral("%1 stands at %2,%3 %4x%5 over %6,%7 %8x%9")
                                   .arg(modal)
                                   .arg(modalBounds.x())
@@ -1081,7 +1087,8 @@ private slots:
                                   .arg(shown.y())
                                   .arg(shown.width())
                                   .arg(shown.height());
-        QVERIFY2(qAbs(modalBounds.center().x() - shown.center().x()) <= 2, qPrintable(where));
+        QVERIFY2(qAbs(modalBounds.center().x() - shown.center().x() - modalBorder) <= 1,
+            qPrintable(where));
         if (widthShare > 0) {
             QVERIFY2(qAbs(modalBounds.width() - qRound(shown.width() * widthShare)) <= 1,
                 qPrintable(where));

@@ -278,6 +278,37 @@ private slots:
         env = nullptr;
     }
 
+    // A modal window stands centred across the main window as it is shown and so many twips
+    // below its middle: left = MainWidth / 2 + the main window's left - its width / 2, top =
+    // MainHeight / 2 + the main window's top - its height / 2 + the offset, in twips, then the
+    // nearest pixel (a half pixel up).
+    void placementBelowMainMiddle_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("below");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("sound settings") << QRect(0, 0, 800, 600) << QSize(320, 446) << 445
+                                        << QPoint(240, 107); // 3600, 1600 twips
+        QTest::newRow("About, main window moved")
+            << QRect(100, 40, 800, 600) << QSize(336, 282) << 100 << QPoint(332, 206); // 4980, 3085
+        QTest::newRow("backup, half a pixel across")
+            << QRect(0, 0, 800, 600) << QSize(475, 440) << 415 << QPoint(163, 108); // 2437.5, 1615
+        QTest::newRow("family names, full screen")
+            << QRect(0, 0, 1280, 994) << QSize(563, 666) << 300 << QPoint(359, 184); // 5377.5, 2760
+    }
+    void placementBelowMainMiddle()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, size);
+        QFETCH(int, below);
+        QFETCH(QPoint, expected);
+        Startfrm::instance()->setGeometry(main);
+        MainWidth = qint16(main.width() * 15);
+        MainHeight = qint16(main.height() * 15);
+        QCOMPARE(centredBelowMainMiddle(size, below), expected);
+    }
+
     // Load runs once per loading; unloading hides the window, keeps its fields and runs the
     // unload step; the close box unloads the same way; the next show loads again.
     void loadOncePerLoading()

@@ -187,10 +187,7 @@ void Form12::placeWindow()
     setFixedSize(width, height);
     MenuBar->setGeometry(0, 0, width, menu);
     m_client->setGeometry(0, menu, width, height - menu);
-    const QPoint at = main.topLeft();
-    const double left = pixelsToTwips(at.x()) + MainWidth / 2.0 - pixelsToTwips(width) / 2.0;
-    const double top = pixelsToTwips(at.y()) + MainHeight / 2.0 - pixelsToTwips(height) / 2.0 + 300;
-    move(qRound(left / twipsPerPixel), qRound(top / twipsPerPixel));
+    move(centredBelowMainMiddle(QSize(width, height), 300));
 }
 
 void Form12::Form_Activate()
