@@ -709,8 +709,6 @@ void ChromeWindow::ShowSoundInformation()
 {
     if (m_params.soundShowsStatus)
         setStatusText(QLatin1String(ChromeTexts::SoundInformation));
-    // The mode comes back from a copy of its own: the sound settings window uses WorkValue for
-    // its own questions while it is open.
     const qint16 mode = ActivityMode;
     WorkValue = ActivityMode;
     ActivityMode = 0;

@@ -580,8 +580,8 @@ private slots:
         QCOMPARE(soundOpened, 1);
     }
 
-    // The Sound menu command keeps ActivityMode across the sound settings window, even though
-    // that window uses WorkValue for its own questions.
+    // The Sound menu command opens the sound settings window with ActivityMode at 0 and gives
+    // the activity its mode back once that window, which leaves it at 0, has closed.
     void soundMenuKeepsActivityMode()
     {
         shownMainWindow();
@@ -590,8 +590,8 @@ private slots:
         ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [&] {
             statusDuring = ChromeTestSeam::statusText(w);
             QCOMPARE(ActivityMode, qint16(0));
-            ActivityMode = 0;
-            WorkValue = 7;
+            ActivityMode = 88; // a file tried for a wrong answer
+            ActivityMode = 0; // the window's unload step
         });
         w->Show();
         ActivityMode = 3;
