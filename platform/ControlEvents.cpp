@@ -128,6 +128,7 @@ private:
     bool keyRelease(QWidget *control, QKeyEvent *event);
     bool mousePress(QWidget *control, QMouseEvent *event);
     bool mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *event);
+    QWidget *enabledHolder(QWidget *control);
 
     QHash<QObject *, Bindings> m_controls;
     QHash<QObject *, WindowState> m_windows;
@@ -301,7 +302,7 @@ bool Binder::keyRelease(QWidget *control, QKeyEvent *event)
 bool Binder::mousePress(QWidget *control, QMouseEvent *event)
 {
     Bindings *b = find(control);
-    if (!b || !b->listBox)
+    if (!b || !b->listBox || !control->isEnabled())
         return false;
     // The right button selects nothing in a list box; a press whose focus handling sent the
     // focus elsewhere (a warning) selects nothing either.
@@ -331,8 +332,29 @@ int shiftOfModifiers(Qt::KeyboardModifiers modifiers)
         | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// The nearest control holding `control` that is enabled and has a MouseUp or a Click of its own
+// on a release, or none.
+QWidget *Binder::enabledHolder(QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const Bindings *b = find(w);
+        if (w->isEnabled() && b && (b->mouseUp || (b->click && !b->clickBySignal)))
+            return w;
+    }
+    return nullptr;
+}
+
 bool Binder::mouseRelease(QWidget *control, QWidget *receiver, QMouseEvent *event)
 {
+    // A disabled control takes no mouse: its MouseUp and Click do not run, and the release is
+    // the control's that holds it, as if the disabled one were not there.
+    if (!control->isEnabled()) {
+        QWidget *holder = enabledHolder(control);
+        if (!holder)
+            return false;
+        mouseRelease(holder, receiver, event);
+        return true;
+    }
     if (Bindings *b = find(control); b && b->mouseUp) {
         const MouseHandler handler = b->mouseUp;
         const QPoint at = receiver->mapTo(control, event->position().toPoint());

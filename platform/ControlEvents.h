@@ -39,6 +39,10 @@ namespace pastimo {
 //            other control on a left-button release. A menu item's Click leaves its check
 //            mark alone: check marks change only through the steps that set them.
 //
+// A disabled control (or one inside a disabled container) takes no mouse: its MouseUp and
+// Click do not run, and a release over it is the MouseUp and Click of the nearest enabled control
+// holding it that has one (a right click over a greyed-out list opens its frame's menu).
+//
 // Handlers run in the runtime's order: KeyDown before KeyPress, MouseUp before Click. Binding
 // a second handler of the same event to a control replaces the first.
 using EventHandler = std::function<void()>;

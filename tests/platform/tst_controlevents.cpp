@@ -291,6 +291,53 @@ private slots:
         QCOMPARE(w.log, QStringList({ "Command1 2", "Panel3D2 2", "Panel3D2 2" }));
     }
 
+    // A disabled control takes no mouse: neither its MouseUp nor its Click runs (a list keeps
+    // its selection), and the release is the MouseUp of the enabled panel that holds it. Enabled
+    // again, the control takes its own.
+    void disabledControlsTakeNoMouse()
+    {
+        Window w;
+        auto *panel = makePanel(QStringLiteral("Panel3D1"), w.top.get(), { 3600, 0, 2300, 2900 });
+        auto *button = makeButton(
+            QStringLiteral("Command1"), panel, { 150, 150, 1500, 450 }, QStringLiteral("&Go"));
+        auto *label = makeLabel(
+            QStringLiteral("Label1"), panel, { 150, 900, 1500, 300 }, QStringLiteral("Note"));
+        auto *list = makeList(QStringLiteral("List2"), panel, { 150, 1350, 1500, 900 }, "L2");
+        list->addItems({ QStringLiteral("one"), QStringLiteral("two") });
+        for (QWidget *control : { static_cast<QWidget *>(panel), static_cast<QWidget *>(button),
+                 static_cast<QWidget *>(list) })
+            onMouseUp(control, [&w, control](int button, int, int, int) {
+                w.log << QStringLiteral("%1 %2").arg(control->objectName()).arg(button);
+            });
+        for (QWidget *control : { static_cast<QWidget *>(button), static_cast<QWidget *>(label),
+                 static_cast<QWidget *>(list) }) {
+            onClick(control, [&w, control] { w.log << control->objectName() + " click"; });
+            control->setEnabled(false);
+        }
+        QVERIFY(w.showActive());
+        const QPoint inList
+            = list->viewport()->mapTo(w.top.get(), list->visualItemRect(list->item(1)).center());
+        const auto clickAt = [&](const QPoint &at, Qt::MouseButton which) {
+            QTest::mousePress(w.top->windowHandle(), which, {}, at);
+            QTest::mouseRelease(w.top->windowHandle(), which, {}, at);
+        };
+        const QList<QPoint> places = { button->mapTo(w.top.get(), QPoint(5, 5)),
+            label->mapTo(w.top.get(), QPoint(5, 5)), inList };
+        for (const QPoint &at : places) {
+            clickAt(at, Qt::LeftButton);
+            clickAt(at, Qt::RightButton);
+        }
+        QCOMPARE(w.log,
+            QStringList({ "Panel3D1 1", "Panel3D1 2", "Panel3D1 1", "Panel3D1 2", "Panel3D1 1",
+                "Panel3D1 2" }));
+        QCOMPARE(listIndex(list), -1);
+
+        w.log.clear();
+        button->setEnabled(true);
+        clickAt(places[0], Qt::LeftButton);
+        QCOMPARE(w.log, QStringList({ "Command1 1", "Command1 click" }));
+    }
+
     // A deferred step runs once the current step is over, but never on a window that has been
     // closed since, even when it was opened again meanwhile.
     void laterNeverRunsOnAClosedWindow()

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -312,6 +313,59 @@ private slots:
         }
         QVERIFY(!QFile::exists(open.env.folder() + QStringLiteral("/SWR2.fil"))
             || open.records() == stored);
+    }
+
+    // A list greyed out by "None" or "Beep" takes no click: its label keeps "None Selected", the
+    // side counts as nothing picked, so "Select Sound:" and Save keep the stored file, and a
+    // right click there still opens the Options menu.
+    void greyedListTakesNoClick_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("None, correct") << "none:C"
+                                       << "File1"
+                                       << "Label3";
+        QTest::newRow("Beep, correct") << "beep:C"
+                                       << "File1"
+                                       << "Label3";
+        QTest::newRow("None , incorrect") << "none:I"
+                                          << "File2"
+                                          << "Label1";
+        QTest::newRow("Beep, incorrect") << "beep:I"
+                                         << "File2"
+                                         << "Label1";
+    }
+    void greyedListTakesNoClick()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, list);
+        QFETCH(QString, label);
+        const QStringList stored = { "Chime.wav", "Ding.WAV", "No" };
+        OpenWindow open(stored[0], stored[1], stored[2]);
+        Form2 *w = open.w;
+        perform(w, { option });
+        auto *files = control<QListWidget>(w, list);
+        QVERIFY(!files->isEnabled());
+        const QPoint item = files->visualItemRect(files->item(0)).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
+        QCOMPARE(control<QLabel>(w, label)->text(), QStringLiteral("None Selected"));
+        QVERIFY(files->selectedItems().isEmpty());
+        QCOMPARE(CorrectSoundTest, qint16(0));
+        QCOMPARE(ActivityMode, qint16(0));
+
+        auto *menu = control<QMenu>(w, "mO");
+        QTest::mouseClick(files->viewport(), Qt::RightButton, {}, item);
+        QVERIFY(menu->isVisible());
+        menu->hide();
+
+        const QString side = option.right(1);
+        perform(w, { "select:" + side });
+        open.env.host.answers.enqueue(pastimo::vbYes);
+        QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QCOMPARE(open.env.host.boxes.size(), 1);
+        QCOMPARE(open.env.host.boxes.last().spec.text, question("Chime.wav", "Ding.WAV", "Off"));
+        QCOMPARE(open.records(), stored);
     }
 
     // Save answered No writes nothing and leaves the window open; Save asks again.
