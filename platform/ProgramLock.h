@@ -37,7 +37,8 @@ namespace pastimo {
 // the other, and a start that cannot reach the copy it finds tells the user why: where it is
 // not sure that a copy runs, it asks whether to start all the same; where a copy of the user
 // runs here without a way to reach it (its socket removed, a read-only folder), it says so and
-// ends. A start never runs beside a copy unasked and never ends without a word.
+// ends. A start never runs beside a copy unasked, and never ends without bringing the copy
+// forward or saying why it cannot.
 //
 // The lock file in the program folder names the process and the computer (by its machine id,
 // not its host name) that run the program, for starts on another computer that shares the
