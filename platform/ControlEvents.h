@@ -78,7 +78,10 @@ void endAccessKeyPresses();
 // click there reaches what lies over it. One that covers only a part of it hides nothing.
 // Nor is a screen reader told of it: a panel (Panel3D) hidden whole behind another reads as
 // hidden and holding nothing, and a panel in sight leaves the controls that a panel hides out of
-// what it holds, so none of them is read while the panel in front shows.
+// what it holds, so none of them is read while the panel in front shows. A screen reader reads
+// no more than the eye sees in two more cases: a panel whose caption a panel in front hides
+// (its heading gone) and a panel moved out past its containers' edges read as hidden as well,
+// and a control out of sight is left out of its panel's reading too.
 bool coveredByPanel(const QWidget *control);
 
 // F1 anywhere in the window runs `help` (the window's help topic).

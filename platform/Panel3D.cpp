@@ -149,20 +149,50 @@ QString Panel3D::shownText() const
     return m_showPercent ? QString::number(m_percent) + QLatin1Char('%') : QString();
 }
 
+namespace {
+
+// The shown text as it is drawn: a lone carriage return breaks the line.
+QString drawnText(const Panel3D *panel)
+{
+    QString text = panel->shownText();
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+QRect Panel3D::textFrame() const
+{
+    // A caption keeps a small margin inside the bevel; a bar's figure is centred in the bar.
+    const QRect inside = contentsRect();
+    return m_flood == Flood::None ? inside.adjusted(2, 1, -2, -1) : inside;
+}
+
+int Panel3D::textFlags() const
+{
+    if (m_flood != Flood::None)
+        return Qt::AlignCenter;
+    return int(m_alignment) | (m_wordWrap ? int(Qt::TextWordWrap) : 0);
+}
+
+QRect Panel3D::shownTextArea() const
+{
+    const QString text = drawnText(this);
+    if (text.trimmed().isEmpty())
+        return {};
+    return fontMetrics().boundingRect(textFrame(), textFlags(), text) & rect();
+}
+
 void Panel3D::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inside = contentsRect();
-    QString text = shownText();
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = drawnText(this);
 
     if (m_flood == Flood::None) {
-        int flags = int(m_alignment);
-        if (m_wordWrap)
-            flags |= Qt::TextWordWrap;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(inside.adjusted(2, 1, -2, -1), flags, text);
+        painter.drawText(textFrame(), textFlags(), text);
         return;
     }
 
@@ -180,12 +210,12 @@ void Panel3D::paintEvent(QPaintEvent *event)
     painter.setClipRect(inside);
     painter.setClipRegion(QRegion(inside).subtracted(QRegion(bar)));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.drawText(textFrame(), textFlags(), text);
     painter.restore();
     if (m_percent > 0) {
         painter.setClipRect(bar);
         painter.setPen(Qt::white);
-        painter.drawText(inside, Qt::AlignCenter, text);
+        painter.drawText(textFrame(), textFlags(), text);
     }
 }
 

@@ -46,11 +46,17 @@ public:
     void setFloodShowPercent(bool show);
     // The text the panel shows: the caption, or the figure while a flood type is set.
     QString shownText() const;
+    // Where that text is drawn, in the panel's own coordinates; empty while it shows none.
+    QRect shownTextArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The rectangle the shown text is laid out in, and how.
+    QRect textFrame() const;
+    int textFlags() const;
+
     // The tests read how a caption is set and how far a bar without a figure is filled.
     friend struct ::Panel3DTestSeam;
 

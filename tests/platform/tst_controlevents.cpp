@@ -388,6 +388,47 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(inner)->state().invisible);
     }
 
+    // A screen reader reads no more than the eye sees: a panel whose caption a panel in front
+    // hides reads as hidden with nothing in it, though the rest of it shows; a panel moved out
+    // past its container's edges reads as hidden and offers no focus, and a button moved out so
+    // is left out of its panel. Back in sight, each is read again.
+    void unseenControlsAreNotRead()
+    {
+        Window w;
+        Panel3D *surface = makePanel(QStringLiteral("Panel3D1"), w.top.get(), { 0, 0, 6000, 3000 });
+        Panel3D *heading = makePanel(QStringLiteral("Panel3D2"), surface, { 0, 0, 4000, 2400 });
+        heading->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        heading->setCaption(QStringLiteral("Heading"));
+        QLabel *text
+            = makeLabel(QStringLiteral("Label1"), heading, { 60, 900, 3800, 1200 }, "Text");
+        Panel3D *cover = makePanel(QStringLiteral("Panel3D9"), surface, { 0, 0, 4200, 600 });
+        Panel3D *figure = makePanel(QStringLiteral("Panel3D3"), surface, { 4500, 0, 900, 900 });
+        figure->setFocusPolicy(Qt::ClickFocus);
+        QPushButton *button
+            = makeButton(QStringLiteral("Command1"), surface, { 4500, 1200, 900, 450 }, "&Go");
+        QVERIFY(w.showActive());
+        const QList<QWidget *> controls { heading, text, figure, button };
+        QCOMPARE(screenreader::readOf(w.top.get(), controls),
+            QStringList({ QStringLiteral("Panel3D3"), QStringLiteral("Command1") }));
+        QVERIFY(QAccessible::queryAccessibleInterface(heading)->state().invisible);
+
+        cover->move(0, heading->height() - cover->height());
+        figure->move(surface->width() + 10, 0);
+        button->move(0, surface->height());
+        QCOMPARE(screenreader::readOf(w.top.get(), controls),
+            QStringList({ QStringLiteral("Panel3D2"), QStringLiteral("Label1") }));
+        const QAccessible::State away = QAccessible::queryAccessibleInterface(figure)->state();
+        QVERIFY(away.invisible && !away.focusable);
+
+        figure->move(surface->width() - 5, 0);
+        button->move(0, surface->height() - 5);
+        QCOMPARE(screenreader::readOf(w.top.get(), controls),
+            QStringList({ QStringLiteral("Panel3D2"), QStringLiteral("Label1"),
+                QStringLiteral("Panel3D3"), QStringLiteral("Command1") }));
+        const QAccessible::State back = QAccessible::queryAccessibleInterface(figure)->state();
+        QVERIFY(!back.invisible && back.focusable);
+    }
+
     // The window's own key handlers see a typed key once, before the control's.
     void windowKeyPreview()
     {

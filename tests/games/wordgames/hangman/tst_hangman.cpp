@@ -11,6 +11,7 @@
 #include "Hangman.h"
 #include "HangmanTestSeam.h"
 #include "Panel3D.h"
+#include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
@@ -432,6 +433,48 @@ private slots:
         QCOMPARE(
             control<Panel3D>(w, "SSPanel8")->caption(), QStringLiteral("Click Next To Continue"));
         QVERIFY(control<QPushButton>(w, "Command2")->isEnabled());
+    }
+
+    void figureOutOfSightIsNotRead_data()
+    {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("won") << true;
+        QTest::newRow("lost") << false;
+    }
+    // Once a won word's figure has walked off, or a lost word's figure has dropped, out of the
+    // figure area, a screen reader neither reads it nor offers it the focus, while it reads the
+    // thank-you panel or the grave; Next brings the figure back into sight and into the reading.
+    void figureOutOfSightIsNotRead()
+    {
+        QFETCH(bool, won);
+        CorrectSound = QStringLiteral("99");
+        QVERIFY(open());
+        startWith(QStringLiteral("BOOK"));
+        auto *figure = control<Panel3D>(w, "SSPanel1");
+        QCOMPARE(figure->accessibleName(), QStringLiteral("Hangman figure"));
+        QVERIFY(screenreader::shownControls(w).contains(figure));
+        for (char key : won ? QByteArray("bok") : QByteArray("acdefghijl"))
+            typeKey(key);
+        QCOMPARE(
+            HangmanTestSeam::game(w).wordsCorrect() + HangmanTestSeam::game(w).wordsWrong(), 1);
+        // Nothing of the figure is left inside the figure area.
+        const QRect area = control<Panel3D>(w, "SSPanel7")->rect();
+        QVERIFY(!area.intersects(figure->geometry()));
+        QVERIFY(figure->isVisible());
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(figure);
+        QVERIFY(reading);
+        QVERIFY(reading->state().invisible);
+        QVERIFY(!reading->state().focusable);
+        QCOMPARE(reading->childCount(), 0);
+        const QList<const QObject *> shown = screenreader::shownControls(w);
+        QVERIFY(!shown.contains(figure));
+        QVERIFY(shown.contains(control<Panel3D>(w, won ? "SSPanel10" : "SSPanel4")));
+
+        QTest::keyClick(control<QPushButton>(w, "Command2"), Qt::Key_Space);
+        settle();
+        QVERIFY(area.contains(figure->geometry()));
+        QVERIFY(!reading->state().invisible);
+        QVERIFY(screenreader::shownControls(w).contains(figure));
     }
 
     // In random order each count shows one new part (none drawn twice), up to all nine.

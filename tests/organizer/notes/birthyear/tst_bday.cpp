@@ -696,6 +696,50 @@ private slots:
         QCOMPARE(screenreader::readOf(w, under), all);
     }
 
+    void inputPanelHidesWhatItCoversFromScreenReaders_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("read");
+        const QStringList serious { QStringLiteral("Panel3D5"), QStringLiteral("Label5") };
+        const QStringList lighter { QStringLiteral("Panel3D6"), QStringLiteral("Label6") };
+        for (const int mode : { int(SmallerDisplay), int(FullScreenDisplay) }) {
+            const QString display
+                = mode == SmallerDisplay ? QStringLiteral("smaller ") : QStringLiteral("full ");
+            QTest::newRow(qPrintable(display + "Alt+I")) << mode << "Alt+I" << serious;
+            QTest::newRow(qPrintable(display + "Serious Side")) << mode << "Command2" << serious;
+            QTest::newRow(qPrintable(display + "Lighter Side")) << mode << "Command3" << lighter;
+            QTest::newRow(qPrintable(display + "Close")) << mode << "Command5" << serious + lighter;
+        }
+    }
+    // The Input/Edit panel hides from a screen reader what it hides from the eye: opened over
+    // the middle of both texts it hides the lighter text's heading and the start of that text,
+    // and the lighter text is not read; placed over one side, that side is not read; closed,
+    // both sides are read again. What the panel holds is read all the while it shows.
+    void inputPanelHidesWhatItCoversFromScreenReaders()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, step);
+        QFETCH(QStringList, read);
+        DisplayMode = qint16(mode);
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        const QList<QWidget *> texts { panel("Panel3D5"), label("Label5"), panel("Panel3D6"),
+            label("Label6") };
+        altKey(Qt::Key_I);
+        QVERIFY(panel("Panel3D8")->isVisible());
+        if (step != QLatin1String("Alt+I"))
+            click(button(qPrintable(step)));
+        QCOMPARE(screenreader::readOf(w, texts), read);
+        for (QWidget *heading : { panel("Panel3D5"), panel("Panel3D6") })
+            QCOMPARE(QAccessible::queryAccessibleInterface(heading)->state().invisible,
+                !read.contains(heading->objectName()));
+        const QList<QWidget *> input { editBox(), button("Command2"), button("Command3"),
+            button("Command4"), button("Command5") };
+        QCOMPARE(screenreader::readOf(w, input).size(),
+            panel("Panel3D8")->isVisible() ? input.size() : 0);
+    }
+
     // Opening the chart with unsaved input runs the panel's close, which asks first.
     void chartClosesInput()
     {
