@@ -96,24 +96,6 @@ PlannerDayRecord readDay(const QDate &date, ReadOutcome *found)
     return dayInYearFile(got.bytes, DayRecordNumber(date));
 }
 
-std::optional<PlannerDayRecord> readDayRecord(int year, int record, ReadOutcome *found)
-{
-    const FileContent got = readYear(year);
-    if (found)
-        *found = got.outcome;
-    if (got.unreadable() || record < 1)
-        return std::nullopt;
-    return dayInYearFile(got.bytes, record);
-}
-
-std::optional<QByteArray> readYearFile(int year)
-{
-    const FileContent got = readYear(year);
-    if (got.unreadable())
-        return std::nullopt;
-    return got.bytes;
-}
-
 PlannerDayRecord dayInYearFile(const QByteArray &yearBytes, int record)
 {
     QByteArray bytes(DayRecordLength, '\0');

@@ -36,15 +36,6 @@ struct PlannerDayRecord
 // file that is there but cannot be read (a day without data is returned then).
 PlannerDayRecord readDay(const QDate &date, pastimo::ReadOutcome *found = nullptr);
 
-// Reads one record of a year's file without creating the file: a missing file, or a record
-// beyond its end, reads as a day without data. No value when the file cannot be read (`found`
-// then says Unreadable). The file is read up to a full year's 431 records, however long it is.
-std::optional<PlannerDayRecord> readDayRecord(
-    int year, int record, pastimo::ReadOutcome *found = nullptr);
-// The year file for walking a month, in one read of at most a full year's 431 records (a longer
-// file is read that far); a missing file reads as empty (and is not created). No value when the
-// file cannot be read.
-std::optional<QByteArray> readYearFile(int year);
 // Record n of a year file's bytes; beyond the end it reads as zero bytes (no data).
 PlannerDayRecord dayInYearFile(const QByteArray &yearBytes, int record);
 // Writes a day as its record; a file too short grows, the records skipped reading as zero

@@ -5,6 +5,7 @@
 // are counted.
 #include "BirthYear.h"
 #include "CalendarMonth.h"
+#include "DailyPlanner.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
 #include "HallOfFame.h"
@@ -185,11 +186,9 @@ private slots:
         QVERIFY(PlannerFiles::writeDayRecord(2007, PlannerFiles::DayRecordNumber(day), record));
         makeHuge(env, QStringLiteral(" 2007.Cal"));
         readHuge(env, QStringLiteral(" 2007.Cal"), 387900, [&] {
-            const auto year = PlannerFiles::readYearFile(2007);
-            return PlannerFiles::readDay(day).SlotText[0] == QLatin1String("Dentist") && year
-                && PlannerFiles::dayInYearFile(*year, PlannerFiles::DayRecordNumber(day))
-                       .SlotText[0]
-                == QLatin1String("Dentist");
+            const auto month = DailyPlanner::ReadMonthRows(2007, 3);
+            return PlannerFiles::readDay(day).SlotText[0] == QLatin1String("Dentist") && month
+                && !month->isEmpty() && month->first().contains(QLatin1String("Dentist"));
         });
     }
 

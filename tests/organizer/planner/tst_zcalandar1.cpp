@@ -88,7 +88,7 @@ QPageLayout paper(QPageLayout::Orientation orientation, const QMarginsF &millime
 
 PlannerDayRecord storedDay(const QDate &date)
 {
-    return *readDayRecord(date.year(), DayRecordNumber(date));
+    return readDay(date);
 }
 
 // Counts the files saved while it lives, and lets every save through.
