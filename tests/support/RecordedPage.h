@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTextItem>
 
+#include <algorithm>
+
 struct RecordedPage
 {
     struct Text
@@ -28,6 +30,27 @@ struct RecordedPage
     QList<QLineF> lines;
 
     static RecordedPage of(const pastimo::PrintDocument &doc, int index);
+
+    // Where the page's upright lines stand across (x) and its level lines down (y), each place
+    // once and in order: the borders of a printed table.
+    struct Borders
+    {
+        QList<double> xs;
+        QList<double> ys;
+    };
+    Borders borders() const
+    {
+        Borders b;
+        for (const QLineF &l : lines)
+            qAbs(l.dx()) < 0.5 ? b.xs << l.x1() : b.ys << l.y1();
+        for (QList<double> *places : { &b.xs, &b.ys }) {
+            std::sort(places->begin(), places->end());
+            places->erase(std::unique(places->begin(), places->end(),
+                              [](double a, double c) { return qAbs(a - c) < 0.5; }),
+                places->end());
+        }
+        return b;
+    }
 };
 
 namespace recorded {

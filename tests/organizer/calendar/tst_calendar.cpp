@@ -772,16 +772,9 @@ private slots:
         const RecordedPage page = RecordedPage::of(env->host.printedDocuments[0], 0);
 
         // The table's column and row borders.
-        QList<double> xs;
-        QList<double> ys;
-        for (const QLineF &l : page.lines)
-            qAbs(l.dx()) < 0.5 ? xs << l.x1() : ys << l.y1();
-        for (QList<double> *borders : { &xs, &ys }) {
-            std::sort(borders->begin(), borders->end());
-            borders->erase(std::unique(borders->begin(), borders->end(),
-                               [](double a, double b) { return qAbs(a - b) < 0.5; }),
-                borders->end());
-        }
+        const RecordedPage::Borders borders = page.borders();
+        const QList<double> &xs = borders.xs;
+        const QList<double> &ys = borders.ys;
         QCOMPARE(xs.size(), 8);
         QCOMPARE(ys.size(), 2 + (month.month() == 9 ? 6 : 5));
         const auto cellAt = [&](const QPointF &p) {

@@ -539,16 +539,9 @@ private slots:
         QHash<QString, QStringList> linesOfItem; // by the row's date
         for (int p = 0; p < doc.pageCount(); ++p) {
             const RecordedPage page = RecordedPage::of(doc, p);
-            QList<double> xs;
-            QList<double> ys;
-            for (const QLineF &l : page.lines)
-                qAbs(l.dx()) < 0.5 ? xs << l.x1() : ys << l.y1();
-            for (QList<double> *borders : { &xs, &ys }) {
-                std::sort(borders->begin(), borders->end());
-                borders->erase(std::unique(borders->begin(), borders->end(),
-                                   [](double a, double b) { return qAbs(a - b) < 0.5; }),
-                    borders->end());
-            }
+            const RecordedPage::Borders borders = page.borders();
+            const QList<double> &xs = borders.xs;
+            const QList<double> &ys = borders.ys;
             // The frame's sides and the two dividers; the rules at the top, under the date
             // line, under the headers and at the bottom.
             QCOMPARE(xs.size(), 4);
