@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages Pastimo needs, where they are missing.
 #   scripts/install-deps.sh program   what building and running the program needs: the compiler,
 #                                     CMake and Ninja, Qt, Hunspell with its dictionary, libsndfile
-#                                     and ALSA, and the fonts the windows and printouts are drawn in
+#                                     and ALSA, xcb (the X11 requests Qt does not make for it), and
+#                                     the fonts the windows and printouts are drawn in
 #   scripts/install-deps.sh           that and what the checks need besides: clang 14 with its
 #                                     sanitizer and libFuzzer runtimes builds the sanitizer tree
 #                                     (the tests under the sanitizers and the fuzz targets), lld
@@ -13,7 +14,7 @@
 #                                     the committed files
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev
-          libhunspell-dev hunspell-en-us libsndfile1-dev libasound2-dev
+          libhunspell-dev hunspell-en-us libsndfile1-dev libasound2-dev libxcb1-dev
           fonts-liberation fonts-dejavu-core)
 case "${1:-}" in
 program) ;;

@@ -10,6 +10,7 @@
 #include "Splash1.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowWithdrawal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -330,14 +331,17 @@ bool Startfrm::shownMaximized() const
 }
 
 // A window the program shows is taken up by the window manager, which gives it its state
-// before it puts it on the screen. Shown maximized, the window waits for that: a window shown
-// again soon after it was hidden can be taken up before the window manager has finished letting
-// go of it, and then comes up without the maximized state. That state is the window manager's
-// answer to the showing, not a restore by the user, and must not switch the display.
+// before it puts it on the screen. A window shown again soon after it was hidden (every
+// hand-over) waits until the window manager has let go of it: shown before that, it is taken up
+// half-way through the letting go and comes up without the maximized state, an answer to the
+// showing that must not pass for a restore by the user. Should the window manager still answer
+// so (one that never says it has let go), a state without maximized reported before the window
+// is on the screen is that answer, and the window asks once more for the maximized state.
 void Startfrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
+        pastimo::awaitWithdrawal(this);
         m_shownMaximizedByProgram = isMaximized();
         m_askedMaximizedAgain = false;
     }
