@@ -479,11 +479,11 @@ ProgramLock::Hold ProgramLock::holdComputerLock()
         fd = ::openat(m_place, name.constData(), O_RDONLY | Flags, 0600);
     const int openError = errno;
     struct stat status;
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_uid != ::getuid()) {
-        if (fd >= 0 && status.st_uid != ::getuid())
+    const bool known = fd >= 0 && ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
+        if (known && status.st_uid != ::getuid())
             m_why = belongsToAnotherUser(path, false);
-        else if (fd >= 0 || openError == ELOOP || openError == EISDIR)
+        else if (known || openError == ELOOP || openError == EISDIR)
             m_why = QStringLiteral("%1 is not a file.").arg(path);
         else
             m_why = QStringLiteral("the file %1 cannot be opened.").arg(path);
