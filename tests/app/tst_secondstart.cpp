@@ -111,13 +111,6 @@ bool listening(const QString &folder)
     return ProgramLockTestSeam::answers(folder);
 }
 
-int modeOf(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
-                                                                      : -1;
-}
-
 // The message a later start shows when a copy of the user runs here that it cannot reach.
 const QString CannotBringForward = QStringLiteral(
     "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
@@ -133,10 +126,7 @@ private:
     std::unique_ptr<QTemporaryDir> homeFolder;
     QString home() const { return homeFolder->path(); }
     QString folder() const { return home() + QStringLiteral("/.local/share/Pastimo"); }
-    QString privateFolder() const
-    {
-        return folder() + QLatin1Char('/') + ProgramLockTestSeam::folderName();
-    }
+    QString privateFolder() const { return ProgramLockTestSeam::privateFolderIn(folder()); }
     QString lockFile() const
     {
         return folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName();
@@ -303,9 +293,9 @@ private slots:
         QVERIFY2(later.isEmpty(), qPrintable(later));
         QCOMPARE(first->process.state(), QProcess::Running);
         QVERIFY(listening(folder()));
-        QCOMPARE(modeOf(folder()), 0700);
-        QCOMPARE(modeOf(privateFolder()), 0700);
-        QCOMPARE(modeOf(data), 0755);
+        QCOMPARE(ProgramLockTestSeam::modeOf(folder()), 0700);
+        QCOMPARE(ProgramLockTestSeam::modeOf(privateFolder()), 0700);
+        QCOMPARE(ProgramLockTestSeam::modeOf(data), 0755);
     }
 
     // The folders a start makes for the program are the user's alone, and so is a program
@@ -330,9 +320,10 @@ private slots:
         }
         ProgramRun first(home());
         QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
-        QCOMPARE(modeOf(folder()), 0700);
-        QCOMPARE(modeOf(home() + QStringLiteral("/.local/share")), dataMode);
-        QCOMPARE(modeOf(home() + QStringLiteral("/.local")), before.isEmpty() ? 0700 : 0755);
+        QCOMPARE(ProgramLockTestSeam::modeOf(folder()), 0700);
+        QCOMPARE(ProgramLockTestSeam::modeOf(home() + QStringLiteral("/.local/share")), dataMode);
+        QCOMPARE(ProgramLockTestSeam::modeOf(home() + QStringLiteral("/.local")),
+            before.isEmpty() ? 0700 : 0755);
     }
 
     // A copy whose private folder another user left in its place (root, here played by another

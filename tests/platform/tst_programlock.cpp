@@ -101,13 +101,7 @@ const QString UnsureQuestion = QStringLiteral(
 
 QString privateFolder(const TestEnvironment &env)
 {
-    return env.folder() + QLatin1Char('/') + ProgramLockTestSeam::folderName();
-}
-
-int modeOf(const QByteArray &path)
-{
-    struct stat status;
-    return ::lstat(path.constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    return ProgramLockTestSeam::privateFolderIn(env.folder());
 }
 
 // Another computer's claim of the lock file, made in one step as a start there makes it.
@@ -497,8 +491,8 @@ private slots:
         const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
         QCOMPARE(later->endingStatus(0ms), std::optional<int>(0));
         QVERIFY(asked.wait(5000));
-        QCOMPARE(modeOf(place), 0700);
-        QCOMPARE(modeOf(lockFile), 0600);
+        QCOMPARE(ProgramLockTestSeam::modeOf(QFile::decodeName(place)), 0700);
+        QCOMPARE(ProgramLockTestSeam::modeOf(QFile::decodeName(lockFile)), 0600);
         QCOMPARE(env.host.boxes.size(), 0);
     }
 

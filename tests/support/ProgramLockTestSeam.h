@@ -2,8 +2,12 @@
 
 #include "ProgramLock.h"
 
+#include <QFile>
+
 #include <chrono>
 #include <functional>
+
+#include <sys/stat.h>
 
 // The tests' one way into the program lock besides what a start of the program calls: a start
 // that only reports how it went (without the question a start on another computer's lock
@@ -41,6 +45,20 @@ struct ProgramLockTestSeam
     }
     // The name of the folder the lock keeps its files in, inside the program folder.
     static QString folderName() { return pastimo::ProgramLock::privateFolderName(); }
+    // That folder's path in a program folder.
+    static QString privateFolderIn(const QString &programFolder)
+    {
+        return programFolder + QLatin1Char('/') + folderName();
+    }
+    // The permission bits of a file or folder (of a link itself), -1 when there is none: the
+    // lock closes what it keeps to others.
+    static int modeOf(const QString &path)
+    {
+        struct stat status;
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0
+            ? int(status.st_mode & 07777)
+            : -1;
+    }
     // The lock file's name in the program folder.
     static QString lockFileName() { return pastimo::ProgramLock::lockFileName(); }
 };
