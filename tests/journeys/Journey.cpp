@@ -81,6 +81,9 @@ Program::Program(const std::function<void()> &beforeStart)
     StartfrmTestSeam::setEndProgram([this] { ++endRequests; });
     main = Startfrm::instance();
     main->loadAndShow();
+    // A user acts on the main window once it is on the screen: under a window manager the
+    // answer to its first showing (maximized) may still be on its way until then.
+    (void)QTest::qWaitForWindowExposed(main);
     settle();
     m_start = snapshot(env);
 }
