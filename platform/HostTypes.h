@@ -6,15 +6,16 @@
 // classes can name a message box's answer or describe a box without the widgets.
 namespace pastimo {
 
-// Message-box answers, as the windows park them in WorkValue.
-enum MsgAnswer {
-    vbOK = 1,
-    vbCancel = 2,
-    vbAbort = 3,
-    vbRetry = 4,
-    vbIgnore = 5,
-    vbYes = 6,
-    vbNo = 7
+// Message-box answers. Their numbers are the ones the windows park in WorkValue and that the
+// program's settings and hand-overs have always used, so they stay fixed.
+enum class MsgAnswer : qint32 {
+    OK = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7
 };
 
 // Button sets of a message box.

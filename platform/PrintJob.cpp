@@ -29,7 +29,7 @@ bool askReplace(const QString &path, QWidget *parent)
                                      + QStringLiteral("\ralready exists. Do you want to replace "
                                                       "it?") },
                parent)
-        == vbYes;
+        == MsgAnswer::Yes;
 }
 
 } // namespace

@@ -322,12 +322,13 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
     if (started == Start::Unsure) {
         // Whatever holds the program folder may be a copy that no later start can reach: the
         // user, who can see it, decides.
-        const int answer = host().messageBox({ MsgIcon::Exclamation, MsgButtons::YesNo, 2, title,
-            QStringLiteral("Pastimo may already be open for this user on this computer, but it "
-                           "cannot be reached: %1\rStart Pastimo all the same? Only do so when "
-                           "it is not open: two copies would save over each other's changes.")
-                .arg(m_why) });
-        if (answer != vbYes)
+        const MsgAnswer answer
+            = host().messageBox({ MsgIcon::Exclamation, MsgButtons::YesNo, 2, title,
+                QStringLiteral("Pastimo may already be open for this user on this computer, but it "
+                               "cannot be reached: %1\rStart Pastimo all the same? Only do so when "
+                               "it is not open: two copies would save over each other's changes.")
+                    .arg(m_why) });
+        if (answer != MsgAnswer::Yes)
             return 1;
         started = claimLockFile();
     }
@@ -335,12 +336,13 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
     // one: the user, who knows, may take it over. A claim made after the user answered is asked
     // about again.
     while (started == Start::HeldElsewhere) {
-        const int answer = host().messageBox({ MsgIcon::Exclamation, MsgButtons::YesNo, 2, title,
+        const MsgAnswer answer = host().messageBox({ MsgIcon::Exclamation, MsgButtons::YesNo, 2,
+            title,
             QStringLiteral("Pastimo is open for this user on another computer that shares this "
                            "home folder, or it was open there when that computer stopped.\rStart "
                            "Pastimo here all the same? Only do so when it is not open anywhere "
                            "else: two copies would save over each other's changes.") });
-        if (answer != vbYes)
+        if (answer != MsgAnswer::Yes)
             return 1;
         const LockFileSeen agreed = m_seen;
         started = claimLockFile(&agreed);

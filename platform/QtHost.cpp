@@ -55,7 +55,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 struct ButtonDef
 {
     const char *caption;
-    int answer;
+    MsgAnswer answer;
     QMessageBox::ButtonRole role;
 };
 
@@ -63,22 +63,24 @@ QList<ButtonDef> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OKOnly:
-        return { { "OK", vbOK, QMessageBox::AcceptRole } };
+        return { { "OK", MsgAnswer::OK, QMessageBox::AcceptRole } };
     case MsgButtons::OKCancel:
-        return { { "OK", vbOK, QMessageBox::AcceptRole },
-            { "Cancel", vbCancel, QMessageBox::RejectRole } };
+        return { { "OK", MsgAnswer::OK, QMessageBox::AcceptRole },
+            { "Cancel", MsgAnswer::Cancel, QMessageBox::RejectRole } };
     case MsgButtons::AbortRetryIgnore:
-        return { { "&Abort", vbAbort, QMessageBox::RejectRole },
-            { "&Retry", vbRetry, QMessageBox::AcceptRole },
-            { "&Ignore", vbIgnore, QMessageBox::AcceptRole } };
+        return { { "&Abort", MsgAnswer::Abort, QMessageBox::RejectRole },
+            { "&Retry", MsgAnswer::Retry, QMessageBox::AcceptRole },
+            { "&Ignore", MsgAnswer::Ignore, QMessageBox::AcceptRole } };
     case MsgButtons::YesNoCancel:
-        return { { "&Yes", vbYes, QMessageBox::YesRole }, { "&No", vbNo, QMessageBox::NoRole },
-            { "Cancel", vbCancel, QMessageBox::RejectRole } };
+        return { { "&Yes", MsgAnswer::Yes, QMessageBox::YesRole },
+            { "&No", MsgAnswer::No, QMessageBox::NoRole },
+            { "Cancel", MsgAnswer::Cancel, QMessageBox::RejectRole } };
     case MsgButtons::YesNo:
-        return { { "&Yes", vbYes, QMessageBox::YesRole }, { "&No", vbNo, QMessageBox::NoRole } };
+        return { { "&Yes", MsgAnswer::Yes, QMessageBox::YesRole },
+            { "&No", MsgAnswer::No, QMessageBox::NoRole } };
     case MsgButtons::RetryCancel:
-        return { { "&Retry", vbRetry, QMessageBox::AcceptRole },
-            { "Cancel", vbCancel, QMessageBox::RejectRole } };
+        return { { "&Retry", MsgAnswer::Retry, QMessageBox::AcceptRole },
+            { "Cancel", MsgAnswer::Cancel, QMessageBox::RejectRole } };
     }
     return {};
 }
@@ -109,21 +111,21 @@ QRect availableScreen(const QWidget *box)
 
 } // namespace
 
-int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
+MsgAnswer QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
 {
     QMessageBox mb(parent ? parent : QApplication::activeWindow());
     mb.setIcon(qtIcon(box.icon));
     mb.setWindowTitle(box.title);
     mb.setText(displayText(box.text));
     const auto defs = buttonsOf(box.buttons);
-    QList<QPair<QAbstractButton *, int>> made;
+    QList<QPair<QAbstractButton *, MsgAnswer>> made;
     for (const auto &def : defs)
         made.append({ mb.addButton(QString::fromLatin1(def.caption), def.role), def.answer });
     const int defIndex = qBound(0, box.defaultButton - 1, int(made.size()) - 1);
     mb.setDefaultButton(qobject_cast<QPushButton *>(made[defIndex].first));
     // Escape answers Cancel where there is one, otherwise the only button.
     for (const auto &m : made)
-        if (m.second == vbCancel || made.size() == 1)
+        if (m.second == MsgAnswer::Cancel || made.size() == 1)
             mb.setEscapeButton(m.first);
     // The box is at least as wide as its title, so the title is not cut short.
     if (auto *grid = qobject_cast<QGridLayout *>(mb.layout())) {
@@ -140,7 +142,7 @@ int QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     for (const auto &m : made)
         if (mb.clickedButton() == m.first)
             return m.second;
-    return box.buttons == MsgButtons::OKOnly ? vbOK : vbCancel;
+    return box.buttons == MsgButtons::OKOnly ? MsgAnswer::OK : MsgAnswer::Cancel;
 }
 
 QString QtHost::inputBox(const QString &prompt, const QString &title, const QString &defaultText,

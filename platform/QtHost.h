@@ -8,7 +8,7 @@ namespace pastimo {
 class QtHost : public Host
 {
 public:
-    int messageBox(const MessageBoxSpec &box, QWidget *parent = nullptr) override;
+    MsgAnswer messageBox(const MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
         QPoint twips, QWidget *parent = nullptr) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;

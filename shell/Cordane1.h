@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "HostTypes.h"
+
 class QWidget;
 
 // The shared module: the global variables every window shares and the pointer, wait, message
@@ -44,6 +46,15 @@ extern qint16 MatchLevel;
 extern qint16 ThoughtMode;
 extern qint16 ActivityMode;
 extern qint32 WorkValue;
+// A message box's answer, parked in WorkValue by its number and read back from there.
+inline void parkAnswer(pastimo::MsgAnswer answer)
+{
+    WorkValue = static_cast<qint32>(answer);
+}
+inline pastimo::MsgAnswer parkedAnswer()
+{
+    return static_cast<pastimo::MsgAnswer>(WorkValue);
+}
 extern QString WorkString;
 extern QString WorkText;
 extern qint16 BackupCategory;

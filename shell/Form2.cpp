@@ -536,10 +536,11 @@ void Form2::Command1_Click()
     if (WelcomeExitSound == QLatin1String("Yes"))
         PlayWelcomeSound();
 
-    const int answer = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
-                                             QStringLiteral("Sound Settings"), saveQuestion() },
-        this);
-    if (answer != vbYes)
+    const MsgAnswer answer
+        = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
+                                QStringLiteral("Sound Settings"), saveQuestion() },
+            this);
+    if (answer != MsgAnswer::Yes)
         return;
 
     CorrectSound = PendingCorrectSound;

@@ -451,20 +451,20 @@ void Startfrm::mOBack_Click()
 void Startfrm::mUBC_Click()
 {
     setToolbarButtonsEnabled(false);
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Information, MsgButtons::YesNoCancel, 1, QStringLiteral("Background Color"),
             QStringLiteral("Select New Color or Use System Default Color?\r\r"
                            "Yes = Color Selection Panel will appear.\r"
                            "No = Current System Default Color will be selected.") },
-        this);
-    if (WorkValue == vbNo) {
+        this));
+    if (parkedAnswer() == MsgAnswer::No) {
         const qint64 system = numberFromColor(systemColor());
         BackgroundSetting = system;
         setBackgroundColor(systemColor());
         BackgroundIsDefault = 1;
         SaveBackgroundSetting(); // stores "Def", which names the system colour
         BackgroundSetting = system;
-    } else if (WorkValue == vbYes) {
+    } else if (parkedAnswer() == MsgAnswer::Yes) {
         const QColor current = centralWidget()->palette().color(QPalette::Window);
         const std::optional<QColor> chosen = host().chooseColor(current, this);
         if (!chosen) {
@@ -516,11 +516,11 @@ void Startfrm::mOE_Click()
     if (sounds)
         PlayGoodbyeSound();
     QCoreApplication::processEvents();
-    WorkValue
-        = host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Exit"),
-                                QStringLiteral("Do you wish to Exit Pastimo?") },
-            this);
-    if (WorkValue == vbYes) {
+    parkAnswer(
+        host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Exit"),
+                              QStringLiteral("Do you wish to Exit Pastimo?") },
+            this));
+    if (parkedAnswer() == MsgAnswer::Yes) {
         endProgram()();
         return;
     }

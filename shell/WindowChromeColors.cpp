@@ -57,13 +57,13 @@ void ChromeWindow::ChoosePanelColor(int slot)
     const QString text = QStringLiteral("Select New Color or Use System Default Color?\r\r"
                                         "Yes = Color Selection Panel will appear.\r"
                                         "No = Current System Default Color will be selected.");
-    WorkValue
-        = host().messageBox({ m_params.colorQuestionIcon ? MsgIcon::Question : MsgIcon::Information,
-                                MsgButtons::YesNoCancel, 1, QStringLiteral("Panel Color"), text },
-            this);
-    if (WorkValue == vbCancel) {
+    parkAnswer(
+        host().messageBox({ m_params.colorQuestionIcon ? MsgIcon::Question : MsgIcon::Information,
+                              MsgButtons::YesNoCancel, 1, QStringLiteral("Panel Color"), text },
+            this));
+    if (parkedAnswer() == MsgAnswer::Cancel) {
         WorkValue = 0;
-    } else if (WorkValue == vbNo) {
+    } else if (parkedAnswer() == MsgAnswer::No) {
         if (panelColorConflicts(slot, systemColor())) {
             ShowColorConflict();
         } else {
@@ -72,7 +72,7 @@ void ChromeWindow::ChoosePanelColor(int slot)
             PanelColorIsDefault = 1;
             m_slotIsDefault[slot] = true;
         }
-    } else if (WorkValue == vbYes) {
+    } else if (parkedAnswer() == MsgAnswer::Yes) {
         const QWidget *stored = findChild<QWidget *>(set.colorSlots[slot].storedPanel);
         const std::optional<QColor> chosen = host().chooseColor(backColor(stored), this);
         if (chosen && panelColorConflicts(slot, *chosen)) {
@@ -138,10 +138,10 @@ void ChromeWindow::AskSavePanelColors()
     if (m_params.colorSets.isEmpty())
         return;
     const PanelColorSet &set = m_params.colorSets.value(panelColorSet());
-    WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
-                                      QStringLiteral("Color Changes"), set.saveQuestion },
-        this);
-    if (WorkValue == vbYes)
+    parkAnswer(host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1,
+                                     QStringLiteral("Color Changes"), set.saveQuestion },
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes)
         SavePanelColors();
 }
 

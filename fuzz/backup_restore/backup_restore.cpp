@@ -28,16 +28,16 @@ struct User : BackupUser
 {
     QList<BackupMessage> messages;
 
-    int ask(const BackupMessage &message) override
+    pastimo::MsgAnswer ask(const BackupMessage &message) override
     {
         messages.append(message);
         fuzz::check(messages.size() <= 3, "a restore asks only a few questions");
         if (message == Backup1TestSeam::restoreQuestion(false)
             || message == Backup1TestSeam::restoreQuestion(true))
-            return 6;
+            return pastimo::MsgAnswer::Yes;
         if (message.buttons == pastimo::MsgButtons::OKCancel)
-            return 2;
-        return 1;
+            return pastimo::MsgAnswer::Cancel;
+        return pastimo::MsgAnswer::OK;
     }
     void showStatus(const QString &) override { }
     void showProgress(int value, int maximum) override

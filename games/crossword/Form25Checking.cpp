@@ -237,9 +237,9 @@ void Form25::Command4_Click()
     setStatusText(QStringLiteral("Word Help"));
     const QString text = QStringLiteral("Are you sure you really\rwant to see this word?\r")
         + CrosswordGame::helpsLeftLine(m_logic.wordHelpsLeft());
-    const int answer = host().messageBox(
+    const MsgAnswer answer = host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Word Help"), text }, this);
-    if (answer != vbYes) {
+    if (answer != MsgAnswer::Yes) {
         // No leaves the selection where it was, in either list.
         giveFocus(m_logic.activeList() == Across ? List1 : List2);
         showCaptionInStatus();
@@ -308,12 +308,12 @@ void Form25::mOEnd_Click()
     if (m_logic.wrongCount() == 0 && m_logic.blankCount() == 0)
         return;
     PlayIncorrectSound();
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("View Puzzle Words"),
             QStringLiteral("Are you giving up and\rdo you really want to "
                            "see\rall of the puzzle words?") },
-        this);
-    if (WorkValue != vbYes) {
+        this));
+    if (parkedAnswer() != MsgAnswer::Yes) {
         giveFocus(m_logic.savedActiveList() == Across ? List1 : List2);
         return;
     }

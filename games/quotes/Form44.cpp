@@ -277,7 +277,7 @@ void Form44::Form_Unload()
 // ---------------------------------------------------------------------------------------------
 // What the game asks of the window
 
-int Form44::tell(QuotesMessage message)
+pastimo::MsgAnswer Form44::tell(QuotesMessage message)
 {
     ++m_messagesShown;
     return QuotesMessages::tell(message);

@@ -174,7 +174,7 @@ private:
     void mOW_Click(int index);
     void mOM_Click(int mode);
     // What the game asks of the window.
-    int tell(QuotesMessage message) override;
+    pastimo::MsgAnswer tell(QuotesMessage message) override;
     QString ask(QuotesQuestion question, const QString &offered) override;
     void beep() override;
     void play(QuotesSound sound) override;

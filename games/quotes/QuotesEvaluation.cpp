@@ -508,7 +508,7 @@ void QuotesGame::fillHallOfFameRows()
 void QuotesGame::Command10_Click()
 {
     m_window.beep();
-    if (m_window.tell(QuotesMessage::ConfirmDeleteAll) == pastimo::vbYes) {
+    if (m_window.tell(QuotesMessage::ConfirmDeleteAll) == pastimo::MsgAnswer::Yes) {
         // A failed delete changed nothing: the view stays as it is, and the failure is told
         // once (reading the file again would tell an unreadable file a second time).
         if (HallOfFame::deleteAll())

@@ -9,7 +9,7 @@ using namespace pastimo;
 
 namespace {
 
-int box(
+MsgAnswer box(
     MsgIcon icon, MsgButtons buttons, int defaultButton, const QString &title, const QString &text)
 {
     return host().messageBox({ icon, buttons, defaultButton, title, text });
@@ -22,7 +22,7 @@ const QString HallOfFameTitle = QStringLiteral("Hall of Fame");
 
 namespace QuotesMessages {
 
-int tell(QuotesMessage message)
+pastimo::MsgAnswer tell(QuotesMessage message)
 {
     switch (message) {
     case QuotesMessage::ResumeContinue:
@@ -36,13 +36,13 @@ int tell(QuotesMessage message)
             QStringLiteral("Please Close View Errors to Resume Activity"));
     case QuotesMessage::AllQuotesShown:
         Cordane1::ShowAllDisplayedNotice(QStringLiteral("Quotes"));
-        return vbOK;
+        return MsgAnswer::OK;
     case QuotesMessage::ConfirmDeleteAll:
         // The answer is parked in the shared WorkValue, as every question's is.
-        Cordane1::WorkValue
-            = box(MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Hall of Fame Entries"),
-                QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"));
-        return Cordane1::WorkValue;
+        Cordane1::parkAnswer(
+            box(MsgIcon::Critical, MsgButtons::YesNo, 2, QStringLiteral("Hall of Fame Entries"),
+                QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!")));
+        return Cordane1::parkedAnswer();
     case QuotesMessage::HallOfFameUnreadable:
         return box(MsgIcon::Critical, MsgButtons::OKOnly, 1, HallOfFameTitle,
             unreadableFileText(QLatin1String(HallOfFame::FileName)));
@@ -51,7 +51,7 @@ int tell(QuotesMessage message)
             notSavedText(QLatin1String(HallOfFame::FileName),
                 QStringLiteral("The Hall of Fame file \"QuotHof.Fil\" cannot be written.")));
     }
-    return vbOK;
+    return MsgAnswer::OK;
 }
 
 QString ask(QuotesQuestion question, const QString &offered)

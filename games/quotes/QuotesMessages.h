@@ -7,7 +7,7 @@
 namespace QuotesMessages {
 
 // Shows the message box; returns the answer (6 Yes, 7 No, 1 OK).
-int tell(QuotesMessage message);
+pastimo::MsgAnswer tell(QuotesMessage message);
 // Shows the input box offering a text; empty when cancelled.
 QString ask(QuotesQuestion question, const QString &offered);
 void play(QuotesSound sound);

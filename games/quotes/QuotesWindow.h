@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "HostTypes.h"
+
 // What the famous quotes game tells or asks the user.
 enum class QuotesMessage {
     ResumeContinue, // "Please Click Continue to Resume Activity"
@@ -29,8 +31,8 @@ class QuotesWindow
 {
 public:
     virtual ~QuotesWindow() = default;
-    // Shows a message; returns the answer (6 Yes, 7 No, 1 OK).
-    virtual int tell(QuotesMessage message) = 0;
+    // Shows a message; returns the answer.
+    virtual pastimo::MsgAnswer tell(QuotesMessage message) = 0;
     // An input box offering a text; empty when cancelled.
     virtual QString ask(QuotesQuestion question, const QString &offered) = 0;
     virtual void beep() = 0;

@@ -446,7 +446,7 @@ void Backup1::mOR_Click()
 void Backup1::runBackup()
 {
     const QString kind = BackupCopier::fileKind(BackupCategory, PlannerYear);
-    if (ask(BackupCopier::backupQuestion(kind, Label5->text())) == vbYes) {
+    if (ask(BackupCopier::backupQuestion(kind, Label5->text())) == MsgAnswer::Yes) {
         showStatus(QStringLiteral("Deleting Old Files"));
         processEvents();
         setWorking(true);
@@ -506,11 +506,11 @@ void Backup1::showOptionsPopup(int button)
 
 // --- What the copy operations ask of the window ----------------------------------------------
 
-int Backup1::ask(const BackupMessage &message)
+pastimo::MsgAnswer Backup1::ask(const BackupMessage &message)
 {
-    const int answer = host().messageBox(toSpec(message), this);
+    const MsgAnswer answer = host().messageBox(toSpec(message), this);
     if (message.buttons == MsgButtons::OKCancel)
-        WorkValue = answer;
+        parkAnswer(answer);
     return answer;
 }
 

@@ -93,7 +93,7 @@ private:
     bool restoreMode() const;
 
     // What the copy operations ask of the window.
-    int ask(const BackupMessage &message) override;
+    pastimo::MsgAnswer ask(const BackupMessage &message) override;
     void showStatus(const QString &text) override;
     void showProgress(int value, int maximum) override;
     void showBusy(bool busy) override;

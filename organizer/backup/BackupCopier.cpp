@@ -453,7 +453,7 @@ BackupCopier::Outcome BackupCopier::startBackup(Job &job)
             m_user.ask(writeError(started.error));
             return Failed;
         }
-        if (m_user.ask(askBlankDisk()) == vbCancel)
+        if (m_user.ask(askBlankDisk()) == MsgAnswer::Cancel)
             return Terminated;
     }
 }
@@ -527,7 +527,7 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         m_user.showBusy(false);
         m_user.waitTwoSeconds();
         m_user.processEvents();
-        if (m_user.ask(prompt) == vbCancel) {
+        if (m_user.ask(prompt) == MsgAnswer::Cancel) {
             // The full disk is still in the drive: its marker goes back to that of an
             // unfinished backup, so no restore takes it for a whole one.
             if (readMarker(job.markerName).bytes() == full.bytes())
@@ -577,7 +577,7 @@ BackupCopier::Outcome BackupCopier::RestoreToDoBackup()
         m_user.ask(backupNotFound());
         return NotFound;
     }
-    if (m_user.ask(restoreQuestion(false)) != vbYes) {
+    if (m_user.ask(restoreQuestion(false)) != MsgAnswer::Yes) {
         finishRestore(true, false);
         return Declined;
     }
@@ -645,7 +645,7 @@ BackupCopier::Outcome BackupCopier::RestorePlannerBackup()
         m_user.ask(backupNotFound());
         return NotFound;
     }
-    if (m_user.ask(restoreQuestion(true)) != vbYes) {
+    if (m_user.ask(restoreQuestion(true)) != MsgAnswer::Yes) {
         finishRestore(false, false);
         return Declined;
     }
@@ -722,7 +722,7 @@ bool BackupCopier::askForRestoreDisk(const QString &tag, const QString &markerNa
     for (;;) {
         m_user.processEvents();
         m_user.showBusy(false);
-        if (m_user.ask(restoreNextDisk(NextDisk)) == vbCancel)
+        if (m_user.ask(restoreNextDisk(NextDisk)) == MsgAnswer::Cancel)
             return false;
         const BackupMarker marker = readMarker(markerName);
         if (marker.record(1).trimmed() == tag && number(marker.record(2)) == wanted) {

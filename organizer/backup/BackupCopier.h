@@ -55,8 +55,9 @@ class BackupUser
 {
 public:
     virtual ~BackupUser() = default;
-    // Shows a message; the answer as the message boxes give it (vbOK, vbCancel, vbYes, vbNo).
-    virtual int ask(const BackupMessage &message) = 0;
+    // Shows a message; the answer as the message boxes give it (MsgAnswer::OK, MsgAnswer::Cancel,
+    // MsgAnswer::Yes, MsgAnswer::No).
+    virtual pastimo::MsgAnswer ask(const BackupMessage &message) = 0;
     // The status panel's text (the panel is shown).
     virtual void showStatus(const QString &text) = 0;
     // The progress bar's value out of maximum; a maximum of 0 hides the bar.

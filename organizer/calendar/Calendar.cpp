@@ -497,14 +497,14 @@ bool Calendar::SaveMonthFile()
 
 bool Calendar::AskSaveMonth()
 {
-    WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1,
-                                      QStringLiteral("Save Option"), QLatin1String(SaveQuestion) },
-        this);
-    switch (WorkValue) {
-    case vbNo:
+    parkAnswer(host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1,
+                                     QStringLiteral("Save Option"), QLatin1String(SaveQuestion) },
+        this));
+    switch (parkedAnswer()) {
+    case MsgAnswer::No:
         m_logic.DiscardChanges();
         return true;
-    case vbYes:
+    case MsgAnswer::Yes:
         return SaveMonthFile();
     default:
         return false;
@@ -565,12 +565,12 @@ void Calendar::mODel_Click()
 {
     // The month on the page is the one whose file goes.
     const QString key = CalendarMonth::monthKey(ShownDate);
-    WorkValue = host().messageBox(
-        { MsgIcon::Question, MsgButtons::YesNo, 2, QStringLiteral("Save Option"),
-            QStringLiteral("Delete ") + CalendarPage::titleText(ShownDate)
-                + QStringLiteral(" calendar entries and file?") },
-        this);
-    if (WorkValue != vbYes)
+    parkAnswer(
+        host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 2, QStringLiteral("Save Option"),
+                              QStringLiteral("Delete ") + CalendarPage::titleText(ShownDate)
+                                  + QStringLiteral(" calendar entries and file?") },
+            this));
+    if (parkedAnswer() != MsgAnswer::Yes)
         return;
     if (!CalendarMonth::DeleteMonthFile(key)) {
         host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, MessageTitle,

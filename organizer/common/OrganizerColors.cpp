@@ -55,21 +55,21 @@ bool OrganizerColors::panelConflicts(const QColor &color) const
 void OrganizerColors::ChoosePanelColor()
 {
     status(QStringLiteral("Panel Color"));
-    int answer = vbYes;
+    MsgAnswer answer = MsgAnswer::Yes;
     if (ColorTarget == 1) {
         status(QStringLiteral("Text Color"));
     } else {
         answer = host().messageBox({ MsgIcon::Information, MsgButtons::YesNoCancel, 1,
                                        QStringLiteral("Panel Color"), panelQuestion },
             m_surface.dialogParent);
-        WorkValue = answer;
-        if (answer == vbCancel) {
+        parkAnswer(answer);
+        if (answer == MsgAnswer::Cancel) {
             WorkValue = 0;
             caption();
             return;
         }
     }
-    if (answer == vbYes) {
+    if (answer == MsgAnswer::Yes) {
         const QColor initial = ColorTarget == 1 ? m_surface.textColor() : m_surface.panelColor();
         const std::optional<QColor> chosen = host().chooseColor(initial, m_surface.dialogParent);
         if (!chosen) {
@@ -95,7 +95,7 @@ void OrganizerColors::ChoosePanelColor()
             ColorsDirty = 1;
             PanelColorIsDefault = 0;
         }
-    } else if (answer == vbNo) {
+    } else if (answer == MsgAnswer::No) {
         const QColor system = m_surface.systemPanelColor();
         WorkValue = qint32(numberFromColor(system));
         if (panelConflicts(system)) {
@@ -161,11 +161,11 @@ void OrganizerColors::SavePanelColors()
 
 void OrganizerColors::AskSavePanelColors()
 {
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Color Changes"),
             QStringLiteral("Save changes made to Panel and or Text Color?") },
-        m_surface.dialogParent);
-    if (WorkValue == vbYes)
+        m_surface.dialogParent));
+    if (parkedAnswer() == MsgAnswer::Yes)
         SavePanelColors();
 }
 

@@ -121,7 +121,7 @@ bool Zcalandar1::Form_QueryUnload()
     WorkValue = 0;
     if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
         return true;
-    const bool cancelled = WorkValue == vbCancel;
+    const bool cancelled = parkedAnswer() == MsgAnswer::Cancel;
     WorkValue = 0;
     return cancelled;
 }
@@ -399,14 +399,14 @@ void Zcalandar1::SaveDayClick()
     if (!m_logic.dayLoaded())
         return;
     ScanRows();
-    int answer = vbYes;
+    MsgAnswer answer = MsgAnswer::Yes;
     if (RowsHaveData == 0)
         answer = host().messageBox(
             { MsgIcon::Information, MsgButtons::YesNo, 2, QStringLiteral("Save"),
                 QStringLiteral("There are currently No Entries to Save!\r"
                                "Save anyway?") },
             this);
-    if (answer != vbNo) {
+    if (answer != MsgAnswer::No) {
         if (m_logic.SaveLoadedDay(currentRows()) == DailyPlanner::SaveResult::Saved)
             setClearCommandsEnabled(true);
         else
@@ -427,11 +427,11 @@ void Zcalandar1::ClearEntriesClick()
             this);
         return;
     }
-    const int answer = host().messageBox(
+    const MsgAnswer answer = host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Clear Entries"),
             QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QLatin1Char('?') },
         this);
-    if (answer == vbYes) {
+    if (answer == MsgAnswer::Yes) {
         ClearDayRows();
         m_logic.MarkDirty();
     }
@@ -444,7 +444,7 @@ void Zcalandar1::ExitPlanner()
     WorkValue = 0;
     if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
         return;
-    if (WorkValue == vbCancel)
+    if (parkedAnswer() == MsgAnswer::Cancel)
         return;
     WorkValue = 0;
     colors->AskSavePanelColorsIfChanged();
@@ -457,17 +457,17 @@ void Zcalandar1::ExitPlanner()
 
 bool Zcalandar1::AskSaveBeforeExit()
 {
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNoCancel, 1, QStringLiteral("Daily Planner"),
             QStringLiteral("Save changes/entries before exiting?") },
-        this);
-    if (WorkValue == vbYes) {
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes) {
         if (m_logic.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
-            WorkValue = vbCancel;
+            parkAnswer(MsgAnswer::Cancel);
             return false;
         }
-    } else if (WorkValue == vbNo) {
+    } else if (parkedAnswer() == MsgAnswer::No) {
         m_logic.MarkClean();
     }
     return true;
@@ -475,11 +475,11 @@ bool Zcalandar1::AskSaveBeforeExit()
 
 bool Zcalandar1::AskSaveBeforeNextAction()
 {
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Daily Planner"),
             QStringLiteral("Save changes/entries before next action?") },
-        this);
-    if (WorkValue == vbYes) {
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes) {
         if (m_logic.SaveLoadedDay(currentRows()) != DailyPlanner::SaveResult::Saved) {
             ShowSaveFailed();
             WorkValue = 0;

@@ -133,7 +133,7 @@ bool ToDo1::Form_QueryUnload()
     if (m_logic.GridDirty != 1)
         return false;
     AskSaveBeforeExit();
-    if (WorkValue == vbCancel) {
+    if (parkedAnswer() == MsgAnswer::Cancel) {
         WorkValue = 0;
         return true;
     }
@@ -240,7 +240,7 @@ void ToDo1::createBackupMenu()
         if (m_logic.GridDirty != 1)
             return true;
         AskSaveBeforeExit();
-        const bool go = WorkValue != vbCancel;
+        const bool go = parkedAnswer() != MsgAnswer::Cancel;
         WorkValue = 0;
         return go;
     };
@@ -368,15 +368,15 @@ bool ToDo1::SaveToDoGrid()
 void ToDo1::AskSaveBeforeExit()
 {
     WorkValue = 0;
-    WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1, Caption,
-                                      QStringLiteral("Save changes made to To Do Grid before "
-                                                     "exiting?") },
-        this);
-    if (WorkValue == vbYes) {
+    parkAnswer(host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1, Caption,
+                                     QStringLiteral("Save changes made to To Do Grid before "
+                                                    "exiting?") },
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes) {
         ShowHourglass();
         // A save that fails keeps the window open with its changes.
         if (!SaveToDoGrid())
-            WorkValue = vbCancel;
+            parkAnswer(MsgAnswer::Cancel);
         RestorePointer();
     }
 }
@@ -781,10 +781,10 @@ void ToDo1::mODel_Click()
                 + QLatin1Char('?');
         }
         WorkValue = 0;
-        WorkValue = host().messageBox(
+        parkAnswer(host().messageBox(
             { MsgIcon::Question, MsgButtons::YesNoCancel, 2, QStringLiteral("Delete Row"), text },
-            this);
-        if (WorkValue == vbYes) {
+            this));
+        if (parkedAnswer() == MsgAnswer::Yes) {
             m_logic.MarkDirty();
             deleteRow(r);
             setCurrentCell(r, 1);
@@ -793,7 +793,7 @@ void ToDo1::mODel_Click()
         }
         if (SSPanel4->GridBackgroundSetting.toUpper().startsWith(QLatin1String("WP"))) {
             layGridOnPicture();
-        } else if (WorkValue != vbYes) {
+        } else if (parkedAnswer() != MsgAnswer::Yes) {
             // The red row gets its own colours back.
             for (int c = 1; c <= 3; ++c)
                 if (QTableWidgetItem *item = VSGd1->item(r - 1, c))
@@ -858,11 +858,11 @@ void ToDo1::mOCl_Click()
 {
     setStatusText(QStringLiteral("Clear Grid"));
     WorkValue = 0;
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNoCancel, 2, QStringLiteral("Clear Grid"),
             QStringLiteral("Do you really want To Clear the Grid?") },
-        this);
-    if (WorkValue == vbYes) {
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes) {
         VSGd1->setRows(1);
         QCoreApplication::processEvents();
         VSGd1->setRows(ItemRows + 1);

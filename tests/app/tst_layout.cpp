@@ -499,7 +499,7 @@ private slots:
             modal->close();
         if (ChromeWindow *shown = shownChromeWindow()) {
             for (int i = 0; i < 4; ++i)
-                program->env.host.answers << pastimo::vbNo;
+                program->env.host.answers << pastimo::MsgAnswer::No;
             shown->Unload();
         }
         program->env.host.answers.clear();

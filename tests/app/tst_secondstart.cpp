@@ -245,7 +245,7 @@ private slots:
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.write("4242\nanother-computer-id\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         left.close();
-        env.host.answers.enqueue(pastimo::vbYes);
+        env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         pastimo::ProgramLock asking(folder());
         QCOMPARE(asking.endingStatus(0ms), std::nullopt);
         QCOMPARE(env.host.boxes.size(), 1);
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(comesTo(first.process, [this] { return ProgramLockTestSeam::held(folder()); }));
 
         TestEnvironment env;
-        env.host.answers.enqueue(pastimo::vbNo);
+        env.host.answers.enqueue(pastimo::MsgAnswer::No);
         pastimo::ProgramLock later(folder());
         QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(env.host.boxes.size(), 1);

@@ -98,7 +98,7 @@ bool Program::backToStart()
         if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
             // Whatever it asks is answered No: nothing is saved.
             for (int i = 0; i < 4; ++i)
-                host.answers << pastimo::vbNo;
+                host.answers << pastimo::MsgAnswer::No;
             chrome->Unload();
             settle();
             // The window system has taken the window away before the next journey shows it.

@@ -211,19 +211,19 @@ bool hasEntries(const QString &window)
 }
 
 // The answer a message box gives for a button it shows.
-bool offers(const MessageBoxSpec &box, int answer)
+bool offers(const MessageBoxSpec &box, MsgAnswer answer)
 {
     switch (box.buttons) {
     case MsgButtons::YesNo:
-        return answer == vbYes || answer == vbNo;
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
     case MsgButtons::YesNoCancel:
-        return answer == vbYes || answer == vbNo || answer == vbCancel;
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No || answer == MsgAnswer::Cancel;
     case MsgButtons::OKCancel:
-        return answer == vbOK || answer == vbCancel;
+        return answer == MsgAnswer::OK || answer == MsgAnswer::Cancel;
     case MsgButtons::RetryCancel:
-        return answer == vbRetry || answer == vbCancel;
+        return answer == MsgAnswer::Retry || answer == MsgAnswer::Cancel;
     default:
-        return answer == vbOK;
+        return answer == MsgAnswer::OK;
     }
 }
 
@@ -237,7 +237,7 @@ bool makeChange(Program &p, ChromeWindow *w, Change change, int palette)
     case Change::PanelColor: {
         if (!palette)
             return false;
-        p.host.answers << vbYes;
+        p.host.answers << MsgAnswer::Yes;
         p.host.colorAnswers << QColor(0x33, 0x99, 0x66);
         const bool clicked = clickButton(sideToolbar(w), palette);
         return clicked && p.host.answers.isEmpty() && p.host.colorAnswers.isEmpty();
@@ -599,20 +599,20 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         } else if (code == Exit) {
             // No keeps the program running; Yes ends it.
-            p.host.answers << vbNo;
+            p.host.answers << MsgAnswer::No;
             act();
             QVERIFY(acted);
             QCOMPARE(p.host.lastTitle(), QStringLiteral("Exit"));
             QCOMPARE(p.endRequests, 0);
             const QString problem = checkMainWindow(p);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            p.host.answers << vbYes;
+            p.host.answers << MsgAnswer::Yes;
             act();
             QCOMPARE(p.endRequests, 1);
             return;
         } else {
             // Background Color asks first; Cancel changes nothing.
-            p.host.answers << vbCancel;
+            p.host.answers << MsgAnswer::Cancel;
             act();
             QVERIFY(acted);
             QCOMPARE(p.host.lastTitle(), QStringLiteral("Background Color"));
@@ -737,7 +737,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("route");
         QTest::addColumn<int>("change");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<std::optional<MsgAnswer>>("answer");
         QTest::addColumn<int>("sideExit");
         QTest::addColumn<int>("palette");
         for (const SidePlace &place : SidePlaces) {
@@ -746,20 +746,21 @@ private slots:
                 Route::MainMenuButton, Route::ExitButton, Route::HandOver };
             if (place.sideExit)
                 routes.insert(1, Route::SideExit);
-            QList<QPair<Change, int>> changes { { Change::None, 0 } };
+            QList<QPair<Change, std::optional<MsgAnswer>>> changes { { Change::None,
+                std::nullopt } };
             if (place.palette)
-                changes << qMakePair(Change::PanelColor, int(vbYes))
-                        << qMakePair(Change::PanelColor, int(vbNo));
+                changes << qMakePair(Change::PanelColor, std::optional(MsgAnswer::Yes))
+                        << qMakePair(Change::PanelColor, std::optional(MsgAnswer::No));
             if (hasEntries(window))
-                changes << qMakePair(Change::Entries, int(vbYes))
-                        << qMakePair(Change::Entries, int(vbNo))
-                        << qMakePair(Change::Entries, int(vbCancel));
+                changes << qMakePair(Change::Entries, std::optional(MsgAnswer::Yes))
+                        << qMakePair(Change::Entries, std::optional(MsgAnswer::No))
+                        << qMakePair(Change::Entries, std::optional(MsgAnswer::Cancel));
             for (Route route : routes) {
                 for (const auto &[change, answer] : changes) {
-                    const QString answerName = answer == vbYes ? QStringLiteral(", Yes")
-                        : answer == vbNo                       ? QStringLiteral(", No")
-                        : answer == vbCancel                   ? QStringLiteral(", Cancel")
-                                                               : QString();
+                    const QString answerName = answer == MsgAnswer::Yes ? QStringLiteral(", Yes")
+                        : answer == MsgAnswer::No                       ? QStringLiteral(", No")
+                        : answer == MsgAnswer::Cancel                   ? QStringLiteral(", Cancel")
+                                                                        : QString();
                     QTest::addRow("%s > %s, %s%s", qPrintable(window), qPrintable(routeName(route)),
                         qPrintable(changeName(change)), qPrintable(answerName))
                         << place.code << int(route) << int(change) << answer << place.sideExit
@@ -773,7 +774,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, route);
         QFETCH(int, change);
-        QFETCH(int, answer);
+        QFETCH(std::optional<MsgAnswer>, answer);
         QFETCH(int, sideExit);
         QFETCH(int, palette);
         Program &p = program();
@@ -785,14 +786,14 @@ private slots:
         const FolderSnapshot before = snapshot(p.env);
         const int boxes = int(p.host.boxes.size());
         if (answer)
-            p.host.answers << answer;
+            p.host.answers << *answer;
         const int target = handOverTarget(code);
         QVERIFY2(leave(w, Route(route), target, sideExit), "the way out is not there");
 
         const bool escapeStays = Route(route) == Route::Escape && !escapeLeaves(w->objectName());
         if (answer && !escapeStays) {
             QVERIFY2(p.host.boxes.size() > boxes, "nothing was asked");
-            QVERIFY2(offers(p.host.boxes[boxes].spec, answer),
+            QVERIFY2(offers(p.host.boxes[boxes].spec, *answer),
                 qPrintable(QStringLiteral("the question \"%1\" has no such answer")
                                .arg(p.host.boxes[boxes].spec.text)));
             QVERIFY2(p.host.answers.isEmpty(), "the question was not asked");
@@ -802,14 +803,14 @@ private slots:
             p.host.answers.clear();
         }
         const QStringList written = changedFiles(before, snapshot(p.env));
-        if (answer == vbYes && !escapeStays)
+        if (answer == MsgAnswer::Yes && !escapeStays)
             QVERIFY2(!written.isEmpty(), "Yes saved nothing");
         else
             QVERIFY2(
                 written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(u' ')));
 
         QString problem;
-        if (escapeStays || answer == vbCancel) {
+        if (escapeStays || answer == MsgAnswer::Cancel) {
             QCOMPARE(shownChromeWindow(), w);
             QVERIFY(!p.main->isVisible());
             QVERIFY(activeSoon(w));

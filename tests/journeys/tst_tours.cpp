@@ -209,9 +209,9 @@ private:
                 QStringLiteral("Program Overview showed no help")))
             return false;
         closeBox(helpWindow());
-        p->host.answers << vbCancel;
+        p->host.answers << MsgAnswer::Cancel;
         step(chooseMenuItem(p->main, QStringLiteral("mUBC")), QStringLiteral("Background Color"));
-        p->host.answers << vbNo;
+        p->host.answers << MsgAnswer::No;
         step(chooseMenuItem(p->main, QStringLiteral("mOE")), QStringLiteral("Exit"));
         return mainIsBack(QStringLiteral("the main window's tools"), true)
             && step(p->endRequests == 0, QStringLiteral("Exit answered No ended the program"));

@@ -464,7 +464,7 @@ private slots:
         auto *panel = makePanel(QStringLiteral("Panel1"), w.top.get(), { 0, 1200, 3000, 1200 });
         auto *button = makeButton(QStringLiteral("CommandC"), panel, { 60, 60, 1200, 450 }, "C");
         QtHost host;
-        QList<int> answers;
+        QList<MsgAnswer> answers;
         int leftOpen = 0;
         onWindowKeyPress(w.top.get(), [&](int &ascii) {
             if (ascii != 'a')
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(w.showActive());
         button->setFocus();
         QTest::keyClick(button, Qt::Key_A);
-        QCOMPARE(answers, QList<int>({ vbOK }));
+        QCOMPARE(answers, QList<MsgAnswer>({ MsgAnswer::OK }));
         QCOMPARE(leftOpen, 0);
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -239,14 +239,14 @@ private slots:
         QTest::addColumn<QString>("hostName");
         QTest::addColumn<Owner>("owner");
         QTest::addColumn<bool>("writesFail");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<std::optional<MsgAnswer>>("answer");
         QTest::addColumn<std::optional<int>>("status");
         const QString host = QSysInfo::machineHostName();
         const QString renamed = QStringLiteral("renamed-since");
         const std::optional<int> runs;
         const std::optional<int> ends = 1;
         // No answer: no question is asked.
-        const int none = 0;
+        const std::optional<MsgAnswer> none;
         QTest::newRow("this computer, process ended")
             << Here << host << Owner::EndedProcess << false << none << runs;
         QTest::newRow("this computer, process ended, full disk")
@@ -260,11 +260,13 @@ private slots:
         QTest::newRow("this computer under another host name")
             << Here << renamed << Owner::RunningSleep << false << none << runs;
         QTest::newRow("another computer of the same host name, No")
-            << There << host << Owner::ThisProcess << false << int(vbNo) << ends;
+            << There << host << Owner::ThisProcess << false << std::optional(MsgAnswer::No) << ends;
         QTest::newRow("another computer of the same host name, Yes")
-            << There << host << Owner::ThisProcess << false << int(vbYes) << runs;
+            << There << host << Owner::ThisProcess << false << std::optional(MsgAnswer::Yes)
+            << runs;
         QTest::newRow("another computer, Yes, full disk")
-            << There << renamed << Owner::EndedProcess << true << int(vbYes) << runs;
+            << There << renamed << Owner::EndedProcess << true << std::optional(MsgAnswer::Yes)
+            << runs;
     }
     void lockFileLeftInTheFolder()
     {
@@ -272,7 +274,7 @@ private slots:
         QFETCH(QString, hostName);
         QFETCH(Owner, owner);
         QFETCH(bool, writesFail);
-        QFETCH(int, answer);
+        QFETCH(std::optional<MsgAnswer>, answer);
         QFETCH(std::optional<int>, status);
         const qint64 pid = owner == Owner::EndedProcess ? endedPid
             : owner == Owner::RunningSleep              ? sleeper.processId()
@@ -281,8 +283,8 @@ private slots:
             = QByteArray::number(pid) + '\n' + machine + '\n' + hostName.toUtf8() + '\n';
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(), left);
-        if (answer != 0)
-            env.host.answers.enqueue(answer);
+        if (answer)
+            env.host.answers.enqueue(*answer);
         const bool runs = !status.has_value();
         {
             std::optional<FailingWrites> fullDisk;
@@ -290,8 +292,8 @@ private slots:
                 fullDisk.emplace(0);
             const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
             QCOMPARE(lock->endingStatus(0ms), status);
-            QCOMPARE(env.host.boxes.size(), answer != 0 ? 1 : 0);
-            if (answer != 0) {
+            QCOMPARE(env.host.boxes.size(), answer ? 1 : 0);
+            if (answer) {
                 QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
                 QCOMPARE(env.host.lastText(), Question);
                 QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::YesNo);
@@ -311,7 +313,7 @@ private slots:
                 QCOMPARE(later->endingStatus(0ms), std::optional<int>(0));
             }
         }
-        QCOMPARE(env.host.boxes.size(), answer != 0 ? 1 : 0);
+        QCOMPARE(env.host.boxes.size(), answer ? 1 : 0);
         // A copy that wrote its lock file takes it away when it ends; another's stays.
         QCOMPARE(QFileInfo::exists(lockPath(env)), !runs || writesFail);
     }
@@ -505,7 +507,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("why");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<std::optional<int>>("status");
         const QString link = QStringLiteral("%1 is not a folder.");
         const QString foreign = QStringLiteral("the folder %1 belongs to another user.");
@@ -513,21 +515,21 @@ private slots:
             "the folder %1 is open to other users, and its permissions cannot be changed.");
         const QString foreignFile = QStringLiteral("the file %1 belongs to another user.");
         const std::optional<int> runs;
-        QTest::newRow("symbolic link, No") << "link" << link << int(vbNo) << std::optional(1);
-        QTest::newRow("symbolic link, Yes") << "link" << link << int(vbYes) << runs;
+        QTest::newRow("symbolic link, No") << "link" << link << MsgAnswer::No << std::optional(1);
+        QTest::newRow("symbolic link, Yes") << "link" << link << MsgAnswer::Yes << runs;
         QTest::newRow("another user's, No")
-            << "foreign" << foreign << int(vbNo) << std::optional(1);
-        QTest::newRow("another user's, Yes") << "foreign" << foreign << int(vbYes) << runs;
-        QTest::newRow("modes not kept, No") << "kept" << kept << int(vbNo) << std::optional(1);
-        QTest::newRow("modes not kept, Yes") << "kept" << kept << int(vbYes) << runs;
+            << "foreign" << foreign << MsgAnswer::No << std::optional(1);
+        QTest::newRow("another user's, Yes") << "foreign" << foreign << MsgAnswer::Yes << runs;
+        QTest::newRow("modes not kept, No") << "kept" << kept << MsgAnswer::No << std::optional(1);
+        QTest::newRow("modes not kept, Yes") << "kept" << kept << MsgAnswer::Yes << runs;
         QTest::newRow("lock file of another user's, No")
-            << "foreign file" << foreignFile << int(vbNo) << std::optional(1);
+            << "foreign file" << foreignFile << MsgAnswer::No << std::optional(1);
     }
     void privateFolderThatCannotBeUsed()
     {
         QFETCH(QString, kind);
         QFETCH(QString, why);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QFETCH(std::optional<int>, status);
         if (kind.startsWith(QLatin1String("foreign")) && ::getuid() != 0)
             QSKIP("giving a folder or a file to another user needs root");
@@ -611,7 +613,7 @@ private slots:
         } else {
             QVERIFY(QFile::remove(place));
         }
-        env.host.answers.enqueue(vbNo);
+        env.host.answers.enqueue(MsgAnswer::No);
         const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
         QCOMPARE(later->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(env.host.boxes.size(), 1);
@@ -637,7 +639,7 @@ private slots:
             },
             [] { return 0; });
         QVERIFY(stranger.ready());
-        env.host.answers.enqueue(vbYes);
+        env.host.answers.enqueue(MsgAnswer::Yes);
         const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
         QCOMPARE(lock->endingStatus(0ms), std::nullopt);
         QCOMPARE(env.host.boxes.size(), 1);
@@ -729,7 +731,7 @@ private slots:
                 claimFromThere(env, claim);
             }
         });
-        env.host.answers.enqueue(vbNo);
+        env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(claims, 1);
         QCOMPARE(env.host.boxes.size(), 1);
@@ -753,8 +755,8 @@ private slots:
             if (at == ProgramLockTestSeam::ClaimStep::LockFileRead && ++reads == 2)
                 claimFromThere(env, newer);
         });
-        env.host.answers.enqueue(vbYes);
-        env.host.answers.enqueue(vbNo);
+        env.host.answers.enqueue(MsgAnswer::Yes);
+        env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(env.host.boxes.size(), 2);
         QCOMPARE(env.host.boxes.at(0).spec.text, Question);

@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<MsgButtons>("buttons");
         QTest::addColumn<int>("defaultButton");
         QTest::addColumn<QString>("action"); // a button's caption, "Enter" or "Escape"
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         const auto OK = MsgButtons::OKOnly, OC = MsgButtons::OKCancel,
                    ARI = MsgButtons::AbortRetryIgnore, YNC = MsgButtons::YesNoCancel,
                    YN = MsgButtons::YesNo, RC = MsgButtons::RetryCancel;
@@ -94,39 +94,39 @@ private slots:
             MsgButtons buttons;
             int defaultButton;
             const char *action;
-            int answer;
+            MsgAnswer answer;
         };
         const Row rows[] = {
-            { "OK: OK", OK, 1, "OK", vbOK },
-            { "OK: Enter", OK, 1, "Enter", vbOK },
-            { "OK: Escape", OK, 1, "Escape", vbOK },
-            { "OK/Cancel: OK", OC, 1, "OK", vbOK },
-            { "OK/Cancel: Cancel", OC, 1, "Cancel", vbCancel },
-            { "OK/Cancel: Enter on OK", OC, 1, "Enter", vbOK },
-            { "OK/Cancel: Enter on Cancel", OC, 2, "Enter", vbCancel },
-            { "OK/Cancel: Escape", OC, 1, "Escape", vbCancel },
-            { "Abort/Retry/Ignore: Abort", ARI, 1, "Abort", vbAbort },
-            { "Abort/Retry/Ignore: Retry", ARI, 1, "Retry", vbRetry },
-            { "Abort/Retry/Ignore: Ignore", ARI, 1, "Ignore", vbIgnore },
-            { "Abort/Retry/Ignore: Enter on Retry", ARI, 2, "Enter", vbRetry },
-            { "Abort/Retry/Ignore: Enter on Ignore", ARI, 3, "Enter", vbIgnore },
-            { "Abort/Retry/Ignore: Escape", ARI, 2, "Escape", vbAbort },
-            { "Yes/No/Cancel: Yes", YNC, 1, "Yes", vbYes },
-            { "Yes/No/Cancel: No", YNC, 1, "No", vbNo },
-            { "Yes/No/Cancel: Cancel", YNC, 1, "Cancel", vbCancel },
-            { "Yes/No/Cancel: Enter on Yes", YNC, 1, "Enter", vbYes },
-            { "Yes/No/Cancel: Enter on No", YNC, 2, "Enter", vbNo },
-            { "Yes/No/Cancel: Enter on Cancel", YNC, 3, "Enter", vbCancel },
-            { "Yes/No/Cancel: Escape", YNC, 1, "Escape", vbCancel },
-            { "Yes/No: Yes", YN, 1, "Yes", vbYes },
-            { "Yes/No: No", YN, 1, "No", vbNo },
-            { "Yes/No: Enter on Yes", YN, 1, "Enter", vbYes },
-            { "Yes/No: Enter on No", YN, 2, "Enter", vbNo },
-            { "Yes/No: Escape", YN, 1, "Escape", vbNo },
-            { "Retry/Cancel: Retry", RC, 1, "Retry", vbRetry },
-            { "Retry/Cancel: Cancel", RC, 1, "Cancel", vbCancel },
-            { "Retry/Cancel: Enter on Cancel", RC, 2, "Enter", vbCancel },
-            { "Retry/Cancel: Escape", RC, 1, "Escape", vbCancel },
+            { "OK: OK", OK, 1, "OK", MsgAnswer::OK },
+            { "OK: Enter", OK, 1, "Enter", MsgAnswer::OK },
+            { "OK: Escape", OK, 1, "Escape", MsgAnswer::OK },
+            { "OK/Cancel: OK", OC, 1, "OK", MsgAnswer::OK },
+            { "OK/Cancel: Cancel", OC, 1, "Cancel", MsgAnswer::Cancel },
+            { "OK/Cancel: Enter on OK", OC, 1, "Enter", MsgAnswer::OK },
+            { "OK/Cancel: Enter on Cancel", OC, 2, "Enter", MsgAnswer::Cancel },
+            { "OK/Cancel: Escape", OC, 1, "Escape", MsgAnswer::Cancel },
+            { "Abort/Retry/Ignore: Abort", ARI, 1, "Abort", MsgAnswer::Abort },
+            { "Abort/Retry/Ignore: Retry", ARI, 1, "Retry", MsgAnswer::Retry },
+            { "Abort/Retry/Ignore: Ignore", ARI, 1, "Ignore", MsgAnswer::Ignore },
+            { "Abort/Retry/Ignore: Enter on Retry", ARI, 2, "Enter", MsgAnswer::Retry },
+            { "Abort/Retry/Ignore: Enter on Ignore", ARI, 3, "Enter", MsgAnswer::Ignore },
+            { "Abort/Retry/Ignore: Escape", ARI, 2, "Escape", MsgAnswer::Abort },
+            { "Yes/No/Cancel: Yes", YNC, 1, "Yes", MsgAnswer::Yes },
+            { "Yes/No/Cancel: No", YNC, 1, "No", MsgAnswer::No },
+            { "Yes/No/Cancel: Cancel", YNC, 1, "Cancel", MsgAnswer::Cancel },
+            { "Yes/No/Cancel: Enter on Yes", YNC, 1, "Enter", MsgAnswer::Yes },
+            { "Yes/No/Cancel: Enter on No", YNC, 2, "Enter", MsgAnswer::No },
+            { "Yes/No/Cancel: Enter on Cancel", YNC, 3, "Enter", MsgAnswer::Cancel },
+            { "Yes/No/Cancel: Escape", YNC, 1, "Escape", MsgAnswer::Cancel },
+            { "Yes/No: Yes", YN, 1, "Yes", MsgAnswer::Yes },
+            { "Yes/No: No", YN, 1, "No", MsgAnswer::No },
+            { "Yes/No: Enter on Yes", YN, 1, "Enter", MsgAnswer::Yes },
+            { "Yes/No: Enter on No", YN, 2, "Enter", MsgAnswer::No },
+            { "Yes/No: Escape", YN, 1, "Escape", MsgAnswer::No },
+            { "Retry/Cancel: Retry", RC, 1, "Retry", MsgAnswer::Retry },
+            { "Retry/Cancel: Cancel", RC, 1, "Cancel", MsgAnswer::Cancel },
+            { "Retry/Cancel: Enter on Cancel", RC, 2, "Enter", MsgAnswer::Cancel },
+            { "Retry/Cancel: Escape", RC, 1, "Escape", MsgAnswer::Cancel },
         };
         for (const Row &r : rows)
             QTest::newRow(r.name) << r.buttons << r.defaultButton << QString::fromLatin1(r.action)
@@ -140,7 +140,7 @@ private slots:
         QFETCH(MsgButtons, buttons);
         QFETCH(int, defaultButton);
         QFETCH(QString, action);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QString title, text;
         bool acted = false;
         whenModalShown([&](QWidget *box) {
@@ -156,7 +156,7 @@ private slots:
                 b->click();
         });
         QtHost host;
-        const int got = host.messageBox(
+        const MsgAnswer got = host.messageBox(
             { MsgIcon::Question, buttons, defaultButton, QStringLiteral("Sound Settings"),
                 QStringLiteral("Sound Settings are:\rSave Settings?") });
         QVERIFY(acted);

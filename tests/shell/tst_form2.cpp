@@ -204,7 +204,7 @@ private slots:
         QFETCH(QStringList, expected);
         OpenWindow open(stored[0], stored[1], stored[2]);
         perform(open.w, actions);
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         QTest::mouseClick(control<QPushButton>(open.w, "Command1"), Qt::LeftButton);
 
         QCOMPARE(open.env.host.boxes.size(), 1);
@@ -226,7 +226,7 @@ private slots:
     {
         OpenWindow open({}, QStringLiteral("10"), QStringLiteral("Yes"));
         perform(open.w, { "pick:C:Chime.wav" });
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         open.env.host.onMessageBox = [&](const pastimo::MessageBoxSpec &) {
             QCOMPARE(open.env.host.soundNames(),
                 QStringList({ "Chime.wav", "<beep>", Cordane1::DefaultSoundFile }));
@@ -243,7 +243,7 @@ private slots:
         perform(open.w, { "pick:I:Buzzer.wav" });
         QCOMPARE(ActivityMode, qint16(88));
         perform(open.w, { "none:I" });
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         control<QPushButton>(open.w, "Command1")->click();
         open.env.host.sounds.clear();
         PlayIncorrectSound();
@@ -295,7 +295,7 @@ private slots:
         QFETCH(QList<int>, chosen);
         OpenWindow open(stored[0], stored[1], stored[2]);
         perform(open.w, actions);
-        open.env.host.answers.enqueue(pastimo::vbNo);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::No);
         QTest::mouseClick(control<QPushButton>(open.w, "Command1"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
         QCOMPARE(open.env.host.boxes.last().spec.text,
@@ -361,7 +361,7 @@ private slots:
 
         const QString side = option.right(1);
         perform(w, { "select:" + side });
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
         QCOMPARE(open.env.host.boxes.last().spec.text, question("Chime.wav", "Ding.WAV", "Off"));
@@ -372,7 +372,7 @@ private slots:
     void saveAnsweredNo()
     {
         OpenWindow open;
-        open.env.host.answers << pastimo::vbNo << pastimo::vbNo;
+        open.env.host.answers << pastimo::MsgAnswer::No << pastimo::MsgAnswer::No;
         control<QPushButton>(open.w, "Command1")->click();
         QVERIFY(open.w->isVisible());
         control<QAction>(open.w, "mOSE")->trigger();
@@ -436,7 +436,7 @@ private slots:
         OpenWindow open(
             QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"), { name });
         perform(open.w, { "pick:C:" + name, "beep:I", "on" });
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         control<QPushButton>(open.w, "Command1")->click();
         QVERIFY(!open.w->isVisible());
         QCOMPARE(CorrectSound, name);
@@ -463,7 +463,7 @@ private slots:
         OpenWindow open(QStringLiteral("Chime.wav"), QStringLiteral("99"), QStringLiteral("No"));
         const QByteArray before = open.env.readFile(QStringLiteral("SWR2.fil"));
         perform(open.w, { "pick:C:Tada.wav", "beep:I", "on" });
-        open.env.host.answers.enqueue(pastimo::vbYes);
+        open.env.host.answers.enqueue(pastimo::MsgAnswer::Yes);
         {
             FailingWrites guard(25);
             control<QPushButton>(open.w, "Command1")->click();

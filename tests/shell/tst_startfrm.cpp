@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(env->host.openedUrls, QStringList(AppSettings::webSiteAddress()));
         StartfrmTestSeam::Toolbar1_ButtonClick(w, 19);
         QCOMPARE(env->host.helpTopics, QList<int>({ 1000 }));
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         StartfrmTestSeam::Toolbar1_ButtonClick(w, 20);
         QCOMPARE(env->host.lastText(), QStringLiteral("Do you wish to Exit Pastimo?"));
         calls.clear();
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(platform != QColor(Qt::blue));
         QList<bool> whileAsked;
         env->host.onMessageBox = [&](const MessageBoxSpec &) { whileAsked = buttonsEnabled(w); };
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         control<QAction>(w, "mUBC")->trigger();
 
         const MessageBoxSpec &box = env->host.boxes.last().spec;
@@ -527,15 +527,15 @@ private slots:
     // Cancel, or Cancel, changes and writes nothing and gives the buttons back.
     void backgroundYes_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<bool>("chooses");
-        QTest::newRow("colour chosen") << int(vbYes) << true;
-        QTest::newRow("colour dialog cancelled") << int(vbYes) << false;
-        QTest::newRow("question cancelled") << int(vbCancel) << false;
+        QTest::newRow("colour chosen") << MsgAnswer::Yes << true;
+        QTest::newRow("colour dialog cancelled") << MsgAnswer::Yes << false;
+        QTest::newRow("question cancelled") << MsgAnswer::Cancel << false;
     }
     void backgroundYes()
     {
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QFETCH(bool, chooses);
         registerAllOpeners();
         Startfrm *w = start();
@@ -569,7 +569,7 @@ private slots:
         QStringList soundsAtQuestion;
         env->host.onMessageBox
             = [&](const MessageBoxSpec &) { soundsAtQuestion = env->host.soundNames(); };
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         control<QAction>(w, "mOE")->trigger();
         const MessageBoxSpec &box = env->host.boxes.last().spec;
         QCOMPARE(box.title, QStringLiteral("Exit"));
@@ -583,7 +583,7 @@ private slots:
         QCOMPARE(WorkValue, 0);
         QCOMPARE(endCalls, 0);
 
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         control<QAction>(w, "mOE")->trigger();
         QCOMPARE(endCalls, 1);
         QCOMPARE(env->host.soundNames().size(), 3); // the goodbye sound only
@@ -594,7 +594,7 @@ private slots:
     {
         Startfrm *w = start();
         env->host.sounds.clear();
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         control<QAction>(w, "mOE")->trigger();
         QVERIFY(env->host.sounds.isEmpty());
         QCOMPARE(endCalls, 0);

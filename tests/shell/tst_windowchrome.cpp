@@ -383,7 +383,7 @@ private slots:
             ActivationTracker::instance().windowActivated(&box);
             ActivationTracker::instance().windowActivated(w);
         };
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         ChromeTestSeam::ChoosePanelColor(w);
         QCOMPARE(w->activations, 1);
 
@@ -647,7 +647,7 @@ private slots:
         TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
         QCOMPARE(sideToolbar(w)->button(1)->toolTip(), QStringLiteral("Panel Color"));
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(w->commands, QStringList { QStringLiteral("color") });
         w->blocked = true;
@@ -796,24 +796,29 @@ private slots:
     // chosen colour's number; a cancelled dialog or question changes nothing and asks nothing.
     void panelColorChoice_data()
     {
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<MsgAnswer>>("answers");
         QTest::addColumn<bool>("dialogCancelled");
         QTest::addColumn<QString>("saved"); // null: no question on closing
-        QTest::newRow("system colour") << QList<int> { vbNo, vbYes } << false << "Default";
-        QTest::newRow("dialog colour") << QList<int> { vbYes, vbYes } << false << "8421376";
-        QTest::newRow("not saved") << QList<int> { vbYes, vbNo } << false << "";
-        QTest::newRow("dialog cancelled") << QList<int> { vbYes } << true << QString();
-        QTest::newRow("question cancelled") << QList<int> { vbCancel } << false << QString();
+        QTest::newRow("system colour")
+            << QList<MsgAnswer> { MsgAnswer::No, MsgAnswer::Yes } << false << "Default";
+        QTest::newRow("dialog colour")
+            << QList<MsgAnswer> { MsgAnswer::Yes, MsgAnswer::Yes } << false << "8421376";
+        QTest::newRow("not saved")
+            << QList<MsgAnswer> { MsgAnswer::Yes, MsgAnswer::No } << false << "";
+        QTest::newRow("dialog cancelled")
+            << QList<MsgAnswer> { MsgAnswer::Yes } << true << QString();
+        QTest::newRow("question cancelled")
+            << QList<MsgAnswer> { MsgAnswer::Cancel } << false << QString();
     }
     void panelColorChoice()
     {
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<MsgAnswer>, answers);
         QFETCH(bool, dialogCancelled);
         QFETCH(QString, saved);
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("Hangman"));
         w->Show();
-        for (int a : answers)
+        for (MsgAnswer a : answers)
             env->host.answers.enqueue(a);
         env->host.colorAnswers.enqueue(
             dialogCancelled ? std::nullopt : std::optional(colorFromNumber(8421376)));
@@ -851,7 +856,7 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("Bday"));
         w->Show();
-        env->host.answers << vbNo << vbYes;
+        env->host.answers << MsgAnswer::No << MsgAnswer::Yes;
         ChromeTestSeam::ChoosePanelColor(w);
         if (route == 0)
             w->close();
@@ -872,7 +877,7 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("Form44"));
         w->Show();
-        env->host.answers << vbYes << vbNo << vbYes;
+        env->host.answers << MsgAnswer::Yes << MsgAnswer::No << MsgAnswer::Yes;
         env->host.colorAnswers.enqueue(colorFromNumber(255));
         ChromeTestSeam::ChoosePanelColor(w, 0);
         ChromeTestSeam::ChoosePanelColor(w, 1);

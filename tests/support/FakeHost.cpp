@@ -76,7 +76,7 @@ FakeHost::~FakeHost()
     setHost(nullptr);
 }
 
-int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
+MsgAnswer FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
 {
     boxes.append({ box });
     if (onMessageBox)
@@ -100,16 +100,19 @@ int FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     switch (box.buttons) {
     case MsgButtons::OKOnly:
     case MsgButtons::OKCancel:
-        return box.defaultButton == 2 && box.buttons == MsgButtons::OKCancel ? vbCancel : vbOK;
+        return box.defaultButton == 2 && box.buttons == MsgButtons::OKCancel ? MsgAnswer::Cancel
+                                                                             : MsgAnswer::OK;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel:
-        return box.defaultButton == 1 ? vbYes : box.defaultButton == 2 ? vbNo : vbCancel;
+        return box.defaultButton == 1 ? MsgAnswer::Yes
+            : box.defaultButton == 2  ? MsgAnswer::No
+                                      : MsgAnswer::Cancel;
     case MsgButtons::RetryCancel:
-        return box.defaultButton == 1 ? vbRetry : vbCancel;
+        return box.defaultButton == 1 ? MsgAnswer::Retry : MsgAnswer::Cancel;
     case MsgButtons::AbortRetryIgnore:
-        return vbAbort;
+        return MsgAnswer::Abort;
     }
-    return vbOK;
+    return MsgAnswer::OK;
 }
 
 QString FakeHost::inputBox(

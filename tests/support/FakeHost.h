@@ -51,7 +51,7 @@ public:
     QList<Box> boxes;
     // Answers for the next message boxes, in order; an empty queue answers with the default
     // button's answer (OK for an OK box).
-    QQueue<int> answers;
+    QQueue<pastimo::MsgAnswer> answers;
     // Called while a message box is "shown" (to inspect windows at that moment).
     std::function<void(const pastimo::MessageBoxSpec &)> onMessageBox;
     // With a key set, each message box is also shown as the program shows it, a real modal box
@@ -107,7 +107,8 @@ public:
     QStringList pdfFileOffers;
     QQueue<QString> pdfFileAnswers;
 
-    int messageBox(const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
+    pastimo::MsgAnswer messageBox(
+        const pastimo::MessageBoxSpec &box, QWidget *parent = nullptr) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText,
         QPoint twips, QWidget *parent = nullptr) override;
     std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;

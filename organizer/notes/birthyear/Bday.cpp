@@ -397,12 +397,12 @@ bool Bday::Form_QueryUnload()
     // Input not yet saved is offered for saving however the window closes.
     if (InputDirty != 1)
         return false;
-    Cordane1::WorkValue = host().messageBox(
+    Cordane1::parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNoCancel, 1, InputEditTitle, saveQuestion(ShownYear) },
-        this);
-    if (Cordane1::WorkValue == vbYes)
+        this));
+    if (Cordane1::parkedAnswer() == MsgAnswer::Yes)
         return !Command4_Click();
-    if (Cordane1::WorkValue == vbNo) {
+    if (Cordane1::parkedAnswer() == MsgAnswer::No) {
         InputDirty = 0;
         return false;
     }
@@ -462,11 +462,11 @@ bool Bday::checkUnsavedInput()
 {
     if (InputDirty != 1)
         return true;
-    Cordane1::WorkValue
-        = host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Quillmere"),
-                                saveQuestion(ShownYear) },
-            this);
-    if (Cordane1::WorkValue == vbYes)
+    Cordane1::parkAnswer(
+        host().messageBox({ MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Quillmere"),
+                              saveQuestion(ShownYear) },
+            this));
+    if (Cordane1::parkedAnswer() == MsgAnswer::Yes)
         return Command4_Click();
     InputDirty = 0;
     return true;
@@ -800,14 +800,14 @@ bool Bday::Command4_Click()
 bool Bday::Command5_Click()
 {
     if (InputDirty == 1) {
-        Cordane1::WorkValue = host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1,
-                                                    InputEditTitle, saveQuestion(ShownYear) },
-            this);
+        Cordane1::parkAnswer(host().messageBox({ MsgIcon::Question, MsgButtons::YesNoCancel, 1,
+                                                   InputEditTitle, saveQuestion(ShownYear) },
+            this));
         showCaptionInStatus();
-        if (Cordane1::WorkValue == vbYes) {
+        if (Cordane1::parkedAnswer() == MsgAnswer::Yes) {
             if (!Command4_Click())
                 return false;
-        } else if (Cordane1::WorkValue == vbNo) {
+        } else if (Cordane1::parkedAnswer() == MsgAnswer::No) {
             InputDirty = 0;
         } else {
             return false;

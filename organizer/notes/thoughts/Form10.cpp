@@ -733,10 +733,10 @@ void Form10::SaveDisplaySettings()
 void Form10::AskSaveDisplaySettings()
 {
     const QString question = params().colorSets.value(panelColorSet()).saveQuestion;
-    WorkValue = host().messageBox(
+    parkAnswer(host().messageBox(
         { MsgIcon::Question, MsgButtons::YesNo, 1, QStringLiteral("Color Changes"), question },
-        this);
-    if (WorkValue == vbYes)
+        this));
+    if (parkedAnswer() == MsgAnswer::Yes)
         SaveDisplaySettings();
 }
 

@@ -712,7 +712,7 @@ private slots:
         QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), 28);
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("29 - Down"));
 
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         Form25TestSeam::giveUp(w);
         settle();
         QCOMPARE(game().blankCount(), qint16(48));

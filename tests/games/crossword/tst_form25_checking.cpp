@@ -249,7 +249,7 @@ private slots:
             }
             if (CrosswordState(state) == CrosswordState::GivenUp
                 || CrosswordState(state) == CrosswordState::GivenUpOption) {
-                env->host.answers << vbYes;
+                env->host.answers << MsgAnswer::Yes;
                 control<QAction>(w, "mOEnd")->trigger();
                 settle();
             }
@@ -280,7 +280,7 @@ private slots:
         const int boxes = int(env->host.boxes.size());
         const bool panelOpen = control<Panel3D>(w, "Panel3D23")->isVisible();
         const qint16 helpsLeft = game().wordHelpsLeft();
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         pressSide(press);
         if (!offered.contains(QStringLiteral("side %1").arg(press))) {
             QCOMPARE(env->host.boxes.size(), boxes);
@@ -353,7 +353,7 @@ private slots:
         switch (CrosswordState(state)) {
         case CrosswordState::GivenUpOption:
             startAndUse();
-            env->host.answers << vbYes;
+            env->host.answers << MsgAnswer::Yes;
             sideToolbar(w)->buttonClicked(3);
             settle();
             sideToolbar(w)->buttonClicked(2);
@@ -476,7 +476,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
         settle();
         clickItem(control<QListWidget>(w, "List1"), 0);
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         const MessageBoxSpec ask = env->host.boxes.last().spec;
@@ -505,14 +505,14 @@ private slots:
     // No writes nothing and leaves the selection where it was.
     void wordHelpOnDownClue_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<int>("row");
-        QTest::newRow("yes") << int(vbYes) << 2;
-        QTest::newRow("no") << int(vbNo) << 1;
+        QTest::newRow("yes") << MsgAnswer::Yes << 2;
+        QTest::newRow("no") << MsgAnswer::No << 1;
     }
     void wordHelpOnDownClue()
     {
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QFETCH(int, row);
         QVERIFY(open());
         startAndUseFullTables();
@@ -520,8 +520,9 @@ private slots:
         env->host.answers.enqueue(answer);
         QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
-        QCOMPARE(letters({ 1, 19 }), answer == vbYes ? fullTablesAnswer(2) : QStringLiteral(".."));
-        QCOMPARE(game().wordHelpsLeft(), qint16(answer == vbYes ? 2 : 3));
+        QCOMPARE(letters({ 1, 19 }),
+            answer == MsgAnswer::Yes ? fullTablesAnswer(2) : QStringLiteral(".."));
+        QCOMPARE(game().wordHelpsLeft(), qint16(answer == MsgAnswer::Yes ? 2 : 3));
         QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), row);
         QCOMPARE(game().selectedClueIndex(), qint16(row + 1));
         QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "List2"));
@@ -536,7 +537,7 @@ private slots:
         startAndUse();
         clickItem(control<QListWidget>(w, "List1"), 0);
         fillGrid(QStringLiteral("CXT|.#.|..."));
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         Form25TestSeam::giveUp(w);
         settle();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("View Puzzle Words"));
@@ -550,7 +551,7 @@ private slots:
         // Given up from the side toolbar while the entry has the focus.
         type(QStringLiteral("c"));
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         sideToolbar(w)->buttonClicked(3);
         QCOMPARE(game().playState(), qint16(2));
         settle();

@@ -12,7 +12,10 @@
 // values.
 struct QuotesTestWindow : QuotesWindow
 {
-    int tell(QuotesMessage message) override { return QuotesMessages::tell(message); }
+    pastimo::MsgAnswer tell(QuotesMessage message) override
+    {
+        return QuotesMessages::tell(message);
+    }
     QString ask(QuotesQuestion question, const QString &offered) override
     {
         return QuotesMessages::ask(question, offered);

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(word(66)->isVisible());
         QVERIFY2(legibility::illegibleTexts(w).isEmpty(),
             qPrintable(legibility::illegibleTexts(w).join(QStringLiteral("; "))));
-        env->host.answers.enqueue(6);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         env->host.colorAnswers.enqueue(QColor(0, 0, 128));
         command(QStringLiteral("mOPLow"))->trigger();
         settle();
@@ -248,7 +248,7 @@ private slots:
         const int boxesBefore = env->host.boxes.size();
         {
             FailingWrites guard(qint64(room * before.size()), FailingWrites::AcrossSaves);
-            env->host.answers << vbYes;
+            env->host.answers << MsgAnswer::Yes;
             click(control<QPushButton>(w, "Command10"));
         }
         QCOMPARE(env->readFile(QLatin1String(HallOfFame::FileName)), deleted ? empty : before);
@@ -530,7 +530,7 @@ private slots:
         QString during;
         env->host.onMessageBox
             = [&](const MessageBoxSpec &) { during = ChromeTestSeam::statusText(w); };
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         command(QStringLiteral("mOPUp"))->trigger();
         env->host.onMessageBox = nullptr;
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
@@ -550,14 +550,14 @@ private slots:
         QCOMPARE(ActivityMode, qint16(1));
         command(QStringLiteral("mOOpt2"))->trigger();
         settle();
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers << QColor(255, 0, 0);
         command(QStringLiteral("mOPUp"))->trigger();
         QCOMPARE(backColor(control<Panel3D>(w, "Panel3D1")), QColor(255, 0, 0));
         QVERIFY(control<Panel3D>(w, "Panel3D20")->isVisible());
         control<Toolbar>(w, "Toolbar2")->button(5)->trigger();
         QVERIFY(env->host.helpTopics.contains(2020));
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         w->close();
         settle();
         QVERIFY(!w->isVisible());

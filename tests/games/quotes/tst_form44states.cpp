@@ -305,7 +305,7 @@ private slots:
         QFETCH(QString, outcome);
         QVERIFY2(!outcome.isEmpty(), "every live command has an outcome");
         reach(state);
-        env->host.answers << vbCancel; // the colour question, where one is asked
+        env->host.answers << MsgAnswer::Cancel; // the colour question, where one is asked
         const int boxes = int(env->host.boxes.size());
         const int prompts = int(env->host.inputPrompts.size());
         const int help = int(env->host.helpTopics.size());
@@ -450,7 +450,7 @@ private slots:
     {
         BackgroundSetting = QVariant(qint64(0x800000)); // a dark blue window
         QVERIFY(open());
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         press(QStringLiteral("mOPUp"));
         const QColor system = QGuiApplication::palette().color(QPalette::Button);
         QCOMPARE(backColor(panel("Panel3D1")), system);

@@ -424,14 +424,14 @@ private slots:
         QCOMPARE(rows[1], (QStringList { "1", "1", "P1", "90 %", "1:05" }));
         QCOMPARE(rows[2], (QStringList { "3", "1", "P9", "90 %", "1:05" }));
 
-        env.host.answers << pastimo::vbNo;
+        env.host.answers << pastimo::MsgAnswer::No;
         g.Command10_Click();
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Hall of Fame Entries"));
         QCOMPARE(env.host.lastText(),
             QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"));
         QCOMPARE(env.host.boxes.last().spec.defaultButton, 2);
         QCOMPARE(env.readFile(QStringLiteral("QuotHof.Fil")), file);
-        env.host.answers << pastimo::vbYes;
+        env.host.answers << pastimo::MsgAnswer::Yes;
         g.Command10_Click();
         QByteArray empty;
         for (int r = 1; r <= HallOfFame::RecordCount; ++r)
@@ -450,7 +450,7 @@ private slots:
         Game g;
         g.Command9_Click();
         QCOMPARE(env.host.boxes.size(), 1);
-        env.host.answers << pastimo::vbYes;
+        env.host.answers << pastimo::MsgAnswer::Yes;
         g.Command10_Click();
         QCOMPARE(env.host.boxes.size(), 3);
         QCOMPARE(env.host.boxes[1].spec.title, QStringLiteral("Hall of Fame Entries"));

@@ -98,9 +98,9 @@ QByteArray toDoFile(const QByteArray &item = "Call Bob")
 }
 
 // The next answers of the message boxes.
-void answer(OpenWindow &open, const QList<int> &answers)
+void answer(OpenWindow &open, const QList<pastimo::MsgAnswer> &answers)
 {
-    for (int a : answers)
+    for (pastimo::MsgAnswer a : answers)
         open.env.host.answers.enqueue(a);
 }
 
@@ -320,7 +320,7 @@ private slots:
         OpenWindow open(30);
         const QByteArray file = toDoFile("  Call Bob");
         open.env.writeFile("TODOActv.FIL", file);
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 1);
         QCOMPARE(open.env.host.boxes[0].spec.text,
@@ -345,7 +345,8 @@ private slots:
         OpenWindow open(30);
         open.env.writeFile("TODOActv.FIL", toDoFile());
         open.media.current().failing = true;
-        answer(open, { pastimo::vbYes, pastimo::vbOK, pastimo::vbCancel });
+        answer(
+            open, { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::OK, pastimo::MsgAnswer::Cancel });
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 2);
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
@@ -364,7 +365,7 @@ private slots:
     {
         OpenWindow open(30);
         open.env.writeFile("TODOActv.FIL", toDoFile());
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
         control<QAction>(open.w, "mOE")->trigger();
@@ -382,7 +383,7 @@ private slots:
         open.w->Form_Load();
         open.w->show();
         open.chooseDrive(open.media.mountPath);
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         open.env.host.boxes.clear();
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.boxes.size(), 2);
@@ -415,7 +416,7 @@ private slots:
         const QByteArray live = toDoFile();
         open.env.writeFile("TODOActv.FIL", live);
         Backup1TestSeam::setDir1Path(open.w, folder.path());
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
         QCOMPARE(open.env.host.lastText(),
             QStringLiteral("The backup files in the selected Drive or Location are damaged or "
@@ -430,7 +431,7 @@ private slots:
         OpenWindow open(32);
         open.env.writeFile(" 2007.Cal", QByteArray(900, 'x'));
         open.media.current().files["Disk2007.Bbk"] = "old";
-        answer(open, { pastimo::vbNo });
+        answer(open, { pastimo::MsgAnswer::No });
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.media.current().files.keys(), QStringList({ "Disk2007.Bbk" }));
         QVERIFY(!control<pastimo::Panel3D>(open.w, "SSPanel2")->isVisible()
@@ -454,10 +455,10 @@ private slots:
         open.env.writeFile(" 2007.Cal", QByteArray(900 * 431, 'x'));
         if (failing) {
             open.media.current().failAfter = 1;
-            answer(open, { pastimo::vbYes });
+            answer(open, { pastimo::MsgAnswer::Yes });
         } else {
             open.media.current().capacity = 5000;
-            answer(open, { pastimo::vbYes, pastimo::vbCancel });
+            answer(open, { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::Cancel });
         }
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), status);
@@ -474,7 +475,7 @@ private slots:
         {
             OpenWindow open(32);
             open.env.writeFile(" 2007.Cal", year);
-            answer(open, { pastimo::vbYes });
+            answer(open, { pastimo::MsgAnswer::Yes });
             control<QPushButton>(open.w, "SSCommand2")->click();
             QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
         }
@@ -495,13 +496,13 @@ private slots:
             + QByteArray(850, 'b') + QByteArray(50, '\0');
         OpenWindow open(32);
         open.env.writeFile(" 2007.Cal", earlier);
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Complete"));
 
         open.env.writeFile(" 2007.Cal", QByteArray(900 * 431, 'c'));
         open.media.current().failAfter = 10;
-        answer(open, { pastimo::vbYes, pastimo::vbOK });
+        answer(open, { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::OK });
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
         QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
@@ -510,7 +511,7 @@ private slots:
         open.media.current().failing = false;
         open.media.current().failAfter = -1;
         open.reopenForPlannerRestore(2007);
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         control<QPushButton>(open.w, "SSCommand2")->click();
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));
         QCOMPARE(open.env.readFile(" 2007.Cal"), earlier);
@@ -525,14 +526,14 @@ private slots:
                 i, 20, QByteArray("Day ") + QByteArray::number(i / 900).rightJustified(16));
         OpenWindow open(32);
         open.env.writeFile(" 2007.Cal", year);
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         control<QPushButton>(open.w, "SSCommand2")->click();
         control<QAction>(open.w, "mOE")->trigger();
         open.env.writeFile(" 2007.Cal", "changed");
 
         open.reopenForPlannerRestore(2007);
         QVERIFY(control<QAction>(open.w, "mOR")->isEnabled());
-        answer(open, { pastimo::vbYes });
+        answer(open, { pastimo::MsgAnswer::Yes });
         control<QAction>(open.w, "mOR")->trigger();
         QCOMPARE(open.env.readFile(" 2007.Cal"), year);
         QCOMPARE(open.status(), QStringLiteral("Restoration Completed"));

@@ -26,20 +26,21 @@ constexpr int RecordLength = PlannerFiles::DayRecordLength;
 struct ScriptedUser : BackupUser
 {
     QList<BackupMessage> messages;
-    QList<int> answers;
+    QList<pastimo::MsgAnswer> answers;
     std::function<void(const BackupMessage &)> onAsk;
     QStringList statuses;
     int animations = 0;
     int lastProgress = -1;
 
-    int ask(const BackupMessage &message) override
+    pastimo::MsgAnswer ask(const BackupMessage &message) override
     {
         messages.append(message);
         if (onAsk)
             onAsk(message);
         if (!answers.isEmpty())
             return answers.takeFirst();
-        return message.buttons == pastimo::MsgButtons::YesNoCancel ? 6 : 1;
+        return message.buttons == pastimo::MsgButtons::YesNoCancel ? pastimo::MsgAnswer::Yes
+                                                                   : pastimo::MsgAnswer::OK;
     }
     void showStatus(const QString &text) override { statuses.append(text); }
     void showProgress(int value, int maximum) override { lastProgress = maximum ? value : -1; }
@@ -453,7 +454,7 @@ private slots:
         media->inserted = media->addDisk();
         env->writeFile(" 2007.Cal", yearFile());
         media->current().capacity = MarkerSize + 10 * RecordLength;
-        user.answers = { 2 }; // Cancel at "Disk is Full"
+        user.answers = { pastimo::MsgAnswer::Cancel }; // Cancel at "Disk is Full"
         QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Terminated);
         QCOMPARE(markerRecords(media->current().files.value("Disk2007.Bbk")),
             QStringList({ "DPlan", "", "", "", "", "T1" }));
@@ -490,7 +491,7 @@ private slots:
                 media->inserted = disk2;
         };
         if (fault == QLatin1String("cancel"))
-            user.answers = { 6, 2 };
+            user.answers = { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::Cancel };
         if (fault == QLatin1String("short"))
             media->disks[disk2].files[" 2007.Bb1"].chop(RecordLength);
         std::unique_ptr<FailingWrites> failing;
@@ -552,7 +553,8 @@ private slots:
     {
         media->inserted = media->addDisk(MarkerSize + 50 * RecordLength);
         env->writeFile(" 2007.Cal", yearFile());
-        user.answers = { 1, 1, 2 }; // OK (same disk), OK to the notice, Cancel
+        user.answers = { pastimo::MsgAnswer::OK, pastimo::MsgAnswer::OK,
+            pastimo::MsgAnswer::Cancel }; // OK (same disk), OK to the notice, Cancel
         QCOMPARE(copier->MakePlannerBackup(), BackupCopier::Terminated);
         QCOMPARE(user.messages.size(), 3);
         QCOMPARE(user.messages[1], expected("same disk 1, next 2"));
@@ -696,7 +698,8 @@ private slots:
     {
         media->inserted = media->addDisk(100);
         env->writeFile("TODOActv.FIL", toDoFile(2));
-        user.answers = { 1, 2 }; // OK (tries again), then Cancel
+        user.answers = { pastimo::MsgAnswer::OK,
+            pastimo::MsgAnswer::Cancel }; // OK (tries again), then Cancel
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Terminated);
         QCOMPARE(user.messages.size(), 2);
         QCOMPARE(user.messages[1], expected("blank disk"));
@@ -731,7 +734,7 @@ private slots:
         QCOMPARE(copier->MakeToDoBackup(), BackupCopier::Complete);
         env->writeFile("TODOActv.FIL", "\"kept\"\r\n");
         user.statuses.clear();
-        user.answers = { 7 };
+        user.answers = { pastimo::MsgAnswer::No };
         QCOMPARE(copier->RestoreToDoBackup(), BackupCopier::Declined);
         QCOMPARE(env->readFile("TODOActv.FIL"), QByteArray("\"kept\"\r\n"));
         QCOMPARE(user.animations, 2);

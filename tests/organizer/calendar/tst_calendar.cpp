@@ -272,15 +272,16 @@ private slots:
     void saveQuestionOnLeaving_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<bool>("saved");
         for (const char *way : { "Exit", "menu Exit", "Esc", "close box", "toolbar" }) {
             QTest::addRow("%s, Cancel", way)
-                << QString::fromLatin1(way) << int(vbCancel) << true << false;
-            QTest::addRow("%s, No", way) << QString::fromLatin1(way) << int(vbNo) << false << false;
+                << QString::fromLatin1(way) << MsgAnswer::Cancel << true << false;
+            QTest::addRow("%s, No", way)
+                << QString::fromLatin1(way) << MsgAnswer::No << false << false;
             QTest::addRow("%s, Yes", way)
-                << QString::fromLatin1(way) << int(vbYes) << false << true;
+                << QString::fromLatin1(way) << MsgAnswer::Yes << false << true;
         }
     }
     // Typed entries are never dropped unasked: every way out asks first; Cancel keeps the
@@ -288,7 +289,7 @@ private slots:
     void saveQuestionOnLeaving()
     {
         QFETCH(QString, way);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, saved);
         QVERIFY(open());
@@ -350,11 +351,11 @@ private slots:
         QCOMPARE(CalendarTestSeam::monthSavePending(CalendarTestSeam::month(w)), qint16(1));
         QCOMPARE(env->host.pointers.last(), Pointer::Default);
 
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastText(), SaveQuestion);
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->readFile(June), before);
@@ -408,7 +409,7 @@ private slots:
     {
         QVERIFY(open());
         type(0, QStringLiteral("Dentist 3 pm"));
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         choose(QDate(2007, 7, 4));
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastText(), SaveQuestion);
@@ -431,7 +432,7 @@ private slots:
 
         // Typed on the 14th, then the 16th chosen: asked; No drops the typing.
         type(0, QStringLiteral("Swim"));
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         choose(QDate(2007, 6, 16));
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(CalendarTestSeam::shownDay(w), 16);
@@ -440,7 +441,7 @@ private slots:
 
         // Typed on the 16th, then July chosen: Yes saves June, then July is shown.
         type(9, QStringLiteral("Picnic"));
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         choose(QDate(2007, 7, 4));
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(fileLines(June).value(159), QStringLiteral("Picnic"));
@@ -458,13 +459,13 @@ private slots:
     {
         QVERIFY(open());
         type(0, QStringLiteral("Dentist 3 pm"));
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(find<MonthView>("MonthView1")->selectedDate(), QDate(2007, 6, 15));
         QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 15));
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         clickDay(21);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(CalendarTestSeam::shownDate(w), QDate(2007, 6, 21));
@@ -478,7 +479,7 @@ private slots:
     {
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist 3 pm") }));
         QVERIFY(open());
-        env->host.answers.enqueue(vbNo);
+        env->host.answers.enqueue(MsgAnswer::No);
         item("mODel")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
         QCOMPARE(
@@ -488,7 +489,7 @@ private slots:
         QVERIFY(fileExists(June));
         QCOMPARE(line(0)->text(), QStringLiteral("Dentist 3 pm"));
 
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         ChromeTestSeam::SideToolbarButtonClick(w, 1);
         QCOMPARE(env->host.boxes.size(), 2);
         QVERIFY(!fileExists(June));

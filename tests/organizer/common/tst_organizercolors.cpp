@@ -60,7 +60,7 @@ private slots:
         TestEnvironment env;
         Surface w;
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
-        env.host.answers << vbYes;
+        env.host.answers << MsgAnswer::Yes;
         env.host.colorAnswers << QColor(Qt::black);
         colors.ChoosePanelColor();
         QCOMPARE(env.host.boxes.size(), 2);
@@ -114,7 +114,7 @@ private slots:
             SettingsFiles::writeText(SettingsFiles::PlannerGridBackground, QStringLiteral("WP3")));
         Surface w;
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
-        env.host.answers << vbNo;
+        env.host.answers << MsgAnswer::No;
         colors.ChoosePanelColor();
         QCOMPARE(w.panel, w.system);
         QCOMPARE(colors.PanelColorIsDefault, qint16(1));
@@ -122,7 +122,7 @@ private slots:
         colors.ChooseTextColor();
         QCOMPARE(w.text, QColor(255, 0, 0));
         QCOMPARE(colors.ColorsDirty, qint16(1));
-        env.host.answers << vbYes;
+        env.host.answers << MsgAnswer::Yes;
         colors.AskSavePanelColorsIfChanged();
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(Cordane1::PrintFontColor, QStringLiteral("32768"));
         env.host.colorAnswers << QColor(0, 0, 255);
         colors.ChooseTextColor();
-        env.host.answers << vbYes;
+        env.host.answers << MsgAnswer::Yes;
         colors.AskSavePanelColorsIfChanged();
         QCOMPARE(record(20), QStringLiteral("Default"));
         QCOMPARE(record(21), QString::number(0xFF0000));

@@ -302,7 +302,7 @@ private:
         env->host.colorAnswers.clear();
         env->host.colorAnswers << std::nullopt;
         env->host.answers.clear();
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         press();
         QCoreApplication::processEvents();
         QStringList e;
@@ -530,7 +530,7 @@ private slots:
             QStringLiteral("There are currently No Entries to Save!\rSave anyway?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), QByteArray());
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(storedDay(Today).isSaved());
         QVERIFY(find<QPushButton>("Command3")->isEnabled());
@@ -561,7 +561,7 @@ private slots:
                                "as it was."));
             QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
 
-            env->host.answers << 6;
+            env->host.answers << MsgAnswer::Yes;
             choose(QDate(2007, 6, 20));
             QCOMPARE(env->host.boxes[1].spec.text,
                 QStringLiteral("Save changes/entries before next action?"));
@@ -571,7 +571,7 @@ private slots:
             QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
 
             // Exit: Yes whose save fails keeps the window open.
-            env->host.answers << 6;
+            env->host.answers << MsgAnswer::Yes;
             button("Command2")->click();
             QVERIFY(ChromeTestSeam::isLoaded(w));
         }
@@ -586,7 +586,7 @@ private slots:
         open();
         type(textBox(0), QStringLiteral(" changed"));
         FailingWrites guard(FailingWrites::AtCommit);
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         clickDay(20);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(env->host.boxes[0].spec.text,
@@ -602,13 +602,13 @@ private slots:
     // drops them; the date already shown asks nothing.
     void dayChangeAsks_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << 6;
-        QTest::newRow("No") << 7;
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("Yes") << MsgAnswer::Yes;
+        QTest::newRow("No") << MsgAnswer::No;
     }
     void dayChangeAsks()
     {
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         open();
         type(textBox(2), QStringLiteral("Pick up Tom"));
         choose(Today);
@@ -621,8 +621,8 @@ private slots:
         QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("July 4, 2007"));
         QCOMPARE(texts(), QStringList(14, QString()));
         QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
-        QCOMPARE(
-            storedDay(Today).SlotText[2], answer == 6 ? QStringLiteral("Pick up Tom") : QString());
+        QCOMPARE(storedDay(Today).SlotText[2],
+            answer == MsgAnswer::Yes ? QStringLiteral("Pick up Tom") : QString());
         QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
     }
 
@@ -641,7 +641,7 @@ private slots:
         storeDay(Today, { { 6, { "3:00 PM", "Piano" } } });
         choose(QDate(2007, 6, 1));
         choose(Today);
-        env->host.answers << 2 << 6;
+        env->host.answers << MsgAnswer::Cancel << MsgAnswer::Yes;
         button("Command3")->click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
         QCOMPARE(textBox(6)->text(), QStringLiteral("Piano"));
@@ -650,7 +650,7 @@ private slots:
         QVERIFY(textBox(6)->text().isEmpty() && timeBox(6)->text().isEmpty());
         QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         choose(QDate(2007, 6, 2));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
         QVERIFY(storedDay(Today).isSaved());
@@ -661,24 +661,24 @@ private slots:
     // saves and closes. Without changes it closes at once.
     void exitAsks_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Cancel") << 2;
-        QTest::newRow("No") << 7;
-        QTest::newRow("Yes") << 6;
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("Cancel") << MsgAnswer::Cancel;
+        QTest::newRow("No") << MsgAnswer::No;
+        QTest::newRow("Yes") << MsgAnswer::Yes;
     }
     void exitAsks()
     {
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         open();
         type(textBox(0), QStringLiteral("Book club"));
         env->host.answers << answer;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before exiting?"));
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(ChromeTestSeam::isLoaded(w), answer == 2);
+        QCOMPARE(ChromeTestSeam::isLoaded(w), answer == MsgAnswer::Cancel);
         QCOMPARE(textBox(0)->text(), QStringLiteral("Book club"));
-        QCOMPARE(
-            storedDay(Today).SlotText[0], answer == 6 ? QStringLiteral("Book club") : QString());
+        QCOMPARE(storedDay(Today).SlotText[0],
+            answer == MsgAnswer::Yes ? QStringLiteral("Book club") : QString());
     }
 
     // The close box asks the same question, so unsaved rows are not dropped.
@@ -686,10 +686,10 @@ private slots:
     {
         open();
         type(textBox(0), QStringLiteral("Book club"));
-        env->host.answers << 2;
+        env->host.answers << MsgAnswer::Cancel;
         w->close();
         QVERIFY(ChromeTestSeam::isLoaded(w));
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         w->close();
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(storedDay(Today).SlotText[0], QStringLiteral("Book club"));
@@ -701,7 +701,7 @@ private slots:
     {
         open();
         type(textBox(0), QStringLiteral("Book club"));
-        env->host.answers << 2;
+        env->host.answers << MsgAnswer::Cancel;
         ChromeTestSeam::TopToolbarButtonClick(w, 2);
         QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(NextActivity, qint16(0));
@@ -745,7 +745,7 @@ private slots:
     {
         open();
         type(textBox(0), QStringLiteral("Swim"));
-        env->host.answers << 7;
+        env->host.answers << MsgAnswer::No;
         item("mOV")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
         QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 2);
@@ -770,7 +770,7 @@ private slots:
         QCOMPARE(textBox(0)->text(), QStringLiteral("Walk"));
         QCOMPARE(textBox(4)->text(), QStringLiteral("Keep me"));
         QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
-        env->host.answers << 7;
+        env->host.answers << MsgAnswer::No;
         choose(QDate(2007, 6, 25));
         QCOMPARE(env->host.boxes.size(), 1);
         item("mECopyDay")->trigger();
@@ -1433,16 +1433,16 @@ private slots:
         open();
         const QColor system = backColor(find<QLabel>("Label2"));
         const QColor teal(0, 128, 128);
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers << teal;
         item("mOC")->trigger();
         QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), teal);
         QCOMPARE(backColor(find<QLabel>("Label2")), system);
-        env->host.answers << 7;
+        env->host.answers << MsgAnswer::No;
         item("mOC")->trigger();
         QCOMPARE(find<Panel3D>("Panel3D1")->backColor(), system);
         QCOMPARE(find<Panel3D>("SSPanel4")->backColor(), system);
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         item("mOE")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
         QCOMPARE(
@@ -1638,7 +1638,7 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("mOS"))->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(
@@ -1646,7 +1646,7 @@ private slots:
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
         QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(textBox(1)->text(), QStringLiteral("Lunch"));
-        env->host.answers << 7;
+        env->host.answers << MsgAnswer::No;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->readFile(name), before);
@@ -1695,7 +1695,7 @@ private slots:
         open();
         const QColor teal(0, 128, 128);
         const QColor selector = backColor(control<QWidget>(w, QStringLiteral("SSPanel7")));
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers << teal;
         w->findChild<QAction *>(QStringLiteral("mOC"))->trigger();
         for (const char *name : { "Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5",
@@ -1737,14 +1737,14 @@ private slots:
         QVERIFY(item("mUB")->isEnabled());
 
         type(textBox(0), QStringLiteral("Garden"));
-        env->host.answers << 6;
+        env->host.answers << MsgAnswer::Yes;
         item("mUB")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
         QCOMPARE(handed, QList<QList<int>>({ { 32, 0, 2008 } }));
         QCOMPARE(textBox(0)->text(), QStringLiteral("Garden"));
 
         type(textBox(1), QStringLiteral("Tools"));
-        env->host.answers << 7;
+        env->host.answers << MsgAnswer::No;
         item("mUR")->trigger();
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(handed.last(), QList<int>({ 33, 99, 2008 }));

@@ -224,7 +224,7 @@ private slots:
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
         QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
 
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
@@ -241,11 +241,11 @@ private slots:
         QVERIFY(open());
         QTest::keyClicks(entry(), QStringLiteral("Tea"));
         QTest::mouseClick(button(2), Qt::LeftButton);
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         control<QAction>(w, "mOEx")->trigger();
         QVERIFY(w->isVisible());
         QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         control<QAction>(w, "mOEx")->trigger();
         QVERIFY(!w->isVisible());
         QVERIFY(!QFile::exists(env->folder() + QStringLiteral("/TODOActv.FIL")));
@@ -262,7 +262,7 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         {
             FailingWrites guard(100);
-            env->host.answers << vbYes;
+            env->host.answers << MsgAnswer::Yes;
             control<QAction>(w, "mOEx")->trigger();
         }
         QVERIFY(w->isVisible());
@@ -310,7 +310,7 @@ private slots:
 
         QTest::keyClicks(entry(), QStringLiteral("New"));
         QTest::mouseClick(button(2), Qt::LeftButton);
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(env->host.boxes.size(), 3);
         QCOMPARE(env->host.boxes[1].spec.text,
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(open());
         clickCell(5, 1);
         QVERIFY(button(3)->isEnabled());
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         QTest::mouseClick(button(3), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
         QCOMPARE(env->host.lastText(),
@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
 
         clickCell(5, 1);
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         QTest::mouseClick(button(3), Qt::LeftButton);
         QCOMPARE(items(),
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"),
@@ -399,24 +399,24 @@ private slots:
     void currentCellAfterDeleteQuestion_data()
     {
         QTest::addColumn<QString>("background");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MsgAnswer>("answer");
         QTest::addColumn<int>("currentRow");
         QTest::addColumn<QString>("item25");
         QTest::newRow("picture, Yes")
-            << QStringLiteral("WP3") << int(vbYes) << 1 << QStringLiteral("Item 26");
+            << QStringLiteral("WP3") << MsgAnswer::Yes << 1 << QStringLiteral("Item 26");
         QTest::newRow("picture, No")
-            << QStringLiteral("WP3") << int(vbNo) << 1 << QStringLiteral("Item 25");
+            << QStringLiteral("WP3") << MsgAnswer::No << 1 << QStringLiteral("Item 25");
         QTest::newRow("lower-case picture, No")
-            << QStringLiteral("wp3") << int(vbNo) << 1 << QStringLiteral("Item 25");
+            << QStringLiteral("wp3") << MsgAnswer::No << 1 << QStringLiteral("Item 25");
         QTest::newRow("colour, Yes")
-            << QStringLiteral("255") << int(vbYes) << 25 << QStringLiteral("Item 26");
+            << QStringLiteral("255") << MsgAnswer::Yes << 25 << QStringLiteral("Item 26");
         QTest::newRow("colour, No")
-            << QStringLiteral("255") << int(vbNo) << 25 << QStringLiteral("Item 25");
+            << QStringLiteral("255") << MsgAnswer::No << 25 << QStringLiteral("Item 25");
     }
     void currentCellAfterDeleteQuestion()
     {
         QFETCH(QString, background);
-        QFETCH(int, answer);
+        QFETCH(MsgAnswer, answer);
         QFETCH(int, currentRow);
         QFETCH(QString, item25);
         QImage picture(16, 12, QImage::Format_RGB32);
@@ -461,7 +461,7 @@ private slots:
                 { QStringLiteral("Paint fence"), QStringLiteral("12/20/2026") } }));
         QVERIFY(open());
         clickCell(3, 1);
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         if (popup) {
             QVERIFY(chooseFromPopup(3, 1, control<QAction>(w, "mODel")));
         } else {
@@ -524,11 +524,11 @@ private slots:
     {
         env->writeFile(QStringLiteral("TODOActv.FIL"), gridFile({ { QStringLiteral("A") } }));
         QVERIFY(open());
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         control<QAction>(w, "mOCl")->trigger();
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("A"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Do you really want To Clear the Grid?"));
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         control<QAction>(w, "mOCl")->trigger();
         QVERIFY(items().isEmpty());
         QCOMPARE(grid()->rows(), 501);
@@ -713,7 +713,7 @@ private slots:
         QVERIFY(sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(insert->isEnabled());
 
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         QTest::mouseClick(button(3), Qt::LeftButton);
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Delete Activity and Dates for - \rCall Bob, Friday - Dec 18, 26 and "
@@ -780,7 +780,7 @@ private slots:
         QCOMPARE(ToDo1TestSeam::gridRows(w).at(3), ToDoRow());
         QCOMPARE(items(), added);
 
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         QTest::mouseClick(button(3), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Delete Row"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Delete This Row?"));
@@ -900,14 +900,14 @@ private slots:
         QVERIFY(control<QAction>(w, "mUR")->isEnabled());
         QTest::keyClicks(entry(), QStringLiteral("Unsaved"));
         QTest::mouseClick(button(2), Qt::LeftButton);
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         control<QAction>(w, "mUB")->trigger();
         QCOMPARE(shown, 0);
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         control<QAction>(w, "mUB")->trigger();
         QCOMPARE(shown, 1);
         QCOMPARE(BackupCategory, qint16(30));
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         control<QAction>(w, "mUR")->trigger();
         QCOMPARE(shown, 2);
         QCOMPARE(BackupMode, qint16(99));
@@ -982,7 +982,7 @@ private slots:
         const int boxes = int(env->host.boxes.size());
         env->host.clipboard.clear();
         env->host.colorAnswers << QColor(0, 0, 255);
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         const bool live = offered.contains(QStringLiteral("side %1").arg(press));
         QVERIFY(pressSide(press));
         BackupMenu::ShowUtility = nullptr;

@@ -719,9 +719,9 @@ private slots:
         control<QAction>(w, "mOTC")->trigger();
         QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(PrintFontColor, QString::number(0xFF0000));
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         control<QAction>(w, "mOC")->trigger();
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         control<QAction>(w, "mOEx")->trigger();
         QCOMPARE(
             env->host.lastText(), QStringLiteral("Save changes made to Panel and or Text Color?"));

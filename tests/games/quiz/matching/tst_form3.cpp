@@ -785,7 +785,7 @@ private slots:
                 m->close();
             }
         });
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         QAction *b = sideToolbar(w)->button(press);
         QTest::mouseClick(sideToolbar(w)->widgetForAction(b), Qt::LeftButton);
         settle();
@@ -852,7 +852,7 @@ private slots:
         QString during;
         env->host.onMessageBox
             = [&](const MessageBoxSpec &) { during = ChromeTestSeam::statusText(w); };
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         control<QAction>(w, "mOC")->trigger();
         env->host.onMessageBox = nullptr;
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));

@@ -545,7 +545,7 @@ private slots:
     {
         QVERIFY(open());
         const QColor before = control<Panel3D>(w, "Panel3D1")->backColor();
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         env->host.colorAnswers.enqueue(QColor(Qt::black));
         control<QAction>(w, "mOC")->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Conflict"));
@@ -573,12 +573,12 @@ private slots:
     {
         QFETCH(bool, closeBox);
         QVERIFY(open());
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         env->host.colorAnswers.enqueue(QColor(0, 128, 0));
         control<QAction>(w, "mOC")->trigger();
         QCOMPARE(control<Panel3D>(w, "SSPanel19")->backColor(), QColor(0, 128, 0));
         QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), QColor(0, 128, 0));
-        env->host.answers.enqueue(vbYes);
+        env->host.answers.enqueue(MsgAnswer::Yes);
         if (closeBox)
             w->close();
         else
@@ -674,7 +674,7 @@ private slots:
     void sideToolbar()
     {
         QVERIFY(open());
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         ChromeTestSeam::SideToolbarButtonClick(w, 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         ChromeTestSeam::SideToolbarButtonClick(w, 3);

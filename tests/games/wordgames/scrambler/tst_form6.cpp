@@ -511,7 +511,7 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("has no menu command")));
         QVERIFY(open());
-        env->host.answers.enqueue(vbCancel);
+        env->host.answers.enqueue(MsgAnswer::Cancel);
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
@@ -758,10 +758,10 @@ private slots:
         QVERIFY(open());
         QVERIFY(QTest::qWaitForWindowActive(w));
         start();
-        env->host.answers.enqueue(vbNo); // the system colour
+        env->host.answers.enqueue(MsgAnswer::No); // the system colour
         sideToolbar(w)->button(1)->trigger();
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Word Scrambler"));
-        env->host.answers.enqueue(vbYes); // save it
+        env->host.answers.enqueue(MsgAnswer::Yes); // save it
         QTest::keyClick(w, Qt::Key_Escape);
         settle();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));

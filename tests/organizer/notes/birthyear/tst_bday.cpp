@@ -286,7 +286,7 @@ private slots:
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(button("Command2"), QStringLiteral("!"));
-        env->host.answers << vbCancel << vbYes;
+        env->host.answers << MsgAnswer::Cancel << MsgAnswer::Yes;
         click(button("Command5"));
         QCOMPARE(env->host.lastTitle(), SaveTitle);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(button("Command3"), QStringLiteral("?"));
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         pickYear(QStringLiteral("1900"));
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Quillmere"));
@@ -336,12 +336,12 @@ private slots:
                 ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MainMenu);
             QCoreApplication::processEvents();
         };
-        env->host.answers << vbCancel;
+        env->host.answers << MsgAnswer::Cancel;
         leave();
         QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
         QCOMPARE(NextActivity, qint16(0));
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         leave();
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(record(1969), recordBytes("Moon landing..", "Woodstock."));
@@ -541,7 +541,7 @@ private slots:
                                "have not been saved. They are still shown, so you can save "
                                "again."));
             QCOMPARE(BdayTestSeam::inputDirty(w), qint16(1));
-            env->host.answers << vbYes;
+            env->host.answers << MsgAnswer::Yes;
             w->close();
             QCoreApplication::processEvents();
             QVERIFY(ChromeTestSeam::isLoaded(w));
@@ -746,7 +746,7 @@ private slots:
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
         typeOnSide(button("Command2"), QStringLiteral("!"));
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         click(button("Command1"));
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
         QVERIFY(!panel("Panel3D8")->isVisible());
@@ -783,7 +783,7 @@ private slots:
         env->host.colorAnswers.enqueue(colorFromNumber(255));
         item("mOTC")->trigger();
         QCOMPARE(label("Label6")->palette().color(QPalette::WindowText), colorFromNumber(255));
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         item("mOE")->trigger();
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Color Changes"));
@@ -799,7 +799,7 @@ private slots:
         QVERIFY(open());
         QCOMPARE(backColor(panel("Panel3D1")), colorFromNumber(0xC0C0C0));
         QCOMPARE(label("Label5")->palette().color(QPalette::WindowText), QColor(Qt::black));
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers.enqueue(QColor(Qt::black));
         item("mOCol")->trigger();
         QCOMPARE(backColor(panel("Panel3D1")), QColor(Qt::black));

@@ -556,12 +556,12 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
         QFile::resize(path, 10);
         env->host.pdfFileAnswers << path;
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Print to PDF File"));
         QCOMPARE(QFileInfo(path).size(), 10);
         env->host.pdfFileAnswers << path;
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY(QFileInfo(path).size() > 10);
         QCOMPARE(env->host.printJobs, 0);
@@ -573,7 +573,7 @@ private slots:
     void panelColorDefaultSaved()
     {
         open();
-        env->host.answers << vbNo << vbYes;
+        env->host.answers << MsgAnswer::No << MsgAnswer::Yes;
         item("mOColor")->trigger();
         QCOMPARE(env->host.boxes[0].spec.title, QStringLiteral("Panel Color"));
         QCOMPARE(env->host.boxes[0].spec.text,
@@ -600,7 +600,7 @@ private slots:
     void panelColorChosen()
     {
         open();
-        env->host.answers << vbYes << vbYes;
+        env->host.answers << MsgAnswer::Yes << MsgAnswer::Yes;
         env->host.colorAnswers << QColor(0x12, 0x34, 0x56);
         item("mOColor")->trigger();
         item("mOExit")->trigger();
@@ -608,7 +608,7 @@ private slots:
             QString::number(0x563412));
         w->Show();
         QCOMPARE(backColor(find<QLabel>("Label2")), QColor(0x12, 0x34, 0x56));
-        env->host.answers << vbYes << vbNo;
+        env->host.answers << MsgAnswer::Yes << MsgAnswer::No;
         env->host.colorAnswers << QColor(Qt::red);
         item("mOColor")->trigger();
         item("mOExit")->trigger();

@@ -391,7 +391,7 @@ private slots:
         arial.setItalic(true);
         env->host.fontAnswers << FontChoice { arial, colorFromNumber(0x80) };
         item("mODD")->trigger();
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers << colorFromNumber(0xC0FFC0);
         item("mOC")->trigger();
         item("mOE")->trigger();
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(PrintFontColor, QString::number(0x80));
 
         // The close box asks as well; No keeps the stored colour.
-        env->host.answers << vbNo << vbNo;
+        env->host.answers << MsgAnswer::No << MsgAnswer::No;
         item("mOC")->trigger();
         QCOMPARE(backColor(panel("Panel3D2")), backColor(label("Label2")));
         w->close();
@@ -459,7 +459,7 @@ private slots:
         chooseLongFontName();
         env->host.boxes.clear();
         FailingWrites guard(FailingWrites::AtOpen);
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         item("mOE")->trigger();
         QCOMPARE(guard.attempts(), 1);
         QCOMPARE(env->host.boxes.size(), 2);
@@ -475,7 +475,7 @@ private slots:
         open(1);
         QCOMPARE(backColor(panel("Panel3D2")), colorFromNumber(0x80FFFF));
         QCOMPARE(backColor(panel("Panel3D4")), colorFromNumber(0x80FFFF));
-        env->host.answers << vbNo << vbYes << vbYes;
+        env->host.answers << MsgAnswer::No << MsgAnswer::Yes << MsgAnswer::Yes;
         env->host.colorAnswers << colorFromNumber(0xFFC0C0);
         item("mOUp")->trigger();
         item("mOL")->trigger();
@@ -726,7 +726,7 @@ private slots:
 
         // The same name again: No, and the dialog is cancelled the second time.
         env->host.pdfFileAnswers << path;
-        env->host.answers << vbNo;
+        env->host.answers << MsgAnswer::No;
         QFile::resize(path, 10);
         click(button("SSCommand80_4"));
         QCOMPARE(env->host.boxes.size(), 1);
@@ -740,7 +740,7 @@ private slots:
         // Yes, but the disk is full: the file is kept, and the failure told once.
         env->host.boxes.clear();
         env->host.pdfFileAnswers << path;
-        env->host.answers << vbYes;
+        env->host.answers << MsgAnswer::Yes;
         {
             FailingWrites full(100);
             click(button("SSCommand80_4"));
