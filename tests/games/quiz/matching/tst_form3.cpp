@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +43,18 @@ using namespace pastimo;
 using namespace Cordane1;
 
 namespace {
+
+// What the screen shows of a window: what was last painted and flushed, not a fresh rendering.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Where a control lies in its window's picture.
+QRect areaOf(const QWidget *window, const QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
 
 QStringList familyNames()
 {
@@ -576,6 +589,42 @@ private slots:
         click(control<QPushButton>(w, arrayName("cmdCommand", miss.first)));
         QCOMPARE(control<QLabel>(w, arrayName("Image2", miss.first))->accessibleName(),
             "Picture " + (swapped ? b : a));
+    }
+
+    // With "Always" the players cannot watch the exchange: while "Exchanging" shows, the screen
+    // shows both cards of the miss face down, as they lie afterwards, and no longer their faces.
+    void exchangeIsNotSeen_data()
+    {
+        QTest::addColumn<int>("source"); // the Files option: 1 built-in words, 2 pictures
+        QTest::newRow("words") << 1;
+        QTest::newRow("pictures") << 2;
+    }
+    void exchangeIsNotSeen()
+    {
+        QFETCH(int, source);
+        QVERIFY(open(1));
+        click(control<QRadioButton>(w, arrayName("Option3D3", source)));
+        click(control<QRadioButton>(w, arrayName("Option3D2", 2)));
+        start();
+        const auto miss = missPair();
+        QImage faceUp;
+        QImage exchanging;
+        env->host.onPause = [&] {
+            QImage &shot = status() == QLatin1String("Exchanging") ? exchanging : faceUp;
+            if (shot.isNull() && status() != QLatin1String("Select"))
+                shot = onScreen(w);
+        };
+        turn(miss.first, miss.second);
+        env->host.onPause = nullptr;
+        QVERIFY(!faceUp.isNull() && !exchanging.isNull());
+        const QImage faceDown = onScreen(w);
+        for (int c : { miss.first, miss.second }) {
+            const QRect card = areaOf(w, control<Panel3D>(w, arrayName("Panel3D6", c)));
+            // The face shown during the miss differs from the back, so the test can tell them.
+            QVERIFY(faceUp.copy(card) != faceDown.copy(card));
+            QVERIFY2(exchanging.copy(card) == faceDown.copy(card),
+                qPrintable(QStringLiteral("card %1 is not face down").arg(c)));
+        }
     }
 
     // Menu mirrors select their option and move the check marks.
