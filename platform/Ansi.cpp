@@ -23,15 +23,20 @@ QString fromAnsi(const QByteArray &bytes)
     return text;
 }
 
-bool fitsAnsi(QChar ch)
+int ansiByteOf(QChar ch)
 {
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return true;
+        return u;
     for (int i = 0; i < 32; ++i)
         if (high[i] == u || (high[i] == 0 && u == 0x80 + i))
-            return true;
-    return false;
+            return 0x80 + i;
+    return -1;
+}
+
+bool fitsAnsi(QChar ch)
+{
+    return ansiByteOf(ch) >= 0;
 }
 
 QString withinAnsi(const QString &text)
@@ -49,16 +54,8 @@ QByteArray toAnsi(const QString &text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        char out = '?';
-        for (int i = 0; i < 32; ++i)
-            if (high[i] == u || (high[i] == 0 && u == 0x80 + i))
-                out = static_cast<char>(0x80 + i);
-        bytes.append(out);
+        const int byte = ansiByteOf(ch);
+        bytes.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "ControlEvents.h"
 
+#include "Ansi.h"
 #include "Compat.h"
 #include "Controls.h"
 #include "Panel3D.h"
@@ -1020,18 +1021,11 @@ int keyAsciiOf(const QKeyEvent *event)
     if (text.size() != 1)
         return 0;
     const char16_t c = text.at(0).unicode();
-    if (c < 32 || c == 127)
+    // Control characters type nothing, U+0080 to U+009F among them.
+    if (c < 32 || c == 127 || (c >= 0x80 && c < 0xA0))
         return 0;
-    if (c < 128 || (c >= 160 && c < 256))
-        return c;
-    // Other characters by their Windows-1252 code.
-    static const char16_t high[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D,
-        0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
-    for (int i = 0; i < 32; ++i)
-        if (high[i] && high[i] == c)
-            return 128 + i;
-    return 0;
+    // A character by its Windows-1252 code; one the code page lacks types nothing.
+    return qMax(ansiByteOf(text.at(0)), 0);
 }
 
 int keyCodeOf(const QKeyEvent *event)

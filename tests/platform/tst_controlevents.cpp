@@ -151,6 +151,14 @@ private slots:
                                  << 0;
         QTest::newRow("euro") << int(Qt::Key_unknown) << 0 << QString(QChar(0x20AC)) << 0 << 128
                               << 0;
+        QTest::newRow("closing quote")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0x201D)) << 0 << 148 << 0;
+        QTest::newRow("y diaeresis capital")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0x0178)) << 0 << 159 << 0;
+        QTest::newRow("control U+0081")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0x81)) << 0 << 0 << 0;
+        QTest::newRow("outside the code page")
+            << int(Qt::Key_unknown) << 0 << QString(QChar(0x65E5)) << 0 << 0 << 0;
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 112 << 0 << 0;
     }
 

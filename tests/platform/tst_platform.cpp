@@ -80,12 +80,13 @@ private slots:
         QVERIFY(ProgramFolder::installContent(content.path()).isEmpty());
     }
 
-    // Windows-1252 bytes round-trip, including the 0x80..0x9F block.
+    // Windows-1252 bytes round-trip, including the 0x80..0x9F block and its unassigned bytes,
+    // read as the characters of the same number.
     void ansiRoundTrip()
     {
-        const QByteArray bytes("caf\xe9 \x80 \x93quoted\x94 \x85", 17);
+        const QByteArray bytes("caf\xe9 \x80 \x93quoted\x94 \x85 \x81", 19);
         const QString text = fromAnsi(bytes);
-        QCOMPARE(text, QString::fromUtf8("café € “quoted” …"));
+        QCOMPARE(text, QString::fromUtf8("café € “quoted” … \u0081"));
         QCOMPARE(toAnsi(text), bytes);
         QCOMPARE(toAnsi(QString::fromUtf8("日")), QByteArray("?"));
     }
