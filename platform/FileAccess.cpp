@@ -212,7 +212,7 @@ void setFileDevices(FileDevices *devices)
     currentDevices = devices;
 }
 
-void forgetUnreadableFiles()
+void UnreadableFiles::forgetAll()
 {
     keptFiles.clear();
     noticedFiles.clear();

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QIODevice;
+struct FileAccessTestSeam;
 
 namespace pastimo {
 
@@ -103,7 +104,12 @@ public:
 FileDevices &fileDevices();
 void setFileDevices(FileDevices *devices);
 
-// Forgets every file kept unreadable (each test case starts a new run).
-void forgetUnreadableFiles();
+// The files kept unreadable, which a run keeps to its end. Only the tests start a run over and
+// forget them, through FileAccessTestSeam (tests/support).
+class UnreadableFiles
+{
+    friend struct ::FileAccessTestSeam;
+    static void forgetAll();
+};
 
 } // namespace pastimo

@@ -98,7 +98,7 @@ QStringList dictionaryFolders()
     return folders;
 }
 
-void setDictionaryFolders(const QStringList &folders)
+void SystemDictionary::setFolders(const QStringList &folders)
 {
     testFolders = folders;
 }

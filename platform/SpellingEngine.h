@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+struct SpellingEngineTestSeam;
+
 namespace pastimo {
 
 class SpellingEngine
@@ -27,8 +29,14 @@ public:
 std::unique_ptr<SpellingEngine> systemSpellingEngine();
 
 // Where the system engine looks for the dictionary: the folder the build found it in, then
-// Debian's two. Tests point it at folders of their own; an empty list restores the default.
+// Debian's two. Only the tests point it at folders of their own, through
+// SpellingEngineTestSeam (tests/support).
 QStringList dictionaryFolders();
-void setDictionaryFolders(const QStringList &folders);
+class SystemDictionary
+{
+    friend struct ::SpellingEngineTestSeam;
+    // Folders in the default ones' place; an empty list restores the default.
+    static void setFolders(const QStringList &folders);
+};
 
 } // namespace pastimo

@@ -50,7 +50,7 @@ QString backgroundPictureFile(const QVariant &setting, Qt::CaseSensitivity cs)
     return text + QStringLiteral(".jpg");
 }
 
-void ResetGlobals()
+void Globals::reset()
 {
     DisplayMode = 0;
     TopToolbarRemoved = ToolbarsShown;

@@ -6,6 +6,7 @@
 #include "HostTypes.h"
 
 class QWidget;
+struct Cordane1TestSeam;
 
 // The shared module: the global variables every window shares and the pointer, wait, message
 // and sound procedures every window calls.
@@ -116,7 +117,12 @@ void PlayWaveFile(const QString &bareName);
 // The bare name of the program's default sound.
 inline constexpr const char *DefaultSoundFile = "Default.wa1";
 
-// Back to the values of a new run (tests, and nothing else, start runs over).
-void ResetGlobals();
+// The globals above as a new run starts them. Only the tests start a run over, through
+// Cordane1TestSeam (tests/support).
+class Globals
+{
+    friend struct ::Cordane1TestSeam;
+    static void reset();
+};
 
 } // namespace Cordane1

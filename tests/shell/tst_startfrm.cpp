@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "Compat.h"
 #include "Cordane1.h"
+#include "Cordane1TestSeam.h"
 #include "FakeHost.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -109,7 +110,7 @@ class TestStartfrm : public QObject
     Startfrm *restart()
     {
         Startfrm::destroyInstance();
-        ResetGlobals();
+        Cordane1TestSeam::ResetGlobals();
         return start();
     }
 

@@ -2,7 +2,9 @@
 
 #include "Ansi.h"
 #include "Cordane1.h"
+#include "Cordane1TestSeam.h"
 #include "FileAccess.h"
+#include "FileAccessTestSeam.h"
 #include "PrintDocument.h"
 #include "ProgramFolder.h"
 #include "QtHost.h"
@@ -255,8 +257,8 @@ TestEnvironment::TestEnvironment()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
-    Cordane1::ResetGlobals();
-    forgetUnreadableFiles();
+    Cordane1TestSeam::ResetGlobals();
+    FileAccessTestSeam::forgetUnreadableFiles();
 }
 
 TestEnvironment::~TestEnvironment()

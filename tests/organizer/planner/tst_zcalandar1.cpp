@@ -28,6 +28,7 @@
 #include "SettingsFiles.h"
 #include "SpellDialogSteps.h"
 #include "SpellingCheck.h"
+#include "SpellingEngineTestSeam.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -410,7 +411,7 @@ private slots:
     }
     void cleanup()
     {
-        setDictionaryFolders({});
+        SpellingEngineTestSeam::setDictionaryFolders({});
         BackupMenu::ShowUtility = nullptr;
         ActivityRegistry::clear();
         Zcalandar1::destroyInstance();
@@ -829,7 +830,8 @@ private slots:
     // passing every word and saying that none was misspelled.
     void missingDictionary()
     {
-        setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
+        SpellingEngineTestSeam::setDictionaryFolders(
+            { env->folder() + QStringLiteral("/no-dictionary") });
         open();
         type(textBox(0), QStringLiteral("Dentsit apointment"));
         env->host.boxes.clear();

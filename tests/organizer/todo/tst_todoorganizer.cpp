@@ -20,6 +20,7 @@
 #include "SpellCheckerTestSeam.h"
 #include "SpellDialogSteps.h"
 #include "SpellingCheck.h"
+#include "SpellingEngineTestSeam.h"
 #include "ToDo1.h"
 #include "ToDo1Fixture.h"
 #include "ToDo1TestSeam.h"
@@ -118,7 +119,7 @@ private slots:
     }
     void cleanup()
     {
-        setDictionaryFolders({});
+        SpellingEngineTestSeam::setDictionaryFolders({});
         endCase();
     }
 
@@ -238,7 +239,8 @@ private slots:
     // passing every word and saying that none was misspelled.
     void missingDictionary()
     {
-        setDictionaryFolders({ env->folder() + QStringLiteral("/no-dictionary") });
+        SpellingEngineTestSeam::setDictionaryFolders(
+            { env->folder() + QStringLiteral("/no-dictionary") });
         env->writeFile(QStringLiteral("TODOActv.FIL"),
             itemsFile({ QStringLiteral("Pay the bils"), QStringLiteral("Buy mlik") }));
         QVERIFY(open());
