@@ -30,13 +30,15 @@ using namespace pastimo;
 namespace {
 
 // What each window offers as it opens, by the code the main window opens it with (0: the main
-// window itself): the buttons that Enter can press, and the access keys of its controls and
-// menus.
+// window itself): the buttons that Enter can press, the access keys of its controls and menus,
+// and those of its buttons whose focus step gives the focus to another control (none of the
+// windows has one today), which Enter then cannot press.
 struct KeyPlace
 {
     int code;
     const char *buttons;
     const char *keys;
+    const char *handFocusOn = "";
 };
 const KeyPlace KeyPlaces[] = {
     { 0, "", "AHOUV" },
@@ -194,20 +196,28 @@ private slots:
     void cleanupTestCase() { m_session.end(); }
 
     // Enter presses the button that has the focus, in every window, for every button it shows.
+    // A button the table says hands the focus on has it no more once given it, and Enter goes
+    // to the control that took it, not to the button.
     void enterPressesTheFocusedButton_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("button");
-        for (const KeyPlace &place : KeyPlaces)
-            for (const QString &name :
-                QString::fromLatin1(place.buttons).split(u' ', Qt::SkipEmptyParts))
+        QTest::addColumn<bool>("handsFocusOn");
+        for (const KeyPlace &place : KeyPlaces) {
+            const QStringList buttons
+                = QString::fromLatin1(place.buttons).split(u' ', Qt::SkipEmptyParts);
+            const QStringList handing
+                = QString::fromLatin1(place.handFocusOn).split(u' ', Qt::SkipEmptyParts);
+            for (const QString &name : buttons)
                 QTest::addRow("%s %s", qPrintable(codeName(place.code)), qPrintable(name))
-                    << place.code << name;
+                    << place.code << name << handing.contains(name);
+        }
     }
     void enterPressesTheFocusedButton()
     {
         QFETCH(int, code);
         QFETCH(QString, button);
+        QFETCH(bool, handsFocusOn);
         int clicks = -1;
         bool focused = false;
         inWindowAsShownFirst(code, [&](QWidget *w) {
@@ -216,10 +226,7 @@ private slots:
                 return false;
             b->setFocus(Qt::TabFocusReason);
             settle();
-            // A button whose focus step hands the focus on is pressed by whatever has it then.
             focused = b->hasFocus();
-            if (!focused)
-                return true;
             QSignalSpy clicked(b, &QAbstractButton::clicked);
             // A window the press opens is closed again.
             runOpeningModal([&] { pressKey(w, Qt::Key_Return); });
@@ -228,9 +235,10 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
-        if (!focused)
-            QSKIP("the button's focus step gives the focus to another control");
-        QCOMPARE(clicks, 1);
+        QVERIFY2(focused != handsFocusOn,
+            handsFocusOn ? "the table says the button hands the focus on; it kept it"
+                         : "the button's focus step gave the focus to another control");
+        QCOMPARE(clicks, handsFocusOn ? 0 : 1);
     }
 
     // Every access key of every window acts: the control of the window that has it (one, with
