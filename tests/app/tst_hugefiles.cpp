@@ -84,13 +84,14 @@ private:
     std::deque<qint64> m_sizes; // stable places for the devices' counts
 };
 
-// A file of the program folder that holds `start` and then zero bytes up to HugeSize.
-void makeHuge(const TestEnvironment &env, const QString &name, const QByteArray &start = {})
+// A file of the program folder that holds `start` and then zero bytes up to HugeSize; false when
+// it cannot be made.
+[[nodiscard]] bool makeHuge(
+    const TestEnvironment &env, const QString &name, const QByteArray &start = {})
 {
     QFile file(env.folder() + QLatin1Char('/') + name);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QCOMPARE(file.write(start), start.size());
-    QVERIFY(file.resize(HugeSize));
+    return file.open(QIODevice::ReadWrite) && file.write(start) == start.size()
+        && file.resize(HugeSize);
 }
 
 QByteArray repeated(const QByteArray &line, int times)
@@ -103,16 +104,21 @@ QByteArray repeated(const QByteArray &line, int times)
 
 // Runs a reader on its huge file: it finds what the file's start holds (`found`), reads the
 // file at least once, takes no more than `bound` bytes in any read, and leaves the file's size
-// as it was.
-void readHuge(const TestEnvironment &env, const QString &name, qint64 bound,
+// as it was. Empty when all of that holds, else the first that does not.
+[[nodiscard]] QString readHuge(const TestEnvironment &env, const QString &name, qint64 bound,
     const std::function<bool()> &found)
 {
     ReadSizes sizes;
-    QVERIFY2(found(), qPrintable(name));
-    QVERIFY2(sizes.reads() > 0, qPrintable(name));
-    QVERIFY2(sizes.largest() <= bound,
-        qPrintable(QStringLiteral("%1: a read took %2 bytes").arg(name).arg(sizes.largest())));
-    QCOMPARE(QFileInfo(env.folder() + QLatin1Char('/') + name).size(), HugeSize);
+    if (!found())
+        return name + QStringLiteral(": the reader did not find the file's start");
+    if (sizes.reads() == 0)
+        return name + QStringLiteral(": never read");
+    if (sizes.largest() > bound)
+        return QStringLiteral("%1: a read took %2 bytes").arg(name).arg(sizes.largest());
+    const qint64 size = QFileInfo(env.folder() + QLatin1Char('/') + name).size();
+    if (size != HugeSize)
+        return QStringLiteral("%1: its size became %2").arg(name).arg(size);
+    return {};
 }
 
 } // namespace
@@ -126,31 +132,38 @@ private slots:
     void toDoFiles()
     {
         TestEnvironment env;
-        makeHuge(env, QStringLiteral("TODOActv.FIL"), "\"Buy milk\"\r\n\"03/05/2007\"\r\n\"\"\r\n");
-        makeHuge(env, QStringLiteral("TODONAME.FIL"), "\"Buy milk\"\r\n\"Call Anna\"\r\n");
-        readHuge(env, QStringLiteral("TODOActv.FIL"),
-            lineBytes(500, 25) + lineBytes(1000, EditorWidth), [] {
-                const auto rows = ToDoFiles::readGrid();
-                return rows && rows->size() == 500
-                    && rows->at(0).ItemText == QLatin1String("Buy milk")
-                    && rows->at(0).ToDoDate == QLatin1String("03/05/2007");
-            });
-        readHuge(env, QStringLiteral("TODONAME.FIL"), lineBytes(5000, 25), [] {
-            ToDoFiles::ItemNameList names;
-            names.load();
-            return names.ItemNames.value(1) == QLatin1String("Call Anna");
-        });
+        QVERIFY(makeHuge(
+            env, QStringLiteral("TODOActv.FIL"), "\"Buy milk\"\r\n\"03/05/2007\"\r\n\"\"\r\n"));
+        QVERIFY(makeHuge(env, QStringLiteral("TODONAME.FIL"), "\"Buy milk\"\r\n\"Call Anna\"\r\n"));
+        QCOMPARE(readHuge(env, QStringLiteral("TODOActv.FIL"),
+                     lineBytes(500, 25) + lineBytes(1000, EditorWidth),
+                     [] {
+                         const auto rows = ToDoFiles::readGrid();
+                         return rows && rows->size() == 500
+                             && rows->at(0).ItemText == QLatin1String("Buy milk")
+                             && rows->at(0).ToDoDate == QLatin1String("03/05/2007");
+                     }),
+            QString());
+        QCOMPARE(readHuge(env, QStringLiteral("TODONAME.FIL"), lineBytes(5000, 25),
+                     [] {
+                         ToDoFiles::ItemNameList names;
+                         names.load();
+                         return names.ItemNames.value(1) == QLatin1String("Call Anna");
+                     }),
+            QString());
     }
 
     // The birth-year window's cost table: its 105 prices, each a number of at most 32 characters.
     void costTable()
     {
         TestEnvironment env;
-        makeHuge(env, QStringLiteral("Cost1.Fil"), repeated("\"1.25\"\r\n", 105));
-        readHuge(env, QStringLiteral("Cost1.Fil"), lineBytes(105, 32), [] {
-            const QStringList prices = BirthYear::readCostFields();
-            return prices.size() == 105 && prices.last() == QLatin1String("1.25");
-        });
+        QVERIFY(makeHuge(env, QStringLiteral("Cost1.Fil"), repeated("\"1.25\"\r\n", 105)));
+        QCOMPARE(readHuge(env, QStringLiteral("Cost1.Fil"), lineBytes(105, 32),
+                     [] {
+                         const QStringList prices = BirthYear::readCostFields();
+                         return prices.size() == 105 && prices.last() == QLatin1String("1.25");
+                     }),
+            QString());
     }
 
     // The record files, each read no further than its records go: a birth year (126 records of
@@ -160,36 +173,47 @@ private slots:
     {
         TestEnvironment env;
         QVERIFY(BirthYear::writeYear(1969, { QStringLiteral("Moon landing."), {} }));
-        makeHuge(env, QStringLiteral("Bhday1.FIL"));
-        readHuge(env, QStringLiteral("Bhday1.FIL"), 126 * 1100,
-            [] { return BirthYear::readYear(1969).SeriousSide == QLatin1String("Moon landing."); });
+        QVERIFY(makeHuge(env, QStringLiteral("Bhday1.FIL")));
+        QCOMPARE(readHuge(env, QStringLiteral("Bhday1.FIL"), 126 * 1100,
+                     [] {
+                         return BirthYear::readYear(1969).SeriousSide
+                             == QLatin1String("Moon landing.");
+                     }),
+            QString());
 
-        makeHuge(env, QStringLiteral("FNames.Fil"),
+        QVERIFY(makeHuge(env, QStringLiteral("FNames.Fil"),
             QByteArray("\x04\x00"
                        "Anna",
-                6));
-        readHuge(env, QStringLiteral("FNames.Fil"), 18 * 128, [] {
-            const QStringList names = FamilyNamesFile::readNames();
-            return names.size() == 18 && names.first() == QLatin1String("Anna");
-        });
+                6)));
+        QCOMPARE(readHuge(env, QStringLiteral("FNames.Fil"), 18 * 128,
+                     [] {
+                         const QStringList names = FamilyNamesFile::readNames();
+                         return names.size() == 18 && names.first() == QLatin1String("Anna");
+                     }),
+            QString());
 
-        makeHuge(env, QStringLiteral("QuotHof.Fil"));
-        readHuge(env, QStringLiteral("QuotHof.Fil"), 168 * 40, [] {
-            QList<QStringList> rows;
-            return HallOfFame::viewRows(rows);
-        });
+        QVERIFY(makeHuge(env, QStringLiteral("QuotHof.Fil")));
+        QCOMPARE(readHuge(env, QStringLiteral("QuotHof.Fil"), 168 * 40,
+                     [] {
+                         QList<QStringList> rows;
+                         return HallOfFame::viewRows(rows);
+                     }),
+            QString());
 
         const QDate day(2007, 3, 5);
         PlannerFiles::PlannerDayRecord record;
         record.SavedMarker = QStringLiteral("Full");
         record.SlotText[0] = QStringLiteral("Dentist");
         QVERIFY(PlannerFiles::writeDayRecord(2007, PlannerFiles::DayRecordNumber(day), record));
-        makeHuge(env, QStringLiteral(" 2007.Cal"));
-        readHuge(env, QStringLiteral(" 2007.Cal"), 387900, [&] {
-            const auto month = DailyPlanner::ReadMonthRows(2007, 3);
-            return PlannerFiles::readDay(day).SlotText[0] == QLatin1String("Dentist") && month
-                && !month->isEmpty() && month->first().contains(QLatin1String("Dentist"));
-        });
+        QVERIFY(makeHuge(env, QStringLiteral(" 2007.Cal")));
+        QCOMPARE(readHuge(env, QStringLiteral(" 2007.Cal"), 387900,
+                     [&] {
+                         const auto month = DailyPlanner::ReadMonthRows(2007, 3);
+                         return PlannerFiles::readDay(day).SlotText[0] == QLatin1String("Dentist")
+                             && month && !month->isEmpty()
+                             && month->first().contains(QLatin1String("Dentist"));
+                     }),
+            QString());
     }
 
     // A month of the calendar maker: its first entry, from the 500 entry lines its 50 days of 10
@@ -197,12 +221,14 @@ private slots:
     void calendarMonth()
     {
         TestEnvironment env;
-        makeHuge(env, QStringLiteral("200706.Fil"), "\"Dentist 3 pm\"\r\n");
-        readHuge(env, QStringLiteral("200706.Fil"), lineBytes(500, EditorWidth), [] {
-            CalendarMonth month;
-            return month.LoadMonthFile(QStringLiteral("200706"))
-                && month.entry(1, 1) == QLatin1String("Dentist 3 pm");
-        });
+        QVERIFY(makeHuge(env, QStringLiteral("200706.Fil"), "\"Dentist 3 pm\"\r\n"));
+        QCOMPARE(readHuge(env, QStringLiteral("200706.Fil"), lineBytes(500, EditorWidth),
+                     [] {
+                         CalendarMonth month;
+                         return month.LoadMonthFile(QStringLiteral("200706"))
+                             && month.entry(1, 1) == QLatin1String("Dentist 3 pm");
+                     }),
+            QString());
     }
 };
 
