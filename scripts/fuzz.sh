@@ -17,7 +17,7 @@
 #     build-sanitize/bin/fuzz_hall_of_fame build-sanitize/artifacts/hall_of_fame-crash-<sha1>
 # or the whole run of that target again, which meets the same inputs in the same order:
 #     FUZZ_NO_BUILD=1 scripts/fuzz.sh hall_of_fame
-# Arguments: the targets to run (default: all). FUZZ_RUNS: inputs per target (default 10000).
+# Arguments: the targets to run (default: all; a name that is not a target is refused). FUZZ_RUNS: inputs per target (default 10000).
 # FUZZ_TIMEOUT: seconds one input may take before it counts as a hang (default 60: a machine
 # busy with a build beside the run may hold an input up that long).
 # FUZZ_BUILD_DIR: another folder for the tree. FUZZ_NO_BUILD=1: the targets are built already.
@@ -26,19 +26,41 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-${SANITIZE_BUILD_DIR:-$root/build-sanitize}}"
 runs="${FUZZ_RUNS:-10000}"
 timeout="${FUZZ_TIMEOUT:-60}"
+# shellcheck source=scripts/sanitizer-options.sh
+. "$root/scripts/sanitizer-options.sh"
+
+# The targets: every folder of fuzz/ that holds its own source file.
+known=()
+for dir in "$root"/fuzz/*/; do
+    name="$(basename "$dir")"
+    [ -f "$dir/$name.cpp" ] && known+=("$name")
+done
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    targets=("${known[@]}")
+fi
+# A name that is not a target is a mistake (a misspelt one would otherwise end in errors about
+# missing files); it is refused before anything is built.
+is_target() {
+    local known_name
+    for known_name in "${known[@]}"; do
+        [ "$known_name" = "$1" ] && return 0
+    done
+    return 1
+}
+for name in "${targets[@]}"; do
+    if ! is_target "$name"; then
+        echo "fuzz: unknown target '$name'; the targets are: ${known[*]}" >&2
+        exit 2
+    fi
+done
+
 if [ "${FUZZ_NO_BUILD:-}" != 1 ]; then
     # Configured as scripts/test.sh configures the sanitizer tree, so the two share it.
     BUILD_DIR="$build" PASTIMO_CXX=clang++-14 BUILD_TARGETS=fuzzers \
         CMAKE_ARGS="-DPASTIMO_SANITIZE=ON -DPASTIMO_FUZZ=ON" "$root/scripts/build.sh"
 fi
 
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-    for dir in "$root"/fuzz/*/; do
-        name="$(basename "$dir")"
-        [ -f "$dir/$name.cpp" ] && targets+=("$name")
-    done
-fi
 mkdir -p "$build/artifacts"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -49,8 +71,9 @@ fuzz_one() {
     mkdir "$work/$name"
     # The seeds, by name; new inputs go to the throw-away folder, the repository's stay as they are.
     find "$root/fuzz/$name/corpus" -type f -print | LC_ALL=C sort | paste -sd, | tr -d "\n" >"$work/$name.seeds"
-    QT_HASH_SEED=0 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        QT_QPA_PLATFORM=offscreen setarch "$(uname -m)" -R \
+    QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS="$sanitizer_asan_options" UBSAN_OPTIONS="$sanitizer_ubsan_options" \
+        setarch "$(uname -m)" -R \
         "$build/bin/fuzz_$name" -runs="$runs" -seed=1 -timeout="$timeout" -rss_limit_mb=2048 \
         -max_len=4096 -reload=0 -seed_inputs=@"$work/$name.seeds" \
         -artifact_prefix="$build/artifacts/$name-" "$work/$name" \

@@ -29,6 +29,8 @@ if [ ${#chosen[@]} -eq 0 ]; then
     exit 2
 fi
 want() { [[ "$stages" == *" $1 "* ]]; }
+# shellcheck source=scripts/sanitizer-options.sh
+. "$root/scripts/sanitizer-options.sh"
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC
 start=$SECONDS
@@ -163,10 +165,8 @@ if want sanitize; then
         mkdir -p "$sanitize_build/Testing/Temporary"
         cp "$costs" "$sanitize_build/Testing/Temporary/"
     fi
-    # The leak checker of clang 14 misreads the dynamic TLS blocks that glibc 2.36 hands out
-    # to libraries loaded at run time and stops with "Tracer caught signal 11"; without
-    # watching __tls_get_addr it only scans less, so no leak goes unreported for it.
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0" UBSAN_OPTIONS="print_stacktrace=1" \
+    # The same sanitizer options as the fuzz targets run with.
+    ASAN_OPTIONS="$sanitizer_asan_options" UBSAN_OPTIONS="$sanitizer_ubsan_options" \
         run_tests "tests under the sanitizers" sanitize ctest_run "$sanitize_build"
     timed "sanitize"
 fi
