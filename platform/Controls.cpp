@@ -425,7 +425,67 @@ public:
     }
 };
 
+// Keeps what the user types or inserts into a one-line box within its typing limit, while
+// the box's own limit is the wider field width that a text set from code may take.
+class TypingLimit : public QObject
+{
+public:
+    TypingLimit(QLineEdit *box, int limit)
+        : QObject(box)
+        , m_box(box)
+        , m_limit(limit)
+        , m_before(box->text())
+    {
+        box->installEventFilter(this);
+        // The text as it stood before an edit: read from the box, since a handler of the edit
+        // may have set it again before the change is reported.
+        connect(box, &QLineEdit::textChanged, this, [this] { m_before = m_box->text(); });
+        connect(box, &QLineEdit::textEdited, this, [this] { holdEdit(); });
+    }
+
+protected:
+    // A typed character that would take the text past the limit is refused before the box sees
+    // it, silently, as the box's own limit refuses it.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint())
+            return false;
+        const qsizetype length = m_box->text().size();
+        const qsizetype after = length - m_box->selectedText().size() + typed.size();
+        return after > m_limit && after > length;
+    }
+
+private:
+    // Other ways in (a paste, a drop, a composed text): what goes past the limit is taken out
+    // of the end of the insertion, which ends at the cursor.
+    void holdEdit()
+    {
+        const QString text = m_box->text();
+        const qsizetype allowed = std::max<qsizetype>(m_limit, m_before.size());
+        if (text.size() <= allowed)
+            return;
+        const qsizetype excess = text.size() - allowed;
+        const int cursor = m_box->cursorPosition();
+        const qsizetype from = cursor >= excess ? cursor - excess : allowed;
+        m_box->setText(text.left(from) + text.mid(from + excess));
+        m_box->setCursorPosition(int(from));
+    }
+
+    QLineEdit *m_box;
+    int m_limit;
+    QString m_before;
+};
+
 } // namespace
+
+void limitTyping(QLineEdit *box, int typingLimit, int fieldWidth)
+{
+    box->setMaxLength(fieldWidth);
+    new TypingLimit(box, typingLimit);
+}
 
 void holdToCodePage(QLineEdit *box)
 {

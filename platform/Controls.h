@@ -134,6 +134,13 @@ QAction *makeMenuSeparator(QMenu *menu, const QString &name);
 void holdToCodePage(QLineEdit *box);
 void holdToCodePage(QPlainTextEdit *box);
 
+// A box's input limit applies to typing, not to what the box is given: the box holds a text
+// set from code up to `fieldWidth` characters (the width of the field a file keeps it in, so a
+// stored text is shown and kept whole), while typing, pasting or dropping never makes its text
+// longer than `typingLimit` characters, or than it was already. Of an insertion that goes
+// beyond, what does not fit is left out, as a box's own input limit leaves it out.
+void limitTyping(QLineEdit *box, int typingLimit, int fieldWidth);
+
 // The name of element i of a control array: "Label1_0".
 inline QString arrayName(const QString &name, int index)
 {

@@ -1,5 +1,7 @@
 #include "AutoCorrect.h"
 
+#include <algorithm>
+
 namespace AutoCorrect {
 
 QString correctWholeWords(
@@ -36,7 +38,9 @@ void ApplyAutoCorrectList(
         for (qsizetype j = qMax(0, current + 1); j < entries.size(); ++j) {
             if (entries[j].trimmed().isEmpty())
                 continue;
-            entries[j] = correctWholeWords(entries[j], misspelling, correction).left(lengthLimit);
+            // An entry that held more than the limit (a stored text) keeps up to its length.
+            const qsizetype keep = std::max<qsizetype>(lengthLimit, entries[j].size());
+            entries[j] = correctWholeWords(entries[j], misspelling, correction).left(keep);
         }
     }
 }

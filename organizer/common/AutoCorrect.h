@@ -25,8 +25,8 @@ QString correctWholeWords(
     const QString &text, const QString &misspelling, const QString &correction);
 
 // Corrects entries current + 1 .. end with every pair (the sentinel and empty misspellings are
-// skipped), each entry then trimmed and cut to `lengthLimit` characters. Empty entries stay
-// empty.
+// skipped), each entry then trimmed and cut to `lengthLimit` characters, or to its own length
+// when it was longer. Empty entries stay empty.
 void ApplyAutoCorrectList(QStringList &entries, int current,
     const QList<QPair<QString, QString>> &pairs, int lengthLimit);
 

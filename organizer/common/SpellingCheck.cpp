@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace pastimo;
 
 SpellingCheck::SpellingCheck(SpellChecker *checker, Config config, QObject *parent)
@@ -65,14 +67,18 @@ void SpellingCheck::RunSpellingCheck()
             if (QLineEdit *previous = entry(checked - 1))
                 previous->setSelection(0, 0);
         QLineEdit *box = entry(checked);
-        box->setMaxLength(m_config.checkLimit);
+        // A stored text longer than the typing limit keeps its length: only what corrections
+        // add past the limit is cut again.
+        m_keepLength = std::max<int>(m_config.lengthLimit, int(box->text().size()));
+        const int ownLimit = box->maxLength();
+        box->setMaxLength(std::max(m_config.checkLimit, ownLimit));
         m_checker->setText(QString());
         m_checker->setText(box->text());
         m_checker->checkText();
         // The checked box keeps to its limit again, whatever the events did to the run.
-        if (box->text().size() > m_config.lengthLimit)
-            box->setText(box->text().left(m_config.lengthLimit));
-        box->setMaxLength(m_config.lengthLimit);
+        if (box->text().size() > m_keepLength)
+            box->setText(box->text().left(m_keepLength));
+        box->setMaxLength(ownLimit);
     }
     m_entry = count;
     if (QLineEdit *first = entry(0))
@@ -110,8 +116,8 @@ void SpellingCheck::EndSpellingCheck(bool cancelled)
 {
     if (cancelled) {
         if (QLineEdit *box = entry(m_entry)) {
-            if (box->text().size() > m_config.lengthLimit)
-                box->setText(box->text().left(m_config.lengthLimit));
+            if (box->text().size() > m_keepLength)
+                box->setText(box->text().left(m_keepLength));
             box->setSelection(0, 0);
         }
         m_entry = int(m_config.entries.size());

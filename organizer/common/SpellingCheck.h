@@ -2,7 +2,8 @@
 
 // The spelling check of an organizer window's entries: one entry after the other goes through
 // the spelling checker and its dialog; accepted corrections go back into the entry and mark the
-// window's entries changed; every entry keeps to the window's length limit; a closing message
+// window's entries changed; every entry keeps to the window's length limit (or to its own length
+// when it held more before, as a stored text may); a closing message
 // tells whether anything changed. When the user adds an autocorrect entry during a check, the
 // whole autocorrect list is applied to the entries still to come and the check starts over.
 //
@@ -87,4 +88,7 @@ private:
     Config m_config;
     // The entry being checked (the entry count when none).
     int m_entry = 0;
+    // The most the entry being checked keeps: the length limit, or its own length when it
+    // held more before the check.
+    int m_keepLength = 0;
 };

@@ -156,11 +156,12 @@ void Zcalandar1::createRows(QWidget *parent)
         const int top = RowsTop + r * RowStep;
         Text1[r] = makeTextBox(
             arrayName(QStringLiteral("Text1"), r), parent, { RowsLeft, top, TimeWidth, RowHeight });
-        Text1[r]->setMaxLength(DailyPlanner::TimeLength);
+        // Typing keeps to each box's limit; a stored time or text shows as wide as its field.
+        limitTyping(Text1[r], DailyPlanner::TimeLength, PlannerFiles::SlotTimeWidth);
         Text1[r]->setAccessibleName(QStringLiteral("Time %1").arg(r + 1));
         Text2[r] = makeTextBox(
             arrayName(QStringLiteral("Text2"), r), parent, { TextLeft, top, TextWidth, RowHeight });
-        Text2[r]->setMaxLength(DailyPlanner::TextLength);
+        limitTyping(Text2[r], DailyPlanner::TextLength, PlannerFiles::SlotTextWidth);
         Text2[r]->setAccessibleName(QStringLiteral("Appointment %1").arg(r + 1));
         holdToCodePage(Text1[r]);
         holdToCodePage(Text2[r]);

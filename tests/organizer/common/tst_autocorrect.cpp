@@ -95,7 +95,8 @@ private slots:
     }
 
     // Only the entries after the current one change; empty entries stay empty; each result is
-    // cut to the length limit; the sentinel pair is never applied.
+    // cut to the length limit, or to its own length when it held more (a stored text); the
+    // sentinel pair is never applied.
     void appliesToLaterEntries()
     {
         QStringList entries(14);
@@ -103,7 +104,8 @@ private slots:
         entries[5] = QStringLiteral("teh office");
         entries[6] = QStringLiteral("Alot of teh work");
         entries[9] = QStringLiteral("TheEnd1 stays");
-        entries[13] = QStringLiteral("teh ") + QString(44, QLatin1Char('x'));
+        entries[11] = QStringLiteral("teh ") + QString(44, QLatin1Char('y'));
+        entries[13] = QStringLiteral("alot ") + QString(40, QLatin1Char('x'));
         QList<QPair<QString, QString>> pairs;
         for (const AutoCorrectPair &p : AutoCorrectList)
             pairs.append({ QString::fromLatin1(p.misspelling).toUpper(),
@@ -117,8 +119,8 @@ private slots:
         QCOMPARE(entries[6], QStringLiteral("A lot of the work"));
         QCOMPARE(entries[7], QStringLiteral("the office"));
         QCOMPARE(entries[9], QStringLiteral("TheEnd1 stays"));
-        QCOMPARE(entries[13].size(), 45);
-        QVERIFY(entries[13].startsWith(QStringLiteral("the xxx")));
+        QCOMPARE(entries[11], QStringLiteral("the ") + QString(44, QLatin1Char('y')));
+        QCOMPARE(entries[13], QStringLiteral("a lot ") + QString(39, QLatin1Char('x')));
         QVERIFY(entries[0].isEmpty());
         QVERIFY(entries[12].isEmpty());
     }

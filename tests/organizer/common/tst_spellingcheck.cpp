@@ -168,6 +168,34 @@ private slots:
         QCOMPARE(w.boxes[0]->maxLength(), 45);
     }
 
+    // A box holding a stored text longer than the limit (a planner text of up to 50 characters
+    // in a box that takes 50) keeps it through a check: whole when nothing is misspelled, and
+    // cut back to its own length after a correction that lengthens it; each box then takes its
+    // own limit again.
+    void storedTextKeepsItsLength()
+    {
+        TestEnvironment env;
+        Window w;
+        const QString clean = QStringLiteral("meet at the office a lot of work call home at home");
+        const QString misspelled
+            = QStringLiteral("meet at the office a lot of work teh home at home");
+        QCOMPARE(clean.size(), 50);
+        QCOMPARE(misspelled.size(), 49);
+        for (QLineEdit *box : { w.boxes[0], w.boxes[1] })
+            box->setMaxLength(50);
+        w.boxes[0]->setText(clean);
+        w.boxes[1]->setText(misspelled);
+        w.answers << SpellAnswer { SpellAnswer::Change, QStringLiteral("the very") };
+        w.check->RunSpellingCheck();
+        QCOMPARE(w.asked, QStringList { QStringLiteral("teh") });
+        QCOMPARE(w.boxes[0]->text(), clean);
+        QCOMPARE(w.boxes[1]->text(),
+            QStringLiteral("meet at the office a lot of work the very home at"));
+        QCOMPARE(w.boxes[0]->maxLength(), 50);
+        QCOMPARE(w.boxes[1]->maxLength(), 50);
+        QCOMPARE(w.boxes[2]->maxLength(), 45);
+    }
+
     // Adding an autocorrect entry while box 5 is checked corrects boxes 6 to 13 with the whole
     // list (the built-in pairs and the new one) and starts the run over at box 0.
     void autoCorrectDuringCheck()

@@ -39,6 +39,7 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,35 @@ void storeDay(const QDate &date, const QMap<int, QPair<QString, QString>> &rows)
         day.SlotText[it.key()] = it.value().second;
     }
     QVERIFY(writeDayRecord(date.year(), DayRecordNumber(date), day));
+}
+
+// A planner day written byte by byte as the year file lays it out: for each given row a time
+// in bytes 10 x row and a text in bytes 140 + 50 x row (Windows-1252, padded with blanks to 10
+// and 50), the marker "Full" and six blanks at byte 840, then 50 zero bytes.
+QByteArray dayRecordBytes(const QMap<int, QPair<QByteArray, QByteArray>> &rows)
+{
+    QByteArray record = QByteArray(850, ' ') + QByteArray(50, '\0');
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        record.replace(10 * it.key(), it.value().first.size(), it.value().first);
+        record.replace(140 + 50 * it.key(), it.value().second.size(), it.value().second);
+    }
+    record.replace(840, 4, "Full");
+    return record;
+}
+
+// A day from elsewhere whose entries are wider than the boxes let anyone type (8 characters a
+// time, 45 a text): a time of 10 characters and texts of 50, 46 and 48 (the last with a leading
+// blank), one with the Windows-1252 letter e acute; each text ends in a word of its own.
+const QMap<int, QPair<QByteArray, QByteArray>> WideDay {
+    { 0, { "10:45 a.m.", "Caf\xE9 with Ann, then the dentist at Elm Road, ZEBRA" } },
+    { 2, { "Noon.Break", "Renew library books and return the DVDs QUOKKA" } },
+    { 5, { "", " Parents evening at school, bring the form OTTER" } },
+};
+
+// The year file holding the wide day as today's record (June 18, record 186).
+QByteArray wideDayYearFile()
+{
+    return QByteArray((DayRecordNumber(Today) - 1) * 900, '\0') + dayRecordBytes(WideDay);
 }
 
 // An appointment of 44 characters in wide capitals, its words unique to its row.
@@ -542,6 +572,90 @@ private slots:
         QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
         QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
+    }
+
+    // A stored day whose entries fill their fields, wider than typing allows, shows them whole;
+    // Save with nothing edited leaves the year file's bytes as they were, and Save after
+    // editing another row changes that row's text alone.
+    void storedEntriesWiderThanTypingStayWhole()
+    {
+        const QByteArray before = wideDayYearFile();
+        env->writeFile(QStringLiteral(" 2007.Cal"), before);
+        open();
+        for (auto it = WideDay.begin(); it != WideDay.end(); ++it) {
+            QCOMPARE(timeBox(it.key())->text(), QString::fromLatin1(it.value().first));
+            QCOMPARE(textBox(it.key())->text(), QString::fromLatin1(it.value().second));
+        }
+        QCOMPARE(textBox(0)->text().size(), 50);
+
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(env->host.boxes.isEmpty());
+        QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), before);
+
+        type(textBox(4), QStringLiteral("Lunch with Sam"));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        QByteArray after = before;
+        after.replace((DayRecordNumber(Today) - 1) * 900 + 140 + 50 * 4, 14, "Lunch with Sam");
+        QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")), after);
+    }
+
+    // Typing and pasting keep to the boxes' limits, 8 characters a time and 45 a text; into a
+    // row whose stored text is longer nothing typed or pasted goes, and the stored text stays,
+    // until the user has shortened it below the limit.
+    void typingKeepsToTheLimits()
+    {
+        env->writeFile(QStringLiteral(" 2007.Cal"), wideDayYearFile());
+        open();
+        type(timeBox(7), QStringLiteral("12:30 PM and on"));
+        QCOMPARE(timeBox(7)->text(), QStringLiteral("12:30 PM"));
+        type(textBox(7), QString(30, QLatin1Char('a')) + QString(30, QLatin1Char('b')));
+        QCOMPARE(textBox(7)->text(), QString(30, QLatin1Char('a')) + QString(15, QLatin1Char('b')));
+        const QString pasted = QStringLiteral("Pasted ") + QString(50, QLatin1Char('p'));
+        QApplication::clipboard()->setText(pasted);
+        textBox(8)->setFocus();
+        runPendingFocusSteps(w);
+        QTest::keyClick(textBox(8), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textBox(8)->text(), pasted.left(45));
+
+        const QString stored = QString::fromLatin1(WideDay.value(0).second);
+        textBox(0)->setFocus();
+        runPendingFocusSteps(w);
+        for (int at : { 0, 20, 50 }) {
+            textBox(0)->setCursorPosition(at);
+            QTest::keyClicks(textBox(0), QStringLiteral("xy"));
+            QTest::keyClick(textBox(0), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(textBox(0)->text(), stored);
+        }
+        textBox(0)->setCursorPosition(50);
+        for (int k = 0; k < 7; ++k)
+            QTest::keyClick(textBox(0), Qt::Key_Backspace);
+        QTest::keyClicks(textBox(0), QStringLiteral("xyz"));
+        QCOMPARE(textBox(0)->text(), stored.left(43) + QStringLiteral("xy"));
+    }
+
+    // The day's printout and the month's print every stored entry whole, to its last word.
+    void storedEntriesPrintWhole_data()
+    {
+        QTest::addColumn<bool>("month");
+        QTest::newRow("day") << false;
+        QTest::newRow("month") << true;
+    }
+    void storedEntriesPrintWhole()
+    {
+        QFETCH(bool, month);
+        env->writeFile(QStringLiteral(" 2007.Cal"), wideDayYearFile());
+        open();
+        if (month) {
+            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        }
+        QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
+        QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
+        QCOMPARE(env->host.printedDocuments.size(), 1);
+        VERIFY_NONE(printed::wordsNotPrintedOnce(
+            env->host.printedDocuments[0], { QStringLiteral("ZEBRA QUOKKA OTTER") }));
     }
 
     // A save that fails is reported, the rows stay unsaved, and a day change stays on the day
