@@ -517,9 +517,9 @@ void Bday::showYear(int year)
     Cordane1::ShowHourglass();
     enableCopyItem(true);
     Command1->setText(FiveCaption);
+    // The chart closes; a grid background selector open beside it stays, as on closing the
+    // chart by its button.
     Panel3D7->hide();
-    if (SSPanel4->isVisible())
-        SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
     ShownYear = year;
     Label3->setText(QString::number(ShownYear));
     ReadOutcome found = ReadOutcome::Read;
@@ -570,9 +570,8 @@ void Bday::Command1_Click()
             giveFocus(Command1);
         return;
     }
-    // A selector still open belongs to the chart: it is cancelled with it.
-    if (SSPanel4->isVisible())
-        SSPanel4->ApplyGridBackgroundChoice(GridBackgroundSelector::Cancel);
+    // A selector still open stays open, its preview on the grid: it lies in the window's main
+    // panel, not in the chart, and only its own buttons (or Esc) settle it.
     showCaptionInStatus();
     enableSelectorItem(false);
     enableCopyItem(ShownYear != 0 && textShown());

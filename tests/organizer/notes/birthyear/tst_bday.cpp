@@ -12,6 +12,7 @@
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "FrameControls.h"
+#include "GridBackgroundReading.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "GridRowTooltipTestSeam.h"
@@ -28,6 +29,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -623,6 +625,47 @@ private slots:
         QVERIFY(!panel("Panel3D7")->isVisible());
         QVERIFY(item("mUCopy")->isEnabled());
         QVERIFY(!item("mOBC")->isEnabled());
+    }
+
+    // The grid background selector lies in the window's main panel, beside the chart: closing
+    // the chart (its button, or a year picked) leaves it open with its preview on the grid;
+    // its Cancel, by Esc, then takes the preview away.
+    void selectorOutlivesTheChart_data()
+    {
+        QTest::addColumn<bool>("byYear");
+        QTest::newRow("Close Cost Chart") << false;
+        QTest::newRow("year picked") << true;
+    }
+    void selectorOutlivesTheChart()
+    {
+        QFETCH(bool, byYear);
+        for (int i = 1; i <= 16; ++i) {
+            QImage picture(16, 12, QImage::Format_RGB32);
+            picture.fill(QColor(i * 15, 0, 0));
+            QVERIFY(picture.save(env->folder() + QStringLiteral("/WP%1.jpg").arg(i)));
+        }
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        click(button("Command1"));
+        item("mOBC")->trigger();
+        auto *selector = find<GridBackgroundSelector>("SSPanel4");
+        QVERIFY(selector->isVisible());
+        QTest::mouseClick(find<QLabel>("Image3_6"), Qt::LeftButton);
+        QVERIFY(showsPicture(costGrid()));
+        if (byYear)
+            pickYear(QStringLiteral("1900"));
+        else
+            click(button("Command1"));
+        QVERIFY(!panel("Panel3D7")->isVisible());
+        QCOMPARE(button("Command1")->text(), QStringLiteral("&Five Year Cost Chart"));
+        QVERIFY(selector->isVisible());
+        QVERIFY(showsPicture(costGrid()));
+        QCOMPARE(selector->PendingGridPicture, QStringLiteral("WP7"));
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QVERIFY(!selector->isVisible());
+        QVERIFY(!showsPicture(costGrid()));
+        QVERIFY(ChromeTestSeam::isLoaded(w));
     }
 
     // A panel that closes gives the focus back to the button that opened it: the Input/Edit
