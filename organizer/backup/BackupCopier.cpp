@@ -447,12 +447,9 @@ BackupCopier::Outcome BackupCopier::startBackup(Job &job)
         if (started.ok())
             return Complete;
         m_user.showBusy(false);
-        // Only a full disk is helped by another blank one; a medium that takes no writes at
-        // all (write-protected, read-only, failing) is told as it is, and the backup stops.
-        if (started.status != MediumWrite::Full) {
-            m_user.ask(writeError(started.error));
-            return Failed;
-        }
+        // Whatever kept the marker off the disk (no medium, write protection, a full medium),
+        // the user is asked for a new blank disk: OK tries again on the disk then in the drive,
+        // Cancel ends the backup before anything is copied.
         if (m_user.ask(askBlankDisk()) == MsgAnswer::Cancel)
             return Terminated;
     }
@@ -546,14 +543,9 @@ BackupCopier::Outcome BackupCopier::changeDisk(Job &job)
         m_user.showBusy(true);
         m_user.showStatus(DeletingOldFiles);
         m_user.processEvents();
-        const MediumWrite started = startDisk(job);
-        if (started.status == MediumWrite::Failed) {
-            // This disk takes no writes: told as it is, and the backup stops.
-            m_user.showBusy(false);
-            m_user.ask(writeError(started.error));
-            return Failed;
-        }
-        if (!started.ok()) {
+        // A disk that takes no marker (full, write-protected) is followed by the request for a
+        // new blank disk, as at the start of a backup.
+        if (!startDisk(job).ok()) {
             prompt = askBlankDisk();
             continue;
         }

@@ -338,23 +338,59 @@ private slots:
         QCOMPARE(BackupMode, 0);
     }
 
-    // A medium that takes no writes at all (write-protected, read-only) is told as such once and
-    // the backup stops, instead of asking again and again for a blank disk as if it were full.
-    void readOnlyMediumStopsTheBackup()
+    // A medium that takes no writes at the start of a backup (write-protected, read-only) gets
+    // the request for a new blank formatted disk, as a full one does: OK tries again on the
+    // disk then in the drive, which takes the backup; Cancel ends the backup as terminated by
+    // the user, nothing written.
+    void writeProtectedMediumAsksForABlankDisk_data()
     {
+        QTest::addColumn<bool>("newDisk"); // a writable disk is inserted at the first request
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("new disk, OK") << true << 1 << "Backup Complete";
+        QTest::newRow("same disk, OK, Cancel") << false << 2 << "Backup Terminated by User";
+    }
+    void writeProtectedMediumAsksForABlankDisk()
+    {
+        QFETCH(bool, newDisk);
+        QFETCH(int, requests);
+        QFETCH(QString, status);
         OpenWindow open(30);
-        open.env.writeFile("TODOActv.FIL", toDoFile());
+        const QByteArray file = toDoFile();
+        open.env.writeFile("TODOActv.FIL", file);
+        const int writeProtected = open.media.inserted;
         open.media.current().failing = true;
-        answer(
-            open, { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::OK, pastimo::MsgAnswer::Cancel });
+        const int blank = open.media.addDisk();
+        int asked = 0;
+        open.env.host.onMessageBox = [&](const pastimo::MessageBoxSpec &box) {
+            if (box.title == QLatin1String("Backup Disk") && ++asked == 1 && newDisk)
+                open.media.inserted = blank;
+        };
+        if (newDisk)
+            answer(open, { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::OK });
+        else
+            answer(open,
+                { pastimo::MsgAnswer::Yes, pastimo::MsgAnswer::OK, pastimo::MsgAnswer::Cancel });
         QTest::mouseClick(control<QPushButton>(open.w, "SSCommand2"), Qt::LeftButton);
-        QCOMPARE(open.env.host.boxes.size(), 2);
-        QCOMPARE(open.env.host.lastTitle(), QStringLiteral("Disk Error"));
-        QCOMPARE(open.env.host.lastText(),
-            QStringLiteral("Unable to write the backup files to the selected Drive or Location!\r"
-                           "Input/output error\r\rThe backup has not been completed."));
-        QCOMPARE(open.status(), QStringLiteral("Backup Not Completed"));
-        QVERIFY(open.media.current().files.isEmpty());
+        QCOMPARE(asked, requests);
+        QCOMPARE(open.env.host.boxes.size(), 1 + requests);
+        const pastimo::MessageBoxSpec &request = open.env.host.boxes[1].spec;
+        QCOMPARE(request.title, QStringLiteral("Backup Disk"));
+        QCOMPARE(request.text,
+            QStringLiteral("Disk is either Full, or there is not enough room\r"
+                           "remaining for the requested backup files!\r"
+                           "Please Insert a New Blank Formatted\r"
+                           "Backup Disk and then Click on OK.\r"
+                           "CAUTION: Wait till Disk Drive light goes out and\r"
+                           "Be sure New Disk is inserted before Clicking OK"));
+        QCOMPARE(request.buttons, pastimo::MsgButtons::OKCancel);
+        QCOMPARE(request.icon, pastimo::MsgIcon::Information);
+        QCOMPARE(open.status(), status);
+        QVERIFY(open.media.disks[writeProtected].files.isEmpty());
+        if (newDisk)
+            QCOMPARE(open.media.disks[blank].files.value("ToDoActv.Tb1"), file);
+        else
+            QVERIFY(open.media.disks[blank].files.isEmpty());
         QVERIFY(control<QPushButton>(open.w, "SSCommand2")->isEnabled());
     }
 
