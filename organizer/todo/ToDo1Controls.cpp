@@ -146,14 +146,15 @@ void ToDo1::connectControls()
     }
     onClick(Command6, [this] { mOSpell_Click(); });
     connect(Text1_0, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    // A pasted double quote never stays in the box (a typed one is refused as it is typed).
+    // A pasted double quote or line break never stays in the box (a typed quote is refused as
+    // it is typed): the item's field in the to-do file could not hold it.
     connect(Text1_0, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (!text.contains(QLatin1Char('"')))
+        const QString field = ToDoFiles::asField(text);
+        if (field == text)
             return;
         const int cursor = Text1_0->cursorPosition();
-        const int before = int(text.left(cursor).count(QLatin1Char('"')));
-        Text1_0->setText(ToDoFiles::withoutQuotes(text));
-        Text1_0->setCursorPosition(cursor - before);
+        Text1_0->setText(field);
+        Text1_0->setCursorPosition(int(ToDoFiles::asField(text.left(cursor)).size()));
     });
     onClick(Text1_0, [this] { Text1_Click(); });
     Text1_0->onDoubleClick = [this] {

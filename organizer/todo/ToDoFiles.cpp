@@ -16,6 +16,15 @@ QString withoutQuotes(const QString &text)
     return t;
 }
 
+QString asField(const QString &text)
+{
+    QString t = withoutQuotes(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
 QList<ToDoRow> emptyGrid()
 {
     return QList<ToDoRow>(ItemRows);

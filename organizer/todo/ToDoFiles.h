@@ -40,8 +40,11 @@ inline constexpr const char *NamesFile = "TODONAME.FIL";
 // characters.
 inline constexpr qint64 NamesFileBytes = pastimo::quotedFieldBytes(MaxNames, MaxItemLength);
 
-// A text as a field can hold it: no double quote (the quoted form has no way to carry one).
+// A text without its double quotes (the quoted form has no way to carry one).
 QString withoutQuotes(const QString &text);
+// A text as a field can hold it: no double quote, and no line break (a field is one line of
+// the file; a blank takes the place of each line break, so the words stay apart).
+QString asField(const QString &text);
 
 QList<ToDoRow> emptyGrid();
 // The grid file's 1,500 lines for 500 rows (missing rows are written empty, rows past 500

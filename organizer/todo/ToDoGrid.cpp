@@ -9,7 +9,8 @@
 
 namespace {
 
-// Opens a one-line editor on the item and date cells; the editor never keeps a double quote.
+// Opens a one-line editor on the item and date cells; the editor never keeps a double quote or
+// a line break, which a field of the to-do file cannot hold.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
@@ -31,12 +32,12 @@ public:
         if (index.column() == 1)
             editor->setMaxLength(ToDoFiles::MaxItemLength);
         QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString &text) {
-            if (!text.contains(QLatin1Char('"')))
+            const QString field = ToDoFiles::asField(text);
+            if (field == text)
                 return;
             const int cursor = editor->cursorPosition();
-            const int before = int(text.left(cursor).count(QLatin1Char('"')));
-            editor->setText(ToDoFiles::withoutQuotes(text));
-            editor->setCursorPosition(cursor - before);
+            editor->setText(field);
+            editor->setCursorPosition(int(ToDoFiles::asField(text.left(cursor)).size()));
         });
         if (m_grid->onEditStarted)
             m_grid->onEditStarted(index.row() + 1, index.column());
@@ -47,7 +48,7 @@ public:
         QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
         auto *line = static_cast<QLineEdit *>(editor);
-        QString text = ToDoFiles::withoutQuotes(line->text());
+        QString text = ToDoFiles::asField(line->text());
         if (index.column() == 1)
             text = text.left(ToDoFiles::MaxItemLength);
         const QString before = m_grid->textMatrix(index.row() + 1, index.column());

@@ -5,8 +5,8 @@
 #include <functional>
 
 // The to-do grid: a flexible grid whose item and date cells are edited in place (an item
-// keeps to 25 characters, and no cell ever takes a double quote, which the to-do file cannot
-// hold) and sorted by a click on a column header.
+// keeps to 25 characters, and no cell ever takes a double quote or a line break, which the
+// to-do file cannot hold) and sorted by a click on a column header.
 class ToDoGrid : public pastimo::FlexGrid
 {
     Q_OBJECT

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -561,6 +562,68 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ToDo1TestSeam::cell(w, 2, 2), QStringLiteral("soon"));
         QCOMPARE(nameBox()->count(), 1);
+    }
+
+    // A text pasted into a cell's editor or into the entry box keeps what the to-do file can
+    // hold: the characters the code page lacks go, with the beep the user hears when typing one
+    // (a paste that loses nothing is silent), and a line break becomes a blank, so a field stays
+    // one line of the file; the cell's text is saved so.
+    void pasteKeepsToWhatTheFileHolds_data()
+    {
+        QTest::addColumn<int>("col"); // the cell's column; 0: the entry box
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QByteArray>("line"); // the cell's line in the to-do file, after Save
+        const QString outside = QStringLiteral("Buy \u2603 \u03A9mega");
+        const QString kept = QStringLiteral("Buy  mega");
+        QTest::newRow("item cell") << 1 << outside << kept << 1 << QByteArray("\"Buy  mega\"");
+        QTest::newRow("date cell") << 2 << outside << kept << 1 << QByteArray("\"Buy  mega\"");
+        QTest::newRow("entry box") << 0 << outside << kept << 1 << QByteArray();
+        QTest::newRow("item cell, euro sign")
+            << 1 << QStringLiteral("Pay \u20AC5") << QStringLiteral("Pay \u20AC5") << 0
+            << QByteArray("\"Pay \x80"
+                          "5\"");
+        QTest::newRow("item cell, lines")
+            << 1 << QStringLiteral("Milk\r\nEggs\nTea") << QStringLiteral("Milk Eggs Tea") << 0
+            << QByteArray("\"Milk Eggs Tea\"");
+        QTest::newRow("entry box, lines") << 0 << QStringLiteral("Milk\r\nEggs")
+                                          << QStringLiteral("Milk Eggs") << 0 << QByteArray();
+    }
+    void pasteKeepsToWhatTheFileHolds()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        QFETCH(QByteArray, line);
+        env->writeFile(QStringLiteral("TODOActv.FIL"), itemsFile({ QStringLiteral("Milk") }));
+        QVERIFY(open());
+        QApplication::clipboard()->setText(pasted);
+        QLineEdit *box = entry();
+        if (col > 0) {
+            ToDo1TestSeam::setCurrentCell(w, 1, col);
+            grid()->setFocus();
+            QTest::keyClick(grid(), Qt::Key_F2);
+            box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(box);
+        } else {
+            box->setFocus();
+        }
+        box->selectAll();
+        env->host.sounds.clear();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), beeps);
+        if (col == 0)
+            return;
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(ToDo1TestSeam::cell(w, 1, col), kept);
+        QTest::mouseClick(button(5), Qt::LeftButton); // &Save
+        const QByteArray file = env->readFile(QStringLiteral("TODOActv.FIL"));
+        QCOMPARE(file.count("\r\n"), 1500);
+        QCOMPARE(file.split('\n').value(col - 1), line + '\r');
     }
 
     // A click on an empty To Do Date cell of a row with an item writes today, shows the
