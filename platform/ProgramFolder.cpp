@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +54,38 @@ void ProgramFolder::setPath(const QString &folder)
 {
     folderPath() = folder;
     makePrivatePath(folder);
+}
+
+QString ProgramFolder::whyNotMade(const QString &folder)
+{
+    const auto named = [](const QString &path) {
+        return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+    };
+    const QString wanted = QDir::cleanPath(QDir(folder).absolutePath());
+    struct stat status;
+    if (::stat(QFile::encodeName(wanted).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        return {};
+    // The nearest of its folders that is there, and the one below it that could not be made.
+    QString there = wanted;
+    QString below;
+    while (::lstat(QFile::encodeName(there).constData(), &status) != 0
+        && (errno == ENOENT || errno == ENOTDIR)) {
+        const QString parent = QFileInfo(there).path();
+        if (parent == there)
+            break;
+        below = there;
+        there = parent;
+    }
+    const QByteArray path = QFile::encodeName(there);
+    if (::stat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 is not a folder.").arg(named(there));
+    if (::access(path.constData(), W_OK | X_OK) != 0) {
+        return errno == EROFS
+            ? QStringLiteral("the folder %1 is read-only.").arg(named(there))
+            : QStringLiteral("the folder %1 cannot be written to.").arg(named(there));
+    }
+    return QStringLiteral("the folder %1 cannot be made.")
+        .arg(named(below.isEmpty() ? wanted : below));
 }
 
 void ProgramFolder::closeToOthers()

@@ -14,6 +14,9 @@ public:
     // Makes a folder the program folder (start-up, and each test case its own folder). The
     // folders it makes for it are the user's alone (0700).
     static void setPath(const QString &folder);
+    // Why a folder cannot be the program folder, in the user's words (what stands in its place
+    // or in the way of making it); empty when it is a folder.
+    static QString whyNotMade(const QString &folder);
     // Closes the program folder to other users when it is the user's own folder, whatever modes
     // a copy or a restore gave it: the planner, the to-do list and the names are the user's
     // alone. The user's own access stays as it is; a symbolic link stays as it is.

@@ -4,16 +4,19 @@
 #include "CompatCore.h"
 #include "FileAccess.h"
 #include "Host.h"
+#include "ProgramFolder.h"
 #include "QuotedFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QMessageAuthenticationCode>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -22,6 +25,7 @@
 #include <cstring>
 #include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -47,6 +51,10 @@ constexpr qint64 MachineIdBytes = 64;
 constexpr char PrivateFolderName[] = ".Pastimo.run";
 // How many times a claim looks again at a lock file that others change while it claims it.
 constexpr int ClaimRounds = 8;
+// How long a claim waits for the bytes of a lock file it found empty.
+constexpr int EmptyLockFileMs = 10;
+// The longest host name a question about another computer shows.
+constexpr qsizetype HostNameChars = 253;
 
 // This computer as the program names it: its machine id (/etc/machine-id, or the copy D-Bus
 // keeps on systems without systemd), the same for every start whatever the host name, so two
@@ -229,12 +237,13 @@ private:
     int m_fd;
 };
 
-// What a lock file says: which process on which computer holds the lock. The host name it also
-// gives is for a person who reads the file; the computer is told by its machine id.
+// What a lock file says: which process on which computer holds the lock. The computer is told by
+// its machine id; the host name is for the user (and a person who reads the file).
 struct LockOwner
 {
     pid_t pid = 0;
     QByteArray machine;
+    QByteArray hostName;
 };
 
 // The owner a lock file's bytes name; none when they name no owner (cut short or unreadable:
@@ -248,25 +257,123 @@ std::optional<LockOwner> ownerIn(const QByteArray &bytes)
     const int pid = ValInt(QString::fromLatin1(lines[0]), &fits);
     if (!fits || pid <= 0 || lines[1].isEmpty())
         return std::nullopt;
-    return LockOwner { pid, lines[1] };
+    return LockOwner { pid, lines[1], lines[2] };
+}
+
+// Whether a process runs as this user and holds a folder open: every copy of the program holds
+// its program folder open for as long as it runs. A process number used again since by another
+// program, or by a copy for another folder, holds no such thing.
+bool holdsFolderOpen(pid_t pid, const QString &folder)
+{
+    struct stat wanted, process;
+    const QByteArray self = "/proc/" + QByteArray::number(pid);
+    if (::stat(QFile::encodeName(folder).constData(), &wanted) != 0
+        || ::stat(self.constData(), &process) != 0 || process.st_uid != ::getuid())
+        return false;
+    const int fds = ::open((self + "/fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fds < 0)
+        return false;
+    DIR *entries = ::fdopendir(fds);
+    if (!entries) {
+        ::close(fds);
+        return false;
+    }
+    bool holds = false;
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat opened;
+        if (entry->d_name[0] != '.' && ::fstatat(fds, entry->d_name, &opened, 0) == 0
+            && S_ISDIR(opened.st_mode) && opened.st_dev == wanted.st_dev
+            && opened.st_ino == wanted.st_ino) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return holds;
+}
+
+// Whether another process of this computer holds a folder locked (flock) and open, and runs as
+// this user: a copy of the program holds its program folder so for as long as it runs, whatever
+// was removed of its other files. The system lists every such lock in /proc/locks, by process
+// and inode ("1: FLOCK  ADVISORY  READ 1234 fe:00:5678 0 EOF"); locks held on other computers
+// that share the folder are not among them.
+bool anotherProcessHoldsFolder(const QString &folder)
+{
+    struct stat wanted;
+    if (::stat(QFile::encodeName(folder).constData(), &wanted) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(wanted.st_ino));
+    // Read whole: the system gives the file no size.
+    const QList<QByteArray> lines = locks.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A process that waits for a lock ("->") holds none.
+        if (fields.size() < 6 || fields[1] != "FLOCK" || !fields[5].endsWith(inode))
+            continue;
+        bool number = false;
+        const pid_t pid = pid_t(fields[4].toInt(&number));
+        if (number && pid > 0 && pid != ::getpid() && holdsFolderOpen(pid, folder))
+            return true;
+    }
+    return false;
+}
+
+// Whether a file's name in a folder still stands for the file a descriptor holds.
+bool stillNamed(int fd, int folder, const QByteArray &name)
+{
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0
+        && ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 // Puts a file in place under a name that nothing holds yet, in one step that fails when
-// something does (a hard link, which also works on shared network folders where an exclusive
-// create may not).
+// something does: a hard link, which also works on shared network folders where an exclusive
+// create may not. A file system without hard links (some network shares) takes a rename that
+// replaces nothing, which moves the file (the caller's later removal of it then finds nothing);
+// one without either takes a file made only where there is none, with the file's bytes written
+// into it (another start may see it empty for a moment, as if cut short).
 enum class Link { Made, NameTaken, Impossible };
 
-Link linkInPlace(const QString &file, const QString &name)
+Link putInPlace(const QString &file, const QString &name, bool hardLinks, bool exclusiveRenames)
 {
     const QByteArray from = QFile::encodeName(file);
-    if (::link(from.constData(), QFile::encodeName(name).constData()) == 0)
-        return Link::Made;
-    if (errno == EEXIST)
-        return Link::NameTaken;
-    // A network folder may report a link that it made as failed: the file then has two names.
-    struct stat status;
-    return ::stat(from.constData(), &status) == 0 && status.st_nlink == 2 ? Link::Made
-                                                                          : Link::Impossible;
+    const QByteArray to = QFile::encodeName(name);
+    if (hardLinks) {
+        if (::link(from.constData(), to.constData()) == 0)
+            return Link::Made;
+        if (errno == EEXIST)
+            return Link::NameTaken;
+        // A network folder may report a link that it made as failed: the file then has two
+        // names.
+        struct stat status;
+        if (::stat(from.constData(), &status) == 0 && status.st_nlink == 2)
+            return Link::Made;
+    }
+    if (exclusiveRenames) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            == 0)
+            return Link::Made;
+        if (errno == EEXIST)
+            return Link::NameTaken;
+    }
+    const FileContent content = readFile(file, LockFileBytes);
+    if (!content.wasRead())
+        return Link::Impossible;
+    const int fd
+        = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? Link::NameTaken : Link::Impossible;
+    const bool written = ::write(fd, content.bytes.constData(), size_t(content.bytes.size()))
+        == content.bytes.size();
+    if (::close(fd) != 0 || !written) {
+        ::unlink(to.constData());
+        return Link::Impossible;
+    }
+    return Link::Made;
 }
 
 bool isPlainWindow(const QWidget *w)
@@ -289,6 +396,8 @@ ProgramLock::ProgramLock(const QString &folder, QObject *parent)
 // computer's lock, and then runs.
 ProgramLock::~ProgramLock()
 {
+    m_watcher.reset();
+    m_lookAgain.reset();
     if (m_holdsLockFile) {
         // Only this copy's own lock file goes, also when another took its place meanwhile.
         const LockFileSeen seen = look(m_lockPath);
@@ -318,6 +427,17 @@ QString ProgramLock::lockFileName()
 std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
 {
     const QString title = QStringLiteral("Pastimo");
+    // Without its folder the program has neither its files nor the user's, nor a place for the
+    // lock: what stands in the way is named, and not taken for a copy that may be open.
+    const QString noFolder = ProgramFolder::whyNotMade(m_folder);
+    if (!noFolder.isEmpty()) {
+        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, title,
+            QStringLiteral("The program folder \"%1\" cannot be made: %2\r\rPastimo keeps its "
+                           "files and yours in it, and cannot run without it. Start Pastimo "
+                           "again once the folder can be made.")
+                .arg(QDir::toNativeSeparators(m_folder), noFolder) });
+        return 1;
+    }
     Start started = start(patience);
     if (started == Start::Unsure) {
         // Whatever holds the program folder may be a copy that no later start can reach: the
@@ -330,24 +450,25 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
                     .arg(m_why) });
         if (answer != MsgAnswer::Yes)
             return 1;
-        started = claimLockFile();
+        started = claimLockFile(nullptr, true);
     }
     // A copy that ended with its computer leaves a lock that no start here can tell from a live
     // one: the user, who knows, may take it over. A claim made after the user answered is asked
     // about again.
     while (started == Start::HeldElsewhere) {
-        const MsgAnswer answer = host().messageBox({ MsgIcon::Exclamation, MsgButtons::YesNo, 2,
-            title,
-            QStringLiteral("Pastimo is open for this user on another computer that shares this "
-                           "home folder, or it was open there when that computer stopped.\rStart "
-                           "Pastimo here all the same? Only do so when it is not open anywhere "
-                           "else: two copies would save over each other's changes.") });
+        const MsgAnswer answer = host().messageBox(
+            { MsgIcon::Exclamation, MsgButtons::YesNo, 2, title, elsewhereQuestion(m_seen) });
         if (answer != MsgAnswer::Yes)
             return 1;
         const LockFileSeen agreed = m_seen;
         started = claimLockFile(&agreed);
     }
     switch (started) {
+    case Start::Runs:
+        // From now on what a clean-up removes is made again, so later starts reach this copy.
+        if (m_computerLock >= 0)
+            watch();
+        return std::nullopt;
     case Start::HandedOver:
         return 0;
     case Start::NoAnswer:
@@ -372,6 +493,40 @@ bool &ProgramLock::modesTakeEffect()
 {
     static bool takeEffect = true;
     return takeEffect;
+}
+
+bool &ProgramLock::hardLinksWork()
+{
+    static bool work = true;
+    return work;
+}
+
+bool &ProgramLock::exclusiveRenamesWork()
+{
+    static bool work = true;
+    return work;
+}
+
+// The question names the computer by the host name its lock file gives, when it gives one that
+// is a host name (letters, digits, '-', '.', '_'): the user knows computers by name.
+QString ProgramLock::elsewhereQuestion(const LockFileSeen &seen)
+{
+    const std::optional<LockOwner> owner = ownerIn(seen.bytes);
+    const QString hostName = owner ? QString::fromUtf8(owner->hostName) : QString();
+    const bool named = !hostName.isEmpty() && hostName.size() <= HostNameChars
+        && std::all_of(hostName.cbegin(), hostName.cend(), [](QChar c) {
+               return (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-')
+                   || c == QLatin1Char('.') || c == QLatin1Char('_');
+           });
+    const QString computer = !named ? QStringLiteral("another computer")
+        : hostName == QSysInfo::machineHostName()
+        ? QStringLiteral("another computer, also named \"%1\",").arg(hostName)
+        : QStringLiteral("another computer, \"%1\",").arg(hostName);
+    return QStringLiteral("Pastimo is open for this user on %1 that shares this home folder, or "
+                          "it was open there when that computer stopped.\rStart Pastimo here all "
+                          "the same? Only do so when it is not open anywhere else: two copies "
+                          "would save over each other's changes.")
+        .arg(computer);
 }
 
 QString ProgramLock::privateFolderPath() const
@@ -416,17 +571,42 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
     const QDeadlineTimer deadline(patience);
     for (;;) {
         switch (holdComputerLock()) {
-        case Hold::Ours:
-            listen();
+        case Hold::Ours: {
             // A copy that had no private folder of its own when it started holds the program
             // folder alone.
             if (holdFolderLock(false) == Hold::Busy) {
+                listen();
                 m_why = QStringLiteral("the copy that holds the program folder %1 cannot be "
                                        "reached.")
                             .arg(m_folder);
                 return Start::Unsure;
             }
-            return claimLockFile();
+            // Looked at before listening: a copy here that lost its lock may still listen. It is
+            // known by the lock file, or else (that file removed too) by its hold on the program
+            // folder.
+            if (!namesLiveCopyHere(look(m_lockPath)) && !anotherProcessHoldsFolder(m_folder)) {
+                listen();
+                const Start claimed = claimLockFile();
+                // NoAnswer: a live copy here claimed the lock file meanwhile.
+                if (claimed != Start::NoAnswer)
+                    return claimed;
+                stopListening();
+            }
+            // A copy runs here, but its private folder or its lock went while it ran: its socket
+            // may still be there. Otherwise it makes them again when it sees them gone (the lock
+            // given back tells it), and this start tries again.
+            Connection connection;
+            const bool reached = connection.reach(m_place, m_machine) == Reach::Own
+                && connection.send(ComeForward, ComeForwardBytes);
+            giveComputerLockBack();
+            if (reached)
+                return Start::HandedOver;
+            if (deadline.hasExpired()) {
+                m_why = whyLostFiles();
+                return Start::NoAnswer;
+            }
+            break;
+        }
         case Hold::Impossible:
             // m_why says why; a copy like this one, or one with a private folder, holds the
             // program folder.
@@ -447,6 +627,12 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
         }
         QThread::msleep(RetryMs);
     }
+}
+
+QString ProgramLock::whyLostFiles() const
+{
+    return QStringLiteral("its folder %1, or a file in it, was removed while it ran.")
+        .arg(privateFolderPath());
 }
 
 QString ProgramLock::whyNoAnswer(bool socketThere) const
@@ -497,6 +683,12 @@ ProgramLock::Hold ProgramLock::holdComputerLock()
     if ((status.st_mode & 077) != 0)
         ::fchmod(fd, 0600);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // A file removed between its opening and its locking (a start that gave the lock back)
+        // holds nothing: the one under its name now is tried in the next round.
+        if (!stillNamed(fd, m_place, name)) {
+            ::close(fd);
+            return Hold::Busy;
+        }
         m_computerLock = fd;
         return Hold::Ours;
     }
@@ -507,6 +699,17 @@ ProgramLock::Hold ProgramLock::holdComputerLock()
     return busy ? Hold::Busy : Hold::Impossible;
 }
 
+void ProgramLock::giveComputerLockBack()
+{
+    if (m_computerLock < 0)
+        return;
+    const QByteArray name = m_machine + ".lock";
+    if (stillNamed(m_computerLock, m_place, name))
+        ::unlinkat(m_place, name.constData(), 0);
+    ::close(m_computerLock);
+    m_computerLock = -1;
+}
+
 // Holds the program folder itself locked: shared beside the computer's lock, alone by a copy
 // without a private folder, so that each kind finds the other. Where modes are kept the folder
 // is the user's alone, and no one else can hold it; elsewhere another user who holds it can
@@ -514,6 +717,10 @@ ProgramLock::Hold ProgramLock::holdComputerLock()
 // a copy with a private folder then runs all the same.
 ProgramLock::Hold ProgramLock::holdFolderLock(bool alone)
 {
+    if (m_folderLock >= 0) {
+        ::close(m_folderLock);
+        m_folderLock = -1;
+    }
     const int fd
         = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -532,29 +739,102 @@ ProgramLock::Hold ProgramLock::holdFolderLock(bool alone)
 void ProgramLock::listen()
 {
     // A socket left by a copy that was killed: no copy here holds the computer's lock.
-    ::unlinkat(m_place, socketName(m_machine).constData(), 0);
+    const QByteArray name = socketName(m_machine);
+    ::unlinkat(m_place, name.constData(), 0);
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return;
     const SocketAddress address(m_place, m_machine);
-    if (::bind(fd, address.get(), address.length) != 0 || ::listen(fd, 8) != 0) {
+    struct stat status;
+    if (::bind(fd, address.get(), address.length) != 0 || ::listen(fd, 8) != 0
+        || ::fstatat(m_place, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         ::close(fd);
         return;
     }
+    m_socketDevice = quint64(status.st_dev);
+    m_socketInode = quint64(status.st_ino);
     m_listener = fd;
     m_listenerNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(
         m_listenerNotifier.get(), &QSocketNotifier::activated, this, &ProgramLock::acceptRequests);
 }
 
+// Stops listening; the socket's file goes, unless another has taken its place.
 void ProgramLock::stopListening()
 {
     if (m_listener < 0)
         return;
     m_listenerNotifier.reset();
     ::close(m_listener);
-    ::unlinkat(m_place, socketName(m_machine).constData(), 0);
+    const QByteArray name = socketName(m_machine);
+    struct stat status;
+    if (::fstatat(m_place, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && quint64(status.st_dev) == m_socketDevice && quint64(status.st_ino) == m_socketInode)
+        ::unlinkat(m_place, name.constData(), 0);
     m_listener = -1;
+}
+
+// Makes again what was removed of this copy's private folder, its lock and its socket, while it
+// runs: the folder in its place (made again when it is gone or another stands there), the lock
+// file under its name, and a socket that answers. Where another start holds the computer's lock
+// for a moment (it found this copy named in the lock file, and gives the lock back), the next
+// look comes when it does, or a moment later. The lock file in the program folder, when it was
+// removed, is claimed again.
+void ProgramLock::keepInPlace()
+{
+    struct stat held, named;
+    const QByteArray place = QFile::encodeName(privateFolderPath());
+    if (m_place >= 0
+        && !(::fstat(m_place, &held) == 0 && ::lstat(place.constData(), &named) == 0
+            && held.st_dev == named.st_dev && held.st_ino == named.st_ino)) {
+        stopListening();
+        giveComputerLockBack();
+        ::close(m_place);
+        m_place = -1;
+    }
+    if (m_computerLock >= 0 && !stillNamed(m_computerLock, m_place, m_machine + ".lock"))
+        giveComputerLockBack();
+    // A socket still there serves meanwhile: a later start that holds the lock for a moment
+    // tries it first.
+    const bool busy = m_computerLock < 0 && holdComputerLock() == Hold::Busy;
+    const bool socketThere = m_listener >= 0
+        && ::fstatat(m_place, socketName(m_machine).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && quint64(named.st_dev) == m_socketDevice && quint64(named.st_ino) == m_socketInode;
+    if (m_computerLock >= 0 && !socketThere) {
+        stopListening();
+        listen();
+    }
+    if (m_holdsLockFile && !QFileInfo::exists(m_lockPath) && writeDraft()) {
+        putInPlace(draftPath(), m_lockPath, hardLinksWork(), exclusiveRenamesWork());
+        QFile::remove(draftPath());
+    }
+    watch();
+    if (!busy) {
+        m_looksLeft = 0;
+    } else if (m_looksLeft > 0) {
+        --m_looksLeft;
+        m_lookAgain->start();
+    }
+}
+
+void ProgramLock::watch()
+{
+    if (!m_watcher) {
+        m_watcher = std::make_unique<QFileSystemWatcher>();
+        connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+            m_looksLeft = int(DefaultPatience.count() / RetryMs);
+            keepInPlace();
+        });
+        m_lookAgain = std::make_unique<QTimer>();
+        m_lookAgain->setSingleShot(true);
+        m_lookAgain->setInterval(RetryMs);
+        connect(m_lookAgain.get(), &QTimer::timeout, this, &ProgramLock::keepInPlace);
+    }
+    const QStringList watched = m_watcher->directories();
+    for (const QString &folder : { m_folder, privateFolderPath() }) {
+        if (!watched.contains(folder) && QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
 }
 
 void ProgramLock::acceptRequests()
@@ -622,6 +902,13 @@ bool ProgramLock::namesAnotherComputer(const LockFileSeen &seen) const
     return owner && owner->machine != m_machine;
 }
 
+bool ProgramLock::namesLiveCopyHere(const LockFileSeen &seen) const
+{
+    const std::optional<LockOwner> owner = ownerIn(seen.bytes);
+    return owner && owner->machine == m_machine && owner->pid != ::getpid()
+        && holdsFolderOpen(owner->pid, m_folder);
+}
+
 // Moves the lock file out of the way in one step, to a name of this start's own, when it is the
 // file that was seen: true when it was (the caller removes it). Another file found in its place
 // (a claim made since) goes back, unless a newer claim has taken the name meanwhile.
@@ -632,47 +919,62 @@ bool ProgramLock::moveAside(const LockFileSeen &seen) const
         return false;
     if (look(asidePath()).sameAs(seen))
         return true;
-    linkInPlace(asidePath(), m_lockPath);
+    putInPlace(asidePath(), m_lockPath, hardLinksWork(), exclusiveRenamesWork());
     ::unlink(aside.constData());
     return false;
 }
 
 // Puts this copy's lock file in place in one step: a draft written whole is linked to the lock
 // file's name, which fails when a lock file is there. Its owner then decides: a copy on another
-// computer keeps it (unless it is the one the user agreed to replace); this computer's (no copy
-// here runs: this start holds the computer's lock) or one that names no owner is moved aside
-// and the draft linked in its place. A claim made by another computer meanwhile stays, and is
-// reported.
-ProgramLock::Start ProgramLock::claimLockFile(const LockFileSeen *agreed)
+// computer keeps it (unless it is the one the user agreed to replace), and so does a live copy
+// of this computer (NoAnswer: it runs, but this start could not reach it), unless the user
+// agreed to start beside what holds the program folder here; one of this computer
+// whose process is no copy that runs (a copy here that runs holds the computer's lock, or is
+// named and live) or one that names no owner is moved aside and the draft linked in its place.
+// A claim made by another computer meanwhile stays, and is reported.
+ProgramLock::Start ProgramLock::claimLockFile(const LockFileSeen *agreed, bool besideCopyHere)
 {
-    const auto keeps = [&](const LockFileSeen &seen) {
-        return namesAnotherComputer(seen) && !(agreed && seen.sameAs(*agreed));
+    const auto kept = [&](const LockFileSeen &seen) {
+        if (namesAnotherComputer(seen) && !(agreed && seen.sameAs(*agreed)))
+            return Start::HeldElsewhere;
+        if (!besideCopyHere && namesLiveCopyHere(seen)) {
+            if (m_why.isEmpty())
+                m_why = whyLostFiles();
+            return Start::NoAnswer;
+        }
+        return Start::Runs;
     };
     // A folder that takes no lock file (read-only, or on a full disk) takes no save either:
-    // this copy runs all the same, unless the lock file there names another computer's copy.
+    // this copy runs all the same, unless the lock file there names another copy.
     if (!writeDraft()) {
         m_seen = look(m_lockPath);
-        return keeps(m_seen) ? Start::HeldElsewhere : Start::Runs;
+        return kept(m_seen);
     }
     Start started = Start::Runs;
     for (int round = 0; round < ClaimRounds; ++round) {
-        Link placed = linkInPlace(draftPath(), m_lockPath);
+        Link placed = putInPlace(draftPath(), m_lockPath, hardLinksWork(), exclusiveRenamesWork());
         if (placed == Link::NameTaken) {
             const LockFileSeen seen = look(m_lockPath);
             if (m_betweenSteps)
                 m_betweenSteps(ClaimStep::LockFileRead);
             if (!seen.there)
                 continue;
-            if (keeps(seen)) {
+            // An empty one was just made by a claim on a file system without hard links, whose
+            // bytes follow at once; it is looked at again (the last time, it names no owner).
+            if (seen.bytes.isEmpty() && round + 1 < ClaimRounds) {
+                QThread::msleep(EmptyLockFileMs);
+                continue;
+            }
+            if (const Start keeper = kept(seen); keeper != Start::Runs) {
                 m_seen = seen;
-                started = Start::HeldElsewhere;
+                started = keeper;
                 break;
             }
             if (!moveAside(seen))
                 continue;
             if (m_betweenSteps)
                 m_betweenSteps(ClaimStep::MovedAside);
-            placed = linkInPlace(draftPath(), m_lockPath);
+            placed = putInPlace(draftPath(), m_lockPath, hardLinksWork(), exclusiveRenamesWork());
             QFile::remove(asidePath());
         }
         if (placed != Link::NameTaken) {

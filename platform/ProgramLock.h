@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
+class QFileSystemWatcher;
 class QSocketNotifier;
+class QTimer;
 struct ProgramLockTestSeam;
 
 namespace pastimo {
@@ -40,14 +42,26 @@ namespace pastimo {
 // ends. A start never runs beside a copy unasked, and never ends without bringing the copy
 // forward or saying why it cannot.
 //
+// The private folder, or what is in it, may be removed while the copy runs (by a clean-up tool,
+// or by a user tidying hidden folders). The copy watches for that and makes them again at once,
+// so a later start still reaches it. A start that finds the computer's lock free while a copy
+// of this computer runs (named in the lock file and alive, or holding the program folder locked
+// as every copy does, and in either case a process of the user that holds the folder open) knows
+// that copy lost its files: it brings the copy forward through its socket if that is still
+// there, else it lets go of the lock again and waits for the copy to make them again, and where
+// the copy does not, it says so and ends. It never takes such a lock file over unasked.
+//
 // The lock file in the program folder names the process and the computer (by its machine id,
-// not its host name) that run the program, for starts on another computer that shares the
-// folder. It is claimed in one step, by linking a file written whole to its name; a lock file
-// of this computer is stale whenever this start holds the computer's lock, since no copy here
-// runs then. A stale one is taken over in one step as well: moved aside, checked to be the file
-// that was read, and the new one linked in its place, so a claim another computer makes in
-// between is never overwritten. A folder that cannot hold the lock file (read-only, or on a
-// full disk) keeps no save either: the program runs all the same.
+// not its host name; the host name is there for the user) that run the program, for starts on
+// another computer that shares the folder. It is claimed in one step, by linking a file written
+// whole to its name; a file system without hard links takes it by a rename that replaces
+// nothing, or, failing that, by a file made only where there is none. A lock file of this
+// computer is stale whenever this start holds the computer's lock and no live copy here holds
+// the program folder. A stale one is taken over in one step as well: moved aside, checked to be
+// the file that was read, and the new one linked in its place, so a claim another computer makes
+// in between is never overwritten. A folder that cannot hold the lock file (read-only, or on a
+// full disk) keeps no save either: the program runs all the same. A program folder that cannot
+// be made at all is named first, and the start ends.
 //
 //     ProgramLock lock(ProgramFolder::path());
 //     QObject::connect(&lock, &ProgramLock::comeForwardAsked, &bringProgramForward);
@@ -67,9 +81,10 @@ public:
 
     // What a start of the program does with the lock: none when this copy runs, else the exit
     // status this start ends with (0 when the running copy was asked to come forward). Before
-    // starting beside a copy that the lock file places on another computer, or one it cannot
-    // tell is there, it asks the user and starts when the user says Yes; a copy here that it
-    // cannot reach it names, and ends.
+    // starting beside a copy that the lock file places on another computer (named), or one it
+    // cannot tell is there, it asks the user and starts when the user says Yes; a copy here that
+    // it cannot reach it names, and ends; so does a program folder that cannot be made. A copy
+    // that runs keeps its private folder, lock and socket in place from then on.
     std::optional<int> endingStatus(std::chrono::milliseconds patience = DefaultPatience);
 
 signals:
@@ -125,20 +140,38 @@ private:
     // Whether a change of a folder's mode takes effect; false plays a file system that keeps no
     // modes (tests only).
     static bool &modesTakeEffect();
+    // Whether the file system makes hard links, and renames that replace nothing; false plays one
+    // that does not (tests only).
+    static bool &hardLinksWork();
+    static bool &exclusiveRenamesWork();
 
     Hold holdComputerLock();
+    // Lets go of this computer's lock and its file, so that the copy the lock file names, which
+    // lost its own, sees the private folder change and takes the lock again.
+    void giveComputerLockBack();
     Hold holdFolderLock(bool alone);
     // Why a copy that holds this computer's lock takes no request.
     QString whyNoAnswer(bool socketThere) const;
+    // Why a copy that the lock file names runs here without this computer's lock.
+    QString whyLostFiles() const;
     void listen();
     void stopListening();
+    // While this copy runs: watches its private folder, and makes again what was removed.
+    void keepInPlace();
+    void watch();
     void acceptRequests();
     void answerRequest(QSocketNotifier *connection);
     // Puts this copy's lock file in place. A lock file of another computer stays and is
-    // reported (HeldElsewhere), unless it is the one the user agreed to replace.
-    Start claimLockFile(const LockFileSeen *agreed = nullptr);
+    // reported (HeldElsewhere), unless it is the one the user agreed to replace; one of a live
+    // copy here stays too (NoAnswer), unless the user agreed to start beside it.
+    Start claimLockFile(const LockFileSeen *agreed = nullptr, bool besideCopyHere = false);
     static LockFileSeen look(const QString &path);
     bool namesAnotherComputer(const LockFileSeen &seen) const;
+    // Whether a lock file names a live copy of this computer other than this start: a process of
+    // the user's that holds the program folder open, as every copy does while it runs.
+    bool namesLiveCopyHere(const LockFileSeen &seen) const;
+    // The question asked before starting beside the copy of another computer a lock file names.
+    static QString elsewhereQuestion(const LockFileSeen &seen);
     bool moveAside(const LockFileSeen &seen) const;
     bool writeDraft() const;
     QString draftPath() const;
@@ -155,12 +188,20 @@ private:
     int m_computerLock = -1;
     int m_folderLock = -1;
     int m_listener = -1;
+    // The socket's file, to tell it from one put in its place (device and inode).
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
     bool m_holdsLockFile = false;
     // Why a copy cannot be reached or the private folder cannot be used, in the user's words.
     QString m_why;
     // The lock file of another computer that the user was last asked about.
     LockFileSeen m_seen;
     std::unique_ptr<QSocketNotifier> m_listenerNotifier;
+    // While this copy runs with a private folder: what tells it that something was removed, and
+    // the next look while another start holds the computer's lock for a moment.
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    std::unique_ptr<QTimer> m_lookAgain;
+    int m_looksLeft = 0;
     // Run between the steps of a claim, while it lives (tests only).
     std::function<void(ClaimStep)> m_betweenSteps;
 };

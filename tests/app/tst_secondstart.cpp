@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +31,9 @@
 #include <memory>
 #include <optional>
 
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -65,6 +69,9 @@ public:
         process.setProcessEnvironment(environment);
         process.setProgram(QStringLiteral(PASTIMO_PROGRAM));
         process.start();
+        // Known to have started from here on (its state is Running, not Starting), however
+        // soon it comes to a state a test waits for.
+        process.waitForStarted(ProgramMs);
     }
     // Ends the program as a crash does.
     ~ProgramRun()
@@ -130,6 +137,24 @@ private:
     QString lockFile() const
     {
         return folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName();
+    }
+    QByteArray readLockFile() const
+    {
+        QFile file(lockFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Puts a file or a folder in the place of what is at a path, in one step, so that the
+    // running copy cannot make it again in between; what was there goes. False when it could not.
+    bool swapInPlace(const QString &path, bool folderInstead) const
+    {
+        const QString other = home() + QStringLiteral("/swapped");
+        if (!(folderInstead ? QDir().mkdir(other) : QFile(other).open(QIODevice::WriteOnly)))
+            return false;
+        if (::renameat2(AT_FDCWD, QFile::encodeName(other).constData(), AT_FDCWD,
+                QFile::encodeName(path).constData(), RENAME_EXCHANGE)
+            != 0)
+            return false;
+        return QFileInfo(other).isDir() ? QDir(other).removeRecursively() : QFile::remove(other);
     }
 
 private slots:
@@ -353,13 +378,40 @@ private slots:
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
-    // A copy of the program that runs but cannot be reached (its socket removed; a program
-    // folder mounted read-only after a first run, where it could make none): a later start ends
-    // with status 1 and says why, and the copy goes on running.
+    // A file put in a running copy's private folder's place, where the copy cannot make the
+    // folder again: a later start cannot reach the copy, says why and asks; No ends it with
+    // status 1, and the lock file still names the copy, which goes on running.
+    void laterStartAsksWhenAFileTookThePrivateFolderPlace()
+    {
+        ProgramRun first(home());
+        QVERIFY(comesTo(first.process,
+            [this] { return listening(folder()) && QFileInfo::exists(lockFile()); }));
+        const QByteArray named = readLockFile();
+        QVERIFY(swapInPlace(privateFolder(), false));
+
+        TestEnvironment env;
+        env.host.answers.enqueue(pastimo::MsgAnswer::No);
+        pastimo::ProgramLock later(folder());
+        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral("Pastimo may already be open for this user on this computer, but it "
+                           "cannot be reached: %1 is not a folder.\rStart Pastimo all the same? "
+                           "Only do so when it is not open: two copies would save over each "
+                           "other's changes.")
+                .arg(privateFolder()));
+        QCOMPARE(readLockFile(), named);
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // A copy of the program that runs but cannot be reached (a folder put in its socket's place,
+    // where it cannot make the socket again; a program folder mounted read-only after a first
+    // run, where it could make none): a later start ends with status 1 and says why, and the
+    // copy goes on running.
     void laterStartSaysWhyItCannotReachTheCopy_data()
     {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("socket removed") << false;
+        QTest::newRow("a folder in its socket's place") << false;
         QTest::newRow("read-only program folder") << true;
     }
     void laterStartSaysWhyItCannotReachTheCopy()
@@ -368,10 +420,6 @@ private slots:
         std::optional<ProgramRun> first;
         first.emplace(home());
         QVERIFY(comesTo(first->process, [this] { return listening(folder()); }));
-        const QStringList sockets
-            = QDir(privateFolder()).entryList({ QStringLiteral("*.socket") }, QDir::System);
-        QCOMPARE(sockets.size(), 1);
-        const QString socket = privateFolder() + QLatin1Char('/') + sockets.first();
         QString why;
         std::optional<ReadOnlyMount> mounted;
         if (readOnly) {
@@ -385,8 +433,11 @@ private slots:
                 comesTo(first->process, [this] { return ProgramLockTestSeam::held(folder()); }));
             why = QStringLiteral("the folder %1 is read-only.").arg(folder());
         } else {
-            QVERIFY(QFile::remove(socket));
-            why = QStringLiteral("the file it is reached through, %1, is missing.").arg(socket);
+            const QStringList sockets
+                = QDir(privateFolder()).entryList({ QStringLiteral("*.socket") }, QDir::System);
+            QCOMPARE(sockets.size(), 1);
+            QVERIFY(swapInPlace(privateFolder() + QLatin1Char('/') + sockets.first(), true));
+            why = QStringLiteral("it does not answer.");
         }
 
         TestEnvironment env;
@@ -396,6 +447,64 @@ private slots:
         QCOMPARE(env.host.lastText(), CannotBringForward.arg(why));
         QCOMPARE(first->process.state(), QProcess::Running);
         first.reset();
+    }
+
+    // The files a running copy keeps in its private folder, or the folder itself, or the lock
+    // file, removed while it runs (by a clean-up tool, or a user tidying hidden folders): a
+    // start of the program right after ends by itself with status 0 and brings the copy
+    // forward; the copy is reachable again, named in the lock file, and no lock file was taken
+    // over. The running copy is the test's own, which takes events while the start runs (a
+    // copy of the program takes none in its splash window's waits).
+    void laterStartReachesACopyWhoseFilesWereRemoved_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("its private folder") << QStringList { "folder" };
+        QTest::newRow("its lock") << QStringList { "lock" };
+        QTest::newRow("its socket") << QStringList { "socket" };
+        QTest::newRow("its private folder and the lock file")
+            << QStringList { "folder", "lock file" };
+    }
+    void laterStartReachesACopyWhoseFilesWereRemoved()
+    {
+        QFETCH(QStringList, removed);
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(folder()));
+        pastimo::ProgramLock running(folder());
+        QCOMPARE(running.endingStatus(0ms), std::nullopt);
+        QSignalSpy asked(&running, &pastimo::ProgramLock::comeForwardAsked);
+        const auto reachable = [this] {
+            return listening(folder()) && ProgramLockTestSeam::held(folder())
+                && QFileInfo::exists(lockFile());
+        };
+        QVERIFY(reachable());
+        const QByteArray named = readLockFile();
+        QVERIFY(named.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        const QDir place(privateFolder());
+        for (const QString &kind : removed) {
+            if (kind == QLatin1String("folder")) {
+                QVERIFY(QDir(privateFolder()).removeRecursively());
+            } else if (kind == QLatin1String("lock file")) {
+                QVERIFY(QFile::remove(lockFile()));
+            } else {
+                const QString pattern = kind == QLatin1String("lock") ? QStringLiteral("*.lock")
+                                                                      : QStringLiteral("*.socket");
+                const QStringList found = place.entryList({ pattern }, QDir::Files | QDir::System);
+                QCOMPARE(found.size(), 1);
+                QVERIFY(QFile::remove(place.filePath(found.first())));
+            }
+        }
+        QVERIFY(!reachable());
+
+        ProgramRun later(home());
+        QVERIFY(QTest::qWaitFor(
+            [&later] { return later.process.state() == QProcess::NotRunning; }, ProgramMs));
+        QCOMPARE(later.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.process.exitCode(), 0);
+        QVERIFY(!asked.isEmpty() || asked.wait(ProgramMs));
+        QVERIFY(reachable());
+        QCOMPARE(readLockFile(), named);
+        QCOMPARE(ProgramLockTestSeam::modeOf(privateFolder()), 0700);
+        QCOMPARE(env.host.boxes.size(), 0);
     }
 
     // The user left the to-do list minimized with an unsaved item and went to another program;

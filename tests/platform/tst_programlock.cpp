@@ -6,6 +6,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "Outsider.h"
+#include "ProgramFolder.h"
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
 #include "ReadOnlyMount.h"
@@ -28,8 +29,11 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace pastimo;
@@ -42,11 +46,22 @@ namespace {
 const QByteArray Here = "machine-here";
 const QByteArray There = "machine-there";
 
-// The question a start asks before it runs beside a copy on another computer.
-const QString Question = QStringLiteral(
-    "Pastimo is open for this user on another computer that shares this home folder, or it was "
-    "open there when that computer stopped.\rStart Pastimo here all the same? Only do so when it "
-    "is not open anywhere else: two copies would save over each other's changes.");
+// The question a start asks before it runs beside a copy on another computer, as the lock file
+// names that computer: by its host name, said to be the same as this computer's where it is.
+QString question(const QString &computer)
+{
+    return QStringLiteral(
+        "Pastimo is open for this user on %1 that shares this home folder, or it was open there "
+        "when that computer stopped.\rStart Pastimo here all the same? Only do so when it is not "
+        "open anywhere else: two copies would save over each other's changes.")
+        .arg(computer);
+}
+QString questionNaming(const QString &hostName)
+{
+    return question(hostName == QSysInfo::machineHostName()
+            ? QStringLiteral("another computer, also named \"%1\",").arg(hostName)
+            : QStringLiteral("another computer, \"%1\",").arg(hostName));
+}
 
 // Waits (briefly) until a window is the active one.
 bool becameActive(QWidget *window)
@@ -125,11 +140,119 @@ public:
     ModesKept &operator=(const ModesKept &) = delete;
 };
 
+// A file system without hard links, and without renames that replace nothing where asked, while
+// it lives.
+class WithoutHardLinks
+{
+public:
+    explicit WithoutHardLinks(bool exclusiveRenames)
+    {
+        ProgramLockTestSeam::setHardLinksWork(false);
+        ProgramLockTestSeam::setExclusiveRenamesWork(exclusiveRenames);
+    }
+    ~WithoutHardLinks()
+    {
+        ProgramLockTestSeam::setHardLinksWork(true);
+        ProgramLockTestSeam::setExclusiveRenamesWork(true);
+    }
+    WithoutHardLinks(const WithoutHardLinks &) = delete;
+    WithoutHardLinks &operator=(const WithoutHardLinks &) = delete;
+};
+
+// The message a later start shows when a copy of the user runs here that it cannot reach.
+const QString CannotBringForward = QStringLiteral(
+    "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
+    "%1\rSwitch to its window, or close it and start Pastimo again.");
+
+// A copy of the program that runs on this computer ("machine-here") in another process, played
+// with system calls only, its files laid out as the lock lays them out: it holds the program
+// folder open and locked (shared), its private folder with the computer's lock, and a socket
+// that takes requests. Told to go on, it answers the request that came (0: it was asked to come
+// forward; 1: none came); one that makes its files again first makes its private folder, lock
+// and socket again, as a running copy does when they were removed, and then waits for one.
+class CopyHere
+{
+public:
+    CopyHere(const QString &folder, bool makesFilesAgain)
+        : m_folder(QFile::encodeName(folder))
+        , m_place(QFile::encodeName(ProgramLockTestSeam::privateFolderIn(folder)))
+        , m_lock(m_place + '/' + Here + ".lock")
+        , m_socket(m_place + '/' + Here + ".socket")
+        , m_child(
+              ::getuid(), [this] { return start(); },
+              [this, makesFilesAgain] {
+                  if (!makesFilesAgain)
+                      return answer(0);
+                  return makeFiles() == 0 ? answer(WaitMs) : 3;
+              })
+        , m_lockFile(QByteArray::number(m_child.pid()) + '\n' + Here + '\n'
+              + QSysInfo::machineHostName().toUtf8() + '\n')
+    {
+    }
+    bool ready() const { return m_child.ready(); }
+    pid_t pid() const { return m_child.pid(); }
+    int finish() { return m_child.finish(); }
+    // What its lock file says.
+    QByteArray lockFile() const { return m_lockFile; }
+
+private:
+    static constexpr int WaitMs = 20000;
+    int start()
+    {
+        const int folder = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || ::flock(folder, LOCK_SH | LOCK_NB) != 0)
+            return 1;
+        return makeFiles();
+    }
+    int makeFiles()
+    {
+        for (;;) {
+            ::mkdir(m_place.constData(), 0700);
+            const int lock = ::open(m_lock.constData(), O_RDWR | O_CREAT, 0600);
+            // Waits while a later start holds the lock for a moment.
+            if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+                return 2;
+            struct stat held, named;
+            if (::fstat(lock, &held) == 0 && ::stat(m_lock.constData(), &named) == 0
+                && held.st_ino == named.st_ino)
+                break;
+            ::close(lock);
+        }
+        ::unlink(m_socket.constData());
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_socket.constData(), sizeof address.sun_path - 1);
+        m_listener = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        return ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+                && ::listen(m_listener, 4) == 0
+            ? 0
+            : 3;
+    }
+    int answer(int waitMs)
+    {
+        pollfd waiting { m_listener, POLLIN, 0 };
+        if (::poll(&waiting, 1, waitMs) != 1)
+            return 1;
+        const int connection = ::accept(m_listener, nullptr, nullptr);
+        char message[64] {};
+        return connection >= 0 && ::recv(connection, message, sizeof message - 1, 0) > 0
+                && std::strcmp(message, "come forward\n") == 0
+            ? 0
+            : 2;
+    }
+
+    QByteArray m_folder, m_place, m_lock, m_socket;
+    int m_listener = -1;
+    outsider::Child m_child;
+    QByteArray m_lockFile;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Owner)
 Q_DECLARE_METATYPE(ProgramLockTestSeam::ClaimStep)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TestProgramLock : public QObject
 {
@@ -295,7 +418,7 @@ private slots:
             QCOMPARE(env.host.boxes.size(), answer ? 1 : 0);
             if (answer) {
                 QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
-                QCOMPARE(env.host.lastText(), Question);
+                QCOMPARE(env.host.lastText(), questionNaming(hostName));
                 QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::YesNo);
                 QCOMPARE(env.host.boxes.last().spec.defaultButton, 2);
             }
@@ -328,6 +451,296 @@ private slots:
         QCOMPARE(env.host.boxes.size(), 0);
     }
 
+    // The question about another computer names it as its lock file does, by a host name that
+    // is one; a name like this computer's is said to be the same, and a lock file without one,
+    // or with something else in its place, names no computer.
+    void anotherComputerIsNamedInTheQuestion_data()
+    {
+        QTest::addColumn<QByteArray>("hostName");
+        QTest::addColumn<QString>("computer");
+        const QString here = QSysInfo::machineHostName();
+        QTest::newRow("host name") << QByteArray("kitchen-pc.home")
+                                   << QStringLiteral("another computer, \"kitchen-pc.home\",");
+        QTest::newRow("the same host name as this computer's")
+            << here.toUtf8() << QStringLiteral("another computer, also named \"%1\",").arg(here);
+        QTest::newRow("no host name") << QByteArray() << QStringLiteral("another computer");
+        QTest::newRow("markup in its place")
+            << QByteArray("<b>den</b>") << QStringLiteral("another computer");
+    }
+    void anotherComputerIsNamedInTheQuestion()
+    {
+        QFETCH(QByteArray, hostName);
+        QFETCH(QString, computer);
+        TestEnvironment env;
+        env.writeFile(
+            ProgramLockTestSeam::lockFileName(), "4242\n" + There + '\n' + hostName + '\n');
+        env.host.answers.enqueue(MsgAnswer::No);
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(), question(computer));
+    }
+
+    // A program folder that cannot be made (something else in its place or in place of a folder
+    // on its path, a read-only data folder) is named at the first start, before anything is
+    // taken for a copy that may be open: one message says what stands in the way, and the start
+    // ends with status 1, having made nothing.
+    void programFolderThatCannotBeMadeIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file in its place") << QStringLiteral("file");
+        QTest::newRow("a file in place of its data folder") << QStringLiteral("data file");
+        QTest::newRow("a symbolic link that leads nowhere") << QStringLiteral("link");
+        QTest::newRow("read-only data folder") << QStringLiteral("read-only");
+    }
+    void programFolderThatCannotBeMadeIsNamed()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString data = home.filePath(QStringLiteral("share"));
+        const QString folder = data + QStringLiteral("/Pastimo");
+        QString why = QStringLiteral("\"%1\" is not a folder.").arg(folder);
+        if (kind != QLatin1String("data file"))
+            QVERIFY(QDir().mkdir(data));
+        std::optional<ReadOnlyMount> readOnly;
+        if (kind == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("data file")) {
+            QFile file(data);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            why = QStringLiteral("\"%1\" is not a folder.").arg(data);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(home.filePath(QStringLiteral("gone")), folder));
+        } else {
+            readOnly.emplace(data);
+            if (!readOnly->ready())
+                QSKIP("this system cannot make a folder read-only for the test");
+            // Root, whom modes do not stop, has it mounted read-only; any other user has its
+            // write permission taken off.
+            why = (::getuid() == 0 ? QStringLiteral("the folder \"%1\" is read-only.")
+                                   : QStringLiteral("the folder \"%1\" cannot be written to."))
+                      .arg(data);
+        }
+        const QStringList before = everythingUnder(home.path());
+
+        // As the program starts: the folder made as far as it can be, then the lock.
+        ProgramFolder::setPath(folder);
+        ProgramLock lock(folder);
+        QCOMPARE(lock.endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
+        QCOMPARE(env.host.boxes.last().spec.icon, MsgIcon::Critical);
+        QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::OKOnly);
+        QCOMPARE(env.host.lastText(),
+            QStringLiteral(
+                "The program folder \"%1\" cannot be made: %2\r\rPastimo keeps its files "
+                "and yours in it, and cannot run without it. Start Pastimo again once "
+                "the folder can be made.")
+                .arg(folder, why));
+        QCOMPARE(everythingUnder(home.path()), before);
+    }
+
+    // A live copy of this computer is never taken for none, whatever was removed of its files
+    // while it ran: its private folder or only its lock there (the computer's lock is then free),
+    // also with the lock file that names it, or a file put in the folder's place. Where its
+    // socket is still there, a later start brings it forward through it and ends with status 0;
+    // otherwise it says why it cannot and ends with status 1; where it cannot tell (no private
+    // folder to use), it asks, and only Yes starts it beside the copy. A start that does not run
+    // leaves the lock file as it was, and no socket of its own.
+    void liveCopyHereIsNeverTakenOver_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<std::optional<MsgAnswer>>("answer");
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::addColumn<QString>("text");
+        const QString lost = CannotBringForward.arg(
+            QStringLiteral("its folder %1, or a file in it, was removed while it ran."));
+        const QString file = UnsureQuestion.arg(QStringLiteral("%1 is not a folder."));
+        const std::optional<MsgAnswer> none;
+        QTest::newRow("its private folder removed")
+            << QStringList { "folder" } << none << std::optional(1) << lost;
+        QTest::newRow("its lock removed")
+            << QStringList { "lock" } << none << std::optional(0) << QString();
+        QTest::newRow("its lock and the lock file removed")
+            << QStringList { "lock", "lock file" } << none << std::optional(0) << QString();
+        QTest::newRow("its private folder and the lock file removed")
+            << QStringList { "folder", "lock file" } << none << std::optional(1) << lost;
+        QTest::newRow("a file in its private folder's place, No")
+            << QStringList { "folder", "file" } << std::optional(MsgAnswer::No) << std::optional(1)
+            << file;
+        QTest::newRow("a file in its private folder's place, Yes")
+            << QStringList { "folder", "file" } << std::optional(MsgAnswer::Yes)
+            << std::optional<int>() << file;
+    }
+    void liveCopyHereIsNeverTakenOver()
+    {
+        QFETCH(QStringList, removed);
+        QFETCH(std::optional<MsgAnswer>, answer);
+        QFETCH(std::optional<int>, status);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        CopyHere copy(env.folder(), false);
+        QVERIFY(copy.ready());
+        env.writeFile(ProgramLockTestSeam::lockFileName(), copy.lockFile());
+        const QString place = privateFolder(env);
+        const QStringList sockets = socketsUnder(env.folder());
+        QCOMPARE(sockets.size(), 1);
+        for (const QString &kind : removed) {
+            if (kind == QLatin1String("lock"))
+                QVERIFY(QFile::remove(place + QStringLiteral("/machine-here.lock")));
+            else if (kind == QLatin1String("folder"))
+                QVERIFY(QDir(place).removeRecursively());
+            else if (kind == QLatin1String("lock file"))
+                QVERIFY(QFile::remove(lockPath(env)));
+            else
+                env.writeFile(ProgramLockTestSeam::folderName(), "not a folder");
+        }
+        const QByteArray lockFile
+            = removed.contains(QStringLiteral("lock file")) ? QByteArray() : copy.lockFile();
+        if (answer)
+            env.host.answers.enqueue(*answer);
+
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QCOMPARE(later->endingStatus(0ms), status);
+        QCOMPARE(env.host.boxes.size(), text.isEmpty() ? 0 : 1);
+        if (!text.isEmpty())
+            QCOMPARE(env.host.lastText(), text.arg(place));
+        if (status == 0)
+            QCOMPARE(socketsUnder(env.folder()), sockets);
+        if (status == 1)
+            QCOMPARE(socketsUnder(env.folder()), QStringList());
+        if (status) {
+            QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), lockFile);
+        } else {
+            const QList<QByteArray> lines
+                = env.readFile(ProgramLockTestSeam::lockFileName()).split('\n');
+            QCOMPARE(lines.value(0), QByteArray::number(QCoreApplication::applicationPid()));
+        }
+        QCOMPARE(copy.finish(), status == 0 ? 0 : 1);
+    }
+
+    // A later start that finds the computer's lock free while the lock file names a live copy
+    // here gives the lock back and waits: once that copy has made its private folder, lock and
+    // socket again, the start brings it forward, and the lock file still names the copy.
+    void laterStartWaitsForACopyThatMakesItsFilesAgain()
+    {
+        TestEnvironment env;
+        CopyHere copy(env.folder(), true);
+        QVERIFY(copy.ready());
+        env.writeFile(ProgramLockTestSeam::lockFileName(), copy.lockFile());
+        const QString place = privateFolder(env);
+        QVERIFY(QDir(place).removeRecursively());
+
+        Start started = Start::Runs;
+        const std::unique_ptr<QThread> later(QThread::create([&] {
+            const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+            started = ProgramLockTestSeam::start(*lock, 20s);
+        }));
+        later->start();
+        // The later start has made the private folder again, and holds the lock or held it.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(place).isDir(); }, 10000));
+        QCOMPARE(copy.finish(), 0);
+        QVERIFY(later->wait(20000));
+        QCOMPARE(started, Start::HandedOver);
+        QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), copy.lockFile());
+        QCOMPARE(env.host.boxes.size(), 0);
+    }
+
+    // A running copy whose files are removed (its private folder, the lock or the socket in it,
+    // the lock file in the program folder, or all) makes them again at once: a later start
+    // brings it forward, without a question, and the lock file names it again.
+    void runningCopyMakesItsFilesAgain_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("its private folder") << QStringList { "folder" };
+        QTest::newRow("its lock") << QStringList { "lock" };
+        QTest::newRow("its socket") << QStringList { "socket" };
+        QTest::newRow("the lock file") << QStringList { "lock file" };
+        QTest::newRow("its private folder and the lock file")
+            << QStringList { "folder", "lock file" };
+    }
+    void runningCopyMakesItsFilesAgain()
+    {
+        QFETCH(QStringList, removed);
+        TestEnvironment env;
+        ProgramLock first(env.folder());
+        QCOMPARE(first.endingStatus(0ms), std::nullopt);
+        QSignalSpy asked(&first, &ProgramLock::comeForwardAsked);
+        const QString place = privateFolder(env);
+        const QByteArray lockFile = env.readFile(ProgramLockTestSeam::lockFileName());
+        const QStringList locks
+            = QDir(place).entryList({ QStringLiteral("*.lock") }, QDir::Files | QDir::Hidden);
+        QCOMPARE(locks.size(), 1);
+        const QStringList sockets = socketsUnder(env.folder());
+        QCOMPARE(sockets.size(), 1);
+        for (const QString &kind : removed) {
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir(place).removeRecursively());
+            else if (kind == QLatin1String("lock"))
+                QVERIFY(QFile::remove(place + QLatin1Char('/') + locks.first()));
+            else if (kind == QLatin1String("socket"))
+                QVERIFY(QFile::remove(sockets.first()));
+            else
+                QVERIFY(QFile::remove(lockPath(env)));
+        }
+        QVERIFY(!ProgramLockTestSeam::answers(env.folder())
+            || !ProgramLockTestSeam::held(env.folder()) || !QFileInfo::exists(lockPath(env)));
+
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return ProgramLockTestSeam::answers(env.folder())
+                    && ProgramLockTestSeam::held(env.folder()) && QFileInfo::exists(lockPath(env));
+            },
+            5000));
+        ProgramLock later(env.folder());
+        QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
+        QVERIFY(asked.wait(5000));
+        QCOMPARE(env.host.boxes.size(), 0);
+        QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), lockFile);
+        QCOMPARE(ProgramLockTestSeam::modeOf(place), 0700);
+        QCOMPARE(ProgramLockTestSeam::modeOf(place + QLatin1Char('/') + locks.first()), 0600);
+        QCOMPARE(socketsUnder(env.folder()), sockets);
+    }
+
+    // On a file system without hard links (some network shares), the lock file is claimed all
+    // the same, by a rename that replaces nothing or else by a file made where there is none: a
+    // stale one is taken over, nothing else is left in the folder, a start on another computer
+    // finds it and asks, and it goes when its copy ends.
+    void lockFileIsClaimedWithoutHardLinks_data()
+    {
+        QTest::addColumn<bool>("exclusiveRenames");
+        QTest::newRow("no hard links") << true;
+        QTest::newRow("neither hard links nor renames that replace nothing") << false;
+    }
+    void lockFileIsClaimedWithoutHardLinks()
+    {
+        QFETCH(bool, exclusiveRenames);
+        const WithoutHardLinks fileSystem(exclusiveRenames);
+        TestEnvironment env;
+        env.writeFile(ProgramLockTestSeam::lockFileName(),
+            QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
+        {
+            const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+            QCOMPARE(first->endingStatus(0ms), std::nullopt);
+            const QByteArray claimed = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                + Here + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+            QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), claimed);
+            QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { ProgramLockTestSeam::lockFileName() });
+
+            env.host.answers.enqueue(MsgAnswer::No);
+            const std::unique_ptr<ProgramLock> there = lockOn(env.folder(), There);
+            QCOMPARE(there->endingStatus(0ms), std::optional<int>(1));
+            QCOMPARE(env.host.boxes.size(), 1);
+            QCOMPARE(env.host.lastText(), questionNaming(QSysInfo::machineHostName()));
+            QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), claimed);
+        }
+        QVERIFY(!QFileInfo::exists(lockPath(env)));
+    }
+
     // Two starts at the same moment: exactly one runs. On one computer the other hands over to
     // it; on two computers that share the folder the other finds the lock file taken, also when
     // both take over a stale one (cut short) at once.
@@ -336,16 +749,31 @@ private slots:
         QTest::addColumn<QByteArray>("secondMachine");
         QTest::addColumn<QByteArray>("left");
         QTest::addColumn<Start>("loser");
-        QTest::newRow("one computer") << Here << QByteArray() << Start::HandedOver;
-        QTest::newRow("two computers") << There << QByteArray() << Start::HeldElsewhere;
+        // Without hard links; false also without renames that replace nothing.
+        QTest::addColumn<std::optional<bool>>("withoutHardLinks");
+        const std::optional<bool> links;
+        QTest::newRow("one computer") << Here << QByteArray() << Start::HandedOver << links;
+        QTest::newRow("two computers") << There << QByteArray() << Start::HeldElsewhere << links;
         QTest::newRow("two computers, a stale lock file")
-            << There << QByteArray("12") << Start::HeldElsewhere;
+            << There << QByteArray("12") << Start::HeldElsewhere << links;
+        QTest::newRow("two computers without hard links")
+            << There << QByteArray() << Start::HeldElsewhere << std::optional(true);
+        QTest::newRow("two computers without hard links, a stale lock file")
+            << There << QByteArray("12") << Start::HeldElsewhere << std::optional(true);
+        QTest::newRow("two computers without hard links or exclusive renames")
+            << There << QByteArray() << Start::HeldElsewhere << std::optional(false);
+        QTest::newRow("two computers without hard links or exclusive renames, a stale lock file")
+            << There << QByteArray("12") << Start::HeldElsewhere << std::optional(false);
     }
     void twoStartsAtOnceOneRuns()
     {
         QFETCH(QByteArray, secondMachine);
         QFETCH(QByteArray, left);
         QFETCH(Start, loser);
+        QFETCH(std::optional<bool>, withoutHardLinks);
+        std::optional<WithoutHardLinks> fileSystem;
+        if (withoutHardLinks)
+            fileSystem.emplace(*withoutHardLinks);
         TestEnvironment env;
         for (int round = 0; round < 20; ++round) {
             QTemporaryDir folder;
@@ -735,7 +1163,7 @@ private slots:
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(claims, 1);
         QCOMPARE(env.host.boxes.size(), 1);
-        QCOMPARE(env.host.lastText(), Question);
+        QCOMPARE(env.host.lastText(), questionNaming(QStringLiteral("there")));
         QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), claim);
         QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden),
             QStringList { ProgramLockTestSeam::lockFileName() });
@@ -759,8 +1187,8 @@ private slots:
         env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(env.host.boxes.size(), 2);
-        QCOMPARE(env.host.boxes.at(0).spec.text, Question);
-        QCOMPARE(env.host.boxes.at(1).spec.text, Question);
+        QCOMPARE(env.host.boxes.at(0).spec.text, questionNaming(QStringLiteral("there")));
+        QCOMPARE(env.host.boxes.at(1).spec.text, questionNaming(QStringLiteral("there")));
         QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), newer);
     }
 

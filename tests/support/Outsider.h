@@ -97,6 +97,8 @@ public:
 
     // Whether the first step succeeded (returned 0).
     bool ready() const { return m_ready; }
+    // The child's process number.
+    pid_t pid() const { return m_pid; }
     // Lets the child run its last step and gives its exit status.
     int finish()
     {

@@ -13,8 +13,8 @@
 // that only reports how it went (without the question a start on another computer's lock
 // asks), the computer a lock stands for (to play two computers that share a folder), whether a
 // copy of the user listens for a folder or holds its lock, where the lock keeps its files, a
-// file system that keeps no modes, and a step run between the steps of a claim of the lock file
-// (to play another computer's claim made at that moment).
+// file system that keeps no modes or makes no hard links, and a step run between the steps of a
+// claim of the lock file (to play another computer's claim made at that moment).
 struct ProgramLockTestSeam
 {
     using Start = pastimo::ProgramLock::Start;
@@ -37,6 +37,12 @@ struct ProgramLockTestSeam
     static void setModesTakeEffect(bool takeEffect)
     {
         pastimo::ProgramLock::modesTakeEffect() = takeEffect;
+    }
+    // A file system without hard links, and one without renames that replace nothing either.
+    static void setHardLinksWork(bool work) { pastimo::ProgramLock::hardLinksWork() = work; }
+    static void setExclusiveRenamesWork(bool work)
+    {
+        pastimo::ProgramLock::exclusiveRenamesWork() = work;
     }
     static void setBetweenSteps(
         pastimo::ProgramLock &lock, const std::function<void(ClaimStep)> &step)
