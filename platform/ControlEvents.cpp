@@ -623,12 +623,39 @@ void windowKeyDown(QWidget *window, const QKeyEvent *key)
         handler(code, shiftOf(key));
 }
 
+// A menu bar that holds the keyboard: it has the focus and marks one of its titles (its keyboard
+// mode, after Alt alone or once Esc closed its menu, or a menu of its open).
+bool holdsKeyboard(const QWidget *receiver)
+{
+    const auto *bar = qobject_cast<const QMenuBar *>(receiver);
+    return bar && bar->activeAction();
+}
+
+// A menu bar whose keyboard mode a key may end. Where no control had the focus when the mode
+// began, the menu bar would keep it when the mode ends, and a letter typed would then open its
+// menu; it lets go of the focus instead, and the window has the keys again as before.
+void letGoOfFocusAfterKey(QWidget *receiver)
+{
+    auto *bar = qobject_cast<QMenuBar *>(receiver);
+    if (!bar)
+        return;
+    QMetaObject::invokeMethod(
+        bar,
+        [bar] {
+            if (bar->hasFocus() && !bar->activeAction())
+                bar->clearFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key's release ends its press: the next press is a new key, even when it comes in the
     // same place in memory and goes to a container of the last control (its focus gone).
     if (event->type() == QEvent::KeyRelease) {
         m_event = nullptr;
+        if (watched->isWidgetType())
+            letGoOfFocusAfterKey(static_cast<QWidget *>(watched));
         return false;
     }
     if (!watched->isWidgetType())
@@ -653,14 +680,14 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
-    // While the menu bar holds the keyboard (after Alt alone, or once Esc closed its menu), the
-    // keys are the menu bar's alone, as in the original platform's menu mode: the window's key
-    // steps do not see them, nor when the menu bar passes a key on to the window. Esc there ends
-    // the keyboard mode and does nothing more.
-    if (qobject_cast<QMenuBar *>(receiver)) {
+    // While the menu bar holds the keyboard, the keys are the menu bar's alone, as in the
+    // original platform's menu mode: the window's key steps do not see them, nor when the menu
+    // bar passes a key on to the window. Esc there ends the keyboard mode and does nothing more.
+    if (holdsKeyboard(receiver)) {
         m_event = event;
         m_key = key->key();
         m_receiver = receiver;
+        letGoOfFocusAfterKey(receiver);
         return false;
     }
     // The key of controls that a panel hides, and of no other control, is the menu bar's. An

@@ -286,15 +286,20 @@ private slots:
     void escEndingMenuBarKeyboardMode_data()
     {
         QTest::addColumn<bool>("menuOpened");
-        QTest::newRow("menu opened by its key, closed by Esc") << true;
-        QTest::newRow("Alt pressed alone") << false;
+        QTest::addColumn<bool>("controlFocused");
+        QTest::newRow("menu opened by its key, closed by Esc") << true << true;
+        QTest::newRow("Alt pressed alone") << false << true;
+        QTest::newRow("menu opened, no control focused") << true << false;
+        QTest::newRow("Alt alone, no control focused") << false << false;
     }
     // An Esc that ends the menu bar's keyboard mode does only that: no key step of the window
-    // or of the control with the focus sees it, and the control has the focus back; the next
-    // Esc is the window's and the control's again.
+    // or of the control with the focus sees it, and the control has the focus back (or, where
+    // none had it, the menu bar keeps it not: a letter typed then opens no menu); the next Esc
+    // is the window's and the control's again.
     void escEndingMenuBarKeyboardMode()
     {
         QFETCH(bool, menuOpened);
+        QFETCH(bool, controlFocused);
         Window w;
         w.panel->hide(); // its "&OK" would take Alt+O
         QStringList seen;
@@ -315,7 +320,10 @@ private slots:
                 seen << QStringLiteral("control KeyPress");
         });
         QVERIFY(w.showActive());
-        w.view->setFocus(Qt::MouseFocusReason);
+        if (controlFocused)
+            w.view->setFocus(Qt::MouseFocusReason);
+        else if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         // Typed on the window as the keyboard types: to the open menu, else to the focus.
         QWindow *keyboard = w.top->windowHandle();
         if (menuOpened) {
@@ -331,13 +339,19 @@ private slots:
         QVERIFY(w.bar->hasFocus());
         QCOMPARE(w.bar->activeAction(), (menuOpened ? w.options : w.veskel)->menuAction());
         QTest::keyClick(keyboard, Qt::Key_Escape);
+        QCoreApplication::processEvents();
         QCOMPARE(w.bar->activeAction(), nullptr);
-        QVERIFY(w.view->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), controlFocused ? w.view : nullptr);
         QCOMPARE(seen, QStringList());
+        QTest::keyClick(keyboard, Qt::Key_O);
+        QVERIFY(!w.options->isVisible());
         QTest::keyClick(keyboard, Qt::Key_Escape);
-        QCOMPARE(seen,
-            QStringList(
-                { "window KeyDown", "window KeyPress", "control KeyDown", "control KeyPress" }));
+        if (controlFocused)
+            QCOMPARE(seen,
+                QStringList({ "window KeyDown", "window KeyPress", "control KeyDown",
+                    "control KeyPress" }));
+        else
+            QCOMPARE(seen, QStringList({ "window KeyDown", "window KeyPress" }));
     }
 
     // A text box held to the code page keeps what Windows-1252 holds: a typed character it
