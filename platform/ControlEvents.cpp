@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace pastimo {
 
 namespace {
@@ -53,6 +55,10 @@ struct Bindings
 struct WindowState
 {
     QPointer<QWidget> lastFocused;
+    // The control that had the focus when the menu bar took it (a menu opened, or the menu bar's
+    // keyboard mode): it has not lost the focus yet, and has it again when the menu bar gives it
+    // back.
+    QPointer<QWidget> heldByMenuBar;
     int closings = 0;
     QList<std::function<void()>> focusSteps;
     KeyHandler keyDown;
@@ -118,7 +124,7 @@ private:
     Binder()
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now)
+            if (now && !qobject_cast<QMenuBar *>(now))
                 if (WindowState *s = findState(now->window()))
                     s->lastFocused = now;
         });
@@ -220,12 +226,25 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
 
 bool Binder::focusIn(QWidget *control, QFocusEvent *event)
 {
-    // Coming back to the control that had the focus (after a message box, a menu or another
-    // program) is no new focus.
+    // Coming back to the control that had the focus (after a message box, a menu, the menu
+    // bar's keyboard mode or another program) is no new focus.
     WindowState &s = state(control->window());
-    if (event->reason() == Qt::PopupFocusReason || s.lastFocused == control)
+    if (event->reason() == Qt::PopupFocusReason || s.lastFocused == control) {
+        s.heldByMenuBar = nullptr;
         return false;
+    }
     s.lastFocused = control;
+    // The focus goes from the menu bar on to another control (a click there while the menu bar
+    // held the keyboard): only now does the control it came from lose it.
+    if (const QPointer<QWidget> held = std::exchange(s.heldByMenuBar, nullptr); held) {
+        if (const Bindings *b = find(held); b && b->lostFocus) {
+            const EventHandler lost = b->lostFocus;
+            if (focusFromCode)
+                queueFocusStep(held, lost);
+            else
+                lost();
+        }
+    }
     const EventHandler handler = find(control)->gotFocus;
     if (!handler)
         return false;
@@ -238,6 +257,13 @@ bool Binder::focusIn(QWidget *control, QFocusEvent *event)
 
 bool Binder::focusOut(QWidget *control, QFocusEvent *event)
 {
+    // The menu bar takes the focus while one of its menus is open or it holds the keyboard (Alt
+    // alone, or Esc closing its menu): the window has lost it to a menu, and the control keeps
+    // it as far as the window's steps know.
+    if (qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
+        state(control->window()).heldByMenuBar = control;
+        return false;
+    }
     const EventHandler handler = find(control)->lostFocus;
     if (!handler || event->reason() == Qt::ActiveWindowFocusReason
         || event->reason() == Qt::PopupFocusReason)
@@ -597,12 +623,39 @@ void windowKeyDown(QWidget *window, const QKeyEvent *key)
         handler(code, shiftOf(key));
 }
 
+// A menu bar that holds the keyboard: it has the focus and marks one of its titles (its keyboard
+// mode, after Alt alone or once Esc closed its menu, or a menu of its open).
+bool holdsKeyboard(const QWidget *receiver)
+{
+    const auto *bar = qobject_cast<const QMenuBar *>(receiver);
+    return bar && bar->activeAction();
+}
+
+// A menu bar whose keyboard mode a key may end. Where no control had the focus when the mode
+// began, the menu bar would keep it when the mode ends, and a letter typed would then open its
+// menu; it lets go of the focus instead, and the window has the keys again as before.
+void letGoOfFocusAfterKey(QWidget *receiver)
+{
+    auto *bar = qobject_cast<QMenuBar *>(receiver);
+    if (!bar)
+        return;
+    QMetaObject::invokeMethod(
+        bar,
+        [bar] {
+            if (bar->hasFocus() && !bar->activeAction())
+                bar->clearFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key's release ends its press: the next press is a new key, even when it comes in the
     // same place in memory and goes to a container of the last control (its focus gone).
     if (event->type() == QEvent::KeyRelease) {
         m_event = nullptr;
+        if (watched->isWidgetType())
+            letGoOfFocusAfterKey(static_cast<QWidget *>(watched));
         return false;
     }
     if (!watched->isWidgetType())
@@ -627,6 +680,16 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
+    // While the menu bar holds the keyboard, the keys are the menu bar's alone, as in the
+    // original platform's menu mode: the window's key steps do not see them, nor when the menu
+    // bar passes a key on to the window. Esc there ends the keyboard mode and does nothing more.
+    if (holdsKeyboard(receiver)) {
+        m_event = event;
+        m_key = key->key();
+        m_receiver = receiver;
+        letGoOfFocusAfterKey(receiver);
+        return false;
+    }
     // The key of controls that a panel hides, and of no other control, is the menu bar's. An
     // access key is never text: one that no shown, enabled and uncovered control owns goes to
     // the menu bar, else to the window's own key-down step (the matching game's cards take

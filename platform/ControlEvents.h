@@ -43,6 +43,11 @@ namespace pastimo {
 // Click do not run, and a release over it is the MouseUp and Click of the nearest enabled control
 // holding it that has one (a right click over a greyed-out list opens its frame's menu).
 //
+// While the menu bar holds the keyboard (Alt pressed alone, or Esc closing one of its menus) the
+// keys are the menu bar's: no key event of a control or of the window runs for them, and the Esc
+// that ends that mode does nothing else. A menu taking the focus this way is no LostFocus, and
+// giving it back no GotFocus.
+//
 // Handlers run in the runtime's order: KeyDown before KeyPress, MouseUp before Click. Binding
 // a second handler of the same event to a control replaces the first.
 using EventHandler = std::function<void()>;

@@ -1,12 +1,14 @@
 // Keys through the whole program, as a user types them: Enter on every button each window shows,
-// given the focus, presses that button; and every access key of every window acts: a control of
-// the window that has it first (the one nearest the focus), otherwise the menu of the menu bar.
+// given the focus, presses that button; every access key of every window acts: a control of the
+// window that has it first (the one nearest the focus), otherwise the menu of the menu bar; and
+// the Esc that ends the menu bar's keyboard mode does only that, in every window with one.
 // The rows are the windows' designed buttons and keys, written out: a button or key that a
 // window wrongly leaves off fails its row.
 #include "ControlEvents.h"
 #include "FrameControls.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
+#include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 using namespace journey;
@@ -68,6 +71,53 @@ const KeyPlace KeyPlaces[] = {
 QString codeName(int code)
 {
     return code == 0 ? QStringLiteral("Startfrm") : windowNameFor(code);
+}
+
+// What a window is in before its menu bar takes the keyboard.
+enum class Before { Opened, WordInPlay, CalendarOptionsOpen };
+
+// The windows with a menu bar, as each opens (and in the states where its Esc does most), the
+// menu a key opens there (0: Alt pressed alone instead), and what the window's own Esc does:
+// the windows with an Esc of their own close (the planner's with its Calendar Options open
+// closes them and keeps the options), the others have none.
+struct MenuModePlace
+{
+    int code;
+    Before before;
+    char menu;
+    bool escCloses;
+};
+const MenuModePlace MenuModePlaces[] = {
+    { 0, Before::Opened, 'O', false },
+    { ToolbarButtons::CrosswordPuzzles, Before::Opened, 'O', false },
+    { ToolbarButtons::WordScrambler, Before::Opened, 'O', true },
+    { ToolbarButtons::WordScrambler, Before::WordInPlay, 'O', true },
+    { ToolbarButtons::HangmanGame, Before::Opened, 'O', false },
+    { ToolbarButtons::FamousQuotes, Before::Opened, 'O', true },
+    { ToolbarButtons::KnowledgeTicTacToe, Before::Opened, 'O', true },
+    { ToolbarButtons::MatchingGame1, Before::Opened, 'O', true },
+    { ToolbarButtons::DailyPlanner, Before::Opened, 'O', true },
+    { ToolbarButtons::DailyPlanner, Before::CalendarOptionsOpen, 'U', false },
+    { ToolbarButtons::CalendarMaker, Before::Opened, 'O', true },
+    { ToolbarButtons::ToDoList, Before::Opened, 'O', true },
+    { ToolbarButtons::GeneralThoughts, Before::Opened, 'O', true },
+    { ToolbarButtons::DateFunction, Before::Opened, 'O', false },
+    { ToolbarButtons::BirthyearInformation, Before::Opened, 'O', true },
+    { ToolbarButtons::FamilyNamesEntry, Before::Opened, 'O', true },
+    { ToolbarButtons::SoundInformation, Before::Opened, 'O', true },
+};
+
+QString beforeName(Before before)
+{
+    switch (before) {
+    case Before::Opened:
+        return QStringLiteral("as opened");
+    case Before::WordInPlay:
+        return QStringLiteral("word in play");
+    case Before::CalendarOptionsOpen:
+        return QStringLiteral("Calendar Options open");
+    }
+    return {};
 }
 
 // Opens a window as the user does and runs `inside` on it while it is open and takes the keys:
@@ -147,6 +197,44 @@ QList<QWidget *> answering(const QWidget *window, int key)
         }
     }
     return found;
+}
+
+QMenuBar *menuBarOf(const QWidget *window)
+{
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        if (bar->window() == window)
+            return bar;
+    return nullptr;
+}
+
+// What a user sees of a window's controls and menu commands: which are shown and which are
+// off, and which are checked.
+QStringList whatShows(const QWidget *window)
+{
+    QStringList shows;
+    for (const QWidget *c : window->findChildren<QWidget *>())
+        if (c->window() == window && !c->objectName().isEmpty()
+            && !c->objectName().startsWith(QLatin1String("qt_")))
+            shows << QStringLiteral("%1%2%3").arg(c->objectName(),
+                c->isVisible() ? QString() : QStringLiteral(" hidden"),
+                c->isEnabled() ? QString() : QStringLiteral(" off"));
+    for (const QAction *a : window->findChildren<QAction *>())
+        if (!a->objectName().isEmpty())
+            shows << QStringLiteral("%1%2%3%4")
+                         .arg(a->objectName(),
+                             a->isVisible() ? QString() : QStringLiteral(" hidden"),
+                             a->isEnabled() ? QString() : QStringLiteral(" off"),
+                             a->isChecked() ? QStringLiteral(" checked") : QString());
+    return shows;
+}
+
+// The control that has the focus, by its kind and name.
+QString focusName()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused
+        ? QStringLiteral("%1 %2").arg(focused->metaObject()->className(), focused->objectName())
+        : QStringLiteral("none");
 }
 
 // The menus of a window's menu bar that an access key opens.
@@ -369,6 +457,112 @@ private slots:
         QVERIFY(typed.isEmpty() || before.endsWith(typed));
         QCOMPARE(after, before);
         QCOMPARE(p.host.boxes.size(), 0);
+    }
+
+    void escEndingMenuBarKeyboardMode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<bool>("escCloses");
+        for (const MenuModePlace &place : MenuModePlaces) {
+            const QString row
+                = (place.code ? ToolbarButtons::toolTip(place.code) : QStringLiteral("Main window"))
+                + u' ' + beforeName(place.before);
+            if (place.before == Before::Opened)
+                QTest::addRow("%s, Alt", qPrintable(row))
+                    << place.code << int(place.before) << 0 << place.escCloses;
+            QTest::addRow("%s, Alt+%c Esc", qPrintable(row), place.menu)
+                << place.code << int(place.before) << int(Qt::Key_A + (place.menu - 'A'))
+                << place.escCloses;
+        }
+    }
+    // An Esc that ends the menu bar's keyboard mode (Alt and a menu's key, Esc closing the menu,
+    // or Alt alone) does only that, in every window with a menu bar: the window stays as it
+    // was, with the focus where it was, asking and writing nothing. The Esc after it is the
+    // window's own again.
+    void escEndingMenuBarKeyboardMode()
+    {
+        QFETCH(int, code);
+        QFETCH(int, before);
+        QFETCH(int, menu);
+        QFETCH(bool, escCloses);
+        Program &p = program();
+        QStringList shownBefore, shownAfter;
+        QString focusBefore, focusAfter;
+        QStringList written;
+        int asked = -1;
+        bool menuOpened = false, menuClosed = false, keyboardHeld = false, keyboardLeft = false;
+        bool stayed = false, ownEscDone = false;
+        const bool opened = withWindow(p, code, [&](QWidget *w) {
+            switch (Before(before)) {
+            case Before::Opened:
+                break;
+            case Before::WordInPlay:
+                QTest::mouseClick(
+                    control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
+                settle();
+                break;
+            case Before::CalendarOptionsOpen:
+                if (!chooseMenuItem(w, QStringLiteral("mOCal")))
+                    return;
+                break;
+            }
+            QMenuBar *bar = menuBarOf(w);
+            if (!bar)
+                return;
+            focusBefore = focusName();
+            const FolderSnapshot files = snapshot(p.env);
+            const int boxes = int(p.host.boxes.size());
+            // The keys as the keyboard types them: to an open menu, else to the focus.
+            QWindow *keyboard = w->windowHandle();
+            if (menu) {
+                QTest::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier);
+                const QList<QMenu *> menus = answeringMenus(w, menu);
+                menuOpened = !menus.isEmpty() && menus.first()->isVisible();
+                QTest::keyClick(keyboard, Qt::Key_Escape);
+                menuClosed = menuOpened && !menus.first()->isVisible();
+            } else {
+                QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(keyboard, Qt::Key_Alt);
+            }
+            keyboardHeld = bar->hasFocus() && bar->activeAction();
+            // (A menu's opening step may set its items: the window is taken as it is now.)
+            shownBefore = whatShows(w);
+            QTest::keyClick(keyboard, Qt::Key_Escape);
+            settle();
+            keyboardLeft = !bar->hasFocus() && !bar->activeAction();
+            stayed = w->isVisible();
+            shownAfter = whatShows(w);
+            focusAfter = focusName();
+            asked = int(p.host.boxes.size()) - boxes;
+            written = changedFiles(files, snapshot(p.env));
+            if (!stayed)
+                return;
+            // The next Esc is the window's: it closes, or (the planner's Calendar Options) closes
+            // the options and keeps them, or does nothing.
+            QTest::keyClick(keyboard, Qt::Key_Escape);
+            settle();
+            if (Before(before) == Before::CalendarOptionsOpen) {
+                const QStringList kept = changedFiles(files, snapshot(p.env));
+                ownEscDone = w->isVisible()
+                    && !control<QWidget>(w, QStringLiteral("SSPanel6"))->isVisible()
+                    && kept.contains(QLatin1String(SettingsFiles::SWR2), Qt::CaseInsensitive);
+            } else {
+                ownEscDone = w->isVisible() != escCloses;
+            }
+        });
+        QVERIFY2(opened, "the window did not open");
+        QVERIFY2(menu == 0 || menuOpened, "the menu did not open");
+        QVERIFY2(menu == 0 || menuClosed, "Esc did not close the menu");
+        QVERIFY2(keyboardHeld, "the menu bar does not hold the keyboard");
+        QVERIFY2(stayed, "the Esc that ended the menu bar's keyboard mode closed the window");
+        QVERIFY2(keyboardLeft, "the menu bar still holds the keyboard");
+        QCOMPARE(shownAfter, shownBefore);
+        QCOMPARE(focusAfter, focusBefore);
+        QCOMPARE(asked, 0);
+        QCOMPARE(written, QStringList());
+        QVERIFY2(ownEscDone, "the window's own Esc did not do its part");
     }
 
 private:

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,51 @@ private slots:
         QCOMPARE(lost, 1);
         w.a->setFocus(Qt::TabFocusReason);
         QCOMPARE(got, 2);
+    }
+
+    // The menu bar taking the focus is no LostFocus and its giving it back no GotFocus: a menu
+    // opened by its key, the next menu reached by an arrow, Esc, and Alt alone then Esc. A click
+    // on another control while the menu bar holds the keyboard is the LostFocus of the control
+    // it came from and the GotFocus of the one clicked.
+    void menuBarTakesNoFocusOfItsOwn()
+    {
+        Window w;
+        QMenuBar *bar = makeMenuBar(w.top.get());
+        bar->setGeometry(0, 160, 400, 30);
+        QMenu *options = makeMenu(bar, QStringLiteral("mO"), QStringLiteral("&Options"));
+        makeMenuItem(options, QStringLiteral("mOE"), QStringLiteral("E&xit"));
+        QMenu *help = makeMenu(bar, QStringLiteral("mH"), QStringLiteral("&Help"));
+        makeMenuItem(help, QStringLiteral("mHC"), QStringLiteral("&Contents"));
+        onGotFocus(w.a, [&] { w.log << "A got"; });
+        onLostFocus(w.a, [&] { w.log << "A lost"; });
+        onGotFocus(w.b, [&] { w.log << "B got"; });
+        onLostFocus(w.b, [&] { w.log << "B lost"; });
+        QVERIFY(w.showActive());
+        w.a->setFocus(Qt::MouseFocusReason);
+        w.log.clear();
+        QWindow *keyboard = w.top->windowHandle();
+        QTest::keyClick(keyboard, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(options->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Right);
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(bar->hasFocus());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(w.a->hasFocus());
+        QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(keyboard, Qt::Key_Alt);
+        QVERIFY(bar->hasFocus());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(w.a->hasFocus());
+        QCOMPARE(w.log, QStringList());
+
+        QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(keyboard, Qt::Key_Alt);
+        QVERIFY(bar->hasFocus());
+        QTest::mouseClick(w.b, Qt::LeftButton);
+        QVERIFY(w.b->hasFocus());
+        QCOMPARE(bar->activeAction(), nullptr);
+        QCOMPARE(w.log, QStringList({ "A lost", "B got" }));
     }
 
     void keyCodes_data()

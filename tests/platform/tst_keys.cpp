@@ -1,6 +1,7 @@
 // The platform's key handling in every window: Enter presses the focused button, an access key
-// always acts (a control of the window first, the one nearest the focus, then the menu bar),
-// and a text box held to the Windows-1252 code page refuses what the code page cannot hold.
+// always acts (a control of the window first, the one nearest the focus, then the menu bar), the
+// Esc that ends the menu bar's keyboard mode does only that, and a text box held to the
+// Windows-1252 code page refuses what the code page cannot hold.
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "FakeHost.h"
@@ -280,6 +281,77 @@ private slots:
         endAccessKeyPresses();
         QCOMPARE(viewClicked.size(), 2);
         w.veskel->hide();
+    }
+
+    void escEndingMenuBarKeyboardMode_data()
+    {
+        QTest::addColumn<bool>("menuOpened");
+        QTest::addColumn<bool>("controlFocused");
+        QTest::newRow("menu opened by its key, closed by Esc") << true << true;
+        QTest::newRow("Alt pressed alone") << false << true;
+        QTest::newRow("menu opened, no control focused") << true << false;
+        QTest::newRow("Alt alone, no control focused") << false << false;
+    }
+    // An Esc that ends the menu bar's keyboard mode does only that: no key step of the window
+    // or of the control with the focus sees it, and the control has the focus back (or, where
+    // none had it, the menu bar keeps it not: a letter typed then opens no menu); the next Esc
+    // is the window's and the control's again.
+    void escEndingMenuBarKeyboardMode()
+    {
+        QFETCH(bool, menuOpened);
+        QFETCH(bool, controlFocused);
+        Window w;
+        w.panel->hide(); // its "&OK" would take Alt+O
+        QStringList seen;
+        onWindowKeyDown(w.top.get(), [&](int &code, int) {
+            if (code == 27)
+                seen << QStringLiteral("window KeyDown");
+        });
+        onWindowKeyPress(w.top.get(), [&](int &ascii) {
+            if (ascii == 27)
+                seen << QStringLiteral("window KeyPress");
+        });
+        onKeyDown(w.view, [&](int &code, int) {
+            if (code == 27)
+                seen << QStringLiteral("control KeyDown");
+        });
+        onKeyPress(w.view, [&](int &ascii) {
+            if (ascii == 27)
+                seen << QStringLiteral("control KeyPress");
+        });
+        QVERIFY(w.showActive());
+        if (controlFocused)
+            w.view->setFocus(Qt::MouseFocusReason);
+        else if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        // Typed on the window as the keyboard types: to the open menu, else to the focus.
+        QWindow *keyboard = w.top->windowHandle();
+        if (menuOpened) {
+            QTest::keyClick(keyboard, Qt::Key_O, Qt::AltModifier);
+            QTRY_VERIFY(w.options->isVisible());
+            QTest::keyClick(keyboard, Qt::Key_Escape);
+            QVERIFY(!w.options->isVisible());
+        } else {
+            QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keyboard, Qt::Key_Alt);
+        }
+        // The menu bar holds the keyboard, the closed menu's title (or the first) marked.
+        QVERIFY(w.bar->hasFocus());
+        QCOMPARE(w.bar->activeAction(), (menuOpened ? w.options : w.veskel)->menuAction());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.bar->activeAction(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), controlFocused ? w.view : nullptr);
+        QCOMPARE(seen, QStringList());
+        QTest::keyClick(keyboard, Qt::Key_O);
+        QVERIFY(!w.options->isVisible());
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        if (controlFocused)
+            QCOMPARE(seen,
+                QStringList({ "window KeyDown", "window KeyPress", "control KeyDown",
+                    "control KeyPress" }));
+        else
+            QCOMPARE(seen, QStringList({ "window KeyDown", "window KeyPress" }));
     }
 
     // A text box held to the code page keeps what Windows-1252 holds: a typed character it
