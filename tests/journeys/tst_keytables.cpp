@@ -68,9 +68,11 @@ const KeyPlace KeyPlaces[] = {
     { ToolbarButtons::AboutWindow, "Command1", "" },
 };
 
+// A row's name for the window: its toolbar button's tip, which is known before the program
+// registers its windows (the data functions run before that).
 QString codeName(int code)
 {
-    return code == 0 ? QStringLiteral("Startfrm") : windowNameFor(code);
+    return code == 0 ? QStringLiteral("Main window") : ToolbarButtons::toolTip(code);
 }
 
 // What a window is in before its menu bar takes the keyboard.
