@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
 #include <QListView>
@@ -304,13 +305,15 @@ QAccessibleInterface *listReading(const QString &, QObject *object)
     return view ? new ListViewReading(view) : nullptr;
 }
 
-// The area inside a scrolling control, where it shows its content: read as Qt reads it, but
-// never as focused; it hands the focus on to its control, which reads so.
-class ViewportReading : public QAccessibleWidget
+// A part that hands the focus on to another control and so reads focused with it: the area
+// inside a scrolling control, where it shows its content (it hands the focus on to its
+// control), and a dialog's row of buttons (to its default button). Read as Qt reads it, but
+// never as focused: the control it hands on to reads so.
+class HandingOnReading : public QAccessibleWidget
 {
 public:
-    explicit ViewportReading(QWidget *viewport)
-        : QAccessibleWidget(viewport, QAccessible::Client)
+    HandingOnReading(QWidget *part, QAccessible::Role role)
+        : QAccessibleWidget(part, role)
     {
     }
     QAccessible::State state() const override
@@ -327,9 +330,9 @@ bool isViewport(const QWidget *w)
     return area && area->viewport() == w;
 }
 
-// Gives each viewport its reading as it is made ready to show. A viewport is a plain widget,
-// which Qt's own readings take before any factory of ours could: its reading is set on it alone.
-class ViewportReadingGiver : public QObject
+// Gives each such part its reading as it is made ready to show. Qt's own readings take these
+// plain parts before any factory of ours could: the reading is set on the part alone.
+class HandingOnReadingGiver : public QObject
 {
 public:
     using QObject::QObject;
@@ -340,14 +343,19 @@ protected:
         if (event->type() != QEvent::Polish || !watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
-        if (!isViewport(w))
+        QAccessible::Role role = QAccessible::NoRole;
+        if (qobject_cast<QDialogButtonBox *>(w))
+            role = QAccessible::Grouping;
+        else if (isViewport(w))
+            role = QAccessible::Client;
+        else
             return false;
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(w);
-        if (made && dynamic_cast<ViewportReading *>(made))
+        if (made && dynamic_cast<HandingOnReading *>(made))
             return false;
         if (made)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::registerAccessibleInterface(new ViewportReading(w));
+        QAccessible::registerAccessibleInterface(new HandingOnReading(w, role));
         return false;
     }
 };
@@ -358,7 +366,7 @@ void installOneFocusReading()
 {
     QAccessible::installFactory(listReading);
     QCoreApplication::instance()->installEventFilter(
-        new ViewportReadingGiver(QCoreApplication::instance()));
+        new HandingOnReadingGiver(QCoreApplication::instance()));
 }
 
 } // namespace pastimo
