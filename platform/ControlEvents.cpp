@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Compat.h"
 #include "Controls.h"
+#include "OneFocusReading.h"
 #include "Panel3D.h"
 
 #include <QAbstractButton>
@@ -852,6 +853,7 @@ void installPlatformHandling()
 {
     installKeyHandling();
     QAccessible::installFactory(panelReading);
+    installOneFocusReading();
 }
 
 } // namespace

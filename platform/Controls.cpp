@@ -213,6 +213,8 @@ public:
             return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
         return QAccessibleWidget::text(t);
     }
+    // A list one types in reads its typing box as focused (the box hands its focus on to the
+    // list, and reads focused with it), not itself as well: one control at a time reads so.
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -220,7 +222,15 @@ public:
         s.expanded = list()->view()->isVisible();
         s.collapsed = !s.expanded;
         s.editable = list()->isEditable();
+        if (s.editable)
+            s.focused = false;
         return s;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        if (list()->isEditable() && list()->hasFocus())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return QAccessibleWidget::focusChild();
     }
     // The open list (its entries) comes first, then the list's own parts (its edit box).
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }

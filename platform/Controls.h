@@ -106,8 +106,9 @@ void describeShownText(QWidget *control, const QString &purpose);
 
 // A drop-down list is read as what it is: its accessible name stays `name` ("Month", "Birth
 // Year") whatever entry it shows, and that entry is its value. (Qt on Linux reads a combo box's
-// name as its text, so the name would otherwise follow the value.) Call it before the list is
-// filled.
+// name as its text, so the name would otherwise follow the value.) A list one types in reads
+// its typing box as focused while it has the focus, not itself as well. Call it before the
+// list is filled.
 void nameList(QComboBox *list, const QString &name);
 
 // The text of a multi-line box, every character as it stands: line breaks as "\n", and a

@@ -301,12 +301,17 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        if (model() && view()->hasFocus()) {
-            const QModelIndex current = view()->currentIndex();
-            if (current.isValid())
-                return child(cellChildIndex(view(), current.row(), current.column()));
-        }
+        if (QAccessibleInterface *cell = focusedCell())
+            return cell;
         return QAccessibleWidget::focusChild();
+    }
+    // While a cell reads as focused, the table it belongs to does not.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (s.focused && focusedCell())
+            s.focused = false;
+        return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -387,6 +392,15 @@ public:
     }
 
 private:
+    // The current cell, when the table has the focus.
+    QAccessibleInterface *focusedCell() const
+    {
+        if (!model() || !view()->hasFocus())
+            return nullptr;
+        const QModelIndex current = view()->currentIndex();
+        return current.isValid() ? child(cellChildIndex(view(), current.row(), current.column()))
+                                 : nullptr;
+    }
     const QItemSelectionModel *selection() const
     {
         return isValid() ? view()->selectionModel() : nullptr;

@@ -4,12 +4,12 @@
 
 namespace pastimo {
 
-// Reads a table to a screen reader so that only the control with the keyboard focus reads as
-// focused: a cell reads as focused while it is the current cell of a table that has the focus
-// (Qt's own reading marks the current cell focused wherever the focus is, so a grid or a
-// calendar would be heard as focused beside the control that is). Cells, headers, places and
-// selection read as Qt reads them. Every flexible grid reads so, and every calendar's day grid
-// (nameCalendarParts, MonthView.h).
+// Reads a table to a screen reader so that one control at a time reads as focused: a cell reads
+// as focused while it is the current cell of a table that has the keyboard focus, and the table
+// itself then does not (Qt's own reading marks the current cell focused wherever the focus is,
+// so a grid or a calendar would be heard as focused beside the control that is). Cells,
+// headers, places and selection read as Qt reads them. Every flexible grid reads so, and every
+// calendar's day grid (nameCalendarParts, MonthView.h).
 void readFocusOnlyWhileFocused(QTableView *table);
 
 // A flexible grid: a table whose row 0 is the fixed header row, addressed like the cells below

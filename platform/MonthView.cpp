@@ -4,6 +4,8 @@
 #include "FlexGrid.h"
 #include "Host.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,6 +84,82 @@ private:
     QCalendarWidget *m_calendar;
 };
 
+const char *const calendarReadingProperty = "pastimoCalendarReading";
+
+// A calendar as a screen reader reads it: its header (when shown) and its day grid, as Qt reads
+// it, but never as focused itself: it hands the focus on to its day grid, which reads it (or its
+// current day does).
+class CalendarReading : public QAccessibleWidget
+{
+public:
+    explicit CalendarReading(QCalendarWidget *calendar)
+        : QAccessibleWidget(calendar, QAccessible::Table)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = parts();
+        return index >= 0 && index < shown.size()
+            ? QAccessible::queryAccessibleInterface(shown[index])
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(parts().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    // The header above the days, while it is shown, and the day grid.
+    QList<QWidget *> parts() const
+    {
+        QList<QWidget *> shown;
+        if (!isValid())
+            return shown;
+        const auto *calendar = static_cast<const QCalendarWidget *>(widget());
+        if (calendar->isNavigationBarVisible())
+            if (auto *header
+                = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar")))
+                shown << header;
+        if (QTableView *days = dayGrid(calendar))
+            shown << days;
+        return shown;
+    }
+};
+
+QAccessibleInterface *calendarReading(const QString &, QObject *object)
+{
+    auto *calendar = qobject_cast<QCalendarWidget *>(object);
+    if (calendar && calendar->property(calendarReadingProperty).toBool())
+        return new CalendarReading(calendar);
+    return nullptr;
+}
+
+// The calendar reads as CalendarReading, also where a screen reader asked for it before.
+void readCalendarOwnWay(QCalendarWidget *calendar)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarReading);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    if (calendar->property(calendarReadingProperty).toBool())
+        return;
+    calendar->setProperty(calendarReadingProperty, true);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(calendar);
+    if (made && !dynamic_cast<CalendarReading *>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(calendar);
+    }
+}
+
 } // namespace
 
 void passRightClicksToCalendar(QCalendarWidget *calendar)
@@ -92,6 +170,7 @@ void passRightClicksToCalendar(QCalendarWidget *calendar)
 
 void nameCalendarParts(QCalendarWidget *calendar)
 {
+    readCalendarOwnWay(calendar);
     if (auto *grid = dayGrid(calendar))
         readFocusOnlyWhileFocused(grid);
     if (calendar->accessibleName().isEmpty())

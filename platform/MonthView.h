@@ -27,7 +27,8 @@ QTableView *dayGrid(const QCalendarWidget *calendar);
 // Names a calendar's parts for a screen reader: the calendar itself "Month calendar" (unless
 // it has a name), its arrows "Previous month" and "Next month", the box in which a year is
 // typed "Year", and its day grid the month and year it shows, kept current, described by the
-// calendar's name. Its days read as focused only while the day grid has the focus
+// calendar's name. One part reads as focused at a time: never the calendar, which hands the
+// focus on to its day grid; the current day while the day grid has the focus
 // (readFocusOnlyWhileFocused, FlexGrid.h). Every month of a MonthView is named so.
 void nameCalendarParts(QCalendarWidget *calendar);
 

@@ -26,7 +26,8 @@ SpellCheckDialog::SpellCheckDialog(QWidget *parent)
     m_context->setWordWrap(true);
     m_context->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_context->setMinimumHeight(48);
-    m_context->setAccessibleName(QStringLiteral("Not in dictionary"));
+    // Read as what it shows (ask() names the word it marks in red), described by what it is for.
+    m_context->setAccessibleDescription(QStringLiteral("Not in dictionary"));
     notFound->setBuddy(m_context);
 
     auto *changeLabel = new QLabel(QStringLiteral("Change &to:"), this);
@@ -111,6 +112,9 @@ SpellAnswer SpellCheckDialog::ask(const SpellQuestion &question, SpellingEngine 
     const QString after = question.text.mid(question.start + question.length).toHtmlEscaped();
     m_context->setText(before + QStringLiteral("<b><font color=\"#c00000\">") + word
         + QStringLiteral("</font></b>") + after);
+    // A screen reader hears no colour: the questioned word is named, then the text it stands in.
+    m_context->setAccessibleName(
+        QStringLiteral("\"%1\" in \"%2\"").arg(question.word, question.text));
     // Only what the code page holds is offered: a suggestion it could not hold would lose
     // letters on its way into the box.
     QStringList offered;

@@ -2,6 +2,8 @@
 
 #include "ToolbarCustomizeDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -13,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace pastimo {
 
@@ -89,11 +93,89 @@ const QPixmap &toolbarFace(
     return kept.first().picture;
 }
 
+const char *const blankButtonProperty = "pastimoBlankButton";
+
+// A button with neither picture nor tool-tip nor name of its own fills the place where one
+// would stand: it shows blank and does nothing.
+bool isBlank(const Toolbar::ButtonDef &def)
+{
+    return def.icon.isNull() && def.toolTip.isEmpty() && def.accessibleName.isEmpty();
+}
+
+bool isBlankButton(const QAccessibleInterface *part)
+{
+    const QObject *object = part ? part->object() : nullptr;
+    return object && object->property(blankButtonProperty).toBool();
+}
+
+// A toolbar as a screen reader reads it: its buttons, the blank ones left out (a nameless
+// button that does nothing is no control). A toolbar of blank buttons alone holds nothing to
+// read and is read as filler.
+class ToolbarReading : public QAccessibleWidget
+{
+public:
+    explicit ToolbarReading(Toolbar *toolbar)
+        : QAccessibleWidget(toolbar, QAccessible::ToolBar)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return isValid() && blankOnly() ? QAccessible::Whitespace : QAccessible::ToolBar;
+    }
+    int childCount() const override { return int(readable().size()); }
+    QAccessibleInterface *child(int index) const override { return readable().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(readable().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    bool blankOnly() const
+    {
+        const auto *toolbar = static_cast<const Toolbar *>(widget());
+        const QList<QAction *> buttons = toolbar->actions();
+        return !buttons.isEmpty()
+            && std::all_of(buttons.cbegin(), buttons.cend(), [toolbar](QAction *a) {
+                   const QWidget *w = toolbar->widgetForAction(a);
+                   return w && w->property(blankButtonProperty).toBool();
+               });
+    }
+    QList<QAccessibleInterface *> readable() const
+    {
+        QList<QAccessibleInterface *> parts;
+        if (!isValid() || blankOnly())
+            return parts;
+        for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i)
+            if (QAccessibleInterface *c = QAccessibleWidget::child(i); c && !isBlankButton(c))
+                parts << c;
+        return parts;
+    }
+};
+
+QAccessibleInterface *toolbarReading(const QString &, QObject *object)
+{
+    // A toolbar being destroyed is no longer one and is left to Qt.
+    auto *toolbar = qobject_cast<Toolbar *>(object);
+    return toolbar ? new ToolbarReading(toolbar) : nullptr;
+}
+
 } // namespace
 
 Toolbar::Toolbar(const QString &objectName, QWidget *parent)
     : QToolBar(parent)
 {
+    static const bool readingInstalled = [] {
+        QAccessible::installFactory(toolbarReading);
+        return true;
+    }();
+    Q_UNUSED(readingInstalled);
+    // A reading made while the toolbar was still being built (a screen reader listening) was
+    // Qt's own: it gives way.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
+            made && !dynamic_cast<ToolbarReading *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setObjectName(objectName);
     setMovable(false);
     setFloatable(false);
@@ -252,6 +334,7 @@ void Toolbar::rebuild()
                     const ButtonDef &def = m_defs[position(k)];
                     w->setObjectName(a->objectName());
                     w->setAccessibleName(def.toolTip.isEmpty() ? def.accessibleName : def.toolTip);
+                    w->setProperty(blankButtonProperty, isBlank(def));
                 }
 }
 

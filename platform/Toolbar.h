@@ -11,7 +11,9 @@ namespace pastimo {
 
 // A toolbar of numbered buttons (keys "1" to "n") whose order and visibility the user can
 // customize; the layout is saved and restored under an application key, a section and a value
-// name in the per-user settings.
+// name in the per-user settings. A button with neither picture nor tool-tip nor name is a blank
+// that fills a place: a screen reader does not read it, and a toolbar of blanks alone reads as
+// filler.
 class Toolbar : public QToolBar
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "BackupMenu.h"
 #include "ChromeTestSeam.h"
 #include "Cordane1.h"
+#include "FocusReading.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
@@ -321,6 +322,28 @@ QStringList takeSideButtonFaults()
     return std::exchange(g_sideButtonFaults, {});
 }
 
+namespace {
+
+QStringList g_focusReadingFaults;
+
+} // namespace
+
+QStringList takeFocusReadingFaults()
+{
+    return std::exchange(g_focusReadingFaults, {});
+}
+
+void checkAfterStep(const QString &step)
+{
+    checkSideButtons(step);
+    for (QWidget *w : shownWindows()) {
+        const QString fault = focusreading::focusFault(w);
+        const QString told = fault + QStringLiteral(" (after ") + step + u')';
+        if (!fault.isEmpty() && !g_focusReadingFaults.contains(told))
+            g_focusReadingFaults << told;
+    }
+}
+
 bool headless()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -381,10 +404,10 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
         return false;
     QTest::mouseClick(widget, Qt::LeftButton);
     settle();
-    checkSideButtons(QStringLiteral("a click on %1 button %2 of %3")
-                         .arg(toolbar->objectName())
-                         .arg(key)
-                         .arg(toolbar->window()->objectName()));
+    checkAfterStep(QStringLiteral("a click on %1 button %2 of %3")
+                       .arg(toolbar->objectName())
+                       .arg(key)
+                       .arg(toolbar->window()->objectName()));
     return true;
 }
 
@@ -395,7 +418,7 @@ void closeBox(QWidget *window)
     else
         window->close();
     settle();
-    checkSideButtons(QStringLiteral("the close box of ") + window->objectName());
+    checkAfterStep(QStringLiteral("the close box of ") + window->objectName());
 }
 
 void pressKey(QWidget *window, Qt::Key key)
@@ -408,7 +431,7 @@ void pressKey(QWidget *window, Qt::Key key)
         target = window;
     QTest::keyClick(target, key);
     settle();
-    checkSideButtons(
+    checkAfterStep(
         QStringLiteral("the key %1 in %2").arg(QKeySequence(key).toString(), window->objectName()));
 }
 
@@ -430,7 +453,7 @@ bool chooseMenuItem(QWidget *window, const QString &name)
         return false;
     item->trigger();
     settle();
-    checkSideButtons(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
+    checkAfterStep(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
     return true;
 }
 
@@ -461,6 +484,7 @@ std::optional<ModalSeen> runOpeningModal(
                 s.windowsBehind << w->objectName();
         s.windowsBehind.sort();
         seen = s;
+        checkAfterStep(QStringLiteral("the opening of the modal window ") + s.name);
         if (whileOpen)
             whileOpen(modal);
         if (modal->isVisible())
@@ -471,7 +495,7 @@ std::optional<ModalSeen> runOpeningModal(
     watch.stop();
     settle();
     if (seen)
-        checkSideButtons(QStringLiteral("the modal window ") + seen->name);
+        checkAfterStep(QStringLiteral("the modal window ") + seen->name);
     return seen;
 }
 

@@ -136,6 +136,12 @@ QStringList sideButtonFaults(ChromeWindow *window);
 QStringList takeSideButtonFaults();
 // Runs the check on the windows shown now, naming the state by the step that led there.
 void checkSideButtons(const QString &afterStep);
+// The journeys also check after each step that every shown window reads one control at a time
+// as focused to a screen reader (FocusReading.h): the faults found since the last call, each
+// with the step after which it showed, once each.
+QStringList takeFocusReadingFaults();
+// Both checks on the windows shown now, after the step named.
+void checkAfterStep(const QString &step);
 
 // Waits (briefly, on the event loop) until a window is the active window; false when it does
 // not become active.

@@ -7,9 +7,11 @@
 #include "ActivationTracker.h"
 #include "ChromeTestSeam.h"
 #include "Cordane1.h"
+#include "FocusReading.h"
 #include "FrameControls.h"
 #include "Journey.h"
 #include "PlannerFiles.h"
+#include "ScreenReader.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -90,7 +92,10 @@ QString checkChromeWindow(const Program &p, int code)
         return QStringLiteral("%1 is not the active window").arg(want);
     if (const QStringList misread = misreadTexts(w); !misread.isEmpty())
         return misread.join(QLatin1String("; "));
-    checkSideButtons(QStringLiteral("opening ") + want);
+    if (const QStringList nameless = screenreader::namelessControls(w); !nameless.isEmpty())
+        return QStringLiteral("%1 reads controls without a name: %2")
+            .arg(want, nameless.join(QLatin1String(", ")));
+    checkAfterStep(QStringLiteral("opening ") + want);
     return {};
 }
 
@@ -511,12 +516,14 @@ private slots:
         failOnWarnings();
         m_session.backToStart();
         (void)takeSideButtonFaults();
+        (void)takeFocusReadingFaults();
     }
     // In every window and every state a journey reached, no side-toolbar button offered a
-    // command its window would not run then (its menu item disabled).
+    // command its window would not run then (its menu item disabled), and a screen reader heard
+    // one control at a time as focused.
     void cleanup()
     {
-        const QStringList faults = takeSideButtonFaults();
+        const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
     void cleanupTestCase() { m_session.end(); }
@@ -1228,6 +1235,51 @@ private slots:
         QCOMPARE(silent, without);
         QVERIFY(offering > 0);
         closeBox(w);
+    }
+
+    // One control at a time reads as focused, in every window: as it opens, as the Tab key
+    // takes the focus from control to control through the whole window, and as each control
+    // that takes the focus gets it (as a click gives it).
+    void oneFocusedControlInEveryWindow_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : chromeCodes())
+            QTest::newRow(qPrintable(windowLabel(code))) << code;
+    }
+    void oneFocusedControlInEveryWindow()
+    {
+        QFETCH(int, code);
+        ChromeWindow *w = openFromMain(program(), code);
+        QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        QStringList faults;
+        const auto look = [&faults, w](const QString &step) {
+            const QString fault = focusreading::focusFault(w);
+            if (!fault.isEmpty())
+                faults << step + QStringLiteral(": ") + fault;
+        };
+        look(QStringLiteral("opened"));
+        QList<QWidget *> reached;
+        for (int i = 0; i < 60; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus->window() != w || reached.contains(focus))
+                break;
+            reached << focus;
+            pressKey(w, Qt::Key_Tab);
+            look(QStringLiteral("Tab from ") + focus->objectName());
+        }
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (QApplication::activeModalWidget() || !w->isVisible())
+                break;
+            if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::ClickFocus)
+                || c->focusProxy())
+                continue;
+            c->setFocus(Qt::MouseFocusReason);
+            settle();
+            look(QStringLiteral("focus given to ") + c->objectName());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(";\n"))));
+        if (w->isVisible())
+            closeBox(w);
     }
 
     // A screen reader reads each drop-down list by what it is; the entry it shows is its value,

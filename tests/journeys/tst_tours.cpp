@@ -251,8 +251,9 @@ private slots:
             const bool done = everyWindowFromTheMenu(tour) && handOverThroughEveryWindow()
                 && mainWindowTools() && backupWindow();
             QVERIFY2(done, qPrintable(QStringLiteral("tour %1: %2").arg(tour + 1).arg(failure)));
-            // No side-toolbar button offered a command its window would not run then.
-            const QStringList faults = takeSideButtonFaults();
+            // No side-toolbar button offered a command its window would not run then, and a
+            // screen reader heard one control at a time as focused.
+            const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
             QVERIFY2(faults.isEmpty(),
                 qPrintable(QStringLiteral("tour %1: %2")
                                .arg(tour + 1)

@@ -1,10 +1,13 @@
 // The real host's boxes on the screens the program supports, 1024x768 and 1280x1024: a message
 // box is wide enough for its whole title, an input box wraps its prompt to fit the screen with
-// its buttons on it, and its answer holds only what the Windows-1252 files can hold.
+// its buttons on it, and its answer holds only what the Windows-1252 files can hold; a screen
+// reader hears one control of a box at a time as focused.
 #include "FakeHost.h"
+#include "FocusReading.h"
 #include "QtHost.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -117,6 +120,58 @@ private slots:
         QVERIFY2(width >= titleRoom(title),
             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleRoom(title))));
         QVERIFY(width <= screen.width());
+    }
+
+    // A screen reader hears one control of a box as focused: the default button of a message
+    // box, the answer box of an input box, not the row of buttons around them as well.
+    void boxReadsOneFocus_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("message box, Yes the default")
+            << false << 1 << int(QAccessible::Button) << QStringLiteral("Yes");
+        QTest::newRow("message box, No the default")
+            << false << 2 << int(QAccessible::Button) << QStringLiteral("No");
+        QTest::newRow("input box") << true << 1 << int(QAccessible::EditableText) << QString();
+    }
+    void boxReadsOneFocus()
+    {
+        QFETCH(bool, input);
+        QFETCH(int, defaultButton);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QWidget owner;
+        owner.show();
+        QString fault = QStringLiteral("no box was shown");
+        int read = -1;
+        QString readName;
+        whenModalShown([&](QWidget *box) {
+            if (!QTest::qWaitForWindowActive(box))
+                fault = QStringLiteral("the box did not become the active window");
+            else
+                fault = focusreading::focusFault(box);
+            const QList<QAccessibleInterface *> parts = focusreading::focusedParts(box);
+            if (!parts.isEmpty()) {
+                read = int(parts.first()->role());
+                readName = parts.first()->text(QAccessible::Name);
+            }
+            static_cast<QDialog *>(box)->reject();
+        });
+        QtHost host;
+        if (input)
+            host.inputBox(QStringLiteral("Enter Code Now"), QStringLiteral("Code Box"), {},
+                { -1, -1 }, &owner);
+        else
+            host.messageBox(
+                { MsgIcon::Question, MsgButtons::YesNo, defaultButton, QStringLiteral("Exit"),
+                    QStringLiteral("Do you wish to Exit Pastimo?") },
+                &owner);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(read, role);
+        if (!input)
+            QCOMPARE(readName, name);
     }
 
     // The "Timer Options" box wraps its long prompt, unchanged, to a width that fits the

@@ -1,7 +1,10 @@
-// What a screen reader hears of the flexible grid and of the month view's days: only the
-// control with the keyboard focus reads as focused (a grid's or a calendar's current cell
-// only while that grid has the focus), and every cell reads its text, place, header and
-// selection.
+// What a screen reader hears of the flexible grid, of the month view's days, of a list box and
+// of the other controls that hold parts of their own: one control at a time reads as focused (a
+// grid's, a calendar's or a list's current cell only while that grid or list has the focus, and
+// then the cell alone, not the tables around it; a text box of many lines, not the area inside
+// it; the typing box of a drop-down list one types in, not the list too), and every cell reads
+// its text, place, header and selection.
+#include "Controls.h"
 #include "FakeHost.h"
 #include "FlexGrid.h"
 #include "FocusReading.h"
@@ -9,8 +12,11 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -28,6 +34,9 @@ private:
     QLineEdit *box = nullptr;
     FlexGrid *grid = nullptr;
     MonthView *month = nullptr;
+    QListWidget *list = nullptr;
+    QPlainTextEdit *notes = nullptr;
+    QComboBox *years = nullptr;
 
     QTableView *days() const { return dayGrid(month->calendars().first()); }
     QWidget *control(const QString &name) const
@@ -38,6 +47,12 @@ private:
             return box;
         if (name == QLatin1String("grid"))
             return grid;
+        if (name == QLatin1String("list"))
+            return list;
+        if (name == QLatin1String("notes"))
+            return notes;
+        if (name == QLatin1String("years"))
+            return years;
         return days();
     }
 
@@ -65,10 +80,23 @@ private slots:
         grid->setCurrentCell(1, 2); // grid row 2, column 2
         month = new MonthView(QStringLiteral("MonthView1"), window);
         month->setSelectedDate(QDate(2026, 12, 9));
+        list = new QListWidget(window);
+        list->setAccessibleName(QStringLiteral("Suggestions"));
+        list->addItems({ QStringLiteral("word"), QStringLiteral("ward"), QStringLiteral("wore") });
+        list->setCurrentRow(1);
+        notes = new QPlainTextEdit(QStringLiteral("Milk\nBread"), window);
+        notes->setAccessibleName(QStringLiteral("Notes"));
+        years = new QComboBox(window);
+        nameList(years, QStringLiteral("Birth Year"));
+        years->setEditable(true);
+        years->lineEdit()->setAccessibleName(QStringLiteral("Birth Year"));
+        years->addItems({ QStringLiteral("1950"), QStringLiteral("1951") });
         for (QWidget *w : { static_cast<QWidget *>(exitButton), static_cast<QWidget *>(box),
-                 static_cast<QWidget *>(grid), static_cast<QWidget *>(month) })
+                 static_cast<QWidget *>(grid), static_cast<QWidget *>(month),
+                 static_cast<QWidget *>(list), static_cast<QWidget *>(notes),
+                 static_cast<QWidget *>(years) })
             layout->addWidget(w);
-        window->resize(500, 700);
+        window->resize(500, 1000);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -80,25 +108,40 @@ private slots:
         env = nullptr;
     }
 
-    // With the focus on a button, a text box, the grid or the calendar's days, only that
-    // control (and its current cell) reads as focused; the grid's and the calendar's current
-    // cells read as focused while their table has the focus.
+    // With the focus on a button, a text box, the grid, the calendar's days or the list, one
+    // part of the window reads as focused: that control, or the current cell of the grid, the
+    // calendar or the list while it has the focus (not the table or list around it, nor the
+    // calendar that hands its focus on to its days).
     void onlyTheFocusedControlReadsFocused_data()
     {
         QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("currentCell");
-        QTest::newRow("button") << QStringLiteral("button") << QString();
-        QTest::newRow("text box") << QStringLiteral("text box") << QString();
-        QTest::newRow("grid") << QStringLiteral("grid") << QStringLiteral("R2C2");
-        QTest::newRow("calendar days") << QStringLiteral("calendar days") << QStringLiteral("9");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button") << QStringLiteral("button") << int(QAccessible::Button)
+                                << QStringLiteral("Exit");
+        QTest::newRow("text box") << QStringLiteral("text box") << int(QAccessible::EditableText)
+                                  << QStringLiteral("Appointment");
+        QTest::newRow("grid") << QStringLiteral("grid") << int(QAccessible::Cell)
+                              << QStringLiteral("R2C2");
+        QTest::newRow("calendar days")
+            << QStringLiteral("calendar days") << int(QAccessible::Cell) << QStringLiteral("9");
+        QTest::newRow("list") << QStringLiteral("list") << int(QAccessible::ListItem)
+                              << QStringLiteral("ward");
+        QTest::newRow("text box of many lines")
+            << QStringLiteral("notes") << int(QAccessible::EditableText) << QStringLiteral("Notes");
+        QTest::newRow("drop-down list one types in")
+            << QStringLiteral("years") << int(QAccessible::EditableText)
+            << QStringLiteral("Birth Year");
     }
     void onlyTheFocusedControlReadsFocused()
     {
         QFETCH(QString, focus);
-        QFETCH(QString, currentCell);
+        QFETCH(int, role);
+        QFETCH(QString, name);
         // Each control has had the focus once, so every current cell is set.
-        for (const char *name : { "grid", "calendar days", "text box", "button" }) {
-            control(QLatin1String(name))->setFocus();
+        for (const char *c :
+            { "grid", "calendar days", "list", "notes", "years", "text box", "button" }) {
+            control(QLatin1String(c))->setFocus();
             QCoreApplication::processEvents();
         }
         QWidget *target = control(focus);
@@ -106,13 +149,43 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), target);
 
-        const QStringList strays = focusreading::focusedBesidesTheFocus(window);
-        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
-        bool cellRead = currentCell.isEmpty();
-        for (QAccessibleInterface *part : focusreading::focusedParts(window))
-            if (part->role() == QAccessible::Cell && part->text(QAccessible::Name) == currentCell)
-                cellRead = true;
-        QVERIFY2(cellRead, "the current cell does not read as focused");
+        const QString fault = focusreading::focusFault(window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QAccessibleInterface *focused = focusreading::focusedParts(window).first();
+        QCOMPARE(int(focused->role()), role);
+        QCOMPARE(focused->text(QAccessible::Name), name);
+    }
+
+    // The list reads as a list of its items, each read by its text, place and selection and
+    // found again at its own index; toggling an item selects it as a click does, and an item
+    // taken out of the list moves the texts up in what is read.
+    void listItemsReadTextPlaceAndSelection()
+    {
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(reading);
+        QCOMPARE(reading->role(), QAccessible::List);
+        QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("Suggestions"));
+        QCOMPARE(reading->childCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(reading->indexOfChild(reading->child(i)), i);
+        QAccessibleInterface *item = reading->child(1);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("ward"));
+        QCOMPARE(item->parent(), reading);
+        const QRect shown = list->visualItemRect(list->item(1));
+        QCOMPARE(item->rect(), QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+        QVERIFY(item->state().selected);
+        QAccessibleInterface *first = reading->child(0);
+        QVERIFY(!first->state().selected);
+        QVERIFY(first->actionInterface());
+        first->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(first->state().selected);
+        QVERIFY(!item->state().selected);
+
+        delete list->takeItem(0);
+        QCOMPARE(reading->childCount(), 2);
+        QCOMPARE(reading->child(0)->text(QAccessible::Name), QStringLiteral("ward"));
     }
 
     // The grid reads as a table of 4 rows and 3 columns: a cell reads its text, its place on

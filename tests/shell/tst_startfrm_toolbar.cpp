@@ -1,12 +1,14 @@
 // The top toolbar shared by the main window and every activity window: its stored layout, its
 // customize dialog and its button pictures.
 #include "FakeHost.h"
+#include "FocusReading.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "ToolbarCustomizeDialog.h"
 #include "ToolbarIcons.h"
 #include "WindowControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -202,6 +204,65 @@ private slots:
             expected.last() = -20;
         QCOMPARE(toolbar.layout(), expected);
         QCOMPARE(toolbar.actions().size(), changed ? 19 : 20);
+    }
+
+    // In the customize dialog a screen reader hears one control at a time as focused: the
+    // picked button of the list that has the focus, not the one picked in the other list, and
+    // neither once the focus has gone on to a button of the dialog.
+    void customizeDialogReadsOneFocus_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("available after toolbar list") << "ShownList"
+                                                      << "AvailableList"
+                                                      << "Famous Quotes";
+        QTest::newRow("toolbar list after available") << "AvailableList"
+                                                      << "ShownList"
+                                                      << "Crossword Puzzles";
+        QTest::newRow("Tab from the toolbar list") << "AvailableList"
+                                                   << "ShownList+Tab"
+                                                   << "";
+    }
+    void customizeDialogReadsOneFocus()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, focused);
+        TestEnvironment env;
+        Toolbar toolbar(QStringLiteral("Toolbar1"));
+        toolbar.setButtons(ToolbarButtons::definitions());
+        QList<int> layout = designed();
+        layout[2] = -3;
+        giveLayout(toolbar, layout);
+        QString fault = QStringLiteral("the dialog did not open");
+        QString read;
+        QTimer::singleShot(0, this, [&] {
+            ToolbarCustomizeDialog *d = openDialog();
+            if (!d || !QTest::qWaitForWindowActive(d)) {
+                fault = QStringLiteral("the dialog did not open as the active window");
+                if (d)
+                    d->reject();
+                return;
+            }
+            const auto click = [d](const QString &name) {
+                auto *list = d->findChild<QListWidget *>(name);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1 % list->count())).center());
+            };
+            click(first);
+            click(then.section(u'+', 0, 0));
+            if (then.endsWith(QLatin1String("+Tab")) && QApplication::focusWidget())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            fault = focusreading::focusFault(d);
+            const QList<QAccessibleInterface *> parts = focusreading::focusedParts(d);
+            if (!parts.isEmpty() && parts.first()->role() == QAccessible::ListItem)
+                read = parts.first()->text(QAccessible::Name);
+            d->reject();
+        });
+        toolbar.customize();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(read, focused);
     }
 
     // Every button has a picture of its own.

@@ -12,6 +12,7 @@
 #include "FrameControls.h"
 #include "Panel3D.h"
 #include "Registrations.h"
+#include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StartfrmTestSeam.h"
@@ -20,6 +21,7 @@
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QImage>
@@ -636,6 +638,30 @@ private slots:
                 QCOMPARE(
                     button->accessibleName(), b.toolTip.isEmpty() ? b.accessibleName : b.toolTip);
             }
+        }
+    }
+
+    // The empty right-hand strip of every window reads to a screen reader as nameless filler
+    // with nothing in it, not as a button: no part of the window reads as a control without a
+    // name, while the strip still shows its blank buttons.
+    void emptyStripReadsAsFiller()
+    {
+        shownMainWindow();
+        for (const ChromeWindowParams &p : allChromeWindowParams()) {
+            TestWindow *w = window(p);
+            w->Show();
+            auto *strip = w->findChild<Toolbar *>(QStringLiteral("Toolbar3"));
+            QVERIFY(strip && strip->isVisible());
+            QVERIFY(strip->button(1) && strip->widgetForAction(strip->button(1))->isVisible());
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(strip);
+            QVERIFY(reading);
+            QCOMPARE(reading->role(), QAccessible::Whitespace);
+            QCOMPARE(reading->text(QAccessible::Name), QString());
+            QCOMPARE(reading->childCount(), 0);
+            const QStringList nameless = screenreader::namelessControls(w);
+            QVERIFY2(nameless.isEmpty(),
+                qPrintable(p.windowName + u' ' + nameless.join(QLatin1String(", "))));
+            w->Unload();
         }
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // What a screen reader hears as focused in a window: it goes down the window's accessibility
-// tree and notes every part that reads as focused. Only the control with the keyboard focus
-// may: the control itself, a part of it (a grid's current cell) or a control that hands its
-// focus on to it (a calendar to its day grid).
+// tree and notes every part that reads as focused. One part at a time may, and only one that
+// stands for the control with the keyboard focus: the control itself, a part of it (a grid's
+// current cell) or a control that hands its focus on to it (a calendar to its day grid).
 
 #include <QAccessible>
 #include <QApplication>
@@ -42,12 +42,20 @@ inline bool standsForFocus(QAccessibleInterface *part, const QWidget *focus)
     return focus && w == focus;
 }
 
+// A control by its object name, or by its kind where it has none (a part Qt makes).
+inline QString controlName(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 inline QString describe(QAccessibleInterface *part)
 {
-    const QWidget *w = widgetOf(part);
     return QStringLiteral("%1 \"%2\" of %3")
         .arg(int(part->role()))
-        .arg(part->text(QAccessible::Name), w ? w->objectName() : QStringLiteral("nothing"));
+        .arg(part->text(QAccessible::Name), controlName(widgetOf(part)));
 }
 
 // The parts of a window that read as focused.
@@ -58,15 +66,25 @@ inline QList<QAccessibleInterface *> focusedParts(QWidget *window)
     return found;
 }
 
-// The parts of a window that read as focused although they do not stand for the control that
-// has the keyboard focus, described (role, name, control); empty when none does.
-inline QStringList focusedBesidesTheFocus(QWidget *window)
+// What a screen reader hears wrongly of the focus in a window: one control at a time reads as
+// focused, so exactly one part of the window does while one of its controls has the keyboard
+// focus (that control, a part of it or a control that hands its focus on to it) and none while
+// the focus is elsewhere. Empty when it reads so; otherwise what it reads, described.
+inline QString focusFault(QWidget *window)
 {
-    QStringList strays;
-    for (QAccessibleInterface *part : focusedParts(window))
-        if (!standsForFocus(part, QApplication::focusWidget()))
-            strays << describe(part);
-    return strays;
+    QWidget *focus = QApplication::focusWidget();
+    const bool holdsFocus = focus && focus->window() == window;
+    const QList<QAccessibleInterface *> parts = focusedParts(window);
+    if (parts.size() == (holdsFocus ? 1 : 0)
+        && (parts.isEmpty() || standsForFocus(parts.first(), focus)))
+        return {};
+    QStringList read;
+    for (QAccessibleInterface *part : parts)
+        read << describe(part);
+    return QStringLiteral("%1 (focus on %2) reads %3 focused: %4")
+        .arg(window->objectName(), holdsFocus ? controlName(focus) : QStringLiteral("no control"))
+        .arg(parts.size())
+        .arg(read.join(QStringLiteral(", ")));
 }
 
 } // namespace focusreading

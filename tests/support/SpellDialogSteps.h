@@ -1,12 +1,16 @@
 #pragma once
 
 // The spelling check dialog as a user answers it: a text put into its "Change to" box, as the
-// keyboard types it or as an input method commits it, and the Change button pressed.
+// keyboard types it or as an input method commits it, and the Change button pressed; and as a
+// screen reader hears it.
 
 #include "FakeHost.h"
+#include "FocusReading.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +60,33 @@ inline void answerWith(
             return;
         typeText(box, instead);
         QTest::mouseClick(change, Qt::LeftButton);
+    });
+}
+
+// What a screen reader heard of one spelling dialog.
+struct Heard
+{
+    QString name; // of the box that shows the questioned word in its text
+    QString description; // of that box
+    QString focusFault; // empty when one control read as focused (FocusReading.h)
+};
+
+// On the next `count` spelling dialogs: reads what a screen reader hears of each, then presses
+// Ignore.
+inline void listen(QList<Heard> &heard, int count)
+{
+    if (count <= 0)
+        return;
+    whenModalShown([&heard, count](QWidget *dialog) {
+        auto *box = dialog->findChild<QLabel *>(QStringLiteral("NotInDictionary"));
+        auto *ignore = dialog->findChild<QPushButton *>(QStringLiteral("Ignore"));
+        if (!box || !ignore)
+            return;
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(box);
+        heard << Heard { reading->text(QAccessible::Name), reading->text(QAccessible::Description),
+            focusreading::focusFault(dialog) };
+        listen(heard, count - 1);
+        QTest::mouseClick(ignore, Qt::LeftButton);
     });
 }
 

@@ -2,6 +2,7 @@
 // Use Puzzle in cycles of twenty, clue selection from the lists and the grid, typed words, the
 // built-in puzzles, help and exit.
 #include "ChromeTestSeam.h"
+#include "FocusReading.h"
 #include "FrameControls.h"
 #include "tst_crosswordfixture.h"
 
@@ -467,6 +468,54 @@ private slots:
         QCOMPARE(game().selectedDirection(), qint16(2));
         QCOMPARE(control<Panel3D>(w, "Panel3D12")->caption(), QStringLiteral("1  - Down"));
         QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
+    }
+
+    // A screen reader hears one control at a time as focused: once the selection moved from an
+    // Across clue to the Down list (by Tab, by a click on a Down clue, by a second click on a
+    // numbered cell), the Down list's clue alone reads as focused, not the Across clue left
+    // behind; on Exit, the button alone.
+    void oneClueReadsFocused_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Tab to the Down list") << QStringLiteral("tab") << QStringLiteral("List2");
+        QTest::newRow("a Down clue clicked")
+            << QStringLiteral("down clue") << QStringLiteral("List2");
+        QTest::newRow("a numbered cell twice")
+            << QStringLiteral("cell twice") << QStringLiteral("List2");
+        QTest::newRow("Exit after a Down clue")
+            << QStringLiteral("exit") << QStringLiteral("Command2");
+    }
+    void oneClueReadsFocused()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, focus);
+        QVERIFY(open());
+        startAndUse();
+        auto *across = control<QListWidget>(w, "List1");
+        auto *down = control<QListWidget>(w, "List2");
+        clickItem(across, 1);
+        QCOMPARE(QApplication::focusWidget(), across);
+        if (move == QLatin1String("tab")) {
+            press(Qt::Key_Tab);
+        } else if (move == QLatin1String("cell twice")) {
+            clickCell(0);
+            clickCell(0);
+        } else {
+            clickItem(down, 1);
+        }
+        if (move == QLatin1String("exit")) {
+            control<QPushButton>(w, "Command2")->setFocus();
+        }
+        settle();
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, focus));
+        const QString fault = focusreading::focusFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QAccessibleInterface *read = focusreading::focusedParts(w).first();
+        QCOMPARE(read->role(),
+            focus == QLatin1String("List2") ? QAccessible::ListItem : QAccessible::Button);
+        if (focus == QLatin1String("List2"))
+            QCOMPARE(read->text(QAccessible::Name), down->currentItem()->text());
     }
 
     // Moving to Exit while a Down clue is selected drops its selection and highlight and

@@ -986,10 +986,31 @@ private slots:
         QCOMPARE(storedDay(Today).SlotText[0], entry);
     }
 
-    // A screen reader hears one control as focused: after a day clicked in the calendar (the
-    // focus then on View Month), with the focus on a row, Print or Exit, or on the month view's
-    // Close, neither the calendar's day nor the month grid's current cell reads as focused
-    // beside the control that has the focus.
+    // A screen reader hears which word the spelling dialog questions and in which entry: the
+    // box that shows the entry with the word in red reads as the word and the entry, is
+    // described as what it is for, and one control of the dialog reads as focused.
+    void spellingDialogReadsTheQuestionedWord()
+    {
+        QVERIFY2(systemSpellingEngine()->isAvailable(), "the en_US dictionary is not installed");
+        open();
+        type(textBox(0), QStringLiteral("Meet Jonh tomorow"));
+        QList<spelldialog::Heard> heard;
+        spelldialog::listen(heard, 2);
+        QTest::mouseClick(find<QPushButton>("Command8"), Qt::LeftButton);
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].name, QStringLiteral("\"Jonh\" in \"Meet Jonh tomorow\""));
+        QCOMPARE(heard[1].name, QStringLiteral("\"tomorow\" in \"Meet Jonh tomorow\""));
+        for (const spelldialog::Heard &h : std::as_const(heard)) {
+            QCOMPARE(h.description, QStringLiteral("Not in dictionary"));
+            QVERIFY2(h.focusFault.isEmpty(), qPrintable(h.focusFault));
+        }
+    }
+
+    // A screen reader hears one control at a time as focused: after a day clicked in the
+    // calendar (the focus then on View Month), with the focus on a row, Print or Exit, or on the
+    // month view's Close, neither the calendar's day nor the month grid's current cell reads as
+    // focused beside the control that has the focus; with the focus on the calendar's days or
+    // on the month grid, their current cell alone reads as focused, not the tables around it.
     void onlyTheFocusedControlReadsFocused_data()
     {
         QTest::addColumn<QString>("focus");
@@ -998,7 +1019,9 @@ private slots:
         QTest::newRow("a row") << QStringLiteral("Text2_3") << false;
         QTest::newRow("Print") << QStringLiteral("Command7") << false;
         QTest::newRow("Exit") << QStringLiteral("Command2") << false;
+        QTest::newRow("the calendar's days") << QStringLiteral("qt_calendar_calendarview") << false;
         QTest::newRow("the month view's Close") << QStringLiteral("Command5") << true;
+        QTest::newRow("the month grid") << QStringLiteral("VSGd1") << true;
     }
     void onlyTheFocusedControlReadsFocused()
     {
@@ -1019,13 +1042,18 @@ private slots:
             grid->setFocus();
             QTest::keyClick(grid, Qt::Key_Down);
         }
+        QWidget *target = focus == QLatin1String("qt_calendar_calendarview")
+            ? monthGrid(0)
+            : find<QWidget>(qPrintable(focus));
         if (focus != QLatin1String("Command4"))
-            find<QWidget>(qPrintable(focus))->setFocus();
+            target->setFocus();
         runPendingFocusSteps(w);
-        QCOMPARE(QApplication::focusWidget(), find<QWidget>(qPrintable(focus)));
-        const QStringList strays = focusreading::focusedBesidesTheFocus(w);
-        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
-        QVERIFY(!focusreading::focusedParts(w).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), target);
+        const QString fault = focusreading::focusFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QList<QAccessibleInterface *> focused = focusreading::focusedParts(w);
+        if (qobject_cast<QTableView *>(target))
+            QCOMPARE(focused.first()->role(), QAccessible::Cell);
     }
 
     // In the full screen display the month calendar grows with its stretched panel and stays

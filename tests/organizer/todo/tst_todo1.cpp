@@ -360,9 +360,10 @@ private slots:
         QCOMPARE(ToDo1TestSeam::logic(w).SelectedRow, ToDoList::NoRow);
     }
 
-    // A screen reader hears one control as focused: with a date cell picked (the calendar shown,
-    // the focus on Print), then with the focus on Exit or on the grid, neither the grid's current
-    // cell nor the calendar's day reads as focused beside the control that has the focus.
+    // A screen reader hears one control at a time as focused: with a date cell picked (the
+    // calendar shown, the focus on Print), then with the focus on Exit or the entry box, neither
+    // the grid's current cell nor the calendar's day reads as focused beside the control that
+    // has the focus; with the focus on the grid, its current cell alone reads as focused.
     void onlyTheFocusedControlReadsFocused_data()
     {
         QTest::addColumn<QString>("focus");
@@ -389,9 +390,8 @@ private slots:
             settle();
         }
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, focus));
-        const QStringList strays = focusreading::focusedBesidesTheFocus(w);
-        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
-        QVERIFY(!focusreading::focusedParts(w).isEmpty());
+        const QString fault = focusreading::focusFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // After the delete question on row 25 the grid shows no red cell; under a background

@@ -235,6 +235,28 @@ private slots:
         QCOMPARE(lines.value(0), QLatin1Char('"') + item + QLatin1Char('"'));
     }
 
+    // A screen reader hears which word the spelling dialog questions and in which item: the
+    // box that shows the item with the word in red reads as the word and the item, is described
+    // as what it is for, and one control of the dialog reads as focused.
+    void spellingDialogReadsTheQuestionedWord()
+    {
+        env->writeFile(QStringLiteral("TODOActv.FIL"),
+            itemsFile({ QStringLiteral("Call Jonh"), QStringLiteral("Buy mlik") }));
+        QVERIFY(open());
+        // The fake engine's words, asked about in the spelling dialog itself.
+        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(std::make_unique<FakeEngine>(), w));
+        QList<spelldialog::Heard> heard;
+        spelldialog::listen(heard, 2);
+        QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].name, QStringLiteral("\"Jonh\" in \"Call Jonh\""));
+        QCOMPARE(heard[1].name, QStringLiteral("\"mlik\" in \"Buy mlik\""));
+        for (const spelldialog::Heard &h : std::as_const(heard)) {
+            QCOMPARE(h.description, QStringLiteral("Not in dictionary"));
+            QVERIFY2(h.focusFault.isEmpty(), qPrintable(h.focusFault));
+        }
+    }
+
     // Without a dictionary the spelling check says so once and changes nothing, instead of
     // passing every word and saying that none was misspelled.
     void missingDictionary()
