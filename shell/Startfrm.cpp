@@ -323,6 +323,10 @@ void Startfrm::Form_Resize()
 
 QRect Startfrm::shownGeometry() const
 {
+    // Until the window manager has answered a showing, the window stands where the program put
+    // it; what the window manager reports meanwhile is on its way there.
+    if (isVisible() && m_awaitingAnswer && m_placedGeometry.isValid())
+        return m_placedGeometry;
     return isVisible() || !m_shownGeometry.isValid() ? geometry() : m_shownGeometry;
 }
 
@@ -341,12 +345,15 @@ bool Startfrm::shownMaximized() const
 void Startfrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         awaitWindowManager();
+        m_placedGeometry = geometry();
+    }
 }
 
 void Startfrm::awaitWindowManager()
 {
+    m_placedGeometry = QRect();
     m_askedMaximized = isMaximized();
     m_askedMaximizedAgain = false;
     askWindowManager();
@@ -396,10 +403,20 @@ void Startfrm::setVisible(bool visible)
 {
     if (visible != isVisible() && !m_waitingForWindowManager) {
         const QScopedValueRollback waiting(m_waitingForWindowManager, true);
-        if (visible)
+        if (visible) {
+            // Letting go of the window, the window manager moves it (openbox to the bounds it
+            // keeps for the window): that is no place the program asked for, and the window
+            // comes up where it was placed before the wait.
+            const QRect placed = geometry();
+            const Qt::WindowStates state = windowState();
             pastimo::awaitWithdrawal(this);
-        else
+            if (geometry() != placed || windowState() != state) {
+                setGeometry(placed);
+                setWindowState(state);
+            }
+        } else {
             pastimo::awaitTakenUp(this);
+        }
     }
     QMainWindow::setVisible(visible);
 }

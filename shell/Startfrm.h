@@ -222,6 +222,9 @@ private:
     // setting, and whether the window has asked the window manager once more for it since.
     bool m_askedMaximized = false;
     bool m_askedMaximizedAgain = false;
+    // Where the program put the window at its latest showing, while the window manager has
+    // still to answer it; empty otherwise.
+    QRect m_placedGeometry;
     // True while a showing or hiding waits for the window manager.
     bool m_waitingForWindowManager = false;
     // The latest question to the window manager, and whether its answer is still to come.

@@ -12,6 +12,7 @@
 #include "PlannerFiles.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
@@ -1019,6 +1020,10 @@ private slots:
             return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
         };
         QVERIFY(chooseMenuItem(p.main, QStringLiteral("mOPS")));
+        // The place is read once the window manager has answered the choice (until then the
+        // window stands where it was asked to, not yet where the window manager put it).
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !StartfrmTestSeam::awaitingWindowManager(p.main); }, 10000));
         QVERIFY2(shownSoon([&] { return centred(p.main); }),
             qPrintable(QStringLiteral("the main window is at %1,%2 %3x%4")
                            .arg(p.main->x())
