@@ -305,9 +305,10 @@ void Startfrm::Form_Resize()
     if (!m_loaded)
         return;
     const Qt::WindowStates state = windowState();
-    // Only a change the user made switches the display mode; the program's own setting of a
-    // mode passes its resizes by while its window state is still on the way.
-    if (!m_settingDisplay && !awaitingMaximize()) {
+    // Only a change the user made switches the display mode (and is stored as the user's
+    // choice): the program's own setting of a mode, and the window manager's answers to it,
+    // pass by.
+    if (!m_settingDisplay) {
         if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized))
             && DisplayMode == FullScreenDisplay && isVisible())
             mOPS_Click();
@@ -322,6 +323,10 @@ void Startfrm::Form_Resize()
 
 QRect Startfrm::shownGeometry() const
 {
+    // Until the window manager has answered a showing, the window stands where the program put
+    // it; what the window manager reports meanwhile is on its way there.
+    if (isVisible() && m_awaitingAnswer && m_placedGeometry.isValid())
+        return m_placedGeometry;
     return isVisible() || !m_shownGeometry.isValid() ? geometry() : m_shownGeometry;
 }
 
@@ -331,31 +336,106 @@ bool Startfrm::shownMaximized() const
 }
 
 // A window the program shows is taken up by the window manager, which gives it its state
-// before it puts it on the screen. A window shown again soon after it was hidden (every
-// hand-over) waits until the window manager has let go of it: shown before that, it is taken up
-// half-way through the letting go and comes up without the maximized state, an answer to the
-// showing that must not pass for a restore by the user. Should the window manager still answer
-// so (one that never says it has let go), a state without maximized reported before the window
-// is on the screen is that answer, and the window asks once more for the maximized state.
+// before it puts it on the screen. Shown again before the window manager has let go of it (see
+// setVisible), it is taken up half-way through the letting go and comes up without the
+// maximized state, an answer to the showing that must not pass for a restore by the user. Every
+// state and size the window manager reports until it has caught up with the showing is its
+// answer; should the window still lack the maximized state then (a window manager that was too
+// slow to let go, or that never says it has), the window asks once more for it.
 void Startfrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
-        pastimo::awaitWithdrawal(this);
-        m_shownMaximizedByProgram = isMaximized();
-        m_askedMaximizedAgain = false;
+        awaitWindowManager();
+        m_placedGeometry = geometry();
     }
 }
 
-bool Startfrm::awaitingMaximize() const
+void Startfrm::awaitWindowManager()
 {
-    return m_shownMaximizedByProgram && isVisible() && !testAttribute(Qt::WA_Mapped);
+    m_placedGeometry = QRect();
+    m_askedMaximized = isMaximized();
+    m_askedMaximizedAgain = false;
+    askWindowManager();
+}
+
+void Startfrm::askWindowManager()
+{
+    if (!windowManaged())
+        return;
+    const int question = ++m_question;
+    m_awaitingAnswer = true;
+    // Asked from the event loop: a window being shown is put up once its showing returns, and
+    // the question must come after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, question] {
+            if (question == m_question && !pastimo::askWindowManagerTurn(this, [this, question] {
+                    windowManagerCaughtUp(question);
+                }))
+                m_awaitingAnswer = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void Startfrm::windowManagerCaughtUp(int question)
+{
+    if (question != m_question)
+        return;
+    m_awaitingAnswer = false;
+    if (isVisible() && m_askedMaximized && !m_askedMaximizedAgain
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        askMaximizedAgain();
+}
+
+void Startfrm::askMaximizedAgain()
+{
+    m_askedMaximizedAgain = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    askWindowManager();
+}
+
+// A window shown again soon after it was hidden (every hand-over) waits until the window manager
+// has let go of it, and one hidden soon after it was shown (the main window in a hand-over)
+// until the window manager has taken it up: each runs the event loop meanwhile, before the
+// showing or hiding begins, so that nothing that runs then finds the window half shown.
+void Startfrm::setVisible(bool visible)
+{
+    if (visible != isVisible() && !m_waitingForWindowManager) {
+        const QScopedValueRollback waiting(m_waitingForWindowManager, true);
+        if (visible) {
+            // Letting go of the window, the window manager moves it (openbox to the bounds it
+            // keeps for the window): that is no place the program asked for, and the window
+            // comes up where it was placed before the wait.
+            const QRect placed = geometry();
+            const Qt::WindowStates state = windowState();
+            pastimo::awaitWithdrawal(this);
+            if (geometry() != placed || windowState() != state) {
+                setGeometry(placed);
+                setWindowState(state);
+            }
+        } else {
+            pastimo::awaitTakenUp(this);
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
+bool Startfrm::awaitingWindowManager() const
+{
+    return m_awaitingAnswer || (m_askedMaximized && isVisible() && !testAttribute(Qt::WA_Mapped));
+}
+
+void Startfrm::resizeStep(bool programs)
+{
+    const QScopedValueRollback settingDisplay(m_settingDisplay, m_settingDisplay || programs);
+    Form_Resize();
 }
 
 void Startfrm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    m_shownMaximizedByProgram = false;
+    m_askedMaximized = false;
     if (!isMinimized()) {
         m_shownGeometry = geometry();
         m_shownMaximized = isMaximized();
@@ -373,7 +453,7 @@ void Startfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (!resizedWhileHidden(event))
-        Form_Resize();
+        resizeStep(awaitingWindowManager());
 }
 
 void Startfrm::changeEvent(QEvent *event)
@@ -381,17 +461,20 @@ void Startfrm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     // A window that the window manager takes up without the maximized state it was shown in
     // asks for that state once more (once: a window manager that keeps it from the window is
-    // not asked on and on). Once the window is on the screen, a change of its state is the
-    // user's, whenever it comes.
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && awaitingMaximize()
-        && !m_askedMaximizedAgain
+    // not asked on and on). Once the window manager has caught up with the showing, a change of
+    // the window's state is the user's, whenever it comes.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()
+        && awaitingWindowManager() && m_askedMaximized && !m_askedMaximizedAgain
         && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        m_askedMaximizedAgain = true;
-        setWindowState(windowState() | Qt::WindowMaximized);
+        askMaximizedAgain();
         return;
     }
-    if (event->type() == QEvent::WindowStateChange && !resizedWhileHidden(event))
-        QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    // Whose change it is, is told now: the window manager's answer may come in before the
+    // resize step runs.
+    if (event->type() == QEvent::WindowStateChange && !resizedWhileHidden(event)) {
+        const bool programs = m_settingDisplay || awaitingWindowManager();
+        QTimer::singleShot(0, this, [this, programs] { resizeStep(programs); });
+    }
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         Form_LostFocus();
 }

@@ -37,6 +37,11 @@ public:
     // Whether the window is maximized as the user last saw it.
     bool shownMaximized() const;
 
+    // Showing waits until the window manager has let go of the window's latest hiding, and
+    // hiding until it has taken up the latest showing (a hand-over shows the main window and
+    // hides it again at once).
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -189,9 +194,21 @@ private:
     void openModalTool(int index);
     void setToolbarButtonsEnabled(bool enabled);
     bool runPendingActivity();
-    // Shown maximized by the program, the window is not on the screen yet: the window manager
-    // is still taking it up.
-    bool awaitingMaximize() const;
+    // Asks the window manager a question it answers after what the program has just asked of it
+    // (a showing, a state, a place): until its answer has come in, a state or size it reports is
+    // its answer to the program, never the user's choice.
+    void awaitWindowManager();
+    void askWindowManager();
+    void windowManagerCaughtUp(int question);
+    // Asks once more for the maximized state that the window manager did not give the window.
+    void askMaximizedAgain();
+    // The window manager has not yet answered what the program asked of it: the question is
+    // out, or (where the window manager answers no questions) a window shown maximized is not on
+    // the screen yet.
+    bool awaitingWindowManager() const;
+    // The resize step, for a report the program's own setting or the window manager's answer
+    // to it made (`programs`: no display mode is switched on it).
+    void resizeStep(bool programs);
 
     QDate m_reminderDate;
     bool m_loaded = false;
@@ -201,11 +218,18 @@ private:
     bool m_shownMaximized = false;
     // True while the program itself sets the window's state and size for a display mode.
     bool m_settingDisplay = false;
-    // Whether the program showed the window maximized at its latest showing, and whether the
-    // window has asked the window manager once more for that state since. Until the window
-    // manager has put the window on the screen, a state it reports is its answer to the showing.
-    bool m_shownMaximizedByProgram = false;
+    // Whether the program asked for the maximized state at its latest showing or display
+    // setting, and whether the window has asked the window manager once more for it since.
+    bool m_askedMaximized = false;
     bool m_askedMaximizedAgain = false;
+    // Where the program put the window at its latest showing, while the window manager has
+    // still to answer it; empty otherwise.
+    QRect m_placedGeometry;
+    // True while a showing or hiding waits for the window manager.
+    bool m_waitingForWindowManager = false;
+    // The latest question to the window manager, and whether its answer is still to come.
+    int m_question = 0;
+    bool m_awaitingAnswer = false;
     // True while toolbar buttons 2 to 20 wait for a modal window or the colour question.
     bool m_toolbarHeld = false;
 };

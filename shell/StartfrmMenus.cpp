@@ -237,6 +237,7 @@ void Startfrm::mOPF_Click()
     if (isVisible()) {
         const QScopedValueRollback settingDisplay(m_settingDisplay, true);
         showMaximized();
+        awaitWindowManager();
     }
     RestorePointer();
 }
@@ -251,6 +252,7 @@ void Startfrm::mOPS_Click()
     if (isVisible()) {
         const QScopedValueRollback settingDisplay(m_settingDisplay, true);
         showNormal();
+        awaitWindowManager();
     }
     RestorePointer();
 }

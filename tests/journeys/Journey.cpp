@@ -33,6 +33,12 @@
 
 namespace journey {
 
+namespace {
+// The longest a journey waits for the window manager to answer what the program asked of it
+// (a machine with every core busy answers late).
+constexpr int WindowManagerPatienceMs = 10000;
+} // namespace
+
 void choosePlatform()
 {
     const QByteArray platform = qgetenv("PASTIMO_JOURNEYS_PLATFORM");
@@ -85,6 +91,8 @@ Program::Program(const std::function<void()> &beforeStart)
     // A user acts on the main window once it is on the screen: under a window manager the
     // answer to its first showing (maximized) may still be on its way until then.
     (void)QTest::qWaitForWindowExposed(main);
+    (void)QTest::qWaitFor(
+        [this] { return !StartfrmTestSeam::awaitingWindowManager(main); }, WindowManagerPatienceMs);
     settle();
     m_start = snapshot(env);
 }

@@ -12,7 +12,9 @@
 #include "Journey.h"
 #include "PlannerFiles.h"
 #include "ScreenReader.h"
+#include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
@@ -298,6 +300,33 @@ int handOverTarget(int code)
     return windowNameFor(code) == windowNameFor(ToolbarButtons::CrosswordPuzzles)
         ? ToolbarButtons::FamousQuotes
         : ToolbarButtons::CrosswordPuzzles;
+}
+
+// Where a window stands and how large it is, for a report.
+QString placeOf(const QWidget *w)
+{
+    return QStringLiteral("%1 at %2,%3 %4x%5%6")
+        .arg(w->objectName())
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->isMaximized() ? QLatin1String(" maximized") : QLatin1String(""));
+}
+
+// The smaller display's bounds: 12000 by 9000 twips (800 by 600 pixels) centred on the screen
+// (within the frame a window manager puts around it).
+bool inSmallerDisplayBounds(const QWidget *w)
+{
+    const QPoint off = w->geometry().center() - w->screen()->geometry().center();
+    return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
+}
+
+// The full screen display: the main window maximized, as wide as the screen's free area.
+bool inFullScreenBounds(const QWidget *w)
+{
+    return w->isMaximized()
+        && w->frameGeometry().width() == w->screen()->availableGeometry().width();
 }
 
 // The side-toolbar buttons each window is left or changed by: the code the main window opens it
@@ -998,6 +1027,10 @@ private slots:
             return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
         };
         QVERIFY(chooseMenuItem(p.main, QStringLiteral("mOPS")));
+        // The place is read once the window manager has answered the choice (until then the
+        // window stands where it was asked to, not yet where the window manager put it).
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !StartfrmTestSeam::awaitingWindowManager(p.main); }, 10000));
         QVERIFY2(shownSoon([&] { return centred(p.main); }),
             qPrintable(QStringLiteral("the main window is at %1,%2 %3x%4")
                            .arg(p.main->x())
@@ -1016,6 +1049,91 @@ private slots:
         QVERIFY(centred(p.main));
         // The journeys after this one start in the full screen display again.
         m_session.end();
+    }
+
+    // Whichever window hands over, the next one takes the main window's place and size, and the
+    // main window comes back to the place of the window that closes: chains of two activities,
+    // the first opened from the main window's toolbar and the second from the first one's, in
+    // both displays, every window once the second of a chain. The windows keep that place when
+    // the window manager's late answers arrive, and nothing in a chain changes the display or
+    // stores one.
+    void chainsOfActivities_data()
+    {
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        using namespace ToolbarButtons;
+        const QList<int> codes = chromeCodes();
+        // The smaller display's rows first: the journeys after these find the full one again.
+        for (const bool smaller : { true, false }) {
+            const char *display = smaller ? "smaller display" : "full screen display";
+            for (qsizetype i = 0; i < codes.size(); ++i) {
+                // The first window of a chain is another one, half the table away.
+                int first = codes[(i + codes.size() / 2) % codes.size()];
+                if (windowNameFor(first) == windowNameFor(codes[i]))
+                    first = codes[(i + codes.size() / 2 + 1) % codes.size()];
+                QTest::addRow("%s: %s > %s", display, qPrintable(windowLabel(first)),
+                    qPrintable(windowLabel(codes[i])))
+                    << smaller << first << codes[i];
+            }
+            for (const auto &[first, second] : { std::pair { FamousQuotes, WordScrambler },
+                     std::pair { HangmanGame, DateFunction } })
+                QTest::addRow("%s: %s > %s", display, qPrintable(windowLabel(first)),
+                    qPrintable(windowLabel(second)))
+                    << smaller << int(first) << int(second);
+        }
+    }
+    void chainsOfActivities()
+    {
+        QFETCH(bool, smaller);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const qint16 display = smaller ? Cordane1::SmallerDisplay : Cordane1::FullScreenDisplay;
+        const QString stored = smaller ? QStringLiteral("Yes") : QStringLiteral("No");
+        (void)program();
+        if (Cordane1::DisplayMode != display)
+            m_session.restart(
+                [&] { (void)SettingsFiles::writeText(SettingsFiles::DisplayModeRecord, stored); });
+        Program &p = program();
+        QCOMPARE(Cordane1::DisplayMode, display);
+        const auto inItsPlace = [&](const QWidget *w) {
+            return smaller ? inSmallerDisplayBounds(w) : inFullScreenBounds(w);
+        };
+        QVERIFY2(shownSoon([&] { return inItsPlace(p.main); }), qPrintable(placeOf(p.main)));
+        const QRect place = p.main->geometry();
+        // A window stands in the main window's place, and stays there.
+        const auto keepsPlace = [&](const QWidget *w) {
+            const auto there = [&] { return w->isVisible() && w->geometry() == place; };
+            return shownSoon(there)
+                && !QTest::qWaitFor([&] { return !there(); }, headless() ? 0 : 500);
+        };
+        const auto report = [&](const QWidget *w) {
+            return QStringLiteral("%1, the main window's place %2,%3 %4x%5")
+                .arg(placeOf(w))
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height());
+        };
+
+        QVERIFY(clickButton(topToolbar(p.main), first));
+        QString problem = checkChromeWindow(p, first);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        ChromeWindow *w = shownChromeWindow();
+        QVERIFY2(keepsPlace(w), qPrintable(report(w)));
+
+        QVERIFY(clickButton(topToolbar(w), second));
+        problem = checkChromeWindow(p, second);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        w = shownChromeWindow();
+        QVERIFY2(keepsPlace(w), qPrintable(report(w)));
+
+        QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Exit));
+        problem = checkMainWindow(p);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(keepsPlace(p.main) && inItsPlace(p.main), qPrintable(report(p.main)));
+        QCOMPARE(Cordane1::DisplayMode, display);
+        QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), stored);
     }
 
     // The first window opened after start in the full screen display keeps every control where
