@@ -3,6 +3,7 @@
 #include "Compat.h"
 #include "FileAccess.h"
 #include "Host.h"
+#include "PaintNow.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -94,9 +95,11 @@ namespace {
 
 // Waits until the seconds value has moved on by at least `step` from where it was at entry.
 // Measuring the distance travelled (rather than waiting for one exact seconds value) means a
-// wait that was held up past its target returns at once instead of a minute later.
+// wait that was held up past its target returns at once instead of a minute later. The windows
+// are painted first: the wait processes no events, and they stay as they are until it ends.
 void waitSeconds(int step)
 {
+    paintWindowsNow();
     const int start = host().now().time().msecsSinceStartOfDay() / 1000;
     for (;;) {
         const int second = host().now().time().msecsSinceStartOfDay() / 1000;
@@ -203,6 +206,8 @@ void ShowAllDisplayedNotice(const QString &kind)
 void PlayWaveFile(const QString &bareName)
 {
     const bool found = !bareName.isEmpty() && ProgramFolder::exists(bareName);
+    // The sound plays to its end and no window is painted meanwhile: they are painted first.
+    paintWindowsNow();
     host().playWave(
         ProgramFolder::resolve(found ? bareName : QString::fromLatin1(DefaultSoundFile)));
 }
@@ -229,6 +234,7 @@ void playAnswerSound(const QString &stored, const QString &pending, bool testing
 {
     switch (answerSound(stored, pending, testing)) {
     case Outcome::Beep:
+        paintWindowsNow(); // the beep, too, is heard to its end before the call returns
         host().beep();
         return;
     case Outcome::Silence:

@@ -80,7 +80,8 @@ void ShowHourglass();
 void RestorePointer();
 void ShowNoDropPointer();
 
-// Return when the clock's seconds value has moved on by one (two), without processing events.
+// Return when the clock's seconds value has moved on by one (two), without processing events;
+// the windows in sight are painted first, as they stand (PaintNow.h).
 void WaitOneSecond();
 void WaitTwoSeconds();
 
@@ -105,7 +106,8 @@ void ShowSettingsNotSaved(const char *file, QWidget *parent = nullptr);
 // page, a message box with the given title says so; false then.
 bool OpenWebPage(const QString &address, const QString &title, QWidget *parent = nullptr);
 
-// The four sound players; each returns when its sound has finished.
+// The four sound players; each returns when its sound has finished. Like the waits, they
+// paint the windows in sight before a sound, as nothing is painted while it plays.
 void PlayCorrectSound();
 void PlayIncorrectSound();
 void PlayWelcomeSound();

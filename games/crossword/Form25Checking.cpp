@@ -63,8 +63,6 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     Panel3D15[2]->setFloodPercent(outcome.blankBar);
     if (outcome.correctFigureSet)
         Panel3D15[0]->setForeColor(color(outcome.correctFigureWhite ? White : Black));
-    // The bars stand on screen during the sound and the pause, which process no events.
-    Panel3D12->repaint();
 
     if (m_logic.wrongCount() > 0)
         PlayIncorrectSound();
@@ -98,7 +96,6 @@ void Form25::showCheckResults(const CrosswordGame::CheckOutcome &outcome)
     Panel3D21->setCaption(QString());
     Panel3D21->show();
     Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(m_logic.blankCount()));
-    SSPanel1->repaint();
     WaitTwoSeconds();
     RestorePointer();
     WorkValue = -1;
@@ -135,13 +132,11 @@ bool Form25::checkSolvedPath()
     Panel3D21->show();
     Panel3D21->setCaption(QStringLiteral("Very Well Done"));
     PrintFontColor.clear();
-    SSPanel1->repaint();
     PlayCorrectSound();
     Panel3D27->show();
     Panel3D27->setCaption(QString(7, QLatin1Char(' ')));
     Panel3D7[0]->hide();
     QCoreApplication::processEvents();
-    Panel3D7[1]->repaint();
     WaitTwoSeconds();
     WaitOneSecond();
     QCoreApplication::processEvents();

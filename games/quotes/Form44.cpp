@@ -6,6 +6,7 @@
 #include "Cordane1.h"
 #include "FlexGrid.h"
 #include "Host.h"
+#include "PaintNow.h"
 #include "Panel3D.h"
 #include "QuotesMessages.h"
 #include "StatusBar.h"
@@ -295,6 +296,9 @@ void Form44::beep()
 
 void Form44::play(QuotesSound sound)
 {
+    // What the sound is about (a word marked wrong, the result) is shown before it plays; the
+    // sound player paints the window before it blocks.
+    refresh();
     QuotesMessages::play(sound);
 }
 
@@ -312,7 +316,7 @@ void Form44::pumpEvents()
 void Form44::showState()
 {
     refresh();
-    repaint();
+    paintWindowNow(this);
 }
 
 void Form44::quoteStateReset()

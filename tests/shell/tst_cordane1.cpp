@@ -2,8 +2,11 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "OnScreen.h"
 #include "ProgramFolder.h"
+#include "WindowSteps.h"
 
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -149,6 +152,54 @@ private slots:
         WaitOneSecond();
         QVERIFY(jumping.clock.time() < QTime(10, 15, 40));
         pastimo::setHost(&env.host);
+    }
+
+    // The waits and the sound players hold the program and paint nothing while they run: a
+    // control shown just before, in any window in sight, is on the screen while they do.
+    void blockingStepsPaintFirst_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : { "WaitOneSecond", "WaitTwoSeconds", "PlayCorrectSound",
+                 "PlayIncorrectSound", "PlayWaveFile" })
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void blockingStepsPaintFirst()
+    {
+        QFETCH(QString, step);
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("Chime.wav"), "RIFF");
+        CorrectSound = QStringLiteral("Chime.wav");
+        IncorrectSound = QStringLiteral("10"); // the beep
+        onscreen::WindowWithNewControl first(QPoint(0, 0));
+        onscreen::WindowWithNewControl second(QPoint(300, 0));
+        settle();
+        QVERIFY(first.window.windowHandle()->isExposed());
+        QVERIFY(second.window.windowHandle()->isExposed());
+        const QImage hidden = first.controlArea();
+        QList<QImage> whileBlocked;
+        env.host.onPause = env.host.onSound = [&] {
+            if (whileBlocked.isEmpty())
+                whileBlocked = { first.controlArea(), second.controlArea() };
+        };
+        first.control->show();
+        second.control->show();
+        if (step == QLatin1String("WaitOneSecond"))
+            WaitOneSecond();
+        else if (step == QLatin1String("WaitTwoSeconds"))
+            WaitTwoSeconds();
+        else if (step == QLatin1String("PlayCorrectSound"))
+            PlayCorrectSound();
+        else if (step == QLatin1String("PlayIncorrectSound"))
+            PlayIncorrectSound();
+        else
+            PlayWaveFile(QStringLiteral("Chime.wav"));
+        env.host.onPause = env.host.onSound = nullptr;
+        QCOMPARE(whileBlocked.size(), 2);
+        settle();
+        QVERIFY(first.controlArea() != hidden);
+        QVERIFY2(whileBlocked[0] == first.controlArea(), "the first window's control is not drawn");
+        QVERIFY2(
+            whileBlocked[1] == second.controlArea(), "the second window's control is not drawn");
     }
 
     // The three fixed message boxes, with their exact texts.

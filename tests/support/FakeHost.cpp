@@ -159,11 +159,15 @@ void FakeHost::pause(int milliseconds)
 void FakeHost::playWave(const QString &path)
 {
     sounds << path;
+    if (onSound)
+        onSound();
 }
 
 void FakeHost::beep()
 {
     sounds << QStringLiteral("<beep>");
+    if (onSound)
+        onSound();
 }
 
 void FakeHost::setPointer(Pointer shape)

@@ -78,6 +78,9 @@ public:
 
     // Sounds: a played wave file's path, or "<beep>".
     QStringList sounds;
+    // Called while a sound plays (a wave file or the beep), which it does to its end: what
+    // the screen shows at that moment.
+    std::function<void()> onSound;
     QList<pastimo::Pointer> pointers;
     QStringList openedUrls;
     // Whether a web browser takes the pages (openedUrls lists only the pages it took).

@@ -10,6 +10,7 @@
 #include "Form3Design.h"
 #include "Host.h"
 #include "MatchingLayout.h"
+#include "PaintNow.h"
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
@@ -599,7 +600,7 @@ void Form3::showMatchNotice()
     place(Panel3D19, MatchingLayout::matchNotice(twipsGeometry(Panel3D8).size()));
     Image1->move(
         (Panel3D19->width() - Image1->width()) / 2, (Panel3D19->height() - Image1->height()) / 2);
-    paintNow();
+    paintWindowNow(this);
     Panel3D19->setCaption(QStringLiteral("   "));
     Panel3D19->show();
     Panel3D19->raise();
@@ -627,7 +628,6 @@ void Form3::showMatch()
     Panel3D9[player]->show();
     Panel3D9[player]->setCaption(Str(m_logic.matchScores()[player]));
     ShowAccuracy();
-    paintNow();
     PlayCorrectSound();
     if (over) {
         endGame();
@@ -648,7 +648,6 @@ void Form3::showMiss()
     Panel3D2->setCaption(QStringLiteral("No Match"));
     ShowTries();
     ShowAccuracy();
-    paintNow();
     PlayIncorrectSound();
     // Both cards stay up a while: a second after a sound file, two after a beep or silence.
     if (isSoundFile(IncorrectSound))
@@ -680,7 +679,6 @@ void Form3::showMiss()
         m_logic.facesExchanging();
         SetStatusColor();
         Panel3D2->setCaption(QStringLiteral("Exchanging"));
-        paintNow();
         WaitOneSecond();
     }
     m_logic.selectAwaited();

@@ -155,7 +155,6 @@ private:
     // A card turned face down again tells a screen reader nothing of its face.
     void hideCardFace(int position);
     void showMatchNotice();
-    void paintNow();
     QPushButton *cancelButton() const;
 
     bool m_choosingByCode = false;

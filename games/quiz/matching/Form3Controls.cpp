@@ -340,14 +340,3 @@ void Form3::selectOption(QRadioButton *option)
     if (option->isEnabled() && !option->isChecked())
         option->setChecked(true);
 }
-
-void Form3::paintNow()
-{
-    // The waits and sounds block the window; what the players must see is painted first. A
-    // control shown just now (a card turned face down) asks to be painted by a posted request,
-    // which no wait would deliver: those requests go first, then the window paints at once.
-    if (!isVisible())
-        return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    repaint();
-}

@@ -795,8 +795,6 @@ void Form9::CheckAnswer(int index)
     if (Option3D2[1]->isChecked())
         DealTopics();
     reopenOptions();
-    // Repaint what the players must see before the sound and the wait block the window.
-    repaint();
     if (CorrectSoundTest == 1)
         PlayCorrectSound();
     else
@@ -845,7 +843,6 @@ void Form9::Command4_Click(int index)
         b->hide();
     releaseSquare();
     Panel3D7->setCaption(CorrectAnswerIs + CR + Choices.correctAnswer + CR + QStringLiteral(" "));
-    repaint();
     if (index == 0) {
         PlayCorrectSound();
         m_logic.takeSquare();

@@ -815,7 +815,6 @@ void Hangman::guessOnce(int index)
     if (!pump(load))
         return;
     SSPanel8->setCaption(QStringLiteral("CHECKING\rFOR"));
-    SSPanel8->repaint();
     WaitOneSecond();
 
     for (int p : guess.uncovered)
@@ -861,7 +860,6 @@ void Hangman::showMiss(const HangmanMissPass &pass, int load, bool &stopped)
     }
     if (pass.wrongCount < HangmanGame::LosingCount) {
         SSPanel8->setCaption(QStringLiteral("SORRY!!!\rNo Matching Letters\rWere Found!"));
-        SSPanel8->repaint();
         WaitOneSecond();
     } else {
         SSPanel16->hide();
@@ -885,7 +883,6 @@ void Hangman::showMiss(const HangmanMissPass &pass, int load, bool &stopped)
 void Hangman::WordLost()
 {
     const int load = loadCount();
-    repaint();
     PlayIncorrectSound();
     m_logic.CountWordLost();
     SSPanel14->setCaption(QString::number(m_logic.wordsWrong()));
@@ -925,7 +922,6 @@ void Hangman::WordWon()
 {
     const int load = loadCount();
     setBanner(Blue, QStringLiteral("EXCELLENT!\rYou have Correctly Spelled the Word!"));
-    repaint();
     PlayCorrectSound();
     WaitOneSecond();
     SSPanel18->hide();
@@ -953,7 +949,6 @@ void Hangman::WordWon()
     if (draw <= 3)
         SSPanel10->setCaption(HangmanGame::thankYouText(draw));
     SSPanel10->show();
-    SSPanel10->repaint();
     WaitOneSecond();
     setBanner(Blue, ContinueText);
     EnableAfterWord();

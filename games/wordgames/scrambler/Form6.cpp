@@ -761,7 +761,6 @@ void Form6::CheckWord(int player)
         if (m_logic.playerCount() == 1 && m_logic.possiblePoints() > 0)
             Panel3D18->setFloodPercent(m_logic.accuracyPercent());
         showScore(player);
-        repaint();
         PlayCorrectSound();
         if (m_logic.playerOption() == 1)
             passTurnShown();
@@ -781,7 +780,6 @@ void Form6::CheckWord(int player)
         Panel3D15->setBackColor(color(ClosedAttemptFrame));
         Panel3D16->setBackColor(color(OpenAttemptFrame));
         setSpent(Command3D1, true);
-        repaint();
         PlayIncorrectSound();
         setHighlighted(Command3D1, false);
         if (HelpDisplayOn == 1)
@@ -805,7 +803,6 @@ void Form6::CheckWord(int player)
     Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
     Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_logic.pickedWord());
     Panel3D20->hide();
-    repaint();
     PlayIncorrectSound();
     stopTimer();
     Command1->setEnabled(false);

@@ -14,6 +14,7 @@
 #include "Form44TestSeam.h"
 #include "HallOfFame.h"
 #include "Legibility.h"
+#include "OnScreen.h"
 #include "Panel3D.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -32,6 +33,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+
+using namespace onscreen;
 
 class TestForm44 : public QObject, private Form44Fixture
 {
@@ -441,6 +444,34 @@ private slots:
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), start);
         if (state == QLatin1String("options"))
             QVERIFY(!command("mODOpt")->isChecked());
+    }
+
+    // In One Panel by clicks, a word placed in a box where it does not belong turns light red,
+    // and the user sees it so while the wrong-answer sound plays.
+    void wrongBoxIsSeenDuringTheSound()
+    {
+        QVERIFY(open());
+        click(control<QRadioButton>(w, arrayName("Option3D3", 0))); // Click
+        click(control<QPushButton>(w, "Command1"));
+        const auto &right = Form44TestSeam::boxText(Form44TestSeam::game(w));
+        const QString taken = box(0)->text();
+        int target = 1;
+        while (right[target] == taken)
+            ++target;
+        QVERIFY(target < Form44TestSeam::boxCount(Form44TestSeam::game(w)));
+        click(box(0)); // the word taken up
+        QImage duringSound;
+        env->host.onSound = [&] {
+            if (duringSound.isNull())
+                duringSound = onScreen(w);
+        };
+        click(box(target)); // and put down where it does not belong
+        env->host.onSound = nullptr;
+        QCOMPARE(env->host.soundNames().size(), 1);
+        QCOMPARE(box(target)->text(), taken);
+        QCOMPARE(box(target)->palette().color(QPalette::WindowText), colorFromNumber(QBColor(12)));
+        const QRect area = areaOf(w, box(target));
+        QVERIFY2(duringSound.copy(area) == onScreen(w).copy(area), "the wrong word is not shown");
     }
 
     // The count and accuracy panels are read as what they show, with what they count as their

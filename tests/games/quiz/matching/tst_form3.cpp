@@ -16,6 +16,7 @@
 #include "Form3.h"
 #include "Form3TestSeam.h"
 #include "FrameControls.h"
+#include "OnScreen.h"
 #include "Panel3D.h"
 #include "ScreenReader.h"
 #include "Startfrm.h"
@@ -34,27 +35,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
 using namespace pastimo;
 using namespace Cordane1;
+using namespace onscreen;
 
 namespace {
-
-// What the screen shows of a window: what was last painted and flushed, not a fresh rendering.
-QImage onScreen(QWidget *window)
-{
-    return window->screen()->grabWindow(window->winId()).toImage();
-}
-
-// Where a control lies in its window's picture.
-QRect areaOf(const QWidget *window, const QWidget *control)
-{
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-}
 
 QStringList familyNames()
 {

@@ -11,6 +11,7 @@
 #include "Form6TestSeam.h"
 #include "FrameControls.h"
 #include "Legibility.h"
+#include "OnScreen.h"
 #include "Panel3D.h"
 #include "Panel3DTestSeam.h"
 #include "ScramblerFixture.h"
@@ -35,6 +36,7 @@
 
 using namespace pastimo;
 using namespace Cordane1;
+using namespace onscreen;
 
 namespace {
 
@@ -280,6 +282,31 @@ private slots:
         QCOMPARE(control<Panel3D>(w, arrayName("Panel3D8", 0))->caption(), QStringLiteral(" 8"));
         QCOMPARE(control<Panel3D>(w, "Panel3D18")->shownText(), QStringLiteral("80%"));
         QCOMPARE(env->host.soundNames().size(), 4); // right, wrong, right, and the beep
+    }
+
+    // A solved word shows the picture panel while View Panels is on, and the player sees it
+    // while the correct sound plays: the screen then shows it as it stands once the word is
+    // done, where before the word it showed none.
+    void solvedWordsPictureIsSeenDuringTheSound()
+    {
+        QVERIFY(open());
+        start();
+        const auto *picture = control<Panel3D>(w, "Panel3D7");
+        const QRect area = areaOf(w, picture);
+        const QImage before = onScreen(w);
+        QImage duringSound;
+        env->host.onSound = [&] {
+            if (duringSound.isNull())
+                duringSound = onScreen(w);
+        };
+        type(Form6TestSeam::game(w).pickedWord());
+        press(Qt::Key_Return);
+        env->host.onSound = nullptr;
+        QCOMPARE(env->host.soundNames().size(), 1);
+        QVERIFY(picture->isVisible());
+        const QImage after = onScreen(w);
+        QVERIFY(before.copy(area) != after.copy(area));
+        QVERIFY2(duringSound.copy(area) == after.copy(area), "the picture panel is not drawn");
     }
 
     // A screen reader reads an attempt box as the attempt it shows, kept current; while it
