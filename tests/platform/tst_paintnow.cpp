@@ -14,11 +14,12 @@ using namespace onscreen;
 
 namespace {
 
-// A window that is in sight and painted.
+// A window that is in sight and painted (the window system's answer awaited as an event).
 [[nodiscard]] bool inSight(QWidget &window)
 {
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
     settle();
-    return window.windowHandle() && window.windowHandle()->isExposed();
+    return exposed;
 }
 
 } // namespace

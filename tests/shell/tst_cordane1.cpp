@@ -6,7 +6,6 @@
 #include "ProgramFolder.h"
 #include "WindowSteps.h"
 
-#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -172,9 +171,9 @@ private slots:
         IncorrectSound = QStringLiteral("10"); // the beep
         onscreen::WindowWithNewControl first(QPoint(0, 0));
         onscreen::WindowWithNewControl second(QPoint(300, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&first.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&second.window));
         settle();
-        QVERIFY(first.window.windowHandle()->isExposed());
-        QVERIFY(second.window.windowHandle()->isExposed());
         const QImage hidden = first.controlArea();
         QList<QImage> whileBlocked;
         env.host.onPause = env.host.onSound = [&] {
