@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPainter>
@@ -91,6 +92,26 @@ const QPixmap &toolbarFace(
     if (kept.size() > KeptFaces)
         kept.removeLast();
     return kept.first().picture;
+}
+
+// Whether a modal window keeps the user away from the widget's window: a click cannot reach it
+// then, and neither may a screen reader's press or a triggered action. The modal window's own
+// widgets, and those of the windows it opened, are not kept away.
+bool blockedByModal(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *w = widget->window(); w; w = w->parentWidget())
+        if (w == modal)
+            return false;
+    if (modal->windowModality() != Qt::WindowModal)
+        return true;
+    // A window-modal window keeps away only the windows it stands over.
+    for (const QWidget *over = modal->parentWidget(); over; over = over->parentWidget())
+        if (over->window() == widget->window())
+            return true;
+    return false;
 }
 
 const char *const blankButtonProperty = "pastimoBlankButton";
@@ -203,7 +224,7 @@ void Toolbar::setButtons(const QList<ButtonDef> &buttons)
             // A screen reader still reaches the buttons of a hidden window (the main window
             // while an activity is open); pressed there, a button would act behind the user's
             // back, past the questions the shown window asks. Only a shown button acts.
-            if (!isVisible())
+            if (!isVisible() || blockedByModal(this))
                 return;
             const QPointer<Toolbar> self(this);
             emit buttonClicked(key);

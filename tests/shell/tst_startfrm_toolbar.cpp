@@ -2,15 +2,20 @@
 // customize dialog and its button pictures.
 #include "FakeHost.h"
 #include "FocusReading.h"
+#include "QtHost.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "ToolbarCustomizeDialog.h"
 #include "ToolbarIcons.h"
 #include "WindowControls.h"
+#include "WindowSteps.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -62,6 +67,19 @@ ToolbarCustomizeDialog *openDialog()
 void pressButton(ToolbarCustomizeDialog &dialog, const char *name)
 {
     control<QPushButton>(&dialog, QLatin1String(name))->click();
+}
+
+// Presses a toolbar button as a screen reader does, and waits for the click that follows.
+void pressAsReader(Toolbar &toolbar, int key)
+{
+    QWidget *button = toolbar.widgetForAction(toolbar.button(key));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(read && read->actionInterface());
+    read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *pressed = qobject_cast<QAbstractButton *>(button);
+    QVERIFY(pressed);
+    QVERIFY(QTest::qWaitFor([&] { return !pressed->isDown(); }));
+    settle();
 }
 
 } // namespace
@@ -263,6 +281,56 @@ private slots:
         toolbar.customize();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(read, focused);
+    }
+
+    // While a message box or a modal dialog stands over its window, a toolbar button pressed by a
+    // screen reader or triggered runs nothing, as a click cannot reach it; the toolbar of the
+    // modal window itself still acts.
+    void modalWindowHoldsToolbarBehind_data()
+    {
+        QTest::addColumn<bool>("messageBox");
+        QTest::addColumn<bool>("toolbarOnModal");
+        QTest::newRow("message box over the window") << true << false;
+        QTest::newRow("modal dialog over the window") << false << false;
+        QTest::newRow("toolbar of the modal dialog") << false << true;
+    }
+    void modalWindowHoldsToolbarBehind()
+    {
+        QFETCH(bool, messageBox);
+        QFETCH(bool, toolbarOnModal);
+        QMainWindow owner;
+        owner.setGeometry(40, 30, 640, 480);
+        auto *behind = new Toolbar(QStringLiteral("Toolbar1"), &owner);
+        behind->setButtons({ { 1, QStringLiteral("Main Menu"), QIcon() },
+            { 2, QStringLiteral("Exit"), QIcon() } });
+        owner.addToolBar(behind);
+        owner.show();
+        QDialog dialog(&owner);
+        dialog.resize(300, 200);
+        Toolbar onModal(QStringLiteral("Toolbar2"), &dialog);
+        onModal.setButtons({ { 1, QStringLiteral("Check"), QIcon() } });
+        Toolbar &pressed = toolbarOnModal ? onModal : *behind;
+        QSignalSpy clicks(&pressed, &Toolbar::buttonClicked);
+        bool shown = false;
+        whenModalShown([&](QWidget *modal) {
+            shown = true;
+            pressAsReader(pressed, 1);
+            pressed.button(1)->trigger();
+            settle();
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        if (messageBox)
+            pastimo::QtHost().messageBox(
+                { pastimo::MsgIcon::Question, pastimo::MsgButtons::YesNo, 1, QStringLiteral("Exit"),
+                    QStringLiteral("Do you wish to Exit Pastimo?") },
+                &owner);
+        else
+            dialog.exec();
+        QVERIFY(shown);
+        QCOMPARE(clicks.size(), toolbarOnModal ? 2 : 0);
+        // With the modal window gone the button acts again.
+        pressAsReader(pressed, 1);
+        QCOMPARE(clicks.size(), toolbarOnModal ? 2 : 1);
     }
 
     // Every button has a picture of its own.
