@@ -832,8 +832,7 @@ private:
         QList<QAccessibleInterface *> shown;
         if (hidden())
             return shown;
-        for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
-            QAccessibleInterface *c = QAccessibleWidget::child(i);
+        for (QAccessibleInterface *c : childPartsOf(*this)) {
             const auto *w = c ? qobject_cast<const QWidget *>(c->object()) : nullptr;
             if (c && !(w && unseen(w)))
                 shown << c;

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QHash>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 
 #include <algorithm>
@@ -367,6 +369,36 @@ void installOneFocusReading()
     QAccessible::installFactory(listReading);
     QCoreApplication::instance()->installEventFilter(
         new HandingOnReadingGiver(QCoreApplication::instance()));
+}
+
+QList<QAccessibleInterface *> childPartsOf(const QAccessibleWidget &reading)
+{
+    QList<QAccessibleInterface *> parts;
+    const auto *control = qobject_cast<const QWidget *>(reading.object());
+    if (!control)
+        return parts;
+    // Qt reads every child control but windows of their own, menus, the focus frame and the
+    // few parts it makes for itself by name.
+    for (QObject *o : control->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (!c || c->isWindow() || qobject_cast<QMenu *>(c) || qobject_cast<QFocusFrame *>(c))
+            continue;
+        const QString name = c->objectName();
+        if (name == QLatin1String("qt_rubberband")
+            || name == QLatin1String("qt_qmainwindow_extended_splitter")
+            || name == QLatin1String("qt_spinbox_lineedit"))
+            continue;
+        parts << QAccessible::queryAccessibleInterface(c);
+    }
+    // Qt's own list decides: where it holds other parts than these, it is taken as it is.
+    const int count = reading.QAccessibleWidget::childCount();
+    if (parts.size() == count
+        && (count == 0 || parts.constLast() == reading.QAccessibleWidget::child(count - 1)))
+        return parts;
+    parts.clear();
+    for (int i = 0; i < count; ++i)
+        parts << reading.QAccessibleWidget::child(i);
+    return parts;
 }
 
 } // namespace pastimo

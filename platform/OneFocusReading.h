@@ -10,10 +10,22 @@
 // (the list itself then not); and the area inside a scrolling control and a row of buttons
 // never read as focused, the control they hand the focus on to does.
 
+#include <QList>
+
+class QAccessibleInterface;
+class QAccessibleWidget;
+
 namespace pastimo {
 
 // Every list, scrolling control and row of buttons made from now on reads so. Run once at
 // start-up.
 void installOneFocusReading();
+
+// The parts a control's reading holds as Qt's own reading of it lists them (the readings of
+// its child controls, in their order), listed in one pass over the children. Qt's reading
+// lists its children anew for each one asked for, so a reading that filters them (what a
+// panel hides is not read) would otherwise take time growing with the cube of their number on
+// every walk of a screen reader.
+QList<QAccessibleInterface *> childPartsOf(const QAccessibleWidget &reading);
 
 } // namespace pastimo

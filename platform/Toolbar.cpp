@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "OneFocusReading.h"
 #include "ToolbarCustomizeDialog.h"
 
 #include <QAccessible>
@@ -167,8 +168,8 @@ private:
         QList<QAccessibleInterface *> parts;
         if (!isValid() || blankOnly())
             return parts;
-        for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i)
-            if (QAccessibleInterface *c = QAccessibleWidget::child(i); c && !isBlankButton(c))
+        for (QAccessibleInterface *c : childPartsOf(*this))
+            if (c && !isBlankButton(c))
                 parts << c;
         return parts;
     }
