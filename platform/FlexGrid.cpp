@@ -1,6 +1,7 @@
 #include "FlexGrid.h"
 
 #include "Compat.h"
+#include "ItemReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,11 +26,6 @@ int columnsOfChildren(const QTableView *view)
 int cellChildIndex(const QTableView *view, int row, int col)
 {
     return (row + 1) * columnsOfChildren(view) + col + 1;
-}
-
-QRect globalRect(const QWidget *on, const QRect &local)
-{
-    return local.isEmpty() ? QRect() : QRect(on->mapToGlobal(local.topLeft()), local.size());
 }
 
 // One child of a table's reading: a cell, a header or the corner.
@@ -79,42 +75,16 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
-            return {};
-        if (t == QAccessible::Description)
-            return m_index.data(Qt::AccessibleDescriptionRole).toString();
-        if (t != QAccessible::Name)
-            return {};
-        const QString own = m_index.data(Qt::AccessibleTextRole).toString();
-        return own.isEmpty() ? m_index.data(Qt::DisplayRole).toString() : own;
+        return isValid() ? itemText(m_index, t) : QString();
     }
-    QRect rect() const override
-    {
-        if (!isValid() || !m_view->isVisible())
-            return {};
-        return globalRect(m_view->viewport(), m_view->visualRect(m_index));
-    }
+    QRect rect() const override { return isValid() ? itemRect(m_view, m_index) : QRect(); }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
         if (!isValid())
-            return s;
-        if (!globalRect(m_view, m_view->rect()).intersects(rect()))
-            s.invisible = true;
-        const QItemSelectionModel *selection = m_view->selectionModel();
-        if (selection && selection->isSelected(m_index))
-            s.selected = true;
-        if (selection && selection->currentIndex() == m_index && m_view->hasFocus())
-            s.focused = true;
-        const Qt::ItemFlags flags = m_index.flags();
-        if (flags & Qt::ItemIsEditable)
+            return {};
+        QAccessible::State s = itemState(m_view, m_index);
+        if (m_index.flags() & Qt::ItemIsEditable)
             s.editable = true;
-        if (flags & Qt::ItemIsSelectable) {
-            s.selectable = true;
-            s.focusable = true;
-        }
-        if (!(flags & Qt::ItemIsEnabled))
-            s.disabled = true;
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -124,11 +94,7 @@ public:
             : nullptr;
     }
 
-    bool isSelected() const override
-    {
-        return isValid() && m_view->selectionModel()
-            && m_view->selectionModel()->isSelected(m_index);
-    }
+    bool isSelected() const override { return isValid() && itemSelected(m_view, m_index); }
     QList<QAccessibleInterface *> columnHeaderCells() const override
     {
         return headerCell(m_view && !m_view->horizontalHeader()->isHidden(), m_index.column() + 1);

@@ -1,5 +1,7 @@
 #include "OneFocusReading.h"
 
+#include "ItemReading.h"
+
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,11 +19,6 @@
 namespace pastimo {
 
 namespace {
-
-QRect globalListRect(const QWidget *on, const QRect &local)
-{
-    return local.isEmpty() ? QRect() : QRect(on->mapToGlobal(local.topLeft()), local.size());
-}
 
 // One item of a list: its text, place, selection and check mark, and the focus only while its
 // list has the focus. Its place among the list's children is its row, as the list's own
@@ -57,47 +54,23 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
-            return {};
-        if (t == QAccessible::Description)
-            return m_index.data(Qt::AccessibleDescriptionRole).toString();
-        if (t != QAccessible::Name)
-            return {};
-        const QString own = m_index.data(Qt::AccessibleTextRole).toString();
-        return own.isEmpty() ? m_index.data(Qt::DisplayRole).toString() : own;
+        return isValid() ? itemText(m_index, t) : QString();
     }
-    QRect rect() const override
-    {
-        if (!isValid() || !m_view->isVisible())
-            return {};
-        return globalListRect(m_view->viewport(), m_view->visualRect(m_index));
-    }
+    QRect rect() const override { return isValid() ? itemRect(m_view, m_index) : QRect(); }
     QAccessible::State state() const override
     {
-        QAccessible::State s;
         if (!isValid())
-            return s;
-        if (!globalListRect(m_view, m_view->rect()).intersects(rect()))
-            s.invisible = true;
-        const QItemSelectionModel *selection = m_view->selectionModel();
-        if (selection && selection->isSelected(m_index))
-            s.selected = true;
-        if (selection && selection->currentIndex() == m_index && m_view->hasFocus())
-            s.focused = true;
-        const Qt::ItemFlags flags = m_index.flags();
+            return {};
+        QAccessible::State s = itemState(m_view, m_index);
         const QVariant check = m_index.data(Qt::CheckStateRole);
-        if ((flags & Qt::ItemIsUserCheckable) && check.isValid())
+        if ((m_index.flags() & Qt::ItemIsUserCheckable) && check.isValid())
             s.checkable = true;
         if (check.toInt() == Qt::Checked)
             s.checked = true;
-        if (flags & Qt::ItemIsSelectable) {
-            s.selectable = true;
-            s.focusable = true;
+        if (s.selectable) {
             s.multiSelectable = m_view->selectionMode() == QAbstractItemView::MultiSelection;
             s.extSelectable = m_view->selectionMode() == QAbstractItemView::ExtendedSelection;
         }
-        if (!(flags & Qt::ItemIsEnabled))
-            s.disabled = true;
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -110,11 +83,7 @@ public:
     }
 
     // An item is one cell of the list's one column.
-    bool isSelected() const override
-    {
-        return isValid() && m_view->selectionModel()
-            && m_view->selectionModel()->isSelected(m_index);
-    }
+    bool isSelected() const override { return isValid() && itemSelected(m_view, m_index); }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return 0; }
