@@ -76,5 +76,7 @@ done
 wm_up || fail "openbox did not come up on $display within ten seconds" "$work/openbox.log"
 echo "journeys under X11 on display $display with openbox"
 
+# Each journey carries its own time limit (PASTIMO_JOURNEY_TIMEOUT in tests/CMakeLists.txt: 600
+# seconds, 900 under the sanitizers); --timeout is the same limit for a journey that has none.
 DISPLAY="$display" PASTIMO_JOURNEYS_PLATFORM=xcb \
-    ctest --test-dir "$build" -L journeys --output-on-failure --no-tests=error --timeout 300
+    ctest --test-dir "$build" -L journeys --output-on-failure --no-tests=error --timeout 600

@@ -1,0 +1,135 @@
+#include "JourneyFixture.h"
+
+#include "ChromeTestSeam.h"
+#include "FrameControls.h"
+#include "ScreenReader.h"
+#include "Startfrm.h"
+#include "Toolbar.h"
+#include "WindowChrome.h"
+
+#include <QtTest>
+
+namespace journey {
+
+void JourneyFixture::initTestCase()
+{
+    (void)program();
+}
+
+void JourneyFixture::init()
+{
+    failOnWarnings();
+    m_session.backToStart();
+    (void)takeSideButtonFaults();
+    (void)takeFocusReadingFaults();
+}
+
+void JourneyFixture::cleanup()
+{
+    const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+}
+
+void JourneyFixture::cleanupTestCase()
+{
+    m_session.end();
+}
+
+QString buttonName(int index)
+{
+    return QStringLiteral("%1 %2").arg(index).arg(ToolbarButtons::toolTip(index));
+}
+
+QList<int> chromeCodes()
+{
+    QList<int> codes;
+    for (int c = ToolbarButtons::CrosswordPuzzles; c <= ToolbarButtons::CalendarMaker; ++c)
+        codes << c;
+    return codes;
+}
+
+QString windowLabel(int code)
+{
+    return QStringLiteral("%1 (%2)").arg(windowNameFor(code), ToolbarButtons::toolTip(code));
+}
+
+QString checkChromeWindow(const Program &p, int code)
+{
+    const QString want = windowNameFor(code);
+    (void)shownSoon([&] {
+        const ChromeWindow *shown = shownChromeWindow();
+        return shown && shown->objectName() == want && !p.main->isVisible();
+    });
+    ChromeWindow *w = shownChromeWindow();
+    if (!w)
+        return QStringLiteral("%1 expected, shown: %2").arg(want, shownWindowNames().join(u' '));
+    if (w->objectName() != want || ChromeTestSeam::ownToolbarButton(w) != code)
+        return QStringLiteral("%1 (own button %2) shown, %3 expected")
+            .arg(w->objectName())
+            .arg(ChromeTestSeam::ownToolbarButton(w))
+            .arg(windowLabel(code));
+    if (p.main->isVisible())
+        return QStringLiteral("the main window is still shown beside %1").arg(want);
+    if (shownWindows().size() != 1)
+        return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
+    if (!activeSoon(w))
+        return QStringLiteral("%1 is not the active window").arg(want);
+    if (const QStringList misread = misreadTexts(w); !misread.isEmpty())
+        return misread.join(QLatin1String("; "));
+    if (const QStringList nameless = screenreader::namelessControls(w); !nameless.isEmpty())
+        return QStringLiteral("%1 reads controls without a name: %2")
+            .arg(want, nameless.join(QLatin1String(", ")));
+    checkAfterStep(QStringLiteral("opening ") + want);
+    return {};
+}
+
+QString checkMainWindow(const Program &p, bool afterTop)
+{
+    (void)shownSoon(
+        [] { return shownWindowNames() == QStringList { QStringLiteral("Startfrm") }; });
+    if (!p.main->isVisible())
+        return QStringLiteral("the main window is not shown; shown: %1")
+            .arg(shownWindowNames().join(u' '));
+    if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") })
+        return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
+    if (!(afterTop ? inFrontAgain(p.main) : activeSoon(p.main)))
+        return QStringLiteral("the main window is not the active window");
+    if (p.main->windowTitle() != QLatin1String("Pastimo"))
+        return QStringLiteral("the main window's caption is %1").arg(p.main->windowTitle());
+    return {};
+}
+
+QString checkHelp(const Program &p, QWidget *asking, int topic)
+{
+    if (p.host.helpTopics.isEmpty() || p.host.helpTopics.last() != topic)
+        return QStringLiteral("help topic %1 was not asked for (asked: %2)")
+            .arg(topic)
+            .arg(p.host.helpTopics.isEmpty() ? -1 : p.host.helpTopics.last());
+    QString why;
+    if (!helpReachable(&why))
+        return why;
+    if (!asking->isVisible())
+        return QStringLiteral("%1 closed when it showed its help").arg(asking->objectName());
+    closeBox(helpWindow());
+    if (!inFrontAgain(asking))
+        return QStringLiteral("%1 is not active again after the help window closed")
+            .arg(asking->objectName());
+    return {};
+}
+
+ChromeWindow *openFromMain(Program &p, int code)
+{
+    if (!clickButton(topToolbar(p.main), code))
+        return nullptr;
+    ChromeWindow *w = shownChromeWindow();
+    return w && w->objectName() == windowNameFor(code) ? w : nullptr;
+}
+
+int handOverTarget(int code)
+{
+    return windowNameFor(code) == windowNameFor(ToolbarButtons::CrosswordPuzzles)
+        ? ToolbarButtons::FamousQuotes
+        : ToolbarButtons::CrosswordPuzzles;
+}
+
+} // namespace journey
