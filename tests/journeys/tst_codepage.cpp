@@ -3,7 +3,7 @@
 // window showed, never a "?" for a character it could not keep.
 #include "Ansi.h"
 #include "FrameControls.h"
-#include "Journey.h"
+#include "JourneyFixture.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -46,35 +46,20 @@ void typeInto(QWidget *window, const char *name, const QString &text)
     settle();
 }
 
-ChromeWindow *openFromMain(Program &p, int code)
+// Opens a window from the main window, ready for typed keys; nullptr when it is not.
+ChromeWindow *openForTyping(Program &p, int code)
 {
-    if (!clickButton(topToolbar(p.main), code))
-        return nullptr;
-    ChromeWindow *w = shownChromeWindow();
-    return w && w->objectName() == windowNameFor(code) && takesKeys(w) ? w : nullptr;
+    ChromeWindow *w = openFromMain(p, code);
+    return w && takesKeys(w) ? w : nullptr;
 }
 
 } // namespace
 
-class TestCodePage : public QObject
+class TestCodePage : public JourneyFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { choosePlatform(); }
-
-private:
-    ProgramSession m_session;
-    Program &program() { return m_session.program(); }
-
 private slots:
-    void init()
-    {
-        failOnWarnings();
-        m_session.backToStart();
-    }
-    void cleanupTestCase() { m_session.end(); }
-
     // Each entry, typed into, saved by the window's own command: the file holds what the
     // window kept, character for character.
     void typedTextIsSavedAsShown_data()
@@ -106,13 +91,13 @@ private slots:
         Program &p = program();
         QString shown;
         if (entry == QLatin1String("planner row")) {
-            ChromeWindow *w = openFromMain(p, ToolbarButtons::DailyPlanner);
+            ChromeWindow *w = openForTyping(p, ToolbarButtons::DailyPlanner);
             QVERIFY(w);
             typeInto(w, "Text2_0", Typed);
             shown = control<QLineEdit>(w, "Text2_0")->text();
             click(w, "Command1");
         } else if (entry == QLatin1String("to-do item") || entry == QLatin1String("to-do grid")) {
-            ChromeWindow *w = openFromMain(p, ToolbarButtons::ToDoList);
+            ChromeWindow *w = openForTyping(p, ToolbarButtons::ToDoList);
             QVERIFY(w);
             const bool inGrid = entry == QLatin1String("to-do grid");
             typeInto(w, "Text1_0", inGrid ? QStringLiteral("Milk") : Typed);
@@ -138,13 +123,13 @@ private slots:
             }
             click(w, "Command1_5");
         } else if (entry == QLatin1String("calendar entry")) {
-            ChromeWindow *w = openFromMain(p, ToolbarButtons::CalendarMaker);
+            ChromeWindow *w = openForTyping(p, ToolbarButtons::CalendarMaker);
             QVERIFY(w);
             typeInto(w, "Text1_0", Typed);
             shown = control<QLineEdit>(w, "Text1_0")->text();
             click(w, "Command2");
         } else if (entry == QLatin1String("birth-year text")) {
-            ChromeWindow *w = openFromMain(p, ToolbarButtons::BirthyearInformation);
+            ChromeWindow *w = openForTyping(p, ToolbarButtons::BirthyearInformation);
             QVERIFY(w);
             auto *year = control<QComboBox>(w, "Combo1");
             year->setFocus();

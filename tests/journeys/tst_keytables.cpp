@@ -6,7 +6,7 @@
 // window wrongly leaves off fails its row.
 #include "ControlEvents.h"
 #include "FrameControls.h"
-#include "Journey.h"
+#include "JourneyFixture.h"
 #include "PlannerFiles.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -266,25 +266,11 @@ void letPressesEnd()
 
 } // namespace
 
-class TestKeyTables : public QObject
+class TestKeyTables : public JourneyFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { choosePlatform(); }
-
-private:
-    ProgramSession m_session;
-    Program &program() { return m_session.program(); }
-
 private slots:
-    void init()
-    {
-        failOnWarnings();
-        m_session.backToStart();
-    }
-    void cleanupTestCase() { m_session.end(); }
-
     // Enter presses the button that has the focus, in every window, for every button it shows.
     // A button the table says hands the focus on has it no more once given it, and Enter goes
     // to the control that took it, not to the button.

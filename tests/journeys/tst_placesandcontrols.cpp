@@ -342,16 +342,9 @@ private slots:
         Program &p = program();
         ChromeWindow *w = openFromMain(p, ToolbarButtons::DailyPlanner);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        Toolbar *hidden = topToolbar(p.main);
-        QWidget *button = hidden->widgetForAction(hidden->button(ToolbarButtons::CalendarMaker));
-        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(read && read->actionInterface());
-        read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // The press holds the button down and clicks it a moment later.
-        auto *pressed = qobject_cast<QAbstractButton *>(button);
-        QVERIFY(pressed);
-        QVERIFY(QTest::qWaitFor([&] { return !pressed->isDown(); }));
-        settle();
+        pressAsReader(*topToolbar(p.main), ToolbarButtons::CalendarMaker);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(shownWindowNames(), QStringList { w->objectName() });
         QCOMPARE(Cordane1::NextActivity, qint16(0));
     }

@@ -69,19 +69,6 @@ void pressButton(ToolbarCustomizeDialog &dialog, const char *name)
     control<QPushButton>(&dialog, QLatin1String(name))->click();
 }
 
-// Presses a toolbar button as a screen reader does, and waits for the click that follows.
-void pressAsReader(Toolbar &toolbar, int key)
-{
-    QWidget *button = toolbar.widgetForAction(toolbar.button(key));
-    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
-    QVERIFY(read && read->actionInterface());
-    read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    auto *pressed = qobject_cast<QAbstractButton *>(button);
-    QVERIFY(pressed);
-    QVERIFY(QTest::qWaitFor([&] { return !pressed->isDown(); }));
-    settle();
-}
-
 } // namespace
 
 class TestToolbar : public QObject

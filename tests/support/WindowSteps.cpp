@@ -2,9 +2,12 @@
 
 #include "MonthView.h"
 #include "Startfrm.h"
+#include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTableView>
@@ -15,6 +18,18 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+void pressAsReader(pastimo::Toolbar &toolbar, int key)
+{
+    QWidget *button = toolbar.widgetForAction(toolbar.button(key));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(read && read->actionInterface());
+    read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *pressed = qobject_cast<QAbstractButton *>(button);
+    QVERIFY(pressed);
+    QVERIFY(QTest::qWaitFor([&] { return !pressed->isDown(); }));
+    settle();
 }
 
 void typeOnFocus(const QString &keys)

@@ -10,6 +10,9 @@
 class ChromeWindow;
 class QCalendarWidget;
 class QWidget;
+namespace pastimo {
+class Toolbar;
+}
 
 // Steps the window tests share.
 
@@ -19,6 +22,10 @@ void whenModalShown(const std::function<void(QWidget *)> &act, int triesLeft = 2
 
 // Lets posted events, deferred steps and queued keystrokes run.
 void settle();
+
+// Presses a toolbar button as a screen reader does (its accessible press action, which holds
+// the button down and clicks it a moment later), and waits for that click.
+void pressAsReader(pastimo::Toolbar &toolbar, int key);
 
 // Types a text on a control as a keyboard does, one key a character, any character (a
 // character beyond the first 65536 is one key too); QTest::keyClicks types Latin-1 only.
