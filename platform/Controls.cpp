@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "Host.h"
+#include "OwnReading.h"
 #include "Panel3D.h"
 
 #include <QAccessible>
@@ -279,16 +280,7 @@ QAccessibleInterface *namedListFactory(const QString &, QObject *object)
 
 void nameList(QComboBox *list, const QString &name)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(namedListFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    list->setProperty(NamedListProperty, true);
-    // A reading made before (a screen reader already listening) is made again, by the name.
-    QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(list);
-    if (reading && !dynamic_cast<NamedListAccessible *>(reading))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(reading));
+    readOwnWay<NamedListAccessible>(list, NamedListProperty, namedListFactory);
     list->setAccessibleName(name);
 }
 

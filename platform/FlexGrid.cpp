@@ -2,6 +2,7 @@
 
 #include "Compat.h"
 #include "ItemReading.h"
+#include "OwnReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -406,20 +407,7 @@ QAccessibleInterface *tableReading(const QString &, QObject *object)
 
 void readFocusOnlyWhileFocused(QTableView *table)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(tableReading);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    if (!table || table->property(ownReadingProperty).toBool())
-        return;
-    table->setProperty(ownReadingProperty, true);
-    // A reading made before (a screen reader asked while the table was being built) gives way.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(table);
-    if (made && !dynamic_cast<TableReading *>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(table);
-    }
+    readOwnWay<TableReading>(table, ownReadingProperty, tableReading);
 }
 
 FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)

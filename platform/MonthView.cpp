@@ -3,6 +3,7 @@
 #include "Compat.h"
 #include "FlexGrid.h"
 #include "Host.h"
+#include "OwnReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -145,19 +146,7 @@ QAccessibleInterface *calendarReading(const QString &, QObject *object)
 // The calendar reads as CalendarReading, also where a screen reader asked for it before.
 void readCalendarOwnWay(QCalendarWidget *calendar)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(calendarReading);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    if (calendar->property(calendarReadingProperty).toBool())
-        return;
-    calendar->setProperty(calendarReadingProperty, true);
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(calendar);
-    if (made && !dynamic_cast<CalendarReading *>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::queryAccessibleInterface(calendar);
-    }
+    readOwnWay<CalendarReading>(calendar, calendarReadingProperty, calendarReading);
 }
 
 } // namespace
