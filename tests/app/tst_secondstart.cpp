@@ -123,6 +123,30 @@ const QString CannotBringForward = QStringLiteral(
     "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
     "%1\rSwitch to its window, or close it and start Pastimo again.");
 
+// A later start that cannot reach the running copy asks, for `reason`, whether to start all the
+// same; answered No, it ends with status 1 after that one question. Empty when it does so;
+// otherwise what it did instead.
+QString laterStartAnsweredNo(const QString &folder, const QString &reason)
+{
+    TestEnvironment env;
+    env.host.answers.enqueue(pastimo::MsgAnswer::No);
+    pastimo::ProgramLock later(folder);
+    const std::optional<int> status = later.endingStatus(0ms);
+    if (status != std::optional<int>(1))
+        return status ? QStringLiteral("the later start ended with status %1").arg(*status)
+                      : QStringLiteral("the later start ran");
+    if (env.host.boxes.size() != 1)
+        return QStringLiteral("the later start showed %1 boxes").arg(env.host.boxes.size());
+    const QString asked = QStringLiteral(
+        "Pastimo may already be open for this user on this computer, but it cannot be reached: "
+        "%1.\rStart Pastimo all the same? Only do so when it is not open: two copies would save "
+        "over each other's changes.")
+                              .arg(reason);
+    if (env.host.lastText() != asked)
+        return QStringLiteral("the later start asked \"%1\"").arg(env.host.lastText());
+    return {};
+}
+
 } // namespace
 
 class TestSecondStart : public QObject
@@ -364,17 +388,9 @@ private slots:
         ProgramRun first(home());
         QVERIFY(comesTo(first.process, [this] { return ProgramLockTestSeam::held(folder()); }));
 
-        TestEnvironment env;
-        env.host.answers.enqueue(pastimo::MsgAnswer::No);
-        pastimo::ProgramLock later(folder());
-        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
-        QCOMPARE(env.host.boxes.size(), 1);
-        QCOMPARE(env.host.lastText(),
-            QStringLiteral("Pastimo may already be open for this user on this computer, but it "
-                           "cannot be reached: the folder %1 belongs to another user.\rStart "
-                           "Pastimo all the same? Only do so when it is not open: two copies "
-                           "would save over each other's changes.")
-                .arg(privateFolder()));
+        const QString later = laterStartAnsweredNo(
+            folder(), QStringLiteral("the folder %1 belongs to another user").arg(privateFolder()));
+        QVERIFY2(later.isEmpty(), qPrintable(later));
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 
@@ -389,17 +405,9 @@ private slots:
         const QByteArray named = readLockFile();
         QVERIFY(swapInPlace(privateFolder(), false));
 
-        TestEnvironment env;
-        env.host.answers.enqueue(pastimo::MsgAnswer::No);
-        pastimo::ProgramLock later(folder());
-        QCOMPARE(later.endingStatus(0ms), std::optional<int>(1));
-        QCOMPARE(env.host.boxes.size(), 1);
-        QCOMPARE(env.host.lastText(),
-            QStringLiteral("Pastimo may already be open for this user on this computer, but it "
-                           "cannot be reached: %1 is not a folder.\rStart Pastimo all the same? "
-                           "Only do so when it is not open: two copies would save over each "
-                           "other's changes.")
-                .arg(privateFolder()));
+        const QString later = laterStartAnsweredNo(
+            folder(), QStringLiteral("%1 is not a folder").arg(privateFolder()));
+        QVERIFY2(later.isEmpty(), qPrintable(later));
         QCOMPARE(readLockFile(), named);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
