@@ -255,6 +255,17 @@ private:
     }
     QPoint spotOn(QWidget *control) const { return ::spotOn(w, control); }
     QList<QWidget *> popupsOfRightClick(const QPoint &at) { return ::popupsOfRightClick(w, at); }
+    // Opens the print preview of the shown day (Print), or of its month (View Entire Month,
+    // then the month view's Print).
+    void previewPrint(bool month)
+    {
+        if (month) {
+            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        }
+    }
     QAction *side(int b) const { return sideToolbar(w)->button(b); }
     void clickSide(int b)
     {
@@ -645,12 +656,7 @@ private slots:
         QFETCH(bool, month);
         env->writeFile(QStringLiteral(" 2007.Cal"), wideDayYearFile());
         open();
-        if (month) {
-            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
-            QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
-        } else {
-            QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
-        }
+        previewPrint(month);
         QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
         QCOMPARE(env->host.printedDocuments.size(), 1);
@@ -1516,12 +1522,7 @@ private slots:
         }
         storeDay(Today, day);
         open();
-        if (month) {
-            QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
-            QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
-        } else {
-            QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
-        }
+        previewPrint(month);
         QVERIFY(find<PrintPreviewPanel>("SSPanel80")->isVisible());
         if (twoColumns)
             QTest::mouseClick(find<QWidget>("Option83_1"), Qt::LeftButton);
@@ -1560,13 +1561,12 @@ private slots:
                 list << find<PrintPreviewPanel>("SSPanel80")->command(i);
             return list;
         };
-        QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+        previewPrint(false);
         QCOMPARE(insight::outOfSight(buttons()), QStringList());
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(4), Qt::LeftButton);
         QCOMPARE(env->host.printJobs, 1);
         QTest::mouseClick(find<PrintPreviewPanel>("SSPanel80")->command(2), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
-        QTest::mouseClick(find<QPushButton>("Command6"), Qt::LeftButton);
+        previewPrint(true);
         QCOMPARE(insight::outOfSight(buttons()), QStringList());
     }
 
