@@ -38,9 +38,8 @@ QAccessible::State itemState(const QAbstractItemView *view, const QModelIndex &i
     QAccessible::State s;
     if (!globalRect(view, view->rect()).intersects(itemRect(view, index)))
         s.invisible = true;
+    s.selected = itemSelected(view, index);
     const QItemSelectionModel *selection = view->selectionModel();
-    if (selection && selection->isSelected(index))
-        s.selected = true;
     if (selection && selection->currentIndex() == index && view->hasFocus())
         s.focused = true;
     const Qt::ItemFlags flags = index.flags();
