@@ -32,7 +32,7 @@ private:
 
 // Makes every whole-file save of the program fail while it lives: RecordFile::write (so every
 // settings record), writeWholeFile and anything else that saves through replaceFile
-// (platform/QuotedFile.h). A save path is proven like this:
+// (platform/files/QuotedFile.h). A save path is proven like this:
 //
 //     TestEnvironment env;
 //     env.writeFile("Data.Fil", before);
@@ -73,7 +73,7 @@ private:
 };
 
 // Makes reads of the program's files fail while it lives, the way a failing disk or a file
-// without read permission does: every file read through readFile (platform/FileAccess.h:
+// without read permission does: every file read through readFile (platform/files/FileAccess.h:
 // the record files, the quoted text files), or only the file of one bare name, yields its first
 // `afterBytes` bytes and then an input/output error. Such a file counts as there but unreadable.
 //

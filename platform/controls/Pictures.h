@@ -12,7 +12,7 @@ namespace pastimo {
 // spare, while a huge file in a picture's place costs no more than this to look at.
 inline constexpr qint64 PictureReadLimit = 64 * 1024 * 1024;
 
-// Reads a picture through the program's one file path (platform/FileAccess): a regular file
+// Reads a picture through the program's one file path (platform/files/FileAccess): a regular file
 // only, at most PictureReadLimit bytes, decoded from memory. A missing file, a folder, a named
 // pipe or a device in its place, a file longer than the bound and bytes that are no picture all
 // give a null pixmap, as a missing picture does; a pipe is never waited on. The file's extension
