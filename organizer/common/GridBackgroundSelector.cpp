@@ -282,6 +282,20 @@ std::optional<QString> GridBackgroundSelector::settingToSave() const
     }
 }
 
+std::optional<QString> GridBackgroundSelector::settleChoiceForSaving()
+{
+    const std::optional<QString> setting = settingToSave();
+    if (setting)
+        GridBackgroundSetting = *setting;
+    return setting;
+}
+
+void GridBackgroundSelector::forgetChoice()
+{
+    PendingGridPicture.clear();
+    GridBackgroundChange = GridBackground::None;
+}
+
 bool GridBackgroundSelector::setWallpaper(QAbstractItemView *grid, const QString &bareFile)
 {
     if (!grid)

@@ -11,7 +11,7 @@
 //     config.defaultColor = [=] { return backColor(Text3); };
 //     config.setStatusText = [=](const QString &t) { setStatusText(t); };
 //     config.showCaption = [=] { showCaptionInStatus(); };
-//     config.markColorsDirty = [=] { colors.ColorsDirty = 1; };
+//     config.markColorsDirty = [=] { colors->gridBackgroundChosen(); };
 //     selector = new GridBackgroundSelector(face(), config);   // SSPanel7, hidden
 //     ...
 //     void mOGrid_Click() { selector->OpenGridBackgroundSelector(); }
@@ -72,14 +72,6 @@ public:
 
     GridBackgroundSelector(QWidget *parent, Config config);
 
-    // The grid's background as the settings record keeps it: "WP<n>", "Default" or a colour
-    // number.
-    QString GridBackgroundSetting;
-    // The kind of the last choice still to be saved (GridBackground::Change).
-    qint16 GridBackgroundChange = GridBackground::None;
-    // "WP<n>" of the thumbnail clicked last; empty until the first click.
-    QString PendingGridPicture;
-
     // Opens the panel, or closes it when it shows.
     void OpenGridBackgroundSelector();
     void ApplyGridBackgroundChoice(int index);
@@ -89,6 +81,19 @@ public:
     void loadSetting(const QString &recordText);
     // The text the settings record takes at a save; none while no choice is pending.
     std::optional<QString> settingToSave() const;
+    // The colours are saved: a pending choice becomes the grid's setting, and its text (the
+    // record's) is returned; none while no choice is pending.
+    std::optional<QString> settleChoiceForSaving();
+    // The window loads again: no thumbnail waits and no choice is left to save.
+    void forgetChoice();
+
+    // The grid's background as the settings record keeps it: "WP<n>", "Default" or a colour
+    // number.
+    const QString &gridBackgroundSetting() const { return GridBackgroundSetting; }
+    // The kind of the last choice still to be saved (GridBackground::Change).
+    qint16 gridBackgroundChange() const { return GridBackgroundChange; }
+    // "WP<n>" of the thumbnail clicked last; empty until the first click.
+    const QString &pendingGridPicture() const { return PendingGridPicture; }
 
     // The button Command16(index); the window turns "Use Above Background" off at its load.
     QPushButton *button(int index) const { return m_buttons[index]; }
@@ -110,6 +115,10 @@ private:
     void relaySettingPicture();
     void status(const QString &text);
     void caption();
+
+    QString GridBackgroundSetting;
+    qint16 GridBackgroundChange = GridBackground::None;
+    QString PendingGridPicture;
 
     Config m_config;
     std::array<GridThumbnail *, GridBackground::PictureCount> m_thumbs {};

@@ -150,10 +150,8 @@ void OrganizerColors::SavePanelColors()
         PanelColorIsDefault == 1 ? QString::fromLatin1(SettingsFiles::DefaultColorText)
                                  : QString::number(numberFromColor(m_surface.panelColor())) } };
     if (m_grid) {
-        if (const std::optional<QString> grid = m_grid->settingToSave()) {
-            m_grid->GridBackgroundSetting = *grid;
+        if (const std::optional<QString> grid = m_grid->settleChoiceForSaving())
             values.append({ m_records.grid, *grid });
-        }
     }
     values.append({ m_records.text, QString::number(numberFromColor(m_surface.textColor())) });
     SettingsFiles::saveTexts(values, m_surface.dialogParent);
@@ -175,4 +173,10 @@ void OrganizerColors::AskSavePanelColorsIfChanged()
         return;
     AskSavePanelColors();
     ColorsDirty = 0;
+}
+
+void OrganizerColors::windowLoaded()
+{
+    ColorsDirty = 0;
+    PanelColorIsDefault = 0;
 }

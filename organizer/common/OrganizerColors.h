@@ -16,13 +16,15 @@
 //     s.systemPanelColor = [=] { return backColor(Label2); };
 //     s.setStatusText = ...; s.showCaption = ...;
 //     colors = new OrganizerColors(OrganizerColors::plannerRecords(), s, selector);
-//     Form_Load:   colors->LoadPanelColors();          // then ColorsDirty = 0, PrintFontColor
+//     Form_Load:   colors->LoadPanelColors();          // ColorsDirty 0, PrintFontColor set
+//                  ...; colors->windowLoaded();        // the planner, at the end of its load
 //     mOC_Click:   colors->ChoosePanelColor();
 //     mOTC_Click:  colors->ChooseTextColor();          // sets PrintFontColor too
 //     Form_Unload: colors->AskSavePanelColorsIfChanged();
 //
 // The window keeps its chrome's own panel-colour slots out of this (the set saves the panel
-// record itself); its ColorsDirty is this object's.
+// record itself); its ColorsDirty is this object's, and a grid background chosen in the
+// window's selector marks it through gridBackgroundChosen().
 
 #include "SettingsFiles.h"
 
@@ -63,13 +65,6 @@ public:
 
     OrganizerColors(Records records, Surface surface, GridBackgroundSelector *grid = nullptr);
 
-    // 0 while the colour routine works on the panel colour, 1 on the text colour.
-    qint16 ColorTarget = 0;
-    // 1 after a panel, text or grid colour was changed.
-    qint16 ColorsDirty = 0;
-    // 1 while the panel colour is the system colour (chosen, or loaded as "Default").
-    qint16 PanelColorIsDefault = 0;
-
     // "Panel C&olor": Yes picks a colour, No takes the system colour, Cancel keeps it; with
     // ColorTarget 1 it goes straight to the colour dialog for the text colour.
     void ChoosePanelColor();
@@ -81,6 +76,18 @@ public:
     // "Save changes made to Panel and or Text Color?" (Yes saves), asked only while
     // ColorsDirty is 1, which it then clears.
     void AskSavePanelColorsIfChanged();
+    // A grid background was chosen in the window's selector: a change to offer for saving.
+    void gridBackgroundChosen() { ColorsDirty = 1; }
+    // The planner's load has ended: no change is pending, and a panel colour loaded as
+    // "Default" is saved as its colour number unless "No" is chosen again.
+    void windowLoaded();
+
+    // 0 while the colour routine works on the panel colour, 1 on the text colour.
+    qint16 colorTarget() const { return ColorTarget; }
+    // 1 after a panel, text or grid colour was changed.
+    qint16 colorsDirty() const { return ColorsDirty; }
+    // 1 while the panel colour is the system colour (chosen, or loaded as "Default").
+    qint16 panelColorIsDefault() const { return PanelColorIsDefault; }
 
 private:
     // Writes the panel and text records, and the grid record while a grid choice is pending.
@@ -91,6 +98,10 @@ private:
     void caption();
     void followPrintColor();
     bool panelConflicts(const QColor &color) const;
+
+    qint16 ColorTarget = 0;
+    qint16 ColorsDirty = 0;
+    qint16 PanelColorIsDefault = 0;
 
     Records m_records;
     Surface m_surface;

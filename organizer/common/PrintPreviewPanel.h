@@ -116,10 +116,6 @@ public:
     QRadioButton *printRangeOption() const { return m_range; }
     QPushButton *command(int index) const { return m_commands[index]; }
 
-    // The preview's normal place, twips.
-    int PreviewNormalWidth = 0;
-    int PreviewNormalLeft = 0;
-
     static constexpr const char *NothingToPrint = "There are currently No Entries to Print!";
     static constexpr const char *PageCopied
         = "Current Page has been copied to the Windows Clipboard.";
@@ -139,6 +135,10 @@ private:
     void status(const QString &text);
     void caption();
     void bringButtonsToFront();
+
+    // The preview's normal place, twips.
+    int PreviewNormalWidth = 0;
+    int PreviewNormalLeft = 0;
 
     Config m_config;
     pastimo::PrintPreview *m_preview = nullptr;

@@ -9,7 +9,7 @@
 //
 //     SpellingCheck::Config config;
 //     config.entries = { Text2_0, ..., Text2_13 };
-//     config.markDirty = [=] { EntriesDirty = 1; };
+//     config.markDirty = [=] { m_logic.MarkDirty(); };
 //     config.setStatusText = ...; config.showCaption = ...; config.dialogParent = this;
 //     spelling = new SpellingCheck(new SpellChecker(systemSpellingEngine(), this), config, this);
 //     Form_Load:            spelling->LoadAutoCorrectList();
@@ -44,11 +44,6 @@ public:
 
     SpellingCheck(pastimo::SpellChecker *checker, Config config, QObject *parent = nullptr);
 
-    // Corrections applied during the current run.
-    qint16 SpellChangeCount = 0;
-    // 1 after the user changed the autocorrect entries during a check.
-    qint16 AutoCorrectChanged = 0;
-
     // Hands the built-in autocorrect list to the checker (the window's load).
     void LoadAutoCorrectList();
     // The checker's autocorrect entries as they stand after the user changed them, read back
@@ -81,8 +76,16 @@ public:
     // told that no misspelled word was found. True when the run may go on.
     static bool DictionaryAvailable(pastimo::SpellChecker *checker, QWidget *dialogParent);
 
+    // Corrections applied during the current run.
+    qint16 spellChangeCount() const { return SpellChangeCount; }
+    // 1 after the user changed the autocorrect entries during a check.
+    qint16 autoCorrectChanged() const { return AutoCorrectChanged; }
+
 private:
     QLineEdit *entry(int index) const;
+
+    qint16 SpellChangeCount = 0;
+    qint16 AutoCorrectChanged = 0;
 
     pastimo::SpellChecker *m_checker;
     Config m_config;

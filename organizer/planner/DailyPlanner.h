@@ -33,18 +33,6 @@ public:
         NoDayLoaded // no day was read, so there is nothing the rows could be saved as
     };
 
-    // Every read and write of the file passes through it.
-    PlannerFiles::PlannerDayRecord DayBuffer;
-    // The calendar's date when last read.
-    qint16 SelectedYear = 0;
-    qint16 SelectedRecord = 0;
-    // The day whose rows are shown.
-    qint16 LoadedYear = 0;
-    qint16 LoadedRecord = 0;
-    QDate LoadedDate;
-    // 1 while the rows hold changes not yet saved.
-    qint16 EntriesDirty = 0;
-
     // Reads the day of the calendar's date (an invalid date: no day selected); a year without a
     // file gets an empty one. True when it was read; the rows to show are then rowsToShow().
     // On failure no day is loaded: the rows are to be blanked and nothing can be saved until a
@@ -70,6 +58,15 @@ public:
     // a day that could not be read are not the day's, so they are never offered for saving.
     void MarkDirty();
     void MarkClean() { EntriesDirty = 0; }
+
+    // 1 while the rows hold changes not yet saved.
+    qint16 entriesDirty() const { return EntriesDirty; }
+    // The year of the calendar's date when last read.
+    qint16 selectedYear() const { return SelectedYear; }
+    // The day whose rows are shown: its year file, its record and its date.
+    qint16 loadedYear() const { return LoadedYear; }
+    qint16 loadedRecord() const { return LoadedRecord; }
+    const QDate &loadedDate() const { return LoadedDate; }
 
     // --- The month list ---------------------------------------------------------------------
     // "January" .. "December"; empty outside 1..12.
@@ -99,6 +96,17 @@ private:
     static int MonthRecordStep(int month);
     // " 1st", " 2nd", " 3rd", " 4th" ... " 11th" ... " 22nd" ... " 31st".
     static QString DayOrdinalLabel(int day);
+
+    // Every read and write of the file passes through it.
+    PlannerFiles::PlannerDayRecord DayBuffer;
+    // The calendar's date when last read.
+    qint16 SelectedYear = 0;
+    qint16 SelectedRecord = 0;
+    // The day whose rows are shown.
+    qint16 LoadedYear = 0;
+    qint16 LoadedRecord = 0;
+    QDate LoadedDate;
+    qint16 EntriesDirty = 0;
 
     bool m_dayLoaded = false;
     bool m_unreadable = false;

@@ -92,8 +92,7 @@ void Zcalandar1::Form_Load()
     // Rows of a day that could not be read stay closed to typing.
     if (m_logic.dayLoaded())
         EnableEntryRows();
-    colors->ColorsDirty = 0;
-    colors->PanelColorIsDefault = 0;
+    colors->windowLoaded();
     Combo1->clear();
     Combo1->addItems(DailyPlanner::TimePickerTimes());
     PrintFontUnderline = false;
@@ -119,7 +118,7 @@ bool Zcalandar1::Form_QueryUnload()
         return false;
     Combo1->hide();
     WorkValue = 0;
-    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
+    if (m_logic.entriesDirty() == 1 && !AskSaveBeforeExit())
         return true;
     const bool cancelled = parkedAnswer() == MsgAnswer::Cancel;
     WorkValue = 0;
@@ -193,7 +192,7 @@ void Zcalandar1::RefuseUnreadDay()
     mEPaste->setEnabled(false);
     ShowSelectedDate();
     if (m_logic.yearFileUnreadable()) {
-        const QString name = PlannerFiles::PlannerYearFile(m_logic.SelectedYear);
+        const QString name = PlannerFiles::PlannerYearFile(m_logic.selectedYear());
         if (!m_toldUnreadable.contains(name)) {
             m_toldUnreadable.insert(name);
             ShowUnreadableFile(name, this);
@@ -206,11 +205,11 @@ void Zcalandar1::RefuseUnreadDay()
 void Zcalandar1::SelectCalendarDay()
 {
     const QDate clicked = MonthView1->selectedDate();
-    if (clicked == m_logic.LoadedDate)
+    if (clicked == m_logic.loadedDate())
         return;
-    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
+    if (m_logic.entriesDirty() == 1 && !AskSaveBeforeNextAction()) {
         // The rows could not be saved: the day they belong to stays shown.
-        setCalendarDate(m_logic.LoadedDate);
+        setCalendarDate(m_logic.loadedDate());
         return;
     }
     LoadDay();
@@ -383,13 +382,13 @@ void Zcalandar1::ShowSaveFailed()
 {
     // What failed, the write, and what it left: a year file that could not be read is named as
     // such, since no save goes over it.
-    const QString name = PlannerFiles::PlannerYearFile(m_logic.LoadedYear);
+    const QString name = PlannerFiles::PlannerYearFile(m_logic.loadedYear());
     host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, QStringLiteral("Save"),
                           notSavedText(name,
                               QStringLiteral("Writing the file \"%1\" failed, so the entries for "
                                              "%2 were not saved.\r"
                                              "They are still shown, and the file is as it was.")
-                                  .arg(name, DailyPlanner::DateCaption(m_logic.LoadedDate))) },
+                                  .arg(name, DailyPlanner::DateCaption(m_logic.loadedDate()))) },
         this);
 }
 
@@ -442,7 +441,7 @@ void Zcalandar1::ExitPlanner()
 {
     Combo1->hide();
     WorkValue = 0;
-    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeExit())
+    if (m_logic.entriesDirty() == 1 && !AskSaveBeforeExit())
         return;
     if (parkedAnswer() == MsgAnswer::Cancel)
         return;
@@ -500,7 +499,7 @@ bool Zcalandar1::AskSaveBeforeNextAction()
 void Zcalandar1::ShowMonthView()
 {
     setStatusText(QStringLiteral("View Month"));
-    if (m_logic.EntriesDirty == 1 && !AskSaveBeforeNextAction()) {
+    if (m_logic.entriesDirty() == 1 && !AskSaveBeforeNextAction()) {
         showCaptionInStatus();
         return;
     }

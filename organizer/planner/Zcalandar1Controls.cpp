@@ -276,7 +276,7 @@ void Zcalandar1::createOrganizerParts()
     g.defaultColor = [this] { return backColor(Text3); };
     g.setStatusText = [this](const QString &t) { setStatusText(t); };
     g.showCaption = [this] { showCaptionInStatus(); };
-    g.markColorsDirty = [this] { colors->ColorsDirty = 1; };
+    g.markColorsDirty = [this] { colors->gridBackgroundChosen(); };
     SSPanel7 = new GridBackgroundSelector(face(), g);
     SSPanel7->setProperty("elasticSkip", true);
     SSPanel7->hide();
@@ -307,11 +307,11 @@ void Zcalandar1::createOrganizerParts()
     spelling = new SpellingCheck(new SpellChecker(systemSpellingEngine(), this), sc, this);
 
     BackupMenu::Config b;
-    b.dataPresent = [this] { return DailyPlanner::YearFileHasData(m_logic.LoadedYear); };
-    b.askSave = [this] { return m_logic.EntriesDirty == 0 || AskSaveBeforeNextAction(); };
+    b.dataPresent = [this] { return DailyPlanner::YearFileHasData(m_logic.loadedYear()); };
+    b.askSave = [this] { return m_logic.entriesDirty() == 0 || AskSaveBeforeNextAction(); };
     b.backupCategory = 32;
     b.restoreCategory = 33;
-    b.workValue = [this] { return qint32(m_logic.SelectedYear); };
+    b.workValue = [this] { return qint32(m_logic.selectedYear()); };
     // The rows a save question blanked show the day again.
     b.afterBackup = [this] { LoadDay(); };
     b.reloadAfterRestore = [this] {

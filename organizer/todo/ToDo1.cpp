@@ -85,7 +85,7 @@ void ToDo1::Form_Load()
     Command1[AddItem]->setEnabled(false);
     Command1[DeleteRow]->setEnabled(false);
     mODel->setEnabled(false);
-    setGridPickState(0);
+    endPick();
     MonthView1->setSelectedDate(today());
 
     LoadItemNames();
@@ -130,7 +130,7 @@ void ToDo1::Form_Activate()
 
 bool ToDo1::Form_QueryUnload()
 {
-    if (m_logic.GridDirty != 1)
+    if (m_logic.gridDirty() != 1)
         return false;
     AskSaveBeforeExit();
     if (parkedAnswer() == MsgAnswer::Cancel) {
@@ -210,9 +210,22 @@ void ToDo1::ShowPopupMenu()
     mOCopy->setVisible(false);
 }
 
-void ToDo1::setGridPickState(qint16 state)
+// The pick steps of the grid; Insert New Row follows each.
+void ToDo1::holdPick()
 {
-    m_logic.SetPickState(state);
+    m_logic.HoldPick();
+    refreshInsertCommand();
+}
+
+void ToDo1::endPick()
+{
+    m_logic.EndPick();
+    refreshInsertCommand();
+}
+
+void ToDo1::spellingCheckEnded()
+{
+    m_logic.SpellingCheckEnded();
     refreshInsertCommand();
 }
 
@@ -220,8 +233,8 @@ void ToDo1::setGridPickState(qint16 state)
 // insert at; with nothing picked it stays off, also at a new opening.
 void ToDo1::refreshInsertCommand()
 {
-    mOIN->setEnabled(
-        m_logic.GridPickState != 0 && m_logic.SelectedRow >= 1 && m_logic.SelectedRow <= ItemRows);
+    mOIN->setEnabled(m_logic.gridPickState() != 0 && m_logic.selectedRow() >= 1
+        && m_logic.selectedRow() <= ItemRows);
 }
 
 // Copy (and its side button) is offered while row 1 holds an item: a grid whose first row is
@@ -237,7 +250,7 @@ void ToDo1::createBackupMenu()
     c.dataPresent = [this] { return anyItem(); };
     // Unsaved changes are offered for saving before a backup or a restore; Cancel stops.
     c.askSave = [this] {
-        if (m_logic.GridDirty != 1)
+        if (m_logic.gridDirty() != 1)
             return true;
         AskSaveBeforeExit();
         const bool go = parkedAnswer() != MsgAnswer::Cancel;
@@ -347,7 +360,7 @@ void ToDo1::SetupGridAndLoad()
 
 bool ToDo1::SaveToDoGrid()
 {
-    if (m_logic.GridDirty == 0)
+    if (m_logic.gridDirty() == 0)
         return true;
     ShowHourglass();
     const bool written = ToDoFiles::writeGrid(gridRows());
@@ -384,7 +397,7 @@ void ToDo1::AskSaveBeforeExit()
 void ToDo1::refreshNameList()
 {
     Combo1->clear();
-    Combo1->addItems(m_logic.Names.shownNames());
+    Combo1->addItems(m_logic.names().shownNames());
     Combo1->setCurrentIndex(-1);
 }
 
@@ -451,7 +464,7 @@ void ToDo1::Text1_Change()
 
 void ToDo1::Text1_Click()
 {
-    setGridPickState(0);
+    endPick();
     setCurrentCell(currentRow(), 1);
 }
 
@@ -474,7 +487,7 @@ void ToDo1::Text1_KeyDown(int &keyCode)
     }
     if (keyCode != 13)
         return;
-    if (!Text1_0->text().isEmpty() && m_logic.GridPickState == 1) {
+    if (!Text1_0->text().isEmpty() && m_logic.gridPickState() == 1) {
         setCell(currentRow(), currentCol(), QStringLiteral("  ") + Text1_0->text());
         m_logic.MarkDirty();
         AddNameIfNew();
@@ -500,9 +513,9 @@ void ToDo1::Combo1_Click(int index)
     const QString name = Combo1->itemText(index);
     if (name.isEmpty())
         return;
-    if (m_logic.GridPickState == 1) {
+    if (m_logic.gridPickState() == 1) {
         setCell(currentRow(), currentCol(), name);
-        setGridPickState(0);
+        endPick();
         giveFocus(Command1[ExitButton]);
         m_logic.MarkDirty();
         return;
@@ -523,7 +536,7 @@ void ToDo1::Combo1_DropDown()
 void ToDo1::Combo1_GotFocus()
 {
     if (currentCol() == 2 || currentCol() == 3) {
-        setGridPickState(0);
+        endPick();
         setCurrentCell(currentRow(), 1);
     }
     Command1[DeleteName]->setEnabled(false);
@@ -563,11 +576,11 @@ void ToDo1::Command1_GotFocus()
 {
     if (boxColor(Text1_0) == colorFromNumber(EntryHighlight))
         setEntryHighlight(false);
-    if (!Command1[ClearButton]->isEnabled() && m_logic.GridDirty == 1)
+    if (!Command1[ClearButton]->isEnabled() && m_logic.gridDirty() == 1)
         setSaveAndClearEnabled(true);
-    if (m_logic.SelectedRow == ToDoList::NoRow) {
+    if (m_logic.selectedRow() == ToDoList::NoRow) {
         m_logic.SelectRow(0);
-        setGridPickState(0);
+        endPick();
     }
 }
 
@@ -593,7 +606,7 @@ void ToDo1::AddItemToGrid()
     AddNameIfNew();
     Text1_0->clear();
     m_logic.MarkDirty();
-    setGridPickState(0);
+    endPick();
     giveFocus(Command1[ExitButton]);
 }
 
@@ -617,31 +630,31 @@ void ToDo1::HandleGridClick()
 {
     m_logic.PickCell(currentRow(), currentCol());
     if (RTrim(Text1_0->text()).isEmpty()) {
-        if (m_logic.PickedCol > 1 && RTrim(cell(m_logic.PickedRow, 1)).isEmpty()) {
-            setCurrentCell(m_logic.PickedRow, 1);
+        if (m_logic.pickedCol() > 1 && RTrim(cell(m_logic.pickedRow(), 1)).isEmpty()) {
+            setCurrentCell(m_logic.pickedRow(), 1);
             CheckItemBeforeDates();
             return;
         }
         setEntryHighlight(false);
         if (currentCol() != 0)
-            setGridPickState(1);
+            holdPick();
         MonthView1->setSelectedDate(today());
-        if (m_logic.PickedCol == 2 || m_logic.PickedCol == 3)
+        if (m_logic.pickedCol() == 2 || m_logic.pickedCol() == 3)
             runDateCellSteps(false);
-        if (m_logic.PickedCol == 1)
+        if (m_logic.pickedCol() == 1)
             HideMonthView();
         Command1[DeleteRow]->setEnabled(true);
         mODel->setEnabled(true);
         return;
     }
-    if (m_logic.PickedCol == 1) {
-        setCell(m_logic.PickedRow, 1, Text1_0->text());
+    if (m_logic.pickedCol() == 1) {
+        setCell(m_logic.pickedRow(), 1, Text1_0->text());
         m_logic.MarkDirty();
         AddNameIfNew();
         Text1_0->clear();
         setEntryHighlight(false);
         giveFocus(Command1[ExitButton]);
-    } else if (m_logic.PickedCol > 1) {
+    } else if (m_logic.pickedCol() > 1) {
         Text1_0->clear();
         setEntryHighlight(false);
         runDateCellSteps(true);
@@ -650,10 +663,10 @@ void ToDo1::HandleGridClick()
 
 void ToDo1::UpdateDeleteCommands()
 {
-    if (m_logic.GridPickState == 1)
+    if (m_logic.gridPickState() == 1)
         m_logic.SelectRow(currentRow());
     const bool on = currentCol() == 1 && !RTrim(cell(currentRow(), 1)).isEmpty()
-        && m_logic.GridPickState == 1;
+        && m_logic.gridPickState() == 1;
     Command1[DeleteRow]->setEnabled(on);
     mODel->setEnabled(on);
 }
@@ -667,9 +680,9 @@ void ToDo1::AddEditedItemName(int row, int col)
     if (text.trimmed().isEmpty() || col != 1)
         return;
     m_logic.ClearNameFound();
-    if (!m_logic.Names.contains(text))
+    if (!m_logic.names().contains(text))
         AddItemName(text);
-    setGridPickState(0);
+    endPick();
     Text1_0->clear();
 }
 
@@ -756,8 +769,8 @@ void ToDo1::SortGrid(int col, bool ascending)
 void ToDo1::mODel_Click()
 {
     setStatusText(QStringLiteral("Delete Activity from Grid"));
-    setGridPickState(0);
-    const int r = m_logic.SelectedRow;
+    endPick();
+    const int r = m_logic.selectedRow();
     if (r >= 1 && r <= ItemRows) {
         for (int c = 1; c <= 3; ++c) {
             if (!VSGd1->item(r - 1, c))
@@ -788,10 +801,10 @@ void ToDo1::mODel_Click()
             m_logic.MarkDirty();
             deleteRow(r);
             setCurrentCell(r, 1);
-            setGridPickState(0);
+            endPick();
             m_logic.RowsMoved();
         }
-        if (SSPanel4->GridBackgroundSetting.toUpper().startsWith(QLatin1String("WP"))) {
+        if (SSPanel4->gridBackgroundSetting().toUpper().startsWith(QLatin1String("WP"))) {
             layGridOnPicture();
         } else if (parkedAnswer() != MsgAnswer::Yes) {
             // The red row gets its own colours back.
@@ -805,7 +818,7 @@ void ToDo1::mODel_Click()
     mODel->setEnabled(false);
     Command1[SaveButton]->setEnabled(true);
     giveFocus(Command1[ExitButton]);
-    setGridPickState(0);
+    endPick();
     showCaptionInStatus();
 }
 
@@ -819,7 +832,7 @@ void ToDo1::layGridOnPicture()
             if (QTableWidgetItem *item = VSGd1->item(r, c))
                 item->setBackground(QBrush());
     GridBackgroundSelector::clearWallpaper(VSGd1);
-    SSPanel4->loadSetting(SSPanel4->GridBackgroundSetting);
+    SSPanel4->loadSetting(SSPanel4->gridBackgroundSetting());
     setCurrentCell(1, 1);
 }
 
@@ -831,7 +844,7 @@ void ToDo1::deleteRow(int r)
 
 void ToDo1::mOIN_Click()
 {
-    const int r = m_logic.SelectedRow;
+    const int r = m_logic.selectedRow();
     if (r >= 1 && r <= ItemRows) {
         if (!RTrim(cell(ItemRows, 1)).isEmpty()) {
             // The row pushed off the bottom would take its item with it.
@@ -850,7 +863,7 @@ void ToDo1::mOIN_Click()
         }
     }
     m_logic.RowsMoved();
-    setGridPickState(0);
+    endPick();
     giveFocus(Command1[ExitButton]);
 }
 
@@ -884,11 +897,11 @@ void ToDo1::placeMonthView(int col)
 
 void ToDo1::runDateCellSteps(bool entryInUse)
 {
-    placeMonthView(m_logic.PickedCol);
-    setCurrentCell(m_logic.PickedRow, m_logic.PickedCol);
-    const QString text = cell(m_logic.PickedRow, m_logic.PickedCol);
+    placeMonthView(m_logic.pickedCol());
+    setCurrentCell(m_logic.pickedRow(), m_logic.pickedCol());
+    const QString text = cell(m_logic.pickedRow(), m_logic.pickedCol());
     if (text.isEmpty()) {
-        setCell(m_logic.PickedRow, m_logic.PickedCol,
+        setCell(m_logic.pickedRow(), m_logic.pickedCol(),
             ToDoDates::displayText(MonthView1->selectedDate()));
         m_logic.MarkDirty();
         if (!entryInUse && Command1[PrintButton]->isEnabled())
@@ -900,11 +913,11 @@ void ToDo1::runDateCellSteps(bool entryInUse)
 
 void ToDo1::PutPickedDate(const QDate &date)
 {
-    if (m_logic.PickedRow < 1 || m_logic.PickedRow > ItemRows || m_logic.PickedCol < 2
-        || m_logic.PickedCol > 3)
+    if (m_logic.pickedRow() < 1 || m_logic.pickedRow() > ItemRows || m_logic.pickedCol() < 2
+        || m_logic.pickedCol() > 3)
         return;
-    setCurrentCell(m_logic.PickedRow, m_logic.PickedCol);
-    setCell(m_logic.PickedRow, m_logic.PickedCol, ToDoDates::displayText(date));
+    setCurrentCell(m_logic.pickedRow(), m_logic.pickedCol());
+    setCell(m_logic.pickedRow(), m_logic.pickedCol(), ToDoDates::displayText(date));
     m_logic.MarkDirty();
     if (Command1[PrintButton]->isEnabled())
         giveFocus(Command1[PrintButton]);

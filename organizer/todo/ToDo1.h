@@ -200,7 +200,9 @@ private:
     void createBackupMenu();
     void connectControls();
     void setEntryHighlight(bool on);
-    void setGridPickState(qint16 state);
+    void holdPick();
+    void endPick();
+    void spellingCheckEnded();
     void refreshInsertCommand();
     void refreshCopyCommand();
     void setSaveAndClearEnabled(bool on);

@@ -200,14 +200,14 @@ void ToDo1::connectControls()
     connect(cells, &QAbstractItemModel::modelReset, this, [this] { refreshCopyCommand(); });
 
     onWindowKeyDown(this, [this](int &keyCode, int) {
-        if (keyCode == 46 && m_logic.PickedCol >= 1 && m_logic.GridPickState == 1
+        if (keyCode == 46 && m_logic.pickedCol() >= 1 && m_logic.gridPickState() == 1
             && !VSGd1->isEditing()) {
-            setCell(m_logic.PickedRow, m_logic.PickedCol, QString());
+            setCell(m_logic.pickedRow(), m_logic.pickedCol(), QString());
             setCurrentCell(currentRow(), 1);
             m_logic.ClearPickedColumn();
             m_logic.MarkDirty();
             HideMonthView();
-            setGridPickState(0);
+            endPick();
             if (Command1[ExitButton]->isEnabled())
                 giveFocus(Command1[ExitButton]);
         } else if (keyCode == 112) {

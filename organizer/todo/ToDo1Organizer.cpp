@@ -92,7 +92,7 @@ void ToDo1::createOrganizerParts()
     gc.defaultColor = [this] { return Text2->palette().color(QPalette::Base); };
     gc.setStatusText = [this](const QString &t) { setStatusText(t); };
     gc.showCaption = [this] { showCaptionInStatus(); };
-    gc.markColorsDirty = [this] { Colors->ColorsDirty = 1; };
+    gc.markColorsDirty = [this] { Colors->gridBackgroundChosen(); };
     gc.selectFirstCell = [this] { setCurrentCell(1, 1); };
     gc.keepChoiceOnCancel = true;
     gc.panelName = QStringLiteral("SSPanel4");
@@ -118,7 +118,7 @@ void ToDo1::createOrganizerParts()
     sc.showRow = [this](int r) {
         setCurrentCell(r, 1);
         VSGd1->scrollTo(VSGd1->model()->index(r - 1, 1));
-        setGridPickState(1);
+        holdPick();
     };
     sc.rowCorrected = [this](int r, const QString &before) {
         const ToDoFiles::ItemNameList::Result result = m_logic.ReplaceName(before, cell(r, 1));
@@ -128,7 +128,7 @@ void ToDo1::createOrganizerParts()
             Text1_0->clear();
         m_logic.MarkDirty();
     };
-    sc.rowDone = [this](int) { setGridPickState(0); };
+    sc.rowDone = [this](int) { endPick(); };
     sc.markDirty = [this] { m_logic.MarkDirty(); };
     sc.setStatusText = [this](const QString &t) { setStatusText(t); };
     sc.showCaption = [this] { showCaptionInStatus(); };
@@ -144,8 +144,7 @@ void ToDo1::loadColorsAndPrintSettings()
     setForeColor(VSGd1, QColor(Qt::black));
     GridBackgroundSelector::clearWallpaper(VSGd1);
     Colors->LoadPanelColors();
-    SSPanel4->GridBackgroundChange = GridBackground::None;
-    SSPanel4->PendingGridPicture.clear();
+    SSPanel4->forgetChoice();
 
     WorkValue = LoadingSentinel;
     SSCheck80->setChecked(true);
@@ -173,7 +172,7 @@ void ToDo1::mOSpell_Click()
 {
     setCurrentCell(1, 1);
     Spelling->RunSpellingCheck();
-    setGridPickState(2);
+    spellingCheckEnded();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,7 +228,7 @@ void ToDo1::SSCommandsEnabled()
 
 void ToDo1::renderCurrentPrintout()
 {
-    if (m_logic.WorksheetMode == ToDoList::WorksheetPrintout)
+    if (m_logic.worksheetMode() == ToDoList::WorksheetPrintout)
         RenderWorksheetPrintout();
     else
         RenderGridPrintout();
@@ -238,7 +237,7 @@ void ToDo1::renderCurrentPrintout()
 
 QString ToDo1::dateLine() const
 {
-    if (m_logic.PrintAsOfEachPage == 1)
+    if (m_logic.printAsOfEachPage() == 1)
         return {};
     return QStringLiteral("As of  ")
         + QLocale(QLocale::English, QLocale::UnitedStates)
@@ -258,7 +257,7 @@ void ToDo1::RenderGridPrintout()
               { QStringLiteral("To Do Date"), { 1.9 }, TablePrintout::Centred, { 1.9 } },
               { QStringLiteral("Actual Date"), { 1.2 }, TablePrintout::Centred, { 1.2 } } };
     layout.separators = { { 2.7 }, { 1.47 } };
-    layout.gridLines = m_logic.NoPrintGridLines == 0;
+    layout.gridLines = m_logic.noPrintGridLines() == 0;
     layout.gapAboveHeaders = 30;
     layout.gapBelowHeaders = 100;
     QList<QStringList> rows;
@@ -276,7 +275,7 @@ void ToDo1::RenderWorksheetPrintout()
     QCoreApplication::processEvents();
     PrintDocument &doc = SSPanel80->document();
     PrintFont::BeginPrintout(doc);
-    const bool lines = m_logic.NoPrintGridLines == 0;
+    const bool lines = m_logic.noPrintGridLines() == 0;
     const double w = doc.pageWidth();
     const double bottom = doc.pageHeight() - doc.marginBottom();
     doc.setCurrentY(360);
@@ -322,7 +321,7 @@ void ToDo1::RenderWorksheetPrintout()
 
 void ToDo1::TogglePrintGridLines()
 {
-    m_logic.SetPrintGridLines(SSCheck80->isChecked());
+    m_logic.ChoosePrintGridLines(SSCheck80->isChecked());
     if (WorkValue == LoadingSentinel)
         return;
     QCoreApplication::processEvents();
@@ -332,7 +331,7 @@ void ToDo1::TogglePrintGridLines()
 
 void ToDo1::TogglePrintAsOfDate()
 {
-    m_logic.SetPrintAsOfEachPage(SSCheck81->isChecked());
+    m_logic.ChooseAsOfDateOnEachPage(SSCheck81->isChecked());
     if (WorkValue == LoadingSentinel)
         return;
     QCoreApplication::processEvents();

@@ -46,14 +46,6 @@ public:
 
     ToDoSpelling(pastimo::SpellChecker *checker, Config config, QObject *parent = nullptr);
 
-    // Words asked about and corrections made in the current run, counted together.
-    qint16 SpellChangeCount = 0;
-    qint16 AutoCorrectChanged = 0;
-    // 99 after a correction was written into the row being checked.
-    qint16 RowCorrected = 0;
-    // The item of the row being checked as it was before its check.
-    QString ItemBeforeCheck;
-
     void LoadAutoCorrectList();
     void AttachSpellChecker(QLineEdit *box);
     void RunSpellingCheck();
@@ -70,6 +62,14 @@ private:
     friend struct ::ToDo1TestSeam;
 
     void applyAutoCorrectList();
+
+    // Words asked about and corrections made in the current run, counted together.
+    qint16 SpellChangeCount = 0;
+    qint16 AutoCorrectChanged = 0;
+    // 99 after a correction was written into the row being checked.
+    qint16 RowCorrected = 0;
+    // The item of the row being checked as it was before its check.
+    QString ItemBeforeCheck;
 
     pastimo::SpellChecker *m_checker;
     Config m_config;

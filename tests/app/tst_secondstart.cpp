@@ -533,7 +533,7 @@ private slots:
         QTest::keyClicks(
             control<QLineEdit>(toDo, QStringLiteral("Text1_0")), QStringLiteral("Milk"));
         QTest::mouseClick(control<QPushButton>(toDo, QStringLiteral("Command1_2")), Qt::LeftButton);
-        QCOMPARE(ToDo1TestSeam::logic(toDo).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(toDo).gridDirty(), qint16(1));
         toDo->showMinimized();
         QWidget otherProgram;
         otherProgram.show();
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(becomesActive(toDo));
         QVERIFY(!toDo->isMinimized());
         QVERIFY(!program.main->isVisible());
-        QCOMPARE(ToDo1TestSeam::logic(toDo).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(toDo).gridDirty(), qint16(1));
         QCOMPARE(program.env.host.boxes.size(), 0);
     }
 };

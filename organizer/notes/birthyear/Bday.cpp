@@ -237,7 +237,7 @@ void Bday::createColors()
     config.defaultColor = [this] { return backColor(Text2); };
     config.setStatusText = [this](const QString &t) { setStatusText(t); };
     config.showCaption = [this] { showCaptionInStatus(); };
-    config.markColorsDirty = [this] { m_colors->ColorsDirty = 1; };
+    config.markColorsDirty = [this] { m_colors->gridBackgroundChosen(); };
     config.panelName = QStringLiteral("SSPanel4");
     SSPanel4 = new GridBackgroundSelector(face(), config);
 
@@ -327,12 +327,10 @@ void Bday::Form_Load()
     setForeColor(Label6, Qt::black);
     SSPanel4->hide();
     SSPanel4->button(GridBackgroundSelector::UseAbove)->setEnabled(false);
-    SSPanel4->PendingGridPicture.clear();
-    SSPanel4->GridBackgroundChange = GridBackground::None;
+    SSPanel4->forgetChoice();
     GridBackgroundSelector::clearWallpaper(Grid1);
     GridBackgroundSelector::setBackColor(Grid1, backColor(Text2));
     m_colors->LoadPanelColors();
-    m_colors->ColorsDirty = 0;
 
     YearListLimit = BirthYear::YearListLimit;
     m_settingText = true;
@@ -413,7 +411,6 @@ void Bday::Form_Unload()
 {
     SSPanel4->CloseGridBackgroundSelector();
     m_colors->AskSavePanelColorsIfChanged();
-    m_colors->ColorsDirty = 0;
     ShownYear = 0;
     InputDirty = 0;
     YearListLimit = 0;

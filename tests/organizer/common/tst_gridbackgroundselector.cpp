@@ -39,8 +39,8 @@ struct Window
         config.showCaption = [this] { status << QStringLiteral("<caption>"); };
         config.markColorsDirty = [this] { ++dirty; };
         selector = new GridBackgroundSelector(&face, config);
-        GridBackgroundSelector::setBackColor(&grid, QColor(0, 0, 255));
-        selector->GridBackgroundSetting = QString::number(0xFF0000);
+        // The stored setting: blue (0x00BBGGRR), as the window's load lays it.
+        selector->loadSetting(QString::number(0xFF0000));
         face.show();
     }
     QString wallpaper() const { return grid.property("pastimoGridWallpaper").toString(); }
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!w.thumbnail(0)->pixmap().isNull());
         QTest::mouseClick(w.thumbnail(6), Qt::LeftButton);
         QVERIFY(w.button(2)->isEnabled());
-        QCOMPARE(w.selector->PendingGridPicture, QStringLiteral("WP7"));
+        QCOMPARE(w.selector->pendingGridPicture(), QStringLiteral("WP7"));
         QVERIFY(!isRaised(w.thumbnail(6)));
         QCOMPARE(w.marker()->pos(), w.thumbnail(6)->pos() - QPoint(2, 2));
         w.selector->OpenGridBackgroundSelector();
@@ -99,12 +99,12 @@ private slots:
     {
         TestEnvironment env;
         Window w(env);
-        w.selector->GridBackgroundSetting = QStringLiteral("WP5");
+        w.selector->loadSetting(QStringLiteral("WP5"));
         w.selector->OpenGridBackgroundSelector();
         QVERIFY(!isRaised(w.thumbnail(4)));
         QVERIFY(w.marker()->isVisible());
         w.selector->CloseGridBackgroundSelector();
-        w.selector->GridBackgroundSetting = QStringLiteral("255");
+        w.selector->loadSetting(QStringLiteral("255"));
         w.selector->OpenGridBackgroundSelector();
         QVERIFY(!w.marker()->isVisible());
         for (int i = 0; i < 16; ++i)
@@ -125,12 +125,12 @@ private slots:
         QVERIFY(!w.selector->isVisible());
         QVERIFY(!showsPicture(&w.grid));
         QCOMPARE(GridBackgroundSelector::backColor(&w.grid), QColor(0, 0, 255));
-        QCOMPARE(w.selector->GridBackgroundChange, qint16(0));
+        QCOMPARE(w.selector->gridBackgroundChange(), qint16(0));
         QVERIFY(!w.selector->settingToSave());
         QCOMPARE(w.dirty, 0);
         QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
 
-        w.selector->GridBackgroundSetting = QStringLiteral("WP2");
+        w.selector->loadSetting(QStringLiteral("WP2"));
         w.selector->OpenGridBackgroundSelector();
         QTest::mouseClick(w.thumbnail(9), Qt::LeftButton);
         QCOMPARE(w.wallpaper(), QStringLiteral("WP10.jpg"));
@@ -169,11 +169,15 @@ private slots:
     {
         TestEnvironment env;
         Window w(env);
-        w.selector->loadSetting(QStringLiteral("WP4"));
-        w.selector->GridBackgroundChange = GridBackground::PictureChosen;
+        // A picture chosen and pending: "WP4" with "Use Above Background".
+        w.selector->OpenGridBackgroundSelector();
+        QTest::mouseClick(w.thumbnail(3), Qt::LeftButton);
+        w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::UseAbove);
+        QCOMPARE(w.selector->gridBackgroundChange(), qint16(GridBackground::PictureChosen));
+        w.dirty = 0;
         w.selector->ApplyGridBackgroundChoice(GridBackgroundSelector::SelectColor);
         QCOMPARE(w.wallpaper(), QStringLiteral("WP4.jpg"));
-        QCOMPARE(w.selector->GridBackgroundChange, qint16(0));
+        QCOMPARE(w.selector->gridBackgroundChange(), qint16(0));
         QCOMPARE(w.dirty, 0);
         QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
     }

@@ -71,7 +71,7 @@ private slots:
             QStringLiteral("Selected Color would cause a conflict with Text and Background "
                            "Colors!"));
         QCOMPARE(w.panel, QColor(0, 128, 128));
-        QCOMPARE(colors.ColorsDirty, qint16(0));
+        QCOMPARE(colors.colorsDirty(), qint16(0));
         QCOMPARE(w.status.last(), QStringLiteral("<caption>"));
     }
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Color Conflict"));
         QCOMPARE(w.text, QColor(Qt::black));
-        QCOMPARE(colors.ColorTarget, qint16(0));
+        QCOMPARE(colors.colorTarget(), qint16(0));
         QVERIFY(w.status.contains(QStringLiteral("Text Color")));
     }
 
@@ -102,7 +102,7 @@ private slots:
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
         colors.ChooseTextColor();
         QCOMPARE(Cordane1::PrintFontColor, QString::number(0xFF0000));
-        QCOMPARE(colors.ColorsDirty, qint16(0));
+        QCOMPARE(colors.colorsDirty(), qint16(0));
     }
 
     // "No" gives the system colour and saves "Default"; a text-only change saves records 20
@@ -117,11 +117,11 @@ private slots:
         env.host.answers << MsgAnswer::No;
         colors.ChoosePanelColor();
         QCOMPARE(w.panel, w.system);
-        QCOMPARE(colors.PanelColorIsDefault, qint16(1));
+        QCOMPARE(colors.panelColorIsDefault(), qint16(1));
         env.host.colorAnswers << QColor(255, 0, 0);
         colors.ChooseTextColor();
         QCOMPARE(w.text, QColor(255, 0, 0));
-        QCOMPARE(colors.ColorsDirty, qint16(1));
+        QCOMPARE(colors.colorsDirty(), qint16(1));
         env.host.answers << MsgAnswer::Yes;
         colors.AskSavePanelColorsIfChanged();
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Color Changes"));
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(record(20), QStringLiteral("Default"));
         QCOMPARE(record(21), QStringLiteral("255"));
         QCOMPARE(record(33), QStringLiteral("WP3"));
-        QCOMPARE(colors.ColorsDirty, qint16(0));
+        QCOMPARE(colors.colorsDirty(), qint16(0));
         // Nothing changed since: no question.
         colors.AskSavePanelColorsIfChanged();
         QCOMPARE(env.host.boxes.size(), 2);
@@ -161,7 +161,28 @@ private slots:
         QVERIFY(SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("255")));
         colors.LoadPanelColors();
         QCOMPARE(w.panel, QColor(255, 0, 0));
-        QCOMPARE(colors.PanelColorIsDefault, qint16(0));
+        QCOMPARE(colors.panelColorIsDefault(), qint16(0));
+    }
+
+    // After the planner's load has ended, a panel colour loaded as "Default" is saved as its
+    // colour number (here the system colour, light grey) unless "No" is chosen again.
+    void plannerLoadSavesLoadedDefaultAsNumber()
+    {
+        TestEnvironment env;
+        QVERIFY(
+            SettingsFiles::writeText(SettingsFiles::PlannerPanelColor, QStringLiteral("Default")));
+        Surface w;
+        OrganizerColors colors(OrganizerColors::plannerRecords(), w.make());
+        colors.LoadPanelColors();
+        colors.windowLoaded();
+        QCOMPARE(w.panel, w.system);
+        QCOMPARE(colors.panelColorIsDefault(), qint16(0));
+        QCOMPARE(colors.colorsDirty(), qint16(0));
+        env.host.colorAnswers << QColor(0, 0, 255);
+        colors.ChooseTextColor();
+        env.host.answers << MsgAnswer::Yes;
+        colors.AskSavePanelColorsIfChanged();
+        QCOMPARE(record(20), QString::number(0xC0C0C0));
     }
 
     // The grid record: a picture WP1..WP16 is laid under the cells, "Default" and anything
@@ -199,7 +220,7 @@ private slots:
         OrganizerColors colors(OrganizerColors::plannerRecords(), w.make(), selector);
         colors.LoadPanelColors();
         QCOMPARE(showsPicture(&w.grid), picture);
-        QTEST(selector->GridBackgroundSetting, "setting");
+        QTEST(selector->gridBackgroundSetting(), "setting");
         QFETCH(QColor, color);
         if (!picture)
             QCOMPARE(GridBackgroundSelector::backColor(&w.grid), color);

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(selected, QStringLiteral("teh"));
         QCOMPARE(w.boxes[2]->text(), QStringLiteral("Meet at the office"));
         QCOMPARE(w.dirty, 1);
-        QCOMPARE(w.check->SpellChangeCount, qint16(1));
+        QCOMPARE(w.check->spellChangeCount(), qint16(1));
         QCOMPARE(env.host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of "
                            "your entries"));
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(w.boxes[6]->text(), QStringLiteral("A lot of work at the office"));
         QCOMPARE(w.boxes[9]->text(), QStringLiteral("the office"));
         QCOMPARE(w.boxes[2]->text(), QStringLiteral("Alot of work"));
-        QCOMPARE(w.check->AutoCorrectChanged, qint16(0));
+        QCOMPARE(w.check->autoCorrectChanged(), qint16(0));
         QCOMPARE(w.checker->autoCorrectMisspelling(0), QStringLiteral("ABBOUT"));
     }
 

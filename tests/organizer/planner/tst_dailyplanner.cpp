@@ -146,7 +146,7 @@ private slots:
         TestEnvironment env;
         DailyPlanner planner;
         QVERIFY(planner.LoadDay(date));
-        QCOMPARE(planner.LoadedRecord, qint16(record));
+        QCOMPARE(planner.loadedRecord(), qint16(record));
         QCOMPARE(planner.SaveLoadedDay(rowsWith(0, "9:00 AM", "Errands  ")),
             DailyPlanner::SaveResult::Saved);
         const QByteArray file = env.readFile(PlannerYearFile(date.year()));
@@ -213,7 +213,7 @@ private slots:
             QCOMPARE(planner.SaveLoadedDay(rowsWith(0, "8:00 AM", "New entry")),
                 DailyPlanner::SaveResult::Failed);
         }
-        QCOMPARE(planner.EntriesDirty, qint16(1));
+        QCOMPARE(planner.entriesDirty(), qint16(1));
         QCOMPARE(env.readFile(QStringLiteral(" 2007.Cal")), before);
     }
 
@@ -228,14 +228,14 @@ private slots:
         QVERIFY(!planner.LoadDay(QDate(2008, 1, 5)));
         QVERIFY(!planner.dayLoaded());
         planner.MarkDirty();
-        QCOMPARE(planner.EntriesDirty, qint16(0));
+        QCOMPARE(planner.entriesDirty(), qint16(0));
         QCOMPARE(
             planner.SaveLoadedDay(rowsWith(0, {}, "Lost?")), DailyPlanner::SaveResult::NoDayLoaded);
         QCOMPARE(env.readFile(QStringLiteral(" 2007.Cal")), QByteArray());
         QVERIFY(!planner.LoadDay(QDate()));
         QVERIFY(planner.LoadDay(QDate(2007, 1, 6)));
         planner.MarkDirty();
-        QCOMPARE(planner.EntriesDirty, qint16(1));
+        QCOMPARE(planner.entriesDirty(), qint16(1));
     }
 
     // The month list walks a month from its first to its last record by its step: days 1, 2,

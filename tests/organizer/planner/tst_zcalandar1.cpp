@@ -479,7 +479,7 @@ private slots:
         QVERIFY(find<QPushButton>("Command3")->isEnabled() && item("mOClr")->isEnabled());
         QVERIFY(sideToolbar(w)->button(5)->isEnabled());
         QVERIFY(!topToolbar(w)->button(12)->isEnabled());
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
         QCOMPARE(texts(), QStringList(14, QString()));
@@ -534,10 +534,10 @@ private slots:
         runPendingFocusSteps(w);
         pressEnter(textBox(13));
         QCOMPARE(QApplication::focusWidget(), timeBox(0));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         QVERIFY(timeBox(0)->text().isEmpty() && textBox(13)->text().isEmpty());
         type(textBox(2), QStringLiteral("x"));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
     }
 
     // Entering a time box shows the picker there; picking "12:30 PM" fills the box, moves to
@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(timeBox(5)->text(), QStringLiteral("12:30 PM"));
         QCOMPARE(QApplication::focusWidget(), textBox(5));
         QVERIFY(!find<QComboBox>("Combo1")->isVisible());
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
         QCOMPARE(backColor(timeBox(5)), backColor(find<QLineEdit>("Text3")));
     }
 
@@ -581,7 +581,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(env->host.boxes.size(), 2);
         QCOMPARE(storedDay(Today).SlotText[1], QStringLiteral("Lunch with Sam"));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         QCOMPARE(env->readFile(QStringLiteral(" 2007.Cal")).size(), 186 * 900);
     }
 
@@ -680,7 +680,7 @@ private slots:
                 QStringLiteral("Writing the file \" 2007.Cal\" failed, so the entries for June "
                                "18, 2007 were not saved.\rThey are still shown, and the file is "
                                "as it was."));
-            QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+            QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
 
             env->host.answers << MsgAnswer::Yes;
             choose(QDate(2007, 6, 20));
@@ -689,7 +689,7 @@ private slots:
             QCOMPARE(env->host.boxes.size(), 3);
             QCOMPARE(calendar()->selectedDate(), Today);
             QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
-            QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+            QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
 
             // Exit: Yes whose save fails keeps the window open.
             env->host.answers << MsgAnswer::Yes;
@@ -716,7 +716,7 @@ private slots:
         QCOMPARE(calendar()->selectedDate(), Today);
         QCOMPARE(calendar()->calendars().first()->selectedDate(), Today);
         QCOMPARE(textBox(0)->text(), QStringLiteral("Old entry changed"));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
     }
 
     // With unsaved rows another date asks; Yes stores them in the day shown until then, No
@@ -741,7 +741,7 @@ private slots:
         QCOMPARE(env->host.boxes.last().spec.buttons, MsgButtons::YesNo);
         QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("July 4, 2007"));
         QCOMPARE(texts(), QStringList(14, QString()));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         QCOMPARE(storedDay(Today).SlotText[2],
             answer == MsgAnswer::Yes ? QStringLiteral("Pick up Tom") : QString());
         QVERIFY(!storedDay(QDate(2007, 7, 4)).isSaved());
@@ -766,10 +766,10 @@ private slots:
         button("Command3")->click();
         QCOMPARE(env->host.lastText(), QStringLiteral("Clear all Entries for June 18, 2007?"));
         QCOMPARE(textBox(6)->text(), QStringLiteral("Piano"));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         button("Command3")->click();
         QVERIFY(textBox(6)->text().isEmpty() && timeBox(6)->text().isEmpty());
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
         env->host.answers << MsgAnswer::Yes;
         choose(QDate(2007, 6, 2));
@@ -890,7 +890,7 @@ private slots:
         item("mEPaste")->trigger();
         QCOMPARE(textBox(0)->text(), QStringLiteral("Walk"));
         QCOMPARE(textBox(4)->text(), QStringLiteral("Keep me"));
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
         env->host.answers << MsgAnswer::No;
         choose(QDate(2007, 6, 25));
         QCOMPARE(env->host.boxes.size(), 1);
@@ -1305,7 +1305,7 @@ private slots:
         QCOMPARE(popupsOfRightClick(monthGrid(month)->viewport()->mapTo(w, at)),
             QList<QWidget *> { optionsMenu(w) });
         QCOMPARE(calendar()->selectedDate(), Today);
-        QCOMPARE(Zcalandar1TestSeam::logic(w).LoadedDate, Today);
+        QCOMPARE(Zcalandar1TestSeam::logic(w).loadedDate(), Today);
         QCOMPARE(find<Panel3D>("SSPanel4")->caption(), QStringLiteral("June 18, 2007"));
         QCOMPARE(textBox(0)->text(), QStringLiteral("Dentist"));
         QCOMPARE(textBox(1)->text(), QStringLiteral("Call Ann"));
@@ -1432,7 +1432,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(1));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!find<Panel3D>("Panel3D1")->isAncestorOf(QApplication::focusWidget()));
@@ -1643,7 +1643,7 @@ private slots:
         QVERIFY(textBox(0)->text().isEmpty());
         QVERIFY(!timeBox(0)->isEnabled() && !textBox(13)->isEnabled());
         QVERIFY(!find<QPushButton>("Command1")->isEnabled() && !item("mOS")->isEnabled());
-        QCOMPARE(Zcalandar1TestSeam::logic(w).EntriesDirty, qint16(0));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         choose(QDate(2008, 3, 1));
         QCOMPARE(env->host.boxes.size(), 1);
         choose(Today);

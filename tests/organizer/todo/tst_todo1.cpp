@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(ToDo1TestSeam::cell(w, 5, 1), QStringLiteral("Bread"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Milk"), QStringLiteral("Bread") }));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
 
         env->host.answers << MsgAnswer::Yes;
         control<QAction>(w, "mOEx")->trigger();
@@ -245,7 +245,7 @@ private slots:
         env->host.answers << MsgAnswer::Cancel;
         control<QAction>(w, "mOEx")->trigger();
         QVERIFY(w->isVisible());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         env->host.answers << MsgAnswer::No;
         control<QAction>(w, "mOEx")->trigger();
         QVERIFY(!w->isVisible());
@@ -267,12 +267,12 @@ private slots:
             control<QAction>(w, "mOEx")->trigger();
         }
         QVERIFY(w->isVisible());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         QCOMPARE(env->host.boxes.last().spec.icon, MsgIcon::Critical);
         QVERIFY(env->host.lastText().contains(QStringLiteral("could not be saved")));
         QCOMPARE(env->readFile(QStringLiteral("TODOActv.FIL")), before);
         QVERIFY(ToDo1TestSeam::SaveToDoGrid(w));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
     }
 
     // A to-do file that is there but cannot be read (a failing disk, a folder in its place, a
@@ -318,7 +318,7 @@ private slots:
             QStringLiteral("Save changes made to To Do Grid before exiting?"));
         QCOMPARE(env->host.lastText(), told);
         QVERIFY(w->isVisible());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         QCOMPARE(items(), QStringList { QStringLiteral("New") });
         if (inPlace == QLatin1String("folder"))
             QVERIFY(QFileInfo(path).isDir());
@@ -346,7 +346,7 @@ private slots:
             QStringLiteral("Delete Activity and Dates for - \rItem 5, without dates?"));
         QCOMPARE(env->host.boxes.last().spec.defaultButton, 2);
         QCOMPARE(grid()->item(4, 1)->background().style(), Qt::NoBrush);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
 
         clickCell(5, 1);
         env->host.answers << MsgAnswer::Yes;
@@ -356,8 +356,8 @@ private slots:
                 QStringLiteral("Item 3"), QStringLiteral("Item 4"), QStringLiteral("Item 6"),
                 QStringLiteral("Item 7") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
-        QCOMPARE(ToDo1TestSeam::logic(w).SelectedRow, ToDoList::NoRow);
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).selectedRow(), ToDoList::NoRow);
     }
 
     // A screen reader hears one control at a time as focused: with a date cell picked (the
@@ -443,7 +443,7 @@ private slots:
                 if (const QTableWidgetItem *cell = grid()->item(r, c))
                     QCOMPARE(cell->background().style(), Qt::NoBrush);
         QVERIFY(!button(3)->isEnabled());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(0));
     }
 
     // Delete Item fm Grid deletes the row the user picked, row 3 of three, when it is chosen
@@ -495,7 +495,7 @@ private slots:
             (QStringList { QStringLiteral("Item 1"), QStringLiteral("Item 2"), QString(),
                 QStringLiteral("Item 3"), QStringLiteral("Item 4") }));
         QCOMPARE(grid()->rows(), 501);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
 
         ToDo1TestSeam::setCell(w, 500, 1, QStringLiteral("Last"));
         clickCell(1, 1);
@@ -517,7 +517,7 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(env->host.lastText().contains(QStringLiteral("All 500 rows")));
         QCOMPARE(entry()->text(), QStringLiteral("One more"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
     }
 
     // Clear Grid: Cancel changes nothing, Yes leaves 500 empty rows and the headers.
@@ -534,7 +534,7 @@ private slots:
         QVERIFY(items().isEmpty());
         QCOMPARE(grid()->rows(), 501);
         QCOMPARE(ToDo1TestSeam::cell(w, 0, 3), QStringLiteral("Actual Date"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
     }
 
     // A cell edited in place keeps to 25 characters and never takes a double quote; a new item
@@ -553,7 +553,7 @@ private slots:
         QCOMPARE(ToDo1TestSeam::cell(w, 2, 1), QStringLiteral("Wash the car and the bike"));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Wash the car and the bike") }));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         ToDo1TestSeam::setCurrentCell(w, 2, 2);
         grid()->setFocus();
         QTest::keyClick(grid(), 's');
@@ -641,7 +641,7 @@ private slots:
             twipsToPixels(
                 int(float(pixelsToTwips(control<QWidget>(w, "Panel3D1")->width())) * 0.7f))
                 * 15);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         emit monthView()->dateClicked(QDate(2026, 12, 2));
         emit monthView()->dateClicked(QDate(2026, 12, 9));
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QStringLiteral("Wednesday - Dec 9, 26"));
@@ -699,12 +699,12 @@ private slots:
         clickCell(1, 2);
         QVERIFY(monthView()->isVisible());
         QCOMPARE(monthView()->selectedDate(), QDate(1999, 12, 31));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
         const QPoint at = daySpot(day);
         QVERIFY2(at.x() >= 0, "day not shown");
         QCOMPARE(popupsOfRightClick(at), QList<QWidget *> { optionsMenu(w) });
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QStringLiteral("Friday - Dec 31, 99"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
         QCOMPARE(monthView()->selectedDate(), QDate(1999, 12, 31));
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -771,7 +771,7 @@ private slots:
         settle();
         QVERIFY(shown);
         QVERIFY(liveInMenu);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QVERIFY(button(3)->isEnabled());
         QVERIFY(sideToolbar(w)->button(4)->isEnabled());
         QVERIFY(insert->isEnabled());
@@ -797,7 +797,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Item Grid"));
         QCOMPARE(ToDo1TestSeam::currentRow(w), 2);
         QCOMPARE(ToDo1TestSeam::currentCol(w), 1);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QVERIFY(ToDo1TestSeam::cell(w, 4, 2).isEmpty());
 
         QTest::keyClicks(entry(), QStringLiteral("typed"));
@@ -836,7 +836,7 @@ private slots:
         QCOMPARE(grid()->rowAt(0) + 1, 4);
         QCOMPARE(ToDo1TestSeam::currentRow(w), 4);
         QCOMPARE(ToDo1TestSeam::currentCol(w), 1);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QVERIFY(button(3)->isEnabled());
         QVERIFY(control<QAction>(w, "mODel")->isEnabled());
         QVERIFY(!monthView()->isVisible());
@@ -865,7 +865,7 @@ private slots:
             (QStringList { QStringLiteral("Earlier"), QStringLiteral("Typed"),
                 QStringLiteral("Later"), QStringLiteral("apple") }));
         QCOMPARE(ToDo1TestSeam::cell(w, 2, 2), QStringLiteral("Saturday - Jun 1, 30"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         ToDo1TestSeam::SortGrid(w, 2, false);
         QCOMPARE(items().first(), QStringLiteral("Later"));
         QCOMPARE(items().last(), QStringLiteral("apple"));
@@ -885,7 +885,7 @@ private slots:
             gridFile({ { QStringLiteral("A") }, { QStringLiteral("B") } }));
         QVERIFY(open());
         clickCell(2, 1);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QTest::keyClick(grid(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != grid());
         ToDo1TestSeam::setCurrentCell(w, 3, 1);
@@ -899,15 +899,15 @@ private slots:
         QCOMPARE(ToDo1TestSeam::cell(w, 3, 1), QStringLiteral("C"));
 
         clickCell(1, 1);
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         for (int i = 0; i < 3 && QApplication::focusWidget() != entry(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), entry());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QTest::keyClicks(entry(), QStringLiteral("Milk"));
         QTest::keyClick(entry(), Qt::Key_Return);
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("  Milk"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
     }
 
     // The Delete key on a picked cell empties that cell only.
@@ -920,7 +920,7 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Delete);
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 2), QString());
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("A"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
     }
 
     // Choosing a remembered name fills the entry box and offers Delete Item fm File, which
@@ -942,7 +942,7 @@ private slots:
         emit nameBox()->activated(0);
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Tea"));
         QCOMPARE(entry()->text(), QString());
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
     }
 
     // The Utilities items stay disabled until the program has a backup utility; with one, the
@@ -1041,7 +1041,7 @@ private slots:
         QCOMPARE(shown, offered);
 
         const QList<ToDoRow> before = ToDo1TestSeam::gridRows(w);
-        const qint16 dirty = ToDo1TestSeam::logic(w).GridDirty;
+        const qint16 dirty = ToDo1TestSeam::logic(w).gridDirty();
         const int boxes = int(env->host.boxes.size());
         env->host.clipboard.clear();
         env->host.colorAnswers << QColor(0, 0, 255);
@@ -1053,7 +1053,7 @@ private slots:
         if (!live) {
             QCOMPARE(env->host.boxes.size(), boxes);
             QCOMPARE(ToDo1TestSeam::gridRows(w), before);
-            QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, dirty);
+            QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), dirty);
             QVERIFY(w->isVisible() && !preview->isVisible());
             QVERIFY(env->host.clipboard.isEmpty() && env->host.helpTopics.isEmpty());
             return;
@@ -1074,7 +1074,7 @@ private slots:
             inserted.insert(1, ToDoRow());
             inserted.removeLast();
             QCOMPARE(ToDo1TestSeam::gridRows(w), inserted);
-            QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+            QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
             QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
             break;
         }

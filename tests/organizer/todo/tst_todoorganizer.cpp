@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check did not change or did not find any misspelled words!"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridPickState, qint16(2));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(2));
     }
 
     // A skipped word leaves the item and gives the "canceled or reached the end" message; a
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(env->host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of your "
                            "entries"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(1));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
         QCOMPARE(env->readFile(QStringLiteral("TODONAME.FIL")),
             namesFile({ QStringLiteral("Buy milk"), QStringLiteral("Tea"),
                 QStringLiteral("Tea xxxxxxxxxxxxxxxxxxxxx") }));
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Spelling Check"));
         QCOMPARE(env->host.lastText(), QString::fromLatin1(SpellingCheck::NoDictionary));
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Pay the bils"));
-        QCOMPARE(ToDo1TestSeam::logic(w).GridDirty, qint16(0));
+        QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
     }
 
     // One run on the real Hunspell dictionary questions a real misspelling.
@@ -737,7 +737,7 @@ private slots:
         QTest::keyClick(button(0), Qt::Key_Escape);
         QVERIFY(!selector()->isVisible());
         QVERIFY(showsPicture(grid()));
-        QCOMPARE(selector()->GridBackgroundSetting, QStringLiteral("WP5"));
+        QCOMPARE(selector()->gridBackgroundSetting(), QStringLiteral("WP5"));
 
         env->host.colorAnswers << QColor(0, 0, 255);
         control<QAction>(w, "mOTC")->trigger();
@@ -758,7 +758,7 @@ private slots:
         w->Show();
         QCoreApplication::processEvents();
         QVERIFY(showsPicture(grid()));
-        QCOMPARE(selector()->GridBackgroundSetting, QStringLiteral("WP5"));
+        QCOMPARE(selector()->gridBackgroundSetting(), QStringLiteral("WP5"));
         QCOMPARE(grid()->palette().color(QPalette::Text), QColor(0, 0, 255));
     }
 
@@ -784,7 +784,7 @@ private slots:
         QVERIFY(open());
         QCOMPARE(showsPicture(grid()), picture);
         if (!setting.isEmpty())
-            QCOMPARE(selector()->GridBackgroundSetting, setting);
+            QCOMPARE(selector()->gridBackgroundSetting(), setting);
     }
 
     // The guide-lines option comes from record 10 of "GColor3.Fil" without being written back.

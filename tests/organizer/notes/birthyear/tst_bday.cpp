@@ -660,7 +660,7 @@ private slots:
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Five Year Cost Chart"));
         QVERIFY(selector->isVisible());
         QVERIFY(showsPicture(costGrid()));
-        QCOMPARE(selector->PendingGridPicture, QStringLiteral("WP7"));
+        QCOMPARE(selector->pendingGridPicture(), QStringLiteral("WP7"));
         QTest::keyClick(
             QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
         QVERIFY(!selector->isVisible());
@@ -821,7 +821,7 @@ private slots:
             SettingsFiles::BirthyearGridBackground, QStringLiteral("Default")));
         QVERIFY(open());
         QCOMPARE(backColor(panel("Panel3D1")), backColor(label("Label9")));
-        QCOMPARE(find<GridBackgroundSelector>("SSPanel4")->GridBackgroundSetting,
+        QCOMPARE(find<GridBackgroundSelector>("SSPanel4")->gridBackgroundSetting(),
             QStringLiteral("Default"));
         env->host.colorAnswers.enqueue(colorFromNumber(255));
         item("mOTC")->trigger();
@@ -846,7 +846,7 @@ private slots:
         env->host.colorAnswers.enqueue(QColor(Qt::black));
         item("mOCol")->trigger();
         QCOMPARE(backColor(panel("Panel3D1")), QColor(Qt::black));
-        QCOMPARE(BdayTestSeam::colors(w).ColorsDirty, qint16(1));
+        QCOMPARE(BdayTestSeam::colors(w).colorsDirty(), qint16(1));
     }
 };
 
