@@ -6,11 +6,11 @@
 // reload after a restore:
 //
 //     BackupMenu::Config c;
-//     c.dataPresent = [=] { return DailyPlanner::YearFileHasData(LoadedYear); };
-//     c.askSave = [=] { return EntriesDirty == 0 || AskSaveBeforeNextAction(); };
+//     c.dataPresent = [this] { return DailyPlanner::YearFileHasData(m_logic.loadedYear()); };
+//     c.askSave = [this] { return m_logic.entriesDirty() == 0 || AskSaveBeforeNextAction(); };
 //     c.backupCategory = 32; c.restoreCategory = 33;
-//     c.workValue = [=] { return SelectedYear; };
-//     c.reloadAfterRestore = [=] { Form_Load(); };
+//     c.workValue = [this] { return qint32(m_logic.selectedYear()); };
+//     c.reloadAfterRestore = [this] { Form_Load(); };
 //     backup = new BackupMenu(mU, mUB, mUR, c, this);
 //
 // The utility itself is shown through ShowUtility, which the program sets when the backup
