@@ -77,14 +77,14 @@ void checkNames()
 {
     ItemNameList names;
     names.load();
-    fuzz::check(names.ItemNames.size() <= MaxNames, "the names list is bounded");
+    fuzz::check(names.entries().size() <= MaxNames, "the names list is bounded");
     QStringList expected;
-    for (const QString &name : std::as_const(names.ItemNames)) {
+    for (const QString &name : std::as_const(names.entries())) {
         fuzz::check(name == name.trimmed(), "a name is read trimmed");
         fuzz::check(names.contains(name), "a name read is remembered");
         expected << asWritten(name);
     }
-    fuzz::check(names.shownNames().size() == names.ItemNames.size(), "every name is shown");
+    fuzz::check(names.shownNames().size() == names.entries().size(), "every name is shown");
     // An emptied list is kept as one empty name.
     if (expected.isEmpty())
         expected << QString();
@@ -92,19 +92,19 @@ void checkNames()
     fuzz::check(names.save(), "the names file is written");
     ItemNameList again;
     again.load();
-    fuzz::check(again.ItemNames == expected, "written names read back the same");
+    fuzz::check(again.entries() == expected, "written names read back the same");
 
     // Forgetting the first name and remembering it again keeps it in the list and the file.
-    const QString first = again.ItemNames.first();
-    const qsizetype count = again.ItemNames.size();
+    const QString first = again.entries().first();
+    const qsizetype count = again.entries().size();
     const ItemNameList::Result removed = again.remove(first);
     fuzz::check(removed.changed && removed.written, "a remembered name is forgotten");
-    fuzz::check(again.ItemNames.size() == qMax<qsizetype>(1, count - 1), "one name is forgotten");
+    fuzz::check(again.entries().size() == qMax<qsizetype>(1, count - 1), "one name is forgotten");
     const ItemNameList::Result added = again.add(first);
     fuzz::check(added.changed && added.written && again.contains(first), "a name is remembered");
     ItemNameList reread;
     reread.load();
-    fuzz::check(reread.ItemNames == again.ItemNames, "the names file holds the list");
+    fuzz::check(reread.entries() == again.entries(), "the names file holds the list");
 }
 
 } // namespace

@@ -63,9 +63,6 @@ std::optional<QList<ToDoRow>> readGrid(pastimo::ReadOutcome *found = nullptr);
 class ItemNameList
 {
 public:
-    // Entries 1 .. n of the list (index 0 here is entry 1).
-    QStringList ItemNames;
-
     // Reads the name file, each name cut to 25 characters and trimmed, at most 5,000 names; an
     // empty list when there is no file or it cannot be read (then kept: save() leaves it as it
     // is). Returns what reading found.
@@ -91,9 +88,15 @@ public:
     // The names as the drop-down list shows them: trimmed, in alphabetical order without
     // regard to case.
     QStringList shownNames() const;
+    // Entries 1 .. n of the list as they stand (index 0 here is entry 1).
+    const QStringList &entries() const { return ItemNames; }
+    // Forgets every name until the next load; the file stays as it is.
+    void forget() { ItemNames.clear(); }
     [[nodiscard]] bool save() const;
 
 private:
+    QStringList ItemNames;
+
     // The name file's bytes: a quoted line per name, one empty name for an empty list.
     static QByteArray fileBytes(const QStringList &names);
 };

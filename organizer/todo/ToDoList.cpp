@@ -20,7 +20,7 @@ bool ToDoList::FindName(const QString &text)
 
 void ToDoList::ForgetNames()
 {
-    Names.ItemNames.clear();
+    Names.forget();
     NameFound = 0;
 }
 

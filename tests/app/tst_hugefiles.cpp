@@ -148,7 +148,7 @@ private slots:
                      [] {
                          ToDoFiles::ItemNameList names;
                          names.load();
-                         return names.ItemNames.value(1) == QLatin1String("Call Anna");
+                         return names.entries().value(1) == QLatin1String("Call Anna");
                      }),
             QString());
     }

@@ -123,8 +123,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, remembered);
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("TODONAME.FIL"), line("Milk") + line("Apples"));
         ItemNameList names;
-        names.ItemNames = { QStringLiteral("Milk"), QStringLiteral("Apples") };
+        names.load();
         QCOMPARE(names.contains(text), remembered);
     }
 
@@ -136,20 +138,20 @@ private slots:
         TestEnvironment env;
         ItemNameList names;
         names.load();
-        QVERIFY(names.ItemNames.isEmpty());
+        QVERIFY(names.entries().isEmpty());
         QVERIFY(names.add(QStringLiteral("Milk")).written);
         QCOMPARE(env.readFile(QStringLiteral("TODONAME.FIL")), line("Milk"));
         names.remove(QStringLiteral("milk "));
         QCOMPARE(env.readFile(QStringLiteral("TODONAME.FIL")), line(""));
         names.load();
-        QCOMPARE(names.ItemNames, QStringList { QString() });
+        QCOMPARE(names.entries(), QStringList { QString() });
         names.add(QStringLiteral("Bread"));
         names.add(QStringLiteral("Tea"));
         names.add(QStringLiteral("bread"));
         QCOMPARE(env.readFile(QStringLiteral("TODONAME.FIL")),
             line("Bread") + line("Tea") + line("bread"));
         names.remove(QStringLiteral(" BREAD"));
-        QCOMPARE(names.ItemNames, (QStringList { QStringLiteral("Tea"), QStringLiteral("bread") }));
+        QCOMPARE(names.entries(), (QStringList { QStringLiteral("Tea"), QStringLiteral("bread") }));
         // "TODONAME.Fil" and "TODONAME.FIL" are one file.
         QCOMPARE(QDir(env.folder())
                      .entryList(QDir::Files)
@@ -161,9 +163,11 @@ private slots:
     // The drop-down list shows the names trimmed, in alphabetical order without regard to case.
     void shownNames()
     {
+        TestEnvironment env;
+        env.writeFile(
+            QStringLiteral("TODONAME.FIL"), line("avocado") + line(" Bread") + line("Apples"));
         ItemNameList names;
-        names.ItemNames
-            = { QStringLiteral("avocado"), QStringLiteral(" Bread"), QStringLiteral("Apples") };
+        names.load();
         QCOMPARE(names.shownNames(),
             (QStringList {
                 QStringLiteral("Apples"), QStringLiteral("avocado"), QStringLiteral("Bread") }));
@@ -174,15 +178,16 @@ private slots:
     void correctedName()
     {
         TestEnvironment env;
+        env.writeFile(QStringLiteral("TODONAME.FIL"), line("Buy mlik") + line("Tea"));
         ItemNameList names;
-        names.ItemNames = { QStringLiteral("Buy mlik"), QStringLiteral("Tea") };
+        names.load();
         QVERIFY(names.replace(QStringLiteral("Buy mlik"), QStringLiteral("Buy milk")).changed);
         QCOMPARE(env.readFile(QStringLiteral("TODONAME.FIL")), line("Buy milk") + line("Tea"));
         names.replace(QStringLiteral("Teh"), QStringLiteral("tea"));
         QCOMPARE(
-            names.ItemNames, (QStringList { QStringLiteral("Buy milk"), QStringLiteral("Tea") }));
+            names.entries(), (QStringList { QStringLiteral("Buy milk"), QStringLiteral("Tea") }));
         names.replace(QStringLiteral("Buy milk"), QStringLiteral("TEA"));
-        QCOMPARE(names.ItemNames, QStringList { QStringLiteral("Tea") });
+        QCOMPARE(names.entries(), QStringList { QStringLiteral("Tea") });
         QCOMPARE(env.readFile(QStringLiteral("TODONAME.FIL")), line("Tea"));
     }
 
