@@ -745,7 +745,9 @@ private slots:
         QCOMPARE(record(SettingsFiles::TopToolbarRecord), QStringLiteral("OFF"));
     }
 
-    // The toolbar layout the user customized on the main window reaches every chrome window.
+    // The toolbar layout the user customized on the main window reaches every chrome window, at
+    // its first opening and at each opening after, also when the window comes back at the size
+    // it had.
     void customizedLayoutReachesWindow_data()
     {
         QTest::addColumn<QString>("name");
@@ -766,6 +768,19 @@ private slots:
         TestWindow *w = window(name);
         w->Show();
         QCOMPARE(topToolbar(w)->layout(), layout);
+        const QSize size = w->size();
+        w->Unload();
+
+        QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"))
+            .setValue(QStringLiteral("User1/Toolbar1"),
+                QStringLiteral("3,1,2,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,-20"));
+        w->Show();
+        QCOMPARE(w->size(), size);
+        QList<int> changed = { 3, 1, 2 };
+        for (int i = 4; i <= 19; ++i)
+            changed << i;
+        changed << -20;
+        QCOMPARE(topToolbar(w)->layout(), changed);
     }
 
     // A colour record holding "Default" (trailing blanks allowed) gives the system colour, a
