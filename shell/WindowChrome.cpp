@@ -128,6 +128,9 @@ void ChromeWindow::createFrame()
         QLatin1String(ChromeTexts::RestoreSideToolbars));
     StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
     StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, false);
+    // The restore panels act on a click: a screen reader can press them while they are shown.
+    StatusBar1->setPanelActsOnClick(RestoreTopToolbarPanel);
+    StatusBar1->setPanelActsOnClick(RestoreSideToolbarsPanel);
     setStatusBar(StatusBar1);
     connect(StatusBar1, &StatusBar::panelClick, this, &ChromeWindow::RestoreToolbarsPanelClick);
 
