@@ -128,6 +128,9 @@ void ChromeWindow::createFrame()
         QLatin1String(ChromeTexts::RestoreSideToolbars));
     StatusBar1->setPanelVisible(RestoreTopToolbarPanel, false);
     StatusBar1->setPanelVisible(RestoreSideToolbarsPanel, false);
+    // The restore panels act on a click: a screen reader can press them while they are shown.
+    StatusBar1->setPanelActsOnClick(RestoreTopToolbarPanel);
+    StatusBar1->setPanelActsOnClick(RestoreSideToolbarsPanel);
     setStatusBar(StatusBar1);
     connect(StatusBar1, &StatusBar::panelClick, this, &ChromeWindow::RestoreToolbarsPanelClick);
 
@@ -207,10 +210,17 @@ void ChromeWindow::Show()
     // placed everything: the activation's steps let events run, which would otherwise paint
     // each step. (Later showings keep painting as they go: turning painting off and on again
     // touches every control, which costs a window shown before more than it saves.)
-    const bool firstShowing = !m_shownBefore && !isVisible();
+    const bool comingIntoSight = !isVisible();
+    const bool firstShowing = !m_shownBefore && comingIntoSight;
     m_shownBefore = true;
     PaintingHold hold(firstShowing ? this : nullptr);
+    const int resizeSteps = m_resizeSteps;
     show();
+    // The resize step runs whenever the window comes into sight, as it does when its size
+    // changes: a window shown again at the size it had is given no resize by the platform, and
+    // its toolbar would keep the layout of its last showing.
+    if (comingIntoSight && m_resizeSteps == resizeSteps && m_loaded && isVisible())
+        ResizeStep();
     activateWindow();
     ActivationTracker::instance().windowActivated(this);
     hold.release();
@@ -256,8 +266,13 @@ void ChromeWindow::closeEvent(QCloseEvent *event)
 void ChromeWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (!m_loaded)
-        return;
+    if (m_loaded)
+        ResizeStep();
+}
+
+void ChromeWindow::ResizeStep()
+{
+    ++m_resizeSteps;
     if (m_params.restoreLayoutOnResize)
         RestoreTopToolbarLayout();
     Form_Resize();

@@ -15,7 +15,9 @@
 //   activation    Form_Activate() runs by the rule of pastimo::ActivationTracker. The default
 //                 runs ActivateChrome(); a window that does its own work in between overrides
 //                 it and calls ActivateChromeLayout(), its work, ActivateChromeShow().
-//   resize        RestoreTopToolbarLayout (where the table says so), then Form_Resize().
+//   resize        RestoreTopToolbarLayout (where the table says so), then Form_Resize(), when
+//                 the size changes and whenever the window comes into sight, also at the size
+//                 it had before.
 //   Unload()      Form_QueryUnload, the panel-colour question while colours changed,
 //                 Form_Unload(), hides the window and ReturnToMainWindow(). The close box does
 //                 the same. A window never calls ReturnToMainWindow itself.
@@ -400,6 +402,9 @@ private:
 
     // --- The chrome's own steps ---------------------------------------------------------------
     void SetUpWindowChrome();
+    // The resize step: RestoreTopToolbarLayout where the table says so, then Form_Resize. It
+    // runs when the window's size changes and each time the window comes into sight.
+    void ResizeStep();
     void RestoreTopToolbarLayout();
     // Step 1 with offset k (twips); activation also runs steps 2 and 3 (hidden toolbar, sideways).
     void PlaceInfoPanel(int offset, bool activation);
@@ -446,6 +451,8 @@ private:
     // The window has come into sight before (its first showing holds its painting).
     bool m_shownBefore = false;
     int m_loadCount = 0;
+    // Counts the resize steps run, to tell whether a showing brought one.
+    int m_resizeSteps = 0;
     // The side-toolbar buttons bound to a step of the window (the others to a menu item).
     QHash<int, std::function<void()>> m_sideSteps;
     std::function<void()> m_exitCommand;

@@ -1,10 +1,71 @@
 #include "StatusBar.h"
 
+#include "OwnReading.h"
+#include "Toolbar.h"
+
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace pastimo {
+
+namespace {
+
+const char *const actingPanelProperty = "pastimoActingPanel";
+
+// Whether a panel that acts on a click can be pressed now: it is shown, and no modal window
+// keeps the user away from it (a click could not reach it then).
+bool pressable(const QWidget *panel)
+{
+    return panel->isVisible() && !keptAwayByModal(panel);
+}
+
+// A panel that acts on a click, as a screen reader reads it: a button read by the text it
+// shows, whose press clicks it, while it can be clicked. A press is taken as a click is, once
+// the screen reader's call has returned.
+class ActingPanelReading : public QAccessibleWidget
+{
+public:
+    explicit ActingPanelReading(QLabel *panel)
+        : QAccessibleWidget(panel, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return isValid() && pressable(widget()) ? QStringList { pressAction() } : QStringList {};
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || !isValid() || !pressable(widget()))
+            return;
+        QPointer<QWidget> panel = widget();
+        QMetaObject::invokeMethod(
+            panel,
+            [panel] {
+                if (!panel || !pressable(panel))
+                    return;
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(panel->rect().center()),
+                    panel->mapToGlobal(QPointF(panel->rect().center())), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(panel, &release);
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *actingPanelReading(const QString &, QObject *object)
+{
+    auto *panel = qobject_cast<QLabel *>(object);
+    if (panel && panel->property(actingPanelProperty).toBool())
+        return new ActingPanelReading(panel);
+    return nullptr;
+}
+
+} // namespace
 
 StatusBar::StatusBar(const QString &objectName, QWidget *parent)
     : QStatusBar(parent)
@@ -53,6 +114,12 @@ void StatusBar::setPanelVisible(int index, bool visible)
 {
     if (QLabel *p = panel(index))
         p->setVisible(visible);
+}
+
+void StatusBar::setPanelActsOnClick(int index)
+{
+    if (QLabel *p = panel(index))
+        readOwnWay<ActingPanelReading>(p, actingPanelProperty, actingPanelReading);
 }
 
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)

@@ -21,6 +21,9 @@ public:
     QString panelText(int index) const;
     void setPanelText(int index, const QString &text);
     void setPanelVisible(int index, bool visible);
+    // Marks a panel whose click does something: while it is shown, a screen reader reads it as
+    // a button and can press it, which reports the click as the mouse does.
+    void setPanelActsOnClick(int index);
 
 signals:
     void panelClick(int index);

@@ -95,26 +95,6 @@ const QPixmap &toolbarFace(
     return kept.first().picture;
 }
 
-// Whether a modal window keeps the user away from the widget's window: a click cannot reach it
-// then, and neither may a screen reader's press or a triggered action. The modal window's own
-// widgets, and those of the windows it opened, are not kept away.
-bool blockedByModal(const QWidget *widget)
-{
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    for (const QWidget *w = widget->window(); w; w = w->parentWidget())
-        if (w == modal)
-            return false;
-    if (modal->windowModality() != Qt::WindowModal)
-        return true;
-    // A window-modal window keeps away only the windows it stands over.
-    for (const QWidget *over = modal->parentWidget(); over; over = over->parentWidget())
-        if (over->window() == widget->window())
-            return true;
-    return false;
-}
-
 const char *const blankButtonProperty = "pastimoBlankButton";
 
 // A button with neither picture nor tool-tip nor name of its own fills the place where one
@@ -184,6 +164,23 @@ QAccessibleInterface *toolbarReading(const QString &, QObject *object)
 
 } // namespace
 
+bool keptAwayByModal(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *w = widget->window(); w; w = w->parentWidget())
+        if (w == modal)
+            return false;
+    if (modal->windowModality() != Qt::WindowModal)
+        return true;
+    // A window-modal window keeps away only the windows it stands over.
+    for (const QWidget *over = modal->parentWidget(); over; over = over->parentWidget())
+        if (over->window() == widget->window())
+            return true;
+    return false;
+}
+
 Toolbar::Toolbar(const QString &objectName, QWidget *parent)
     : QToolBar(parent)
 {
@@ -225,7 +222,7 @@ void Toolbar::setButtons(const QList<ButtonDef> &buttons)
             // A screen reader still reaches the buttons of a hidden window (the main window
             // while an activity is open); pressed there, a button would act behind the user's
             // back, past the questions the shown window asks. Only a shown button acts.
-            if (!isVisible() || blockedByModal(this))
+            if (!isVisible() || keptAwayByModal(this))
                 return;
             const QPointer<Toolbar> self(this);
             emit buttonClicked(key);

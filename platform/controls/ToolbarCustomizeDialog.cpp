@@ -103,6 +103,9 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(
     connect(m_shown->model(), &QAbstractItemModel::rowsMoved, this, [this] { updateButtons(); });
 
     fill(layout);
+    // The keyboard starts where the highlight is: on the toolbar's buttons, or on the hidden
+    // ones when the toolbar has none.
+    (m_shown->count() > 0 ? m_shown : m_available)->setFocus();
     setDialogFrame(this);
 }
 

@@ -211,6 +211,59 @@ private slots:
         QCOMPARE(toolbar.actions().size(), changed ? 19 : 20);
     }
 
+    // The customize dialog opens with the keyboard focus in the list whose highlighted item it
+    // starts at: the toolbar's buttons, or the hidden buttons when the toolbar shows none.
+    void customizeDialogFocusStartsAtHighlight_data()
+    {
+        QTest::addColumn<int>("hidden"); // buttons hidden, from the last one back
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("every button on the toolbar") << 0 << "ShownList"
+                                                     << "Main Menu";
+        QTest::newRow("some buttons hidden") << 3 << "ShownList"
+                                             << "Main Menu";
+        QTest::newRow("every button hidden") << 20 << "AvailableList"
+                                             << "Main Menu";
+    }
+    void customizeDialogFocusStartsAtHighlight()
+    {
+        QFETCH(int, hidden);
+        QFETCH(QString, focused);
+        QFETCH(QString, highlighted);
+        TestEnvironment env;
+        QMainWindow owner;
+        auto *toolbar = new Toolbar(QStringLiteral("Toolbar1"), &owner);
+        toolbar->setButtons(ToolbarButtons::definitions());
+        owner.addToolBar(toolbar);
+        owner.show();
+        QList<int> layout = designed();
+        for (int i = 0; i < hidden; ++i)
+            layout[19 - i] = -layout[19 - i];
+        giveLayout(*toolbar, layout);
+        QString fault = QStringLiteral("the dialog did not open");
+        QString focus;
+        QString current;
+        QTimer::singleShot(0, this, [&] {
+            ToolbarCustomizeDialog *d = openDialog();
+            if (!d || !QTest::qWaitForWindowActive(d)) {
+                fault = QStringLiteral("the dialog did not open as the active window");
+                if (d)
+                    d->reject();
+                return;
+            }
+            fault.clear();
+            auto *list = qobject_cast<QListWidget *>(QApplication::focusWidget());
+            focus = list ? list->objectName() : QStringLiteral("(no list)");
+            if (list && list->currentItem() && list->currentItem()->isSelected())
+                current = list->currentItem()->text();
+            d->reject();
+        });
+        toolbar->customize();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(focus, focused);
+        QCOMPARE(current, highlighted);
+    }
+
     // In the customize dialog a screen reader hears one control at a time as focused: the
     // picked button of the list that has the focus, not the one picked in the other list, and
     // neither once the focus has gone on to a button of the dialog.

@@ -20,6 +20,7 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
+#include "WindowSteps.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -727,6 +728,72 @@ private slots:
         QVERIFY(info->mapTo(w, QPoint(0, 0)).y() >= topToolbar(w)->geometry().bottom());
     }
 
+    // A screen reader can press the status bar's restore panel while it is shown, and the press
+    // does what a click does; the panel offers no press and takes none while it is hidden or a
+    // modal window keeps the user away from the window.
+    void restorePanelPressedByScreenReader_data()
+    {
+        QTest::addColumn<bool>("removed"); // the top toolbar removed: the panel is shown
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("panel shown") << true << false;
+        QTest::newRow("panel hidden") << false << false;
+        QTest::newRow("modal window over the window") << true << true;
+    }
+    void restorePanelPressedByScreenReader()
+    {
+        QFETCH(bool, removed);
+        QFETCH(bool, modal);
+        shownMainWindow();
+        if (removed) {
+            QVERIFY(
+                SettingsFiles::writeText(SettingsFiles::TopToolbarRecord, QStringLiteral("OFF")));
+            TopToolbarRemoved = 99;
+        }
+        TestWindow *w = window(QStringLiteral("Hangman"));
+        w->Show();
+        auto *panel = control<QLabel>(w, "RestoreTopToolbarPanel");
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY(read && read->actionInterface());
+        QCOMPARE(read->text(QAccessible::Name), QLatin1String(ChromeTexts::RestoreTopToolbar));
+        QStringList offered;
+        const auto press = [&] {
+            offered = read->actionInterface()->actionNames();
+            read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            settle();
+        };
+        if (modal) {
+            QDialog dialog(w);
+            bool shown = false;
+            whenModalShown([&](QWidget *over) {
+                shown = true;
+                press();
+                qobject_cast<QDialog *>(over)->reject();
+            });
+            dialog.exec();
+            QVERIFY(shown);
+            settle();
+        } else {
+            press();
+        }
+        const bool restores = removed && !modal;
+        QCOMPARE(offered,
+            restores ? QStringList { QAccessibleActionInterface::pressAction() } : QStringList());
+        if (restores)
+            QCOMPARE(read->role(), QAccessible::Button);
+        QCOMPARE(topToolbar(w)->isHidden(), removed && !restores);
+        QCOMPARE(panel->isHidden(), !removed || restores);
+        QCOMPARE(TopToolbarRemoved, qint16(removed && !restores ? 99 : 0));
+        QCOMPARE(record(SettingsFiles::TopToolbarRecord),
+            removed && !restores ? QStringLiteral("OFF") : QString());
+        // Pressed again once hidden, the panel does nothing more.
+        if (restores) {
+            QVERIFY(read->actionInterface()->actionNames().isEmpty());
+            read->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            settle();
+            QVERIFY(panel->isHidden());
+        }
+    }
+
     // A status-bar click while the toolbar is shown moves the InfoPanel to the panel-click
     // position: 160 twips higher than at activation.
     void panelClickPlacesInfoPanel()
@@ -745,7 +812,9 @@ private slots:
         QCOMPARE(record(SettingsFiles::TopToolbarRecord), QStringLiteral("OFF"));
     }
 
-    // The toolbar layout the user customized on the main window reaches every chrome window.
+    // The toolbar layout the user customized on the main window reaches every chrome window, at
+    // its first opening and at each opening after, also when the window comes back at the size
+    // it had.
     void customizedLayoutReachesWindow_data()
     {
         QTest::addColumn<QString>("name");
@@ -766,6 +835,19 @@ private slots:
         TestWindow *w = window(name);
         w->Show();
         QCOMPARE(topToolbar(w)->layout(), layout);
+        const QSize size = w->size();
+        w->Unload();
+
+        QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45"))
+            .setValue(QStringLiteral("User1/Toolbar1"),
+                QStringLiteral("3,1,2,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,-20"));
+        w->Show();
+        QCOMPARE(w->size(), size);
+        QList<int> changed = { 3, 1, 2 };
+        for (int i = 4; i <= 19; ++i)
+            changed << i;
+        changed << -20;
+        QCOMPARE(topToolbar(w)->layout(), changed);
     }
 
     // A colour record holding "Default" (trailing blanks allowed) gives the system colour, a
