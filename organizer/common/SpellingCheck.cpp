@@ -2,6 +2,7 @@
 
 #include "AutoCorrect.h"
 #include "AutoCorrectList.h"
+#include "Controls.h"
 #include "Host.h"
 
 #include <QApplication>
@@ -70,15 +71,15 @@ void SpellingCheck::RunSpellingCheck()
         // A stored text longer than the typing limit keeps its length: only what corrections
         // add past the limit is cut again.
         m_keepLength = std::max<int>(m_config.lengthLimit, int(box->text().size()));
-        const int ownLimit = box->maxLength();
-        box->setMaxLength(std::max(m_config.checkLimit, ownLimit));
+        const int ownLimit = inputLimit(box);
+        setInputLimit(box, std::max(m_config.checkLimit, ownLimit));
         m_checker->setText(QString());
         m_checker->setText(box->text());
         m_checker->checkText();
         // The checked box keeps to its limit again, whatever the events did to the run.
         if (box->text().size() > m_keepLength)
             box->setText(box->text().left(m_keepLength));
-        box->setMaxLength(ownLimit);
+        setInputLimit(box, ownLimit);
     }
     m_entry = count;
     if (QLineEdit *first = entry(0))

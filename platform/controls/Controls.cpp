@@ -25,6 +25,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QTextCursor>
@@ -32,6 +33,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace pastimo {
 
@@ -391,16 +393,210 @@ bool fitsCodePage(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return fitsAnsi(ch); });
 }
 
-// Refuses a typed key whose character the code page lacks, with a beep, before the box sees it.
-class CodePageKeys : public QObject
+// While the platform keeps a one-line box's limit, the box's own limit is lifted to this.
+constexpr int LiftedLength = std::numeric_limits<int>::max();
+
+// Takes `excess` characters out of a text at the end of an insertion, which ends at `cursor`
+// (a character beyond the first 65536, two halves, goes whole). When the cursor stands too near
+// the start for that, no insertion ends there: the text's end goes instead.
+void cutInsertion(QString &text, int &cursor, qsizetype excess)
+{
+    qsizetype from = cursor - excess;
+    if (from < 0) {
+        qsizetype keep = text.size() - excess;
+        if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+            --keep;
+        text.truncate(keep);
+        cursor = int(std::min<qsizetype>(cursor, keep));
+        return;
+    }
+    if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+        --from;
+    text.remove(from, cursor - from);
+    cursor = int(from);
+}
+
+// Everything that reaches a one-line box (typed, pasted, dropped, composed, set from code)
+// passes here, in this order: the characters the code page lacks are taken out, when the box
+// is held to it, and then the box's limit is counted, so all that fits of an insertion is kept.
+// Qt's box would cut an insertion at its own limit before its validator sees it: the box's own
+// limit is lifted and kept here, and a limit given to the box later is taken over in the same
+// way before the user can act on the box.
+class LineBoxInput : public QValidator
 {
 public:
-    using QObject::QObject;
+    static LineBoxInput *of(QLineEdit *box)
+    {
+        if (const LineBoxInput *held = find(box))
+            return const_cast<LineBoxInput *>(held);
+        return new LineBoxInput(box);
+    }
+    static const LineBoxInput *find(const QLineEdit *box)
+    {
+        return dynamic_cast<const LineBoxInput *>(box->validator());
+    }
+
+    void holdToCodePage() { m_codePage = true; }
+    void setTypingLimit(int limit) { m_typingLimit = limit; }
+    void setLimit(int limit)
+    {
+        m_limit = limit;
+        if (m_box->maxLength() != LiftedLength)
+            m_box->setMaxLength(LiftedLength);
+        // A lower limit cuts the text the box holds, as the box's own limit would.
+        QString text = m_box->text();
+        if (text.size() > limit) {
+            int end = int(text.size());
+            cutInsertion(text, end, text.size() - limit);
+            m_box->setText(text);
+        }
+    }
+    // A limit given to the box itself since counts already: the box has cut at it.
+    int limit() const
+    {
+        const int own = m_box->maxLength();
+        return own != LiftedLength ? own : m_limit;
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString given = input;
+        if (m_codePage && !fitsCodePage(input)) {
+            const QString before = input.left(pos);
+            pos -= int(before.size() - withinAnsi(before).size());
+            input = withinAnsi(input);
+            host().beep();
+        }
+        // A text set from code clears the box's undo history; an edit of the user's is the
+        // last step in it. An edit makes the text no longer than the typing limit, or than it
+        // was already; a text from code takes up to the box's whole limit.
+        const bool edit = m_box->isUndoAvailable();
+        qsizetype allowed = limit();
+        if (edit)
+            allowed = std::min(allowed, std::max<qsizetype>(typingLimit(), m_before.size()));
+        if (input.size() > allowed)
+            cutInsertion(input, pos, input.size() - allowed);
+        // Nothing of the edit is left: the box refuses it and stays as it was (no change is
+        // reported).
+        if (edit && input == m_before && given != m_before)
+            return Invalid;
+        m_before = input;
+        return Acceptable;
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::FocusIn:
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            takeOverOwnLimit();
+            break;
+        default:
+            break;
+        }
+        return event->type() == QEvent::KeyPress
+            && refusesKey(static_cast<QKeyEvent *>(event)->text());
+    }
+
+private:
+    explicit LineBoxInput(QLineEdit *box)
+        : QValidator(box)
+        , m_box(box)
+        , m_limit(box->maxLength())
+        , m_before(box->text())
+    {
+        box->setMaxLength(LiftedLength);
+        box->setValidator(this);
+        box->installEventFilter(this);
+    }
+
+    int typingLimit() const
+    {
+        return m_typingLimit < 0 ? limit() : std::min(m_typingLimit, limit());
+    }
+
+    void takeOverOwnLimit()
+    {
+        if (const int own = m_box->maxLength(); own != LiftedLength) {
+            m_limit = own;
+            m_box->setMaxLength(LiftedLength);
+        }
+    }
+
+    // A typed character the code page lacks is refused with a beep before the box sees it; one
+    // that would take the text past the typing limit (and past its length), silently, as the
+    // box's own limit refuses it.
+    bool refusesKey(const QString &typed) const
+    {
+        if (typed.isEmpty())
+            return false;
+        if (m_codePage && !fitsCodePage(typed)) {
+            host().beep();
+            return true;
+        }
+        if (!typed.at(0).isPrint())
+            return false;
+        const qsizetype length = m_box->text().size();
+        const qsizetype after = length - m_box->selectedText().size() + typed.size();
+        return after > typingLimit() && after > length;
+    }
+
+    QLineEdit *m_box;
+    bool m_codePage = false;
+    int m_limit;
+    int m_typingLimit = -1; // none: the limit
+    // The text as the box last took it: the text before an edit.
+    mutable QString m_before;
+};
+
+bool isLineBreak(QChar ch)
+{
+    return ch == QLatin1Char('\n');
+}
+
+// The length of a multi-line box's text: a line break counts as two characters, the carriage
+// return and line feed the text is saved with. Characters marked as taken out do not count.
+qsizetype savedLength(const QString &text, const QList<bool> &out = {})
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (out.isEmpty() || !out.at(i))
+            length += isLineBreak(text.at(i)) ? 2 : 1;
+    return length;
+}
+
+// After every change of a multi-line box, in this order: the characters the code page lacks
+// are taken out, when the box is held to it, and then an edit of the user's is held to the
+// box's limit. Both are taken out in one step, so the box's own change handling sees the text
+// as it stays.
+class PlainBoxInput : public QObject
+{
+public:
+    static PlainBoxInput *of(QPlainTextEdit *box)
+    {
+        for (QObject *child : box->children())
+            if (auto *held = dynamic_cast<PlainBoxInput *>(child))
+                return held;
+        return new PlainBoxInput(box);
+    }
+
+    void holdToCodePage() { m_codePage = true; }
+    void setLimit(int limit) { m_limit = limit; }
+
+protected:
+    // A typed character the code page lacks is refused with a beep before the box sees it.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_codePage || event->type() != QEvent::KeyPress)
             return false;
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (typed.isEmpty() || fitsCodePage(typed))
@@ -408,122 +604,132 @@ protected:
         host().beep();
         return true;
     }
-};
-
-// Keeps what reaches a one-line box by other ways (paste, drop, composition, code) within the
-// code page.
-class CodePageValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        if (fitsCodePage(input))
-            return Acceptable;
-        pos -= int(input.left(pos).size() - withinAnsi(input.left(pos)).size());
-        input = withinAnsi(input);
-        host().beep();
-        return Acceptable;
-    }
-};
-
-// Keeps what the user types or inserts into a one-line box within its typing limit, while
-// the box's own limit is the wider field width that a text set from code may take.
-class TypingLimit : public QObject
-{
-public:
-    TypingLimit(QLineEdit *box, int limit)
-        : QObject(box)
-        , m_box(box)
-        , m_limit(limit)
-        , m_before(box->text())
-    {
-        box->installEventFilter(this);
-        // The text as it stood before an edit: read from the box, since a handler of the edit
-        // may have set it again before the change is reported.
-        connect(box, &QLineEdit::textChanged, this, [this] { m_before = m_box->text(); });
-        connect(box, &QLineEdit::textEdited, this, [this] { holdEdit(); });
-    }
-
-protected:
-    // A typed character that would take the text past the limit is refused before the box sees
-    // it, silently, as the box's own limit refuses it.
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint())
-            return false;
-        const qsizetype length = m_box->text().size();
-        const qsizetype after = length - m_box->selectedText().size() + typed.size();
-        return after > m_limit && after > length;
-    }
 
 private:
-    // Other ways in (a paste, a drop, a composed text): what goes past the limit is taken out
-    // of the end of the insertion, which ends at the cursor.
-    void holdEdit()
+    explicit PlainBoxInput(QPlainTextEdit *box)
+        : QObject(box)
+        , m_box(box)
     {
-        const QString text = m_box->text();
-        const qsizetype allowed = std::max<qsizetype>(m_limit, m_before.size());
-        if (text.size() <= allowed)
-            return;
-        const qsizetype excess = text.size() - allowed;
-        const int cursor = m_box->cursorPosition();
-        const qsizetype from = cursor >= excess ? cursor - excess : allowed;
-        m_box->setText(text.left(from) + text.mid(from + excess));
-        m_box->setCursorPosition(int(from));
+        m_before = savedLength(plainTextOf(box));
+        box->installEventFilter(this);
+        connect(box, &QPlainTextEdit::textChanged, this, [this] { hold(); });
     }
 
-    QLineEdit *m_box;
-    int m_limit;
-    QString m_before;
+    void hold()
+    {
+        if (m_holding)
+            return;
+        const QScopedValueRollback holding(m_holding, true);
+        const QString text = plainTextOf(m_box);
+        QList<bool> out(text.size(), false);
+        bool lacking = false;
+        if (m_codePage) {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (!fitsAnsi(text.at(i))) {
+                    out[i] = true;
+                    lacking = true;
+                }
+            }
+        }
+        // A text set from code clears the box's undo history: it is shown whole. An edit of
+        // the user's makes the text no longer than the limit, or than it was already: what
+        // goes beyond is taken out of the end of the insertion, which ends at the cursor.
+        bool cut = false;
+        if (m_limit >= 0 && m_box->document()->isUndoAvailable()) {
+            qsizetype excess = savedLength(text, out) - std::max<qsizetype>(m_limit, m_before);
+            const auto takeOut = [&](qsizetype at) {
+                out[at] = true;
+                excess -= isLineBreak(text.at(at)) ? 2 : 1;
+                cut = true;
+                // A character beyond the first 65536 is two halves, taken out together.
+                if (at > 0 && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate()
+                    && !out.at(at - 1)) {
+                    out[at - 1] = true;
+                    --excess;
+                }
+            };
+            for (qsizetype at = m_box->textCursor().position(); excess > 0 && at > 0;)
+                if (!out.at(--at))
+                    takeOut(at);
+            // Still too long, no insertion ending at the cursor: the end goes.
+            for (qsizetype at = text.size(); excess > 0 && at > 0;)
+                if (!out.at(--at))
+                    takeOut(at);
+        }
+        if (lacking || cut)
+            takeOutMarked(text, out);
+        m_before = savedLength(plainTextOf(m_box));
+        if (lacking)
+            host().beep();
+        if (cut)
+            host().beep();
+    }
+
+    // Takes the marked characters out of the box, as one step; the box's cursor keeps its
+    // place among the characters that stay.
+    void takeOutMarked(const QString &text, const QList<bool> &out)
+    {
+        QTextCursor cursor(m_box->document());
+        cursor.beginEditBlock();
+        for (qsizetype end = text.size(); end > 0;) {
+            if (!out.at(end - 1)) {
+                --end;
+                continue;
+            }
+            qsizetype from = end - 1;
+            while (from > 0 && out.at(from - 1))
+                --from;
+            cursor.setPosition(int(from));
+            cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            end = from;
+        }
+        cursor.endEditBlock();
+    }
+
+    QPlainTextEdit *m_box;
+    bool m_codePage = false;
+    int m_limit = -1; // none
+    qsizetype m_before = 0; // the text's length before an edit
+    bool m_holding = false;
 };
 
 } // namespace
 
 void limitTyping(QLineEdit *box, int typingLimit, int fieldWidth)
 {
-    box->setMaxLength(fieldWidth);
-    new TypingLimit(box, typingLimit);
+    LineBoxInput *input = LineBoxInput::of(box);
+    input->setLimit(fieldWidth);
+    input->setTypingLimit(typingLimit);
 }
 
 void holdToCodePage(QLineEdit *box)
 {
-    box->setValidator(new CodePageValidator(box));
-    box->installEventFilter(new CodePageKeys(box));
+    LineBoxInput::of(box)->holdToCodePage();
 }
 
 void holdToCodePage(QPlainTextEdit *box)
 {
-    box->installEventFilter(new CodePageKeys(box));
-    // Other ways in: the characters the code page lacks are taken out again at once.
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
-        QTextDocument *document = box->document();
-        if (fitsCodePage(document->toPlainText()))
-            return;
-        QTextCursor cursor(document);
-        cursor.beginEditBlock();
-        for (int at = document->characterCount() - 1; at >= 0; --at) {
-            const QChar ch = document->characterAt(at);
-            // Line and paragraph ends are the box's own, not characters of the text.
-            if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar::Null
-                || fitsAnsi(ch))
-                continue;
-            // A character beyond the first 65536 is two halves, taken out together.
-            const int from
-                = ch.isLowSurrogate() && at > 0 && document->characterAt(at - 1).isHighSurrogate()
-                ? at - 1
-                : at;
-            cursor.setPosition(from);
-            cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-            at = from;
-            cursor.removeSelectedText();
-        }
-        cursor.endEditBlock();
-        host().beep();
-    });
+    PlainBoxInput::of(box)->holdToCodePage();
+}
+
+void setInputLimit(QLineEdit *box, int limit)
+{
+    if (LineBoxInput::find(box))
+        LineBoxInput::of(box)->setLimit(limit);
+    else
+        box->setMaxLength(limit);
+}
+
+int inputLimit(const QLineEdit *box)
+{
+    const LineBoxInput *input = LineBoxInput::find(box);
+    return input ? input->limit() : box->maxLength();
+}
+
+void setInputLimit(QPlainTextEdit *box, int limit)
+{
+    PlainBoxInput::of(box)->setLimit(limit);
 }
 
 int listIndex(const QListWidget *list)

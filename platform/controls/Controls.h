@@ -131,15 +131,33 @@ QAction *makeMenuSeparator(QMenu *menu, const QString &name);
 // A text box whose text is saved in a Windows-1252 file holds only what the code page can hold,
 // as it is typed: a character the code page lacks is refused with a beep, and of a pasted,
 // dropped or composed text, or a text set from code, only the characters it holds are kept
-// (with one beep). Nothing is then changed silently when the text is saved.
+// (with one beep; a character beyond the first 65536 goes whole). Nothing is then changed
+// silently when the text is saved. The box's input limit is counted after those characters are
+// taken out, so all of an insertion that fits is kept; the limit and the holding may be given
+// in either order.
 void holdToCodePage(QLineEdit *box);
 void holdToCodePage(QPlainTextEdit *box);
+
+// A box's input limit: the most characters its text takes. What is typed, pasted, dropped or
+// composed beyond it is left out, from the end of the insertion (at the cursor), and an edit
+// never makes the text longer than the limit or than it was already.
+// A one-line box also cuts a text set from code to its limit, silently, as its own limit does.
+// Give and read a one-line box's limit here: a box held to the code page keeps its limit itself
+// (its QLineEdit::maxLength is lifted; a maxLength given to it all the same is taken over as
+// its limit before the user acts on the box).
+// A multi-line box counts a line break as two characters (the carriage return and line feed it
+// is saved with), refuses what goes beyond with a beep, and shows a text set from code whole.
+void setInputLimit(QLineEdit *box, int limit);
+int inputLimit(const QLineEdit *box);
+void setInputLimit(QPlainTextEdit *box, int limit);
 
 // A box's input limit applies to typing, not to what the box is given: the box holds a text
 // set from code up to `fieldWidth` characters (the width of the field a file keeps it in, so a
 // stored text is shown and kept whole), while typing, pasting or dropping never makes its text
 // longer than `typingLimit` characters, or than it was already. Of an insertion that goes
-// beyond, what does not fit is left out, as a box's own input limit leaves it out.
+// beyond, what does not fit is left out, as a box's own input limit leaves it out (after the
+// characters the code page lacks, when the box is held to it). The field width is the box's
+// input limit (inputLimit).
 void limitTyping(QLineEdit *box, int typingLimit, int fieldWidth);
 
 // The name of element i of a control array: "Label1_0".

@@ -1,7 +1,10 @@
 // Text the user types into the windows whose entries are saved in Windows-1252 files keeps only
 // what the code page holds, as it is typed: after saving, the file holds exactly what the
-// window showed, never a "?" for a character it could not keep.
+// window showed, never a "?" for a character it could not keep. Of a text pasted or dropped
+// into an entry, what the code page lacks is taken out first and the entry's length limit is
+// counted after, so every character that fits is kept.
 #include "Ansi.h"
+#include "Controls.h"
 #include "FrameControls.h"
 #include "JourneyFixture.h"
 #include "Startfrm.h"
@@ -12,8 +15,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +56,127 @@ ChromeWindow *openForTyping(Program &p, int code)
 {
     ChromeWindow *w = openFromMain(p, code);
     return w && takesKeys(w) ? w : nullptr;
+}
+
+// Twenty Greek letters, none of them in the code page.
+const QString Greek20 = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1\u03B9\u03BA\u03B1\u03C1"
+                                       "\u03C0\u03CC\u03C2\u03BA\u03B1\u03B9\u03BB\u03C5\u03C7"
+                                       "\u03BD\u03BF");
+// "Αθήνα 😀 北京 pasted": Greek, an emoji beyond the first 65536 characters, Chinese, then
+// what the code page holds.
+const QString Mixed = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1 \U0001F600 \u5317\u4EAC "
+                                     "pasted");
+const QString Omega = QStringLiteral("\u03A9");
+
+// Pastes as the user does, with Ctrl+V on the box.
+void pasteInto(QWidget *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+// Drags a text in from another program and drops it at the end of a one-line box.
+void dropInto(QLineEdit *box, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(box->width() - 4, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &drop);
+    settle();
+}
+
+// Types into a box as a keyboard does; into a multi-line box a line break is the Enter key.
+void typeLines(QWidget *box, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        typeText(box, lines.at(i));
+    }
+    settle();
+}
+
+// What a box shows, one-line or multi-line.
+QString shownText(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return plainTextOf(qobject_cast<QPlainTextEdit *>(box));
+}
+
+// Opens the to-do window and the editor of the grid's first item cell, all of its text
+// selected; nullptr when it does not open.
+QLineEdit *openItemCellEditor(ChromeWindow *w)
+{
+    auto *grid = control<QTableWidget>(w, "VSGd1");
+    const QRect at = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    settle();
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor)
+        editor->selectAll();
+    return editor;
+}
+
+// Opens the window of an entry and gives back the entry, with the focus, ready for typing (its
+// text, if any, selected); nullptr when it does not open. The family names' window is modal:
+// see pastedTextKeepsWhatFits.
+QWidget *openEntry(Program &p, const QString &entry)
+{
+    if (entry.startsWith(QLatin1String("planner"))) {
+        ChromeWindow *w = openForTyping(p, ToolbarButtons::DailyPlanner);
+        if (!w)
+            return nullptr;
+        auto *box
+            = control<QLineEdit>(w, entry.endsWith(QLatin1String("time")) ? "Text1_0" : "Text2_0");
+        box->setFocus();
+        box->selectAll();
+        return box;
+    }
+    if (entry == QLatin1String("to-do item") || entry == QLatin1String("to-do grid cell")) {
+        ChromeWindow *w = openForTyping(p, ToolbarButtons::ToDoList);
+        if (!w)
+            return nullptr;
+        auto *box = control<QLineEdit>(w, "Text1_0");
+        box->setFocus();
+        if (entry == QLatin1String("to-do item"))
+            return box;
+        // An item is added first; its cell is then edited in the grid.
+        typeText(box, QStringLiteral("Milk"));
+        click(w, "Command1_2");
+        return openItemCellEditor(w);
+    }
+    if (entry == QLatin1String("calendar line")) {
+        ChromeWindow *w = openForTyping(p, ToolbarButtons::CalendarMaker);
+        if (!w)
+            return nullptr;
+        auto *box = control<QLineEdit>(w, "Text1_0");
+        box->setFocus();
+        return box;
+    }
+    ChromeWindow *w = openForTyping(p, ToolbarButtons::BirthyearInformation);
+    if (!w)
+        return nullptr;
+    auto *year = control<QComboBox>(w, "Combo1");
+    year->setFocus();
+    year->lineEdit()->selectAll();
+    typeText(year->lineEdit(), QStringLiteral("1950"));
+    settle();
+    click(w, "Command6");
+    click(w, "Command2");
+    auto *box = control<QPlainTextEdit>(w, "Text1");
+    box->setFocus();
+    // The year's text is replaced: all of it selected first.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    return box;
 }
 
 } // namespace
@@ -162,6 +288,153 @@ private slots:
         QVERIFY2(bytes.contains(toAnsi(kept)), bytes.left(200).constData());
         QVERIFY(fromAnsi(toAnsi(kept)) == kept);
         QVERIFY(!p.host.sounds.isEmpty()); // the refused characters were told by a beep
+    }
+
+    // A text pasted or dropped into an entry keeps every character the code page holds that
+    // fits the entry's limit, from the start of the insertion: the other characters are taken
+    // out first (with a beep), and the limit is counted after. The limits: the to-do entry box
+    // and the grid's item cell 25 characters, a planner time 8 and a planner text 45, a
+    // birth-year text 500 (a line break counts as two), a family name 8; a calendar line has
+    // no limit of its own.
+    void pastedTextKeepsWhatFits_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        const QString a40(40, QLatin1Char('a'));
+        const QString a490(490, QLatin1Char('a'));
+        QTest::newRow("to-do item: Greek, an emoji and Chinese before words")
+            << "to-do item"
+            << "Task one " << Mixed << false << "Task one    pasted" << 1;
+        QTest::newRow("to-do item: twenty Greek letters before words")
+            << "to-do item"
+            << "AB" << Greek20 + QStringLiteral(" xyz") << false << "AB xyz" << 1;
+        QTest::newRow("to-do item: an emoji goes whole")
+            << "to-do item"
+            << "Milk" << QStringLiteral(" \U0001F95B and eggs") << false << "Milk  and eggs" << 1;
+        QTest::newRow("to-do item: nothing the code page holds")
+            << "to-do item"
+            << "Milk" << Greek20 + QStringLiteral("\U0001F600") << false << "Milk" << 1;
+        QTest::newRow("to-do item: fits exactly")
+            << "to-do item"
+            << "Task one " << Omega + QStringLiteral("0123456789abcdef") << false
+            << "Task one 0123456789abcdef" << 1;
+        QTest::newRow("to-do item: dropped")
+            << "to-do item"
+            << "Task one " << Mixed << true << "Task one    pasted" << 1;
+        QTest::newRow("to-do grid cell: Greek, an emoji and Chinese before words")
+            << "to-do grid cell"
+            << "Task one " << Mixed << false << "Task one    pasted" << 1;
+        QTest::newRow("to-do grid cell: twenty Greek letters before words")
+            << "to-do grid cell"
+            << "AB" << Greek20 + QStringLiteral(" xyz") << false << "AB xyz" << 1;
+        QTest::newRow("planner time: fits exactly")
+            << "planner time"
+            << "9:" << Omega + QStringLiteral("30 am\U0001F600!") << false << "9:30 am!" << 1;
+        QTest::newRow("planner time: past the limit")
+            << "planner time"
+            << "12:" << Omega + QStringLiteral("30 PM and on") << false << "12:30 PM" << 1;
+        QTest::newRow("planner text: twenty Greek letters before words")
+            << "planner text" << a40 << Greek20 + QStringLiteral(" xyz") << false
+            << a40 + QStringLiteral(" xyz") << 1;
+        QTest::newRow("planner text: past the limit")
+            << "planner text"
+            << "Lunch with Sam"
+            << Omega + QStringLiteral(" at the Italian place on the corner of Main Street") << false
+            << "Lunch with Sam at the Italian place on the co" << 1;
+        QTest::newRow("calendar line: Greek, an emoji and Chinese before words")
+            << "calendar line"
+            << "Task one " << Mixed << false << "Task one    pasted" << 1;
+        QTest::newRow("calendar line: a long paste")
+            << "calendar line"
+            << "AB" << Greek20 + QString(300, QLatin1Char('x')) << false
+            << QStringLiteral("AB") + QString(300, QLatin1Char('x')) << 1;
+        QTest::newRow("birth-year text: Greek, an emoji and Chinese before words")
+            << "birth-year text"
+            << "Line one\n"
+            << Mixed << false << "Line one\n   pasted" << 1;
+        QTest::newRow("birth-year text: past the limit, a line break counting two")
+            << "birth-year text" << a490 << Greek20 + QStringLiteral("\n0123456789") << false
+            << a490 + QStringLiteral("\n01234567") << 2;
+        QTest::newRow("family name: past the limit")
+            << "family name"
+            << "Jo" << Omega + QStringLiteral("hn Smith") << false << "John Smi" << 1;
+    }
+    void pastedTextKeepsWhatFits()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(bool, dropped);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        Program &p = program();
+        QString shown;
+        QStringList sounds;
+        const auto insertInto = [&](QWidget *box) {
+            typeLines(box, typed);
+            const qsizetype before = p.host.sounds.size();
+            if (dropped)
+                dropInto(qobject_cast<QLineEdit *>(box), pasted);
+            else
+                pasteInto(box, pasted);
+            shown = shownText(box);
+            sounds = p.host.sounds.mid(before);
+        };
+        if (entry == QLatin1String("family name")) {
+            const auto modal = runOpeningModal(
+                [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
+                [&](QWidget *names) {
+                    QVERIFY(takesKeys(names));
+                    auto *box = control<QLineEdit>(names, "Text1_0");
+                    box->setFocus();
+                    box->selectAll();
+                    insertInto(box);
+                });
+            QVERIFY(modal);
+        } else {
+            QWidget *box = openEntry(p, entry);
+            QVERIFY(box);
+            insertInto(box);
+            if (entry == QLatin1String("to-do grid cell")) {
+                // The cell takes what its editor kept.
+                auto *grid = control<QTableWidget>(box->window(), "VSGd1");
+                QTest::keyClick(box, Qt::Key_Return);
+                settle();
+                QCOMPARE(grid->model()->index(0, 1).data().toString(), kept);
+            }
+        }
+        QCOMPARE(shown, kept);
+        QCOMPARE(sounds, QStringList(beeps, QStringLiteral("<beep>")));
+    }
+
+    // An item stored as wide as its field (25 characters) is shown whole in the to-do grid and
+    // in the editor of its cell; a paste at its end adds nothing, and it stays whole.
+    void storedItemShownWhole()
+    {
+        const QString item = QStringLiteral("Repaint the garden fences");
+        QCOMPARE(item.size(), 25);
+        QByteArray file = '"' + item.toLatin1() + "\"\r\n\"\"\r\n\"\"\r\n";
+        for (int row = 1; row < 500; ++row)
+            file += "\"\"\r\n\"\"\r\n\"\"\r\n";
+        Program &p = program();
+        p.env.writeFile(QStringLiteral("TODOActv.FIL"), file);
+        ChromeWindow *w = openForTyping(p, ToolbarButtons::ToDoList);
+        QVERIFY(w);
+        auto *grid = control<QTableWidget>(w, "VSGd1");
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), item);
+        QLineEdit *editor = openItemCellEditor(w);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), item);
+        editor->end(false);
+        pasteInto(editor, Omega + QStringLiteral(" today"));
+        QCOMPARE(editor->text(), item);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), item);
     }
 };
 

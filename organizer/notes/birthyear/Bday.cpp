@@ -178,6 +178,8 @@ void Bday::createInputPanel()
     Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(QStringLiteral("Text of the side"));
     holdToCodePage(Text1);
+    // At most 500 characters, a line break counting as the two it is saved with.
+    setInputLimit(Text1, BirthYear::TextLength);
     // A right click here offers the window's Options menu, not the box's own edit menu.
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -722,33 +724,6 @@ void Bday::Text1_KeyDown(int &keyCode)
     giveFocus(Command2);
 }
 
-void Bday::limitText1()
-{
-    QString text = plainTextOf(Text1);
-    int excess = BirthYear::storedLength(text) - BirthYear::TextLength;
-    if (excess <= 0)
-        return;
-    // What was just typed or pasted ends at the cursor: take back from there.
-    QTextCursor cursor = Text1->textCursor();
-    int end = cursor.position();
-    int start = end;
-    while (excess > 0 && start > 0) {
-        --start;
-        excess -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
-    }
-    text.remove(start, end - start);
-    // Still too long (the text came from code): cut its end.
-    while (BirthYear::storedLength(text) > BirthYear::TextLength)
-        text.chop(1);
-    m_settingText = true;
-    Text1->setPlainText(text);
-    cursor = Text1->textCursor();
-    cursor.setPosition(qMin<int>(start, int(text.size())));
-    Text1->setTextCursor(cursor);
-    m_settingText = false;
-    host().beep();
-}
-
 void Bday::showCounter(int length)
 {
     Label2->setText(QString::number(length));
@@ -757,7 +732,6 @@ void Bday::showCounter(int length)
 
 void Bday::Text1_Change()
 {
-    limitText1();
     const QString text = plainTextOf(Text1);
     if (text.isEmpty() && InputDirty == 0)
         return;

@@ -92,8 +92,6 @@ private:
     void showYear(int year);
     // The text of the side being edited, as the counter counts it.
     void showCounter(int length);
-    // Keeps Text1 within 500 stored characters by taking back what was just typed or pasted.
-    void limitText1();
 
     // --- Window state -------------------------------------------------------------------------
     // The year whose record was read last; 0 before the first.
