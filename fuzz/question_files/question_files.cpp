@@ -10,8 +10,8 @@
 // The question bank's tests read files from bytes and the levels through the quiz window's
 // one testing seam.
 #include "../../tests/games/quiz/tictactoe/Form9TestSeam.h"
-
-#include "CompatCore.h"
+// The generator's state is set through the tests' seam, so every input plays fixed draws.
+#include "../../tests/support/RandomTestSeam.h"
 
 #include <QSet>
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         fuzz::check(askable > 0, "a loaded level has a question to ask");
         // One round of picks shows each askable question once.
-        pastimo::Randomize(double(size + level));
+        RandomTestSeam::setState(quint32(size) + quint32(level));
         QSet<QString> shown;
         for (int i = 0; i < askable; ++i) {
             const QuestionBank::Pick pick = bank.pick(topic, level);

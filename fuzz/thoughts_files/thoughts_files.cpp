@@ -10,10 +10,22 @@
 // window's one testing seam.
 #include "../../tests/organizer/notes/thoughts/Form10TestSeam.h"
 
+// The generator's state is set through the tests' seam, so every input plays fixed draws.
+#include "../../tests/support/RandomTestSeam.h"
+
 #include "Ansi.h"
-#include "CompatCore.h"
+#include "Clock.h"
 
 namespace {
+
+// A clock that always reads one moment: the re-seed that starts a new cycle then moves the
+// generator on the same way on every run.
+class StillClock : public pastimo::Clock
+{
+public:
+    QDateTime now() override { return QDateTime(QDate(2007, 6, 18), QTime(10, 15), Qt::UTC); }
+    void pause(int) override { }
+};
 
 void checkLoaded(const ThoughtsViewer &viewer, int mode)
 {
@@ -38,9 +50,9 @@ void checkLoaded(const ThoughtsViewer &viewer, int mode)
 }
 
 // One cycle shows every thought once, in a random order; the next pick starts a new cycle.
-void checkCycle(ThoughtsViewer &viewer, double seed)
+void checkCycle(ThoughtsViewer &viewer, quint32 state)
 {
-    pastimo::Randomize(seed);
+    RandomTestSeam::setState(state);
     const int count = Form10TestSeam::thoughtCount(viewer);
     if (count == 0) {
         fuzz::check(!viewer.PickNextThought(), "there is nothing to pick without thoughts");
@@ -95,6 +107,8 @@ void checkSearch(ThoughtsViewer &viewer, const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    static StillClock still;
+    pastimo::setClock(&still);
     const QList<QByteArray> files = fuzz::files(fuzz::bytesOf(data, size), 3);
     for (const int mode : { ThoughtsViewer::General, ThoughtsViewer::Humorous }) {
         const QString name
@@ -123,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "a file reads as its bytes do");
         }
 
-        checkCycle(viewer, double(size));
+        checkCycle(viewer, quint32(size));
         // The text searched for: the input's own, or a piece of the first thought.
         const QString text = files.size() > 2
             ? pastimo::fromAnsi(files[2])

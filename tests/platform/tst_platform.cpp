@@ -4,6 +4,7 @@
 #include "Compat.h"
 #include "FakeHost.h"
 #include "ProgramFolder.h"
+#include "RandomTestSeam.h"
 #include "RecordFile.h"
 #include "TextRecord.h"
 
@@ -249,20 +250,96 @@ private slots:
         QCOMPARE(twipsToPixels(12000), 800);
     }
 
-    // Int(n * Rnd + 1) stays in 1..n and a seed repeats its sequence.
-    void randomNumbers()
+    // Int(n * Rnd + 1) stays in 1..n and reaches both ends; the generator's state set through
+    // the seam plays one fixed sequence, and another state another.
+    void randomNumbersFromAState()
     {
-        Randomize(12345.0);
-        QList<int> first;
-        for (int i = 0; i < 200; ++i) {
-            const int n = RandomInt(11);
+        const auto draws = [](quint32 state) {
+            RandomTestSeam::setState(state);
+            QList<int> numbers;
+            for (int i = 0; i < 200; ++i)
+                numbers << RandomInt(11);
+            return numbers;
+        };
+        const QList<int> first = draws(12345);
+        for (const int n : first)
             QVERIFY(n >= 1 && n <= 11);
-            first << n;
-        }
-        Randomize(12345.0);
-        for (int i = 0; i < 200; ++i)
-            QCOMPARE(RandomInt(11), first[i]);
         QVERIFY(first.contains(1) && first.contains(11));
+        QCOMPARE(draws(12345), first);
+        QVERIFY(draws(12346) != first);
+    }
+
+    // A re-seed moves the running sequence on: two re-seeds at one clock reading (or with one
+    // number) give different sequences, and the same state and clock reading give the same one.
+    void reseedMovesTheSequenceOn()
+    {
+        FakeHost host;
+        const auto sequence = [] {
+            QList<int> numbers;
+            for (int i = 0; i < 20; ++i)
+                numbers << RandomInt(1000);
+            return numbers;
+        };
+        RandomTestSeam::setState(RandomTestSeam::StartState);
+        Randomize();
+        const QList<int> first = sequence();
+        Randomize();
+        QVERIFY(sequence() != first);
+        Randomize(12345.0);
+        const QList<int> byNumber = sequence();
+        Randomize(12345.0);
+        QVERIFY(sequence() != byNumber);
+
+        RandomTestSeam::setState(RandomTestSeam::StartState);
+        Randomize();
+        QCOMPARE(sequence(), first);
+        // The clock counts as well as the state.
+        RandomTestSeam::setState(RandomTestSeam::StartState);
+        host.clock = host.clock.addSecs(1);
+        Randomize();
+        QVERIFY(sequence() != first);
+    }
+
+    // A draw made right after each re-seed from a clock that reads the same fraction of a
+    // second every time (a steady rhythm, each draw after a wait for the second to change)
+    // comes out 1 to n as if independent of the draw before: each value about as often as the
+    // others, and the value just drawn again about one time in n.
+    void drawsAfterReseedsAtASteadyRhythm_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("rhythmSeconds");
+        QTest::newRow("1 to 2, every 2 s") << 2 << 2;
+        QTest::newRow("1 to 4, every 3 s") << 4 << 3;
+        QTest::newRow("1 to 5, every 4 s") << 5 << 4;
+        QTest::newRow("1 to 9, every 1 s") << 9 << 1;
+        QTest::newRow("1 to 20, every 7 s") << 20 << 7;
+        QTest::newRow("1 to 42, every 6 s") << 42 << 6;
+    }
+    void drawsAfterReseedsAtASteadyRhythm()
+    {
+        QFETCH(int, n);
+        QFETCH(int, rhythmSeconds);
+        FakeHost host;
+        RandomTestSeam::setState(RandomTestSeam::StartState);
+        constexpr int Expected = 100; // draws of each value, on average
+        QList<int> counts(n + 1, 0);
+        int repeats = 0;
+        int previous = 0;
+        for (int i = 0; i < Expected * n; ++i) {
+            host.clock = host.clock.addSecs(rhythmSeconds);
+            Randomize();
+            const int value = RandomInt(n);
+            ++counts[value];
+            repeats += value == previous ? 1 : 0;
+            previous = value;
+        }
+        const auto aboutExpected
+            = [](int count) { return count >= Expected * 6 / 10 && count <= Expected * 14 / 10; };
+        for (int value = 1; value <= n; ++value)
+            QVERIFY2(aboutExpected(counts[value]),
+                qPrintable(QStringLiteral("%1 drawn %2 times").arg(value).arg(counts[value])));
+        QVERIFY2(aboutExpected(repeats),
+            qPrintable(QStringLiteral("the value before drawn again %1 times").arg(repeats)));
     }
 
     // Dates and clock times in the formats the windows show.

@@ -8,6 +8,7 @@
 #include "PrintDocument.h"
 #include "ProgramFolder.h"
 #include "QtHost.h"
+#include "RandomTestSeam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -263,6 +264,9 @@ TestEnvironment::TestEnvironment()
     QSettings(QStringLiteral("pastimo45"), QStringLiteral("pastimo45")).clear();
     Cordane1TestSeam::ResetGlobals();
     FileAccessTestSeam::forgetUnreadableFiles();
+    // A re-seed moves on from the state it finds: each case starts the generator afresh, so
+    // what it draws does not hang on the cases run before it.
+    RandomTestSeam::setState(RandomTestSeam::StartState);
 }
 
 TestEnvironment::~TestEnvironment()

@@ -146,7 +146,7 @@ public:
     QStringList soundNames() const;
 };
 
-// Gives a test case a fresh program folder, settings, globals and fake host.
+// Gives a test case a fresh program folder, settings, globals, random generator and fake host.
 class TestEnvironment
 {
 public:

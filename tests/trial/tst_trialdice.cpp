@@ -7,6 +7,7 @@
 #include "DiceGame.h"
 #include "FakeHost.h"
 #include "FrameControls.h"
+#include "RandomTestSeam.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -31,7 +32,7 @@ private slots:
     {
         DiceGame game;
         QCOMPARE(game.Face, DiceGame::NotRolled);
-        Randomize(3.0);
+        RandomTestSeam::setState(3);
         int total = 0;
         for (int i = 1; i <= 60; ++i) {
             game.Roll();

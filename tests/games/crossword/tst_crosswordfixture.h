@@ -11,6 +11,7 @@
 #include "Form25.h"
 #include "Form25TestSeam.h"
 #include "Panel3D.h"
+#include "RandomTestSeam.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
@@ -270,7 +271,7 @@ struct Form25Fixture
         DisplayMode = SmallerDisplay;
         BackgroundSetting = QVariant(qint64(0xC0C0C0));
         puzzles = writeFixturePuzzle;
-        Randomize(7.0);
+        RandomTestSeam::setState(7);
     }
 
     void tearDown()

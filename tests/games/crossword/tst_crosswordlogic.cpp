@@ -5,6 +5,7 @@
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
 #include "Form25TestSeam.h"
+#include "RandomTestSeam.h"
 #include "tst_crosswordfixture.h"
 
 #include <QtTest>
@@ -144,7 +145,7 @@ private slots:
     void cycleOfTwentyWithoutRepeats()
     {
         FakeHost host;
-        pastimo::Randomize(12345.0);
+        RandomTestSeam::setState(12345);
         CrosswordGame g;
         QSet<int> level1;
         g.applyLevel(0);
@@ -568,7 +569,7 @@ private slots:
     void resetKeepsFourFields()
     {
         FakeHost host;
-        pastimo::Randomize(5.0);
+        RandomTestSeam::setState(5);
         CrosswordGame g = loadedFixture();
         g.setActiveList(CrosswordGame::Down);
         g.beginShowingAllWords();

@@ -2,6 +2,7 @@
 // deal, turns with matches, misses and exchanges, results, accuracy, the report rows and the
 // layout arithmetic.
 #include "Compat.h"
+#include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
@@ -14,6 +15,9 @@
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -324,6 +328,83 @@ private slots:
         QVERIFY2(exchanged > 50 && exchanged < 150, qPrintable(QString::number(exchanged)));
         g.setExchangeMode(0);
         QVERIFY(!g.decideExchange());
+    }
+
+    // One player missing at a steady rhythm with "Sometimes": each missed pair waits face up
+    // until the clock's second changes, then the generator is re-seeded from the clock and one
+    // draw decides, so every draw meets the clock at nearly the same fraction of a second. At
+    // any rhythm and phase about one miss in four is exchanged, without long runs of misses
+    // left as they were and without strict alternation.
+    void exchangeAtSteadyRhythms_data()
+    {
+        QTest::addColumn<int>("rhythmMs");
+        QTest::addColumn<int>("phaseMs");
+        QTest::addColumn<bool>("soundFile");
+        // The wait polls the clock every 10 ms, so a phase shows in the draw only through its
+        // milliseconds below 10 and its whole seconds.
+        for (const int seconds : { 2, 3, 4, 5, 6, 7 })
+            for (const int phase : { 0, 4, 7, 1250, 2999 })
+                for (const bool soundFile : { false, true })
+                    QTest::addRow("every %d s, from +%d.%03d s, %s", seconds, phase / 1000,
+                        phase % 1000, soundFile ? "one-second wait" : "two-second wait")
+                        << seconds * 1000 << phase << soundFile;
+    }
+    void exchangeAtSteadyRhythms()
+    {
+        QFETCH(int, rhythmMs);
+        QFETCH(int, phaseMs);
+        QFETCH(bool, soundFile);
+        TestEnvironment env;
+        const QDateTime firstMiss = env.host.clock.addMSecs(phaseMs);
+        MatchingGame g = openedGame(1);
+        g.setExchangeMode(1);
+        g.start(pairNames(10));
+
+        constexpr int Misses = 400;
+        int exchanged = 0;
+        int unexchangedRun = 0;
+        int longestUnexchangedRun = 0;
+        int alternatingRun = 0;
+        int longestAlternatingRun = 0;
+        std::optional<bool> previous;
+        for (int miss = 0; miss < Misses; ++miss) {
+            const QDateTime at = firstMiss.addMSecs(qint64(miss) * rhythmMs);
+            QVERIFY(at >= env.host.clock);
+            env.host.clock = at;
+            // The first card and one whose face differs from it: a miss.
+            const QString firstFace = g.cardFaces()[0];
+            int other = 1;
+            while (g.cardFaces()[other] == firstFace)
+                ++other;
+            QCOMPARE(g.cardClick(0), MatchingGame::Click::FirstCard);
+            QCOMPARE(g.cardClick(other), MatchingGame::Click::Miss);
+            g.recordMiss();
+            if (soundFile)
+                Cordane1::WaitOneSecond();
+            else
+                Cordane1::WaitTwoSeconds();
+            const bool exchange = g.decideExchange();
+            if (exchange)
+                g.exchangeFaces();
+            g.turnBackCards();
+            g.passTurn();
+
+            exchanged += exchange ? 1 : 0;
+            unexchangedRun = exchange ? 0 : unexchangedRun + 1;
+            longestUnexchangedRun = std::max(longestUnexchangedRun, unexchangedRun);
+            alternatingRun = previous && *previous != exchange ? alternatingRun + 1 : 1;
+            longestAlternatingRun = std::max(longestAlternatingRun, alternatingRun);
+            previous = exchange;
+        }
+        const QString found = QStringLiteral("%1 of %2 exchanged, %3 in a row unexchanged, %4 "
+                                             "alternating")
+                                  .arg(exchanged)
+                                  .arg(Misses)
+                                  .arg(longestUnexchangedRun)
+                                  .arg(longestAlternatingRun);
+        QVERIFY2(exchanged >= 0.17 * Misses && exchanged <= 0.33 * Misses, qPrintable(found));
+        QVERIFY2(longestUnexchangedRun <= 45, qPrintable(found));
+        QVERIFY2(longestAlternatingRun < 16, qPrintable(found));
     }
 
     // Several players: a strictly greatest score wins; otherwise two players tie with "It's a

@@ -17,13 +17,13 @@ struct Form9TestSeam
     static qint16 questionLevel(const Form9 *window) { return window->QuestionLevel; }
     static qint16 computerSelectsLevel(const Form9 *window) { return window->ComputerSelectsLevel; }
     static qint16 answerMode(const Form9 *window) { return window->AnswerMode; }
-    // The free square is dealt the topic (TicTacToeBoard::Bible ... AnythingGoes): the topics
-    // are dealt again until it is.
+    // The free square is dealt the topic (TicTacToeBoard::Bible ... AnythingGoes): the window
+    // deals the topics again, and shows them, until it is.
     static void dealTopic(Form9 *window, int square, int topic)
     {
         const QString caption = TicTacToeBoard::topicCaption(topic);
         for (int deal = 0; deal < 1000 && window->m_logic.caption(square) != caption; ++deal)
-            window->m_logic.dealTopics();
+            window->DealTopics();
     }
 
     // --- The question bank ---------------------------------------------------------------------

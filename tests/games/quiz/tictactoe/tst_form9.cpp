@@ -10,6 +10,7 @@
 #include "Form9TestSeam.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
+#include "RandomTestSeam.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
@@ -89,7 +90,7 @@ private:
         w = Form9::instance();
         if (!openOverMain(w))
             return false;
-        Randomize(3.0);
+        RandomTestSeam::setState(3);
         return true;
     }
     void clickSquare(int index)

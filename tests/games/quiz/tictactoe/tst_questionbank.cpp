@@ -5,6 +5,7 @@
 #include "FakeHost.h"
 #include "Form9TestSeam.h"
 #include "QuestionBank.h"
+#include "RandomTestSeam.h"
 
 #include <QtTest>
 
@@ -122,7 +123,7 @@ private slots:
         QByteArray bytes = fileOf(3);
         bytes.replace("\"22-2\"", "\"\"");
         bytes.replace("*right 2-3*w1*w2*w3*", "*right 2-3*w1*");
-        pastimo::Randomize(5);
+        RandomTestSeam::setState(5);
         QuestionBank bank;
         QVERIFY(Form9TestSeam::load(bank, 1, bytes) == QuestionBank::LoadStatus::Ok);
         QCOMPARE(int(Form9TestSeam::questions(bank, 1, 2).size()), 3);
@@ -147,7 +148,7 @@ private slots:
     // starts over once, and the other levels and topics keep their own record.
     void noRepeatBeforeExhausted()
     {
-        pastimo::Randomize(11);
+        RandomTestSeam::setState(11);
         QuestionBank bank;
         QVERIFY(Form9TestSeam::load(bank, 4, fileOf(5)) == QuestionBank::LoadStatus::Ok);
         QVERIFY(Form9TestSeam::load(bank, 1, fileOf(5)) == QuestionBank::LoadStatus::Ok);
@@ -213,7 +214,7 @@ private slots:
     // the four answers.
     void shuffleIsFair()
     {
-        pastimo::Randomize(5);
+        RandomTestSeam::setState(5);
         std::array<int, 4> where {};
         AnswerChoices c;
         for (int i = 0; i < 4000; ++i) {
@@ -265,7 +266,7 @@ private slots:
     // same text ("14" is not "4").
     void suffixIsNotCorrect()
     {
-        pastimo::Randomize(2);
+        RandomTestSeam::setState(2);
         AnswerChoices c;
         c.build(QStringLiteral("4Two plus two?"), QStringLiteral("*4*14*24*44*"), 0);
         for (int s = 0; s < 4; ++s)

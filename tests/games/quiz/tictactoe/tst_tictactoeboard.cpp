@@ -2,6 +2,7 @@
 // the cat game and the counters.
 #include "Compat.h"
 #include "Form9TestSeam.h"
+#include "RandomTestSeam.h"
 #include "TicTacToeBoard.h"
 
 #include <QtTest>
@@ -71,7 +72,7 @@ private slots:
     // squares; taken squares keep their marks.
     void dealTopics()
     {
-        pastimo::Randomize(7);
+        RandomTestSeam::setState(7);
         TicTacToeBoard board;
         for (int round = 0; round < 300; ++round) {
             board.start();
@@ -156,7 +157,7 @@ private slots:
     // wrong answer only passes it; results count across games.
     void turnsAndCounters()
     {
-        pastimo::Randomize(3);
+        RandomTestSeam::setState(3);
         TicTacToeBoard board;
         board.start();
         QCOMPARE(board.turnCaption(), XTurn);

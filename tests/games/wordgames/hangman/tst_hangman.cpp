@@ -11,6 +11,7 @@
 #include "Hangman.h"
 #include "HangmanTestSeam.h"
 #include "Panel3D.h"
+#include "RandomTestSeam.h"
 #include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -137,7 +138,7 @@ private slots:
     void init()
     {
         env = new TestEnvironment;
-        pastimo::Randomize(77.0);
+        RandomTestSeam::setState(77);
     }
     void cleanup()
     {

@@ -3,6 +3,7 @@
 #include "Compat.h"
 #include "FakeHost.h"
 #include "HangmanTestSeam.h"
+#include "RandomTestSeam.h"
 
 #include <QSet>
 #include <QtTest>
@@ -63,7 +64,7 @@ private slots:
     void init()
     {
         fakeHost = new FakeHost;
-        pastimo::Randomize(1234.0);
+        RandomTestSeam::setState(1234);
     }
     void cleanup()
     {

@@ -3,6 +3,7 @@
 // the levels follow each other from 1 to 6 and round again; the countdown asks its seconds.
 #include "Compat.h"
 #include "FakeHost.h"
+#include "RandomTestSeam.h"
 #include "ScramblerFixture.h"
 
 #include <QSet>
@@ -54,7 +55,7 @@ class TestScramblerRounds : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { Randomize(7.0); }
+    void init() { RandomTestSeam::setState(7); }
 
     // A word solved at once scores 5, one solved at the second attempt 3 more: the score panel
     // shows " 5" then " 8" and the accuracy is 100 then 80 percent of the points possible.
@@ -261,7 +262,7 @@ private slots:
         QString sorted = word;
         std::sort(sorted.begin(), sorted.end());
         for (int i = 0; i < 200; ++i) {
-            Randomize(double(i));
+            RandomTestSeam::setState(quint32(i));
             game.StartWord();
             QCOMPARE(game.pickedWord(), word);
             QVERIFY(game.scrambledWord() != word);

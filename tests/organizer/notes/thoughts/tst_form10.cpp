@@ -15,6 +15,7 @@
 #include "PrintDocument.h"
 #include "PrintPreviewPanel.h"
 #include "PrintedText.h"
+#include "RandomTestSeam.h"
 #include "ScreenReader.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -110,7 +111,7 @@ private slots:
         DisplayMode = SmallerDisplay;
         env->writeFile(QStringLiteral("Thought1.Fil"), ThreeThoughts);
         env->writeFile(QStringLiteral("Thought2.Fil"), TwoJokes);
-        Randomize(3);
+        RandomTestSeam::setState(3);
     }
     void cleanup()
     {

@@ -6,6 +6,7 @@
 #include "Form10TestSeam.h"
 #include "PrintDocument.h"
 #include "PrintFont.h"
+#include "RandomTestSeam.h"
 #include "ThoughtPrintout.h"
 #include "ThoughtsViewer.h"
 
@@ -119,7 +120,7 @@ private slots:
     // pick starts a new one.
     void randomWithoutRepeats()
     {
-        Randomize(7);
+        RandomTestSeam::setState(7);
         ThoughtsViewer v
             = loaded({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
         for (int round = 0; round < 3; ++round) {
