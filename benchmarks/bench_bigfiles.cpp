@@ -95,7 +95,7 @@ private slots:
         measure("item names", [] {
             ToDoFiles::ItemNameList names;
             names.load();
-            QCOMPARE(names.ItemNames.size(), ToDoFiles::MaxNames);
+            QCOMPARE(names.entries().size(), ToDoFiles::MaxNames);
         });
         QCOMPARE(sizeOf(env, "TODOActv.FIL"), FileSize);
     }
