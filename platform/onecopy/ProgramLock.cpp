@@ -6,11 +6,13 @@
 #include "Host.h"
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
+#include "RunningCopies.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageAuthenticationCode>
 #include <QSocketNotifier>
@@ -24,8 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -43,6 +45,8 @@ constexpr ssize_t ComeForwardBytes = sizeof ComeForward - 1;
 // How long one exchange with the running copy may take, and the pause between two tries.
 constexpr int ExchangeMs = 1000;
 constexpr int RetryMs = 100;
+// How often a running copy looks whether the program folder's path still leads to its folder.
+constexpr int PathLookMs = 1000;
 // Far more than a lock file of the program holds.
 constexpr qint64 LockFileBytes = 4096;
 // More than a machine id file holds (32 hexadecimal digits and a line end).
@@ -183,14 +187,15 @@ struct SocketAddress
     const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address); }
 };
 
-// Whether the process at the other end of a connected socket runs as this user: a listener is
-// the user who made it listen, a caller the user who connected.
-bool peerIsThisUser(int socket)
+// Whether the process at the other end of a connected socket runs as this user (and is the
+// process named, when one is): a listener is the user who made it listen, a caller the user who
+// connected.
+bool peerIsThisUser(int socket, pid_t pid = 0)
 {
     ucred credentials {};
     socklen_t length = sizeof credentials;
     return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
-        && credentials.uid == ::getuid();
+        && credentials.uid == ::getuid() && (pid == 0 || credentials.pid == pid);
 }
 
 // Who takes a connection to the running copy's socket; Missing when there is no socket.
@@ -218,15 +223,15 @@ public:
 
     // Connects to the copy listening for a computer in the private folder: Own when it is this
     // user's, Stranger when it is not, None when no one takes the connection, Missing when
-    // there is no socket to connect to.
-    Reach reach(int place, const QByteArray &machine)
+    // there is no socket to connect to. A process named listens there, or no one does.
+    Reach reach(int place, const QByteArray &machine, pid_t pid = 0)
     {
         const SocketAddress address(place, machine);
         if (m_fd < 0)
             return Reach::None;
         if (::connect(m_fd, address.get(), address.length) != 0)
             return errno == ENOENT ? Reach::Missing : Reach::None;
-        return peerIsThisUser(m_fd) ? Reach::Own : Reach::Stranger;
+        return peerIsThisUser(m_fd, pid) ? Reach::Own : Reach::Stranger;
     }
     bool send(const char *message, ssize_t bytes)
     {
@@ -258,67 +263,6 @@ std::optional<LockOwner> ownerIn(const QByteArray &bytes)
     if (!fits || pid <= 0 || lines[1].isEmpty())
         return std::nullopt;
     return LockOwner { pid, lines[1], lines[2] };
-}
-
-// Whether a process runs as this user and holds a folder open: every copy of the program holds
-// its program folder open for as long as it runs. A process number used again since by another
-// program, or by a copy for another folder, holds no such thing.
-bool holdsFolderOpen(pid_t pid, const QString &folder)
-{
-    struct stat wanted, process;
-    const QByteArray self = "/proc/" + QByteArray::number(pid);
-    if (::stat(QFile::encodeName(folder).constData(), &wanted) != 0
-        || ::stat(self.constData(), &process) != 0 || process.st_uid != ::getuid())
-        return false;
-    const int fds = ::open((self + "/fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fds < 0)
-        return false;
-    DIR *entries = ::fdopendir(fds);
-    if (!entries) {
-        ::close(fds);
-        return false;
-    }
-    bool holds = false;
-    while (const dirent *entry = ::readdir(entries)) {
-        struct stat opened;
-        if (entry->d_name[0] != '.' && ::fstatat(fds, entry->d_name, &opened, 0) == 0
-            && S_ISDIR(opened.st_mode) && opened.st_dev == wanted.st_dev
-            && opened.st_ino == wanted.st_ino) {
-            holds = true;
-            break;
-        }
-    }
-    ::closedir(entries);
-    return holds;
-}
-
-// Whether another process of this computer holds a folder locked (flock) and open, and runs as
-// this user: a copy of the program holds its program folder so for as long as it runs, whatever
-// was removed of its other files. The system lists every such lock in /proc/locks, by process
-// and inode ("1: FLOCK  ADVISORY  READ 1234 fe:00:5678 0 EOF"); locks held on other computers
-// that share the folder are not among them.
-bool anotherProcessHoldsFolder(const QString &folder)
-{
-    struct stat wanted;
-    if (::stat(QFile::encodeName(folder).constData(), &wanted) != 0)
-        return false;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QByteArray inode = ':' + QByteArray::number(quint64(wanted.st_ino));
-    // Read whole: the system gives the file no size.
-    const QList<QByteArray> lines = locks.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        // A process that waits for a lock ("->") holds none.
-        if (fields.size() < 6 || fields[1] != "FLOCK" || !fields[5].endsWith(inode))
-            continue;
-        bool number = false;
-        const pid_t pid = pid_t(fields[4].toInt(&number));
-        if (number && pid > 0 && pid != ::getpid() && holdsFolderOpen(pid, folder))
-            return true;
-    }
-    return false;
 }
 
 // Whether a file's name in a folder still stands for the file a descriptor holds.
@@ -376,6 +320,18 @@ Link putInPlace(const QString &file, const QString &name, bool hardLinks, bool e
     return Link::Made;
 }
 
+// Puts bytes in place of what a file opened for writing holds; false when they could not be.
+bool rewrite(int fd, const QByteArray &bytes)
+{
+    return ::ftruncate(fd, 0) == 0
+        && ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+}
+
+QString quoted(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
 bool isPlainWindow(const QWidget *w)
 {
     const Qt::WindowType type = w->windowType();
@@ -398,6 +354,7 @@ ProgramLock::~ProgramLock()
 {
     m_watcher.reset();
     m_lookAgain.reset();
+    m_pathLook.reset();
     if (m_holdsLockFile) {
         // Only this copy's own lock file goes, also when another took its place meanwhile.
         const LockFileSeen seen = look(m_lockPath);
@@ -413,7 +370,9 @@ ProgramLock::~ProgramLock()
         connection->setEnabled(false);
         ::close(int(connection->socket()));
     }
-    for (const int fd : { m_computerLock, m_folderLock, m_place }) {
+    if (m_move)
+        leaveHome(-1);
+    for (const int fd : { m_computerLock, m_folderLock, m_place, m_home }) {
         if (fd >= 0)
             ::close(fd);
     }
@@ -438,6 +397,7 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
                 .arg(QDir::toNativeSeparators(m_folder), noFolder) });
         return 1;
     }
+    m_patience = patience;
     Start started = start(patience);
     if (started == Start::Unsure) {
         // Whatever holds the program folder may be a copy that no later start can reach: the
@@ -465,9 +425,9 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
     }
     switch (started) {
     case Start::Runs:
-        // From now on what a clean-up removes is made again, so later starts reach this copy.
-        if (m_computerLock >= 0)
-            watch();
+        // From now on what a clean-up removes or moves is made again, so later starts reach
+        // this copy.
+        startLooking();
         return std::nullopt;
     case Start::HandedOver:
         return 0;
@@ -572,6 +532,18 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
     for (;;) {
         switch (holdComputerLock()) {
         case Hold::Ours: {
+            // A copy whose program folder went while it ran, and that has not settled at the
+            // path again, is brought forward; otherwise it settles once this start lets go.
+            if (const Displaced displaced = reachDisplacedCopy(); displaced != Displaced::None) {
+                giveComputerLockBack();
+                if (displaced == Displaced::Reached)
+                    return Start::HandedOver;
+                if (deadline.hasExpired()) {
+                    m_why = whyDisplaced();
+                    return Start::NoAnswer;
+                }
+                break;
+            }
             // A copy that had no private folder of its own when it started holds the program
             // folder alone.
             if (holdFolderLock(false) == Hold::Busy) {
@@ -584,7 +556,8 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
             // Looked at before listening: a copy here that lost its lock may still listen. It is
             // known by the lock file, or else (that file removed too) by its hold on the program
             // folder.
-            if (!namesLiveCopyHere(look(m_lockPath)) && !anotherProcessHoldsFolder(m_folder)) {
+            if (!namesLiveCopyHere(look(m_lockPath))
+                && !RunningCopies::anotherProcessHoldsFolder(m_folder)) {
                 listen();
                 const Start claimed = claimLockFile();
                 // NoAnswer: a live copy here claimed the lock file meanwhile.
@@ -607,10 +580,20 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
             }
             break;
         }
-        case Hold::Impossible:
+        case Hold::Impossible: {
+            if (const Displaced displaced = reachDisplacedCopy(); displaced != Displaced::None) {
+                if (displaced == Displaced::Reached)
+                    return Start::HandedOver;
+                if (deadline.hasExpired()) {
+                    m_why = whyDisplaced();
+                    return Start::NoAnswer;
+                }
+                break;
+            }
             // m_why says why; a copy like this one, or one with a private folder, holds the
             // program folder.
             return holdFolderLock(true) == Hold::Ours ? claimLockFile() : Start::Unsure;
+        }
         case Hold::Busy: {
             // A copy here holds the lock; it listens unless it is just starting or ending, or
             // its folder cannot take a socket, which no wait changes.
@@ -633,6 +616,30 @@ QString ProgramLock::whyLostFiles() const
 {
     return QStringLiteral("its folder %1, or a file in it, was removed while it ran.")
         .arg(privateFolderPath());
+}
+
+QString ProgramLock::whyDisplaced() const
+{
+    return QStringLiteral("the folder it keeps its files in was moved or removed while it ran, "
+                          "and it has not taken the folder %1 again yet.")
+        .arg(m_folder);
+}
+
+// Asks a copy whose program folder went, and that has not taken the folder at the path again,
+// to come forward: it then settles at the path.
+ProgramLock::Displaced ProgramLock::reachDisplacedCopy() const
+{
+    const RunningCopies::DisplacedCopy copy = RunningCopies::findDisplacedCopy(
+        RunningCopies::Home::of(m_folder, m_machine), m_computerLock);
+    if (!copy.found)
+        return Displaced::None;
+    if (copy.place < 0)
+        return Displaced::Waiting;
+    Connection connection;
+    const bool reached = connection.reach(copy.place, m_machine, copy.pid) == Reach::Own
+        && connection.send(ComeForward, ComeForwardBytes);
+    ::close(copy.place);
+    return reached ? Displaced::Reached : Displaced::Waiting;
 }
 
 QString ProgramLock::whyNoAnswer(bool socketThere) const
@@ -690,6 +697,9 @@ ProgramLock::Hold ProgramLock::holdComputerLock()
             return Hold::Busy;
         }
         m_computerLock = fd;
+        // The folder this copy serves, for a later start that finds the lock after the folder
+        // went (a copy that cannot write it is found at the path only).
+        rewrite(fd, RunningCopies::Home::of(m_folder, m_machine).record());
         return Hold::Ours;
     }
     const bool busy = errno == EWOULDBLOCK;
@@ -782,6 +792,15 @@ void ProgramLock::stopListening()
 // removed, is claimed again.
 void ProgramLock::keepInPlace()
 {
+    if (m_staysInHome)
+        return;
+    if (m_home >= 0 && (m_move || !pathLeadsToHome())) {
+        followPath();
+        return;
+    }
+    // A copy without a private folder keeps none.
+    if (!m_watcher)
+        return;
     struct stat held, named;
     const QByteArray place = QFile::encodeName(privateFolderPath());
     if (m_place >= 0
@@ -821,20 +840,199 @@ void ProgramLock::watch()
 {
     if (!m_watcher) {
         m_watcher = std::make_unique<QFileSystemWatcher>();
+        // Looked at once the changes have stopped for a moment: a removal of the whole program
+        // folder (rm -r) empties it first, and what was made again in it meanwhile would keep
+        // the folder from going.
         connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
             m_looksLeft = int(DefaultPatience.count() / RetryMs);
-            keepInPlace();
+            m_lookAgain->start();
         });
-        m_lookAgain = std::make_unique<QTimer>();
-        m_lookAgain->setSingleShot(true);
-        m_lookAgain->setInterval(RetryMs);
-        connect(m_lookAgain.get(), &QTimer::timeout, this, &ProgramLock::keepInPlace);
     }
     const QStringList watched = m_watcher->directories();
     for (const QString &folder : { m_folder, privateFolderPath() }) {
         if (!watched.contains(folder) && QFileInfo(folder).isDir())
             m_watcher->addPath(folder);
     }
+}
+
+// Looks after this copy's files while it runs: the program folder's path each second (a folder
+// above it may have moved, which nothing else reports), and the private folder as the system
+// reports changes to it.
+void ProgramLock::startLooking()
+{
+    m_home = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_lookAgain = std::make_unique<QTimer>();
+    m_lookAgain->setSingleShot(true);
+    m_lookAgain->setInterval(RetryMs);
+    connect(m_lookAgain.get(), &QTimer::timeout, this, &ProgramLock::keepInPlace);
+    m_pathLook = std::make_unique<QTimer>();
+    m_pathLook->setInterval(PathLookMs);
+    connect(m_pathLook.get(), &QTimer::timeout, this, [this] {
+        if (!m_staysInHome && m_home >= 0 && !m_move && !pathLeadsToHome())
+            keepInPlace();
+    });
+    m_pathLook->start();
+    if (m_computerLock >= 0)
+        watch();
+}
+
+bool ProgramLock::pathLeadsToHome() const
+{
+    struct stat held, named;
+    return ::fstat(m_home, &held) == 0
+        && ::stat(QFile::encodeName(m_folder).constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The program folder this copy held went (moved, renamed, removed, another put in its place, or
+// a folder above it moved): the copy takes the folder at the path, and then lets go of what it
+// held in the one that went. Until then it holds the computer's lock there, so a later start
+// finds it and waits for it rather than running. A start at the path that holds the lock for a
+// moment lets go of it once it has asked this copy to come forward; another copy that keeps its
+// files there keeps them, and so does this one in the folder it held.
+void ProgramLock::followPath()
+{
+    if (!m_move) {
+        m_move = Move { RunningCopies::whereNow(m_home), QDeadlineTimer(m_patience) };
+        if (m_watcher && !m_watcher->directories().isEmpty())
+            m_watcher->removePaths(m_watcher->directories());
+        stopListening();
+        m_move->computerLock = std::exchange(m_computerLock, -1);
+        m_move->place = std::exchange(m_place, -1);
+        m_move->heldLockFile = std::exchange(m_holdsLockFile, false);
+        if (m_folderLock >= 0) {
+            ::close(m_folderLock);
+            m_folderLock = -1;
+        }
+    }
+    QString why;
+    int home = -1;
+    const Hold taken = takePath(&home, &why);
+    if (taken == Hold::Busy && !m_move->patience.hasExpired()) {
+        m_lookAgain->start();
+        return;
+    }
+    leaveHome(home);
+    if (taken == Hold::Ours) {
+        tell(whatHappened()
+            + QStringLiteral("\r\rPastimo keeps your files in %1 again from now on.")
+                  .arg(quoted(m_folder)));
+        m_move.reset();
+        if (m_computerLock >= 0)
+            watch();
+        emit folderTakenAgain();
+        return;
+    }
+    if (taken == Hold::Busy)
+        why = QStringLiteral("another copy of Pastimo keeps its files there.");
+    stayInHome(why);
+}
+
+// Lets go of what this copy held in the program folder that went: the computer's lock and its
+// private folder there, and the lock file that names it there. The folder at the path, when
+// taken (home), is held in its place.
+void ProgramLock::leaveHome(int home)
+{
+    if (m_move->computerLock >= 0) {
+        const QByteArray name = m_machine + ".lock";
+        if (stillNamed(m_move->computerLock, m_move->place, name))
+            ::unlinkat(m_move->place, name.constData(), 0);
+        ::close(m_move->computerLock);
+    }
+    if (m_move->place >= 0) {
+        // The private folder goes too, when nothing else is in it.
+        const QByteArray name = QFile::encodeName(privateFolderName());
+        if (stillNamed(m_move->place, m_home, name))
+            ::unlinkat(m_home, name.constData(), AT_REMOVEDIR);
+        ::close(m_move->place);
+    }
+    m_move->computerLock = m_move->place = -1;
+    if (m_move->heldLockFile) {
+        const QString there = QStringLiteral("/proc/self/fd/%1/").arg(m_home) + lockFileName();
+        const std::optional<LockOwner> owner = ownerIn(look(there).bytes);
+        if (owner && owner->pid == ::getpid() && owner->machine == m_machine)
+            ::unlinkat(m_home, QFile::encodeName(lockFileName()).constData(), 0);
+        m_move->heldLockFile = false;
+    }
+    if (home >= 0) {
+        ::close(m_home);
+        m_home = home;
+    }
+}
+
+// Takes the program folder at the path (home, opened), made as a start makes it, with the lock,
+// the private folder, the socket and the lock file there. Busy while another holds the folder's
+// lock or a copy here keeps its files there; Impossible when the folder cannot be made (why says
+// why).
+ProgramLock::Hold ProgramLock::takePath(int *home, QString *why)
+{
+    ProgramFolder::make(m_folder);
+    *why = ProgramFolder::whyNotMade(m_folder);
+    if (!why->isEmpty())
+        return Hold::Impossible;
+    ProgramFolder::closeToOthers(m_folder);
+    const int folder
+        = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Hold::Busy;
+    const Hold computer = holdComputerLock();
+    const bool alone = computer == Hold::Impossible;
+    const bool held = computer != Hold::Busy && holdFolderLock(alone) != Hold::Busy
+        && !namesLiveCopyHere(look(m_lockPath))
+        && !RunningCopies::anotherProcessHoldsFolder(m_folder);
+    if (!held) {
+        giveComputerLockBack();
+        for (int *fd : { &m_place, &m_folderLock }) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+        ::close(folder);
+        return Hold::Busy;
+    }
+    *home = folder;
+    if (m_computerLock >= 0)
+        listen();
+    claimLockFile();
+    return Hold::Ours;
+}
+
+// This copy cannot keep its files at the path: it keeps them in the folder it held, wherever that
+// went (where it was removed, nothing new can be kept in it), and says so.
+void ProgramLock::stayInHome(const QString &why)
+{
+    m_staysInHome = true;
+    m_pathLook->stop();
+    const QString folder = m_move->whereNow;
+    const QString text = folder.isEmpty()
+        ? QStringLiteral("Pastimo cannot keep your files in %1 again: %2 What you save from now "
+                         "on cannot be kept: close Pastimo, and start it again.")
+              .arg(quoted(m_folder), why)
+        : QStringLiteral("Pastimo cannot keep your files in %1 again: %2 It goes on keeping them "
+                         "in %3.")
+              .arg(quoted(m_folder), why, quoted(folder));
+    tell(whatHappened() + QStringLiteral("\r\r") + text);
+    m_move.reset();
+    emit filesStayIn(folder.isEmpty() ? QStringLiteral("/proc/self/fd/%1").arg(m_home) : folder);
+}
+
+QString ProgramLock::whatHappened() const
+{
+    return m_move->whereNow.isEmpty()
+        ? QStringLiteral("The folder Pastimo keeps your files in, %1, was removed while Pastimo "
+                         "was open, with what you had saved in it.")
+              .arg(quoted(m_folder))
+        : QStringLiteral("The folder Pastimo keeps your files in, %1, was moved to %2 while "
+                         "Pastimo was open: what you had saved is there now.")
+              .arg(quoted(m_folder), quoted(m_move->whereNow));
+}
+
+void ProgramLock::tell(const QString &text)
+{
+    QTimer::singleShot(0, this, [text] {
+        host().messageBox(
+            { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Pastimo"), text });
+    });
 }
 
 void ProgramLock::acceptRequests()
@@ -866,8 +1064,13 @@ void ProgramLock::answerRequest(QSocketNotifier *connection)
     connection->setParent(nullptr);
     connection->deleteLater();
     ::close(fd);
-    if (got == ComeForwardBytes && std::memcmp(message, ComeForward, size_t(got)) == 0)
+    if (got == ComeForwardBytes && std::memcmp(message, ComeForward, size_t(got)) == 0) {
+        // A start that found this copy after its program folder went asks it to settle at the
+        // path again as well.
+        m_looksLeft = int(DefaultPatience.count() / RetryMs);
+        keepInPlace();
         emit comeForwardAsked();
+    }
 }
 
 bool ProgramLock::LockFileSeen::sameAs(const LockFileSeen &other) const
@@ -906,7 +1109,7 @@ bool ProgramLock::namesLiveCopyHere(const LockFileSeen &seen) const
 {
     const std::optional<LockOwner> owner = ownerIn(seen.bytes);
     return owner && owner->machine == m_machine && owner->pid != ::getpid()
-        && holdsFolderOpen(owner->pid, m_folder);
+        && RunningCopies::holdsFolderOpen(owner->pid, m_folder);
 }
 
 // Moves the lock file out of the way in one step, to a name of this start's own, when it is the

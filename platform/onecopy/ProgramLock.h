@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -41,6 +42,18 @@ namespace pastimo {
 // runs here without a way to reach it (its socket removed, a read-only folder), it says so and
 // ends. A start never runs beside a copy unasked, and never ends without bringing the copy
 // forward or saying why it cannot.
+//
+// The program folder itself, or a folder above it, may be moved, renamed, removed or replaced
+// while the copy runs (by the user keeping a copy of the files, or by a sync or clean-up tool).
+// The copy keeps its files at the program folder's path: it looks each second (and at once when
+// the folder is removed) whether the path still leads to the folder it holds. When it does not,
+// the copy takes the folder at the path (made again where there is none, as a start makes it)
+// with its lock, private folder, socket and lock file there, then lets go of what it held in the
+// folder that went, and tells the user once where its files are now and where what was saved
+// before went. Where it cannot (the folder cannot be made, or another copy keeps its files
+// there), its files stay in the folder it holds, wherever that went, and it says so. Until the
+// copy has settled, a later start at the path finds it by what it holds (its computer's lock
+// names the folder it serves) and brings it forward through its socket, wherever that went.
 //
 // The private folder, or what is in it, may be removed while the copy runs (by a clean-up tool,
 // or by a user tidying hidden folders). The copy watches for that and makes them again at once,
@@ -84,12 +97,21 @@ public:
     // starting beside a copy that the lock file places on another computer (named), or one it
     // cannot tell is there, it asks the user and starts when the user says Yes; a copy here that
     // it cannot reach it names, and ends; so does a program folder that cannot be made. A copy
-    // that runs keeps its private folder, lock and socket in place from then on.
+    // that runs keeps its private folder, lock and socket in place from then on, and its files at
+    // the program folder's path; patience is also how long it waits, when its folder went, for a
+    // start that holds the lock at the path for a moment.
     std::optional<int> endingStatus(std::chrono::milliseconds patience = DefaultPatience);
 
 signals:
     // A later start asked this copy to bring its window forward.
     void comeForwardAsked();
+    // The program folder this copy held went while it ran, and the copy keeps its files at the
+    // folder's path again, in a folder made there or found in its place: the content files
+    // that folder lacks belong in it.
+    void folderTakenAgain();
+    // The program folder this copy held went while it ran, and the copy cannot keep its files at
+    // the path: it keeps them in the folder it holds, wherever that is now (`folder`).
+    void filesStayIn(const QString &folder);
 
 private:
     friend struct ::ProgramLockTestSeam;
@@ -114,6 +136,20 @@ private:
         NoAnswer
     };
     enum class Hold { Ours, Busy, Impossible };
+    // Whether a copy whose program folder went while it ran serves this start's folder: none,
+    // one that was asked to come forward, or one that cannot be reached yet.
+    enum class Displaced { None, Reached, Waiting };
+    // Where the program folder this copy held went, while the copy settles at the path again.
+    struct Move
+    {
+        // Empty when the folder was removed.
+        QString whereNow;
+        QDeadlineTimer patience;
+        // What this copy holds there until it holds the folder at the path.
+        int computerLock = -1;
+        int place = -1;
+        bool heldLockFile = false;
+    };
     // Where a claim of the lock file stands between its steps (for the tests).
     enum class ClaimStep { LockFileRead, MovedAside };
 
@@ -154,8 +190,22 @@ private:
     QString whyNoAnswer(bool socketThere) const;
     // Why a copy that the lock file names runs here without this computer's lock.
     QString whyLostFiles() const;
+    // Why a copy whose program folder went cannot be reached.
+    QString whyDisplaced() const;
+    Displaced reachDisplacedCopy() const;
     void listen();
     void stopListening();
+    // While this copy runs: looks after the program folder's path, and its private folder.
+    void startLooking();
+    bool pathLeadsToHome() const;
+    // Settles this copy at the program folder's path again, after the folder it held went.
+    void followPath();
+    void leaveHome(int home);
+    Hold takePath(int *home, QString *why);
+    void stayInHome(const QString &why);
+    QString whatHappened() const;
+    // Tells the user, once this copy's step has ended.
+    void tell(const QString &text);
     // While this copy runs: watches its private folder, and makes again what was removed.
     void keepInPlace();
     void watch();
@@ -188,6 +238,14 @@ private:
     int m_computerLock = -1;
     int m_folderLock = -1;
     int m_listener = -1;
+    // The program folder this copy holds, while it runs: told from one put at its path since.
+    int m_home = -1;
+    std::optional<Move> m_move;
+    // How long this copy waits for another that is busy starting or ending.
+    std::chrono::milliseconds m_patience = DefaultPatience;
+    // Whether this copy keeps its files in the folder it holds, wherever that went, not at the
+    // path (it could not settle there).
+    bool m_staysInHome = false;
     // The socket's file, to tell it from one put in its place (device and inode).
     quint64 m_socketDevice = 0;
     quint64 m_socketInode = 0;
@@ -201,6 +259,7 @@ private:
     // the next look while another start holds the computer's lock for a moment.
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     std::unique_ptr<QTimer> m_lookAgain;
+    std::unique_ptr<QTimer> m_pathLook;
     int m_looksLeft = 0;
     // Run between the steps of a claim, while it lives (tests only).
     std::function<void(ClaimStep)> m_betweenSteps;
