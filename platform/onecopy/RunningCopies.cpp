@@ -41,8 +41,8 @@ QList<Flock> flocksHeld()
             continue;
         bool number = false, inodeNumber = false;
         const pid_t pid = pid_t(fields[4].toInt(&number));
-        const ino_t inode = ino_t(fields[5].mid(fields[5].lastIndexOf(':') + 1).toULongLong(
-            &inodeNumber));
+        const ino_t inode
+            = ino_t(fields[5].mid(fields[5].lastIndexOf(':') + 1).toULongLong(&inodeNumber));
         if (number && inodeNumber && pid > 0)
             held.append({ pid, inode, fields[3] == "WRITE" });
     }
@@ -201,7 +201,7 @@ bool anotherProcessHoldsFolder(const QString &folder)
 
 DisplacedCopy findDisplacedCopy(const Home &home, int ownLock)
 {
-    struct stat own {};
+    struct stat own = {};
     const bool haveOwn = ownLock >= 0 && ::fstat(ownLock, &own) == 0;
     const QList<Flock> held = flocksHeld();
     for (const Flock &lock : held) {

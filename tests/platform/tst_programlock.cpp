@@ -7,6 +7,7 @@
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "Outsider.h"
+#include "PlayedFileSystem.h"
 #include "ProgramFolder.h"
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
@@ -75,12 +76,12 @@ QString lockPath(const TestEnvironment &env)
     return env.folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName();
 }
 
-// A lock of a program folder as a start on one of the played computers takes it.
-std::unique_ptr<ProgramLock> lockOn(const QString &folder, const QByteArray &machine = Here)
+// A lock of a program folder as a start on one of the played computers takes it, on the
+// system's file system or on one the test plays.
+std::unique_ptr<ProgramLock> lockOn(const QString &folder, const QByteArray &machine = Here,
+    LockFileSystem &fileSystem = LockFileSystem::system())
 {
-    auto lock = std::make_unique<ProgramLock>(folder);
-    ProgramLockTestSeam::setMachine(*lock, machine);
-    return lock;
+    return std::make_unique<ProgramLock>(folder, machine, fileSystem);
 }
 
 // Everything under a folder, itself first.
@@ -130,35 +131,6 @@ void claimFromThere(const TestEnvironment &env, const QByteArray &claim)
         ::rename(from.constData(), lock.constData());
     ::unlink(from.constData());
 }
-
-// A file system that keeps no modes, while it lives, when asked for.
-class ModesKept
-{
-public:
-    explicit ModesKept(bool kept) { ProgramLockTestSeam::setModesTakeEffect(kept); }
-    ~ModesKept() { ProgramLockTestSeam::setModesTakeEffect(true); }
-    ModesKept(const ModesKept &) = delete;
-    ModesKept &operator=(const ModesKept &) = delete;
-};
-
-// A file system without hard links, and without renames that replace nothing where asked, while
-// it lives.
-class WithoutHardLinks
-{
-public:
-    explicit WithoutHardLinks(bool exclusiveRenames)
-    {
-        ProgramLockTestSeam::setHardLinksWork(false);
-        ProgramLockTestSeam::setExclusiveRenamesWork(exclusiveRenames);
-    }
-    ~WithoutHardLinks()
-    {
-        ProgramLockTestSeam::setHardLinksWork(true);
-        ProgramLockTestSeam::setExclusiveRenamesWork(true);
-    }
-    WithoutHardLinks(const WithoutHardLinks &) = delete;
-    WithoutHardLinks &operator=(const WithoutHardLinks &) = delete;
-};
 
 // The message a later start shows when a copy of the user runs here that it cannot reach.
 const QString CannotBringForward = QStringLiteral(
@@ -333,7 +305,7 @@ QByteArray bytesOf(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(Owner)
-Q_DECLARE_METATYPE(ProgramLockTestSeam::ClaimStep)
+Q_DECLARE_METATYPE(PlayedFileSystem::Moment)
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
@@ -984,12 +956,14 @@ private slots:
     void lockFileIsClaimedWithoutHardLinks()
     {
         QFETCH(bool, exclusiveRenames);
-        const WithoutHardLinks fileSystem(exclusiveRenames);
+        PlayedFileSystem fileSystem;
+        fileSystem.hardLinks = false;
+        fileSystem.exclusiveRenames = exclusiveRenames;
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(),
             QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
         {
-            const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+            const std::unique_ptr<ProgramLock> first = lockOn(env.folder(), Here, fileSystem);
             QCOMPARE(first->endingStatus(0ms), std::nullopt);
             const QByteArray claimed = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
                 + Here + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
@@ -998,7 +972,7 @@ private slots:
                 QStringList { ProgramLockTestSeam::lockFileName() });
 
             env.host.answers.enqueue(MsgAnswer::No);
-            const std::unique_ptr<ProgramLock> there = lockOn(env.folder(), There);
+            const std::unique_ptr<ProgramLock> there = lockOn(env.folder(), There, fileSystem);
             QCOMPARE(there->endingStatus(0ms), std::optional<int>(1));
             QCOMPARE(env.host.boxes.size(), 1);
             QCOMPARE(env.host.lastText(), questionNaming(QSysInfo::machineHostName()));
@@ -1037,9 +1011,11 @@ private slots:
         QFETCH(QByteArray, left);
         QFETCH(Start, loser);
         QFETCH(std::optional<bool>, withoutHardLinks);
-        std::optional<WithoutHardLinks> fileSystem;
-        if (withoutHardLinks)
-            fileSystem.emplace(*withoutHardLinks);
+        PlayedFileSystem fileSystem;
+        if (withoutHardLinks) {
+            fileSystem.hardLinks = false;
+            fileSystem.exclusiveRenames = *withoutHardLinks;
+        }
         TestEnvironment env;
         for (int round = 0; round < 20; ++round) {
             QTemporaryDir folder;
@@ -1055,7 +1031,8 @@ private slots:
             std::array<std::unique_ptr<QThread>, 2> starts;
             for (int i = 0; i < 2; ++i) {
                 starts[i].reset(QThread::create([&, i] {
-                    const std::unique_ptr<ProgramLock> lock = lockOn(folder.path(), machines[i]);
+                    const std::unique_ptr<ProgramLock> lock
+                        = lockOn(folder.path(), machines[i], fileSystem);
                     claiming.arrive_and_wait();
                     started[i] = ProgramLockTestSeam::start(*lock, 2000ms);
                     ending.arrive_and_wait();
@@ -1234,7 +1211,8 @@ private slots:
         const QByteArray placeName = QFile::encodeName(place);
         QString planted = place;
         QString named = place;
-        const ModesKept modes(kind != QLatin1String("kept"));
+        PlayedFileSystem fileSystem;
+        fileSystem.modesKept = kind != QLatin1String("kept");
         if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(elsewhere.path(), place));
             planted = elsewhere.path();
@@ -1257,12 +1235,12 @@ private slots:
         struct stat was;
         QCOMPARE(::lstat(placeName.constData(), &was), 0);
 
-        const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+        const std::unique_ptr<ProgramLock> first = lockOn(env.folder(), Here, fileSystem);
         QCOMPARE(first->endingStatus(0ms), std::nullopt);
         QCOMPARE(env.host.boxes.size(), 0);
         QVERIFY(ProgramLockTestSeam::held(env.folder(), Here));
         env.host.answers.enqueue(answer);
-        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder(), Here, fileSystem);
         QCOMPARE(later->endingStatus(0ms), status);
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
@@ -1400,31 +1378,33 @@ private slots:
     }
 
     // Taking a stale lock file over never overwrites a claim another computer makes meanwhile:
-    // one put in the stale file's place after it was read, or linked to the name after the stale
-    // file was moved aside, stays as it was, and the start asks. Nothing else is left behind.
+    // one put in the stale file's place after it was read (before it is moved aside), or linked
+    // to the name after the stale file was moved aside, stays as it was, and the start asks.
+    // Nothing else is left behind.
     void staleLockFileIsTakenOverInOneStep_data()
     {
-        QTest::addColumn<ProgramLockTestSeam::ClaimStep>("step");
+        QTest::addColumn<PlayedFileSystem::Moment>("moment");
         QTest::newRow("claim in its place after it was read")
-            << ProgramLockTestSeam::ClaimStep::LockFileRead;
+            << PlayedFileSystem::Moment::BeforeMovingAside;
         QTest::newRow("claim after it was moved aside")
-            << ProgramLockTestSeam::ClaimStep::MovedAside;
+            << PlayedFileSystem::Moment::AfterMovingAside;
     }
     void staleLockFileIsTakenOverInOneStep()
     {
-        QFETCH(ProgramLockTestSeam::ClaimStep, step);
+        QFETCH(PlayedFileSystem::Moment, moment);
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(),
             QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
         const QByteArray claim = "4242\n" + There + "\nthere\n";
-        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        PlayedFileSystem fileSystem;
         int claims = 0;
-        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
-            if (at == step && claims == 0) {
+        fileSystem.aroundMovingAside = [&](PlayedFileSystem::Moment at) {
+            if (at == moment && claims == 0) {
                 ++claims;
                 claimFromThere(env, claim);
             }
-        });
+        };
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder(), Here, fileSystem);
         env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(claims, 1);
@@ -1442,16 +1422,18 @@ private slots:
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(), "4242\n" + There + "\nthere\n");
         const QByteArray newer = "4343\n" + There + "\nthere\n";
-        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
-        int reads = 0;
-        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
-            // The first read comes before the question, the second after it.
-            if (at == ProgramLockTestSeam::ClaimStep::LockFileRead && ++reads == 2)
+        PlayedFileSystem fileSystem;
+        int moves = 0;
+        fileSystem.aroundMovingAside = [&](PlayedFileSystem::Moment at) {
+            // The take-over the user agreed to is the first to move a lock file aside.
+            if (at == PlayedFileSystem::Moment::BeforeMovingAside && ++moves == 1)
                 claimFromThere(env, newer);
-        });
+        };
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder(), Here, fileSystem);
         env.host.answers.enqueue(MsgAnswer::Yes);
         env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(moves, 1);
         QCOMPARE(env.host.boxes.size(), 2);
         QCOMPARE(env.host.boxes.at(0).spec.text, questionNaming(QStringLiteral("there")));
         QCOMPARE(env.host.boxes.at(1).spec.text, questionNaming(QStringLiteral("there")));
