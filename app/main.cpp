@@ -31,6 +31,12 @@ int main(int argc, char *argv[])
     // A start while this one still asks whether to run brings the question forward.
     pastimo::ProgramLock lock(pastimo::ProgramFolder::path());
     QObject::connect(&lock, &pastimo::ProgramLock::comeForwardAsked, &pastimo::bringProgramForward);
+    // The program folder moved or removed while the program runs: the copy keeps its files at
+    // the path again, in a folder that gets the content files a start copies in; or, where it
+    // cannot, in the folder it held, wherever that went.
+    QObject::connect(&lock, &pastimo::ProgramLock::folderTakenAgain,
+        [] { Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder()); });
+    QObject::connect(&lock, &pastimo::ProgramLock::filesStayIn, &pastimo::ProgramFolder::setPath);
     if (const std::optional<int> status = lock.endingStatus())
         return *status;
     Cordane1::InstallProgramContent(pastimo::ProgramFolder::installedContentFolder());

@@ -23,10 +23,9 @@ QString &folderPath()
     static QString p;
     return p;
 }
+} // namespace
 
-// Makes a folder with whatever of its path is missing, each folder made the user's alone (as
-// the XDG convention asks of the data folders); the folders that are there stay as they are.
-void makePrivatePath(const QString &folder)
+void ProgramFolder::make(const QString &folder)
 {
     QStringList missing;
     for (QString path = QDir::cleanPath(QDir(folder).absolutePath());
@@ -40,7 +39,6 @@ void makePrivatePath(const QString &folder)
     for (const QString &path : std::as_const(missing))
         ::mkdir(QFile::encodeName(path).constData(), 0700);
 }
-} // namespace
 
 QString ProgramFolder::path()
 {
@@ -53,7 +51,7 @@ QString ProgramFolder::path()
 void ProgramFolder::setPath(const QString &folder)
 {
     folderPath() = folder;
-    makePrivatePath(folder);
+    make(folder);
 }
 
 QString ProgramFolder::whyNotMade(const QString &folder)
@@ -90,9 +88,14 @@ QString ProgramFolder::whyNotMade(const QString &folder)
 
 void ProgramFolder::closeToOthers()
 {
+    closeToOthers(path());
+}
+
+void ProgramFolder::closeToOthers(const QString &folder)
+{
     // Checked as opened and changed through what was opened, so nothing can take its place.
     const int fd = ::open(
-        QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat status;
@@ -137,7 +140,7 @@ QStringList ProgramFolder::installContent(const QString &contentFolder, QStringL
     QStringList copied;
     if (contentFolder.isEmpty())
         return copied;
-    makePrivatePath(path());
+    make(path());
     const QDir from(contentFolder);
     const QStringList names = from.entryList(QDir::Files);
     for (const QString &name : names) {

@@ -21,6 +21,10 @@ public:
     // a copy or a restore gave it: the planner, the to-do list and the names are the user's
     // alone. The user's own access stays as it is; a symbolic link stays as it is.
     static void closeToOthers();
+    static void closeToOthers(const QString &folder);
+    // Makes a folder with whatever of its path is missing, each folder made the user's alone (as
+    // the XDG convention asks of the data folders); the folders that are there stay as they are.
+    static void make(const QString &folder);
 
     // The full path of a bare file name: an existing file whose name matches without regard
     // to letter case, otherwise the name as given inside the folder.

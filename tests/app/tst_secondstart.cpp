@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,6 +124,21 @@ const QString CannotBringForward = QStringLiteral(
     "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
     "%1\rSwitch to its window, or close it and start Pastimo again.");
 
+// What a running copy tells the user when its program folder went: where what it had saved went
+// (nowhere when the folder was removed), and that it keeps the user's files at the path again.
+QString keptAtThePath(const QString &folder, const QString &where)
+{
+    const QString went = where.isEmpty()
+        ? QStringLiteral("The folder Pastimo keeps your files in, \"%1\", was removed while "
+                         "Pastimo was open, with what you had saved in it.")
+              .arg(folder)
+        : QStringLiteral("The folder Pastimo keeps your files in, \"%1\", was moved to \"%2\" "
+                         "while Pastimo was open: what you had saved is there now.")
+              .arg(folder, where);
+    return went
+        + QStringLiteral("\r\rPastimo keeps your files in \"%1\" again from now on.").arg(folder);
+}
+
 // A later start that cannot reach the running copy asks, for `reason`, whether to start all the
 // same; answered No, it ends with status 1 after that one question. Empty when it does so;
 // otherwise what it did instead.
@@ -166,6 +182,37 @@ private:
     {
         QFile file(lockFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Moves the program folder away while a copy runs, as a user or a tool does: into another
+    // folder, renamed beside itself with an empty folder put in its place, the data folder above
+    // it moved, or removed. Where the folder went (empty when it was removed); none when it
+    // could not be moved.
+    std::optional<QString> moveFolderAway(const QString &kind) const
+    {
+        const QString data = home() + QStringLiteral("/.local/share");
+        if (kind == QLatin1String("moved aside")) {
+            const QString aside = home() + QStringLiteral("/aside");
+            return QDir().mkdir(aside)
+                    && QFile::rename(folder(), aside + QStringLiteral("/Pastimo"))
+                ? std::optional(aside + QStringLiteral("/Pastimo"))
+                : std::nullopt;
+        }
+        if (kind == QLatin1String("renamed, an empty folder in its place")) {
+            const QString renamed = folder() + QStringLiteral(".old");
+            return QFile::rename(folder(), renamed) && QDir().mkdir(folder())
+                ? std::optional(renamed)
+                : std::nullopt;
+        }
+        if (kind == QLatin1String("the folder above moved")) {
+            return QFile::rename(data, data + QStringLiteral(".old"))
+                ? std::optional(data + QStringLiteral(".old/Pastimo"))
+                : std::nullopt;
+        }
+        // The program makes a settings file it reads when it is missing: one made while its
+        // start-up still reads them keeps the folder from going, until it is removed again.
+        return QTest::qWaitFor([this] { return QDir(folder()).removeRecursively(); }, ProgramMs)
+            ? std::optional(QString())
+            : std::nullopt;
     }
     // Puts a file or a folder in the place of what is at a path, in one step, so that the
     // running copy cannot make it again in between; what was there goes. False when it could not.
@@ -513,6 +560,95 @@ private slots:
         QCOMPARE(readLockFile(), named);
         QCOMPARE(ProgramLockTestSeam::modeOf(privateFolder()), 0700);
         QCOMPARE(env.host.boxes.size(), 0);
+    }
+
+    // The program folder moved away while the program runs (moved into another folder, the
+    // data folder above it moved, or removed, which the running copy does not keep from
+    // happening): a start of the program right after ends by itself with status 0, and the
+    // running copy goes on with its files at the path, in a folder that has the content files
+    // again and a lock file naming it; a start after that hands over to it.
+    void programKeepsItsFilesAtThePathAfterItsFolderWent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("moved aside") << QStringLiteral("moved aside");
+        QTest::newRow("the folder above moved") << QStringLiteral("the folder above moved");
+        QTest::newRow("removed") << QStringLiteral("removed");
+    }
+    void programKeepsItsFilesAtThePathAfterItsFolderWent()
+    {
+        QFETCH(QString, kind);
+        ProgramRun first(home());
+        QVERIFY(comesTo(first.process,
+            [this] { return listening(folder()) && QFileInfo::exists(lockFile()); }));
+        const QByteArray named = readLockFile();
+        QVERIFY(named.startsWith(QByteArray::number(first.process.processId()) + '\n'));
+        const std::optional<QString> where = moveFolderAway(kind);
+        QVERIFY(where);
+        // A removed folder took the copy's socket with it: a start reaches the copy once it has
+        // settled at the path, which it does when it takes events again (not in its splash
+        // window's waits); the lock's own tests cover a start before that.
+        if (where->isEmpty())
+            QVERIFY(comesTo(first.process, [this] { return listening(folder()); }));
+
+        const QString later = laterStartHandsOver(home());
+        QVERIFY2(later.isEmpty(), qPrintable(later));
+        QVERIFY(comesTo(first.process,
+            [this] { return listening(folder()) && QFileInfo::exists(lockFile()); }));
+        QCOMPARE(readLockFile(), named);
+        QCOMPARE(ProgramLockTestSeam::modeOf(folder()), 0700);
+        const QStringList content
+            = QDir(qEnvironmentVariable("PASTIMO_CONTENT_DIR")).entryList(QDir::Files);
+        QVERIFY(!content.isEmpty());
+        QVERIFY(comesTo(first.process, [this, &content] {
+            const QStringList there = QDir(folder()).entryList(QDir::Files);
+            return std::all_of(content.cbegin(), content.cend(),
+                [&there](const QString &name) { return there.contains(name); });
+        }));
+        if (!where->isEmpty()) {
+            QVERIFY(!QFileInfo::exists(
+                *where + QLatin1Char('/') + ProgramLockTestSeam::lockFileName()));
+        }
+
+        const QString after = laterStartHandsOver(home());
+        QVERIFY2(after.isEmpty(), qPrintable(after));
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // The program folder of a running copy moved away or removed (the test's own copy, which
+    // takes events while the start runs): a start of the program right after ends by itself with
+    // status 0 and brings the copy forward, and the copy, at the path again, tells the user once
+    // where what it had saved went.
+    void laterStartReachesACopyWhoseFolderWent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "moved aside", "renamed, an empty folder in its place",
+                 "the folder above moved", "removed" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void laterStartReachesACopyWhoseFolderWent()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        pastimo::ProgramFolder::setPath(folder());
+        pastimo::ProgramLock running(folder());
+        QCOMPARE(running.endingStatus(), std::nullopt);
+        QSignalSpy asked(&running, &pastimo::ProgramLock::comeForwardAsked);
+        QVERIFY(listening(folder()));
+        const std::optional<QString> where = moveFolderAway(kind);
+        QVERIFY(where);
+
+        ProgramRun later(home());
+        QVERIFY(QTest::qWaitFor(
+            [&later] { return later.process.state() == QProcess::NotRunning; }, ProgramMs));
+        QCOMPARE(later.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.process.exitCode(), 0);
+        QVERIFY(!asked.isEmpty() || asked.wait(ProgramMs));
+        QVERIFY(QTest::qWaitFor([this] { return listening(folder()); }, ProgramMs));
+        QVERIFY(ProgramLockTestSeam::held(folder()));
+        QVERIFY(readLockFile().startsWith(
+            QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QTRY_COMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastText(), keptAtThePath(folder(), *where));
     }
 
     // The user left the to-do list minimized with an unsaved item and went to another program;

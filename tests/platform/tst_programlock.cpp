@@ -5,7 +5,9 @@
 #include "ActivationTracker.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "FileAccess.h"
 #include "Outsider.h"
+#include "PlayedFileSystem.h"
 #include "ProgramFolder.h"
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
@@ -74,12 +76,12 @@ QString lockPath(const TestEnvironment &env)
     return env.folder() + QLatin1Char('/') + ProgramLockTestSeam::lockFileName();
 }
 
-// A lock of a program folder as a start on one of the played computers takes it.
-std::unique_ptr<ProgramLock> lockOn(const QString &folder, const QByteArray &machine = Here)
+// A lock of a program folder as a start on one of the played computers takes it, on the
+// system's file system or on one the test plays.
+std::unique_ptr<ProgramLock> lockOn(const QString &folder, const QByteArray &machine = Here,
+    LockFileSystem &fileSystem = LockFileSystem::system())
 {
-    auto lock = std::make_unique<ProgramLock>(folder);
-    ProgramLockTestSeam::setMachine(*lock, machine);
-    return lock;
+    return std::make_unique<ProgramLock>(folder, machine, fileSystem);
 }
 
 // Everything under a folder, itself first.
@@ -130,35 +132,6 @@ void claimFromThere(const TestEnvironment &env, const QByteArray &claim)
     ::unlink(from.constData());
 }
 
-// A file system that keeps no modes, while it lives, when asked for.
-class ModesKept
-{
-public:
-    explicit ModesKept(bool kept) { ProgramLockTestSeam::setModesTakeEffect(kept); }
-    ~ModesKept() { ProgramLockTestSeam::setModesTakeEffect(true); }
-    ModesKept(const ModesKept &) = delete;
-    ModesKept &operator=(const ModesKept &) = delete;
-};
-
-// A file system without hard links, and without renames that replace nothing where asked, while
-// it lives.
-class WithoutHardLinks
-{
-public:
-    explicit WithoutHardLinks(bool exclusiveRenames)
-    {
-        ProgramLockTestSeam::setHardLinksWork(false);
-        ProgramLockTestSeam::setExclusiveRenamesWork(exclusiveRenames);
-    }
-    ~WithoutHardLinks()
-    {
-        ProgramLockTestSeam::setHardLinksWork(true);
-        ProgramLockTestSeam::setExclusiveRenamesWork(true);
-    }
-    WithoutHardLinks(const WithoutHardLinks &) = delete;
-    WithoutHardLinks &operator=(const WithoutHardLinks &) = delete;
-};
-
 // The message a later start shows when a copy of the user runs here that it cannot reach.
 const QString CannotBringForward = QStringLiteral(
     "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
@@ -166,10 +139,12 @@ const QString CannotBringForward = QStringLiteral(
 
 // A copy of the program that runs on this computer ("machine-here") in another process, played
 // with system calls only, its files laid out as the lock lays them out: it holds the program
-// folder open and locked (shared), its private folder with the computer's lock, and a socket
-// that takes requests. Told to go on, it answers the request that came (0: it was asked to come
-// forward; 1: none came); one that makes its files again first makes its private folder, lock
-// and socket again, as a running copy does when they were removed, and then waits for one.
+// folder open and locked (shared), its private folder open with the computer's lock, which names
+// the program folder it serves (the path it was given, then that path with its links resolved)
+// and the computer, and a socket that takes requests. Told to go on, it answers the request that
+// came (0: it was asked to come forward; 1: none came); one that makes its files again first makes
+// its private folder, lock and socket again, as a running copy does when they were removed, then
+// waits.
 class CopyHere
 {
 public:
@@ -178,6 +153,8 @@ public:
         , m_place(QFile::encodeName(ProgramLockTestSeam::privateFolderIn(folder)))
         , m_lock(m_place + '/' + Here + ".lock")
         , m_socket(m_place + '/' + Here + ".socket")
+        , m_home(m_folder + '\n' + QFile::encodeName(QFileInfo(folder).canonicalFilePath()) + '\n'
+              + Here + '\n')
         , m_child(
               ::getuid(), [this] { return start(); },
               [this, makesFilesAgain] {
@@ -208,15 +185,21 @@ private:
     {
         for (;;) {
             ::mkdir(m_place.constData(), 0700);
+            const int place = ::open(m_place.constData(), O_RDONLY | O_DIRECTORY);
             const int lock = ::open(m_lock.constData(), O_RDWR | O_CREAT, 0600);
             // Waits while a later start holds the lock for a moment.
-            if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+            if (place < 0 || lock < 0 || ::flock(lock, LOCK_EX) != 0)
                 return 2;
             struct stat held, named;
             if (::fstat(lock, &held) == 0 && ::stat(m_lock.constData(), &named) == 0
-                && held.st_ino == named.st_ino)
+                && held.st_ino == named.st_ino) {
+                if (::ftruncate(lock, 0) != 0
+                    || ::write(lock, m_home.constData(), size_t(m_home.size())) != m_home.size())
+                    return 2;
                 break;
+            }
             ::close(lock);
+            ::close(place);
         }
         ::unlink(m_socket.constData());
         sockaddr_un address {};
@@ -241,16 +224,88 @@ private:
             : 2;
     }
 
-    QByteArray m_folder, m_place, m_lock, m_socket;
+    QByteArray m_folder, m_place, m_lock, m_socket, m_home;
     int m_listener = -1;
     outsider::Child m_child;
     QByteArray m_lockFile;
 };
 
+// A program folder in a data folder of a home folder of its own, as a user has it, so that the
+// folder, and the folder above it, can be moved away while a copy runs.
+class MovableFolder
+{
+public:
+    QString share() const { return m_home.filePath(QStringLiteral("share")); }
+    QString folder() const { return share() + QStringLiteral("/Pastimo"); }
+    bool ready() const { return m_home.isValid() && QDir().mkpath(folder()); }
+    // Moves the program folder away as a user or a tool does: moved into another folder,
+    // renamed beside itself (also with an empty folder, open to others, put in its place), the
+    // data folder above it moved, or removed. Where the folder went; empty when it was removed,
+    // none when it could not be moved.
+    std::optional<QString> moveAway(const QString &kind) const
+    {
+        const QString renamed = folder() + QStringLiteral(".old");
+        if (kind == QLatin1String("moved aside")) {
+            const QString aside = m_home.filePath(QStringLiteral("aside"));
+            return QDir().mkdir(aside)
+                    && QFile::rename(folder(), aside + QStringLiteral("/Pastimo"))
+                ? std::optional(aside + QStringLiteral("/Pastimo"))
+                : std::nullopt;
+        }
+        if (kind == QLatin1String("renamed"))
+            return QFile::rename(folder(), renamed) ? std::optional(renamed) : std::nullopt;
+        if (kind == QLatin1String("renamed, an empty folder in its place")) {
+            return QFile::rename(folder(), renamed)
+                    && ::mkdir(QFile::encodeName(folder()).constData(), 0755) == 0
+                ? std::optional(renamed)
+                : std::nullopt;
+        }
+        if (kind == QLatin1String("the folder above moved")) {
+            const QString moved = m_home.filePath(QStringLiteral("share.old"));
+            return QFile::rename(share(), moved) ? std::optional(moved + QStringLiteral("/Pastimo"))
+                                                 : std::nullopt;
+        }
+        return QDir(folder()).removeRecursively() ? std::optional(QString()) : std::nullopt;
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+// The kinds of moving the program folder away that MovableFolder plays.
+const QStringList FolderMoves { QStringLiteral("moved aside"), QStringLiteral("renamed"),
+    QStringLiteral("renamed, an empty folder in its place"),
+    QStringLiteral("the folder above moved"), QStringLiteral("removed") };
+
+// What a running copy tells the user when its program folder went: where what it had saved went
+// (nowhere when the folder was removed), and where it keeps the user's files from now on.
+QString folderWent(const QString &folder, const QString &where)
+{
+    return where.isEmpty()
+        ? QStringLiteral("The folder Pastimo keeps your files in, \"%1\", was removed while "
+                         "Pastimo was open, with what you had saved in it.")
+              .arg(folder)
+        : QStringLiteral("The folder Pastimo keeps your files in, \"%1\", was moved to \"%2\" "
+                         "while Pastimo was open: what you had saved is there now.")
+              .arg(folder, where);
+}
+QString keptAtThePath(const QString &folder, const QString &where)
+{
+    return folderWent(folder, where)
+        + QStringLiteral("\r\rPastimo keeps your files in \"%1\" again from now on.").arg(folder);
+}
+
+// The bytes of a file; empty when there is none.
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Owner)
-Q_DECLARE_METATYPE(ProgramLockTestSeam::ClaimStep)
+Q_DECLARE_METATYPE(PlayedFileSystem::Moment)
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
@@ -649,6 +704,189 @@ private slots:
         QCOMPARE(env.host.boxes.size(), 0);
     }
 
+    // The program folder moved away while a copy runs (moved into another folder, renamed, an
+    // empty folder put in its place, the data folder above it moved, or removed): a later start
+    // before the copy has noticed hands over to it, and never runs. The copy then keeps its files
+    // at the path again: it holds the lock, its private folder, its socket and the lock file
+    // there, in a folder that is the user's alone, and tells the user once where what it had
+    // saved went; a start after that hands over to it at the path, and nothing of the copy is
+    // left in the folder that went.
+    void runningCopyKeepsItsFilesAtThePath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : FolderMoves)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void runningCopyKeepsItsFilesAtThePath()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        const MovableFolder place;
+        QVERIFY(place.ready());
+        const QString folder = place.folder();
+        ProgramFolder::setPath(folder);
+        ProgramLock running(folder);
+        QCOMPARE(running.endingStatus(), std::nullopt);
+        QSignalSpy asked(&running, &ProgramLock::comeForwardAsked);
+        QSignalSpy taken(&running, &ProgramLock::folderTakenAgain);
+        const QByteArray saved = "\"Milk\"\r\n";
+        QVERIFY(replaceFile(folder + QStringLiteral("/ToDo.fil"), saved));
+
+        const std::optional<QString> where = place.moveAway(kind);
+        QVERIFY(where);
+        // A start makes the folder first, as the program starts.
+        ProgramFolder::setPath(folder);
+        if (where->isEmpty()) {
+            // The copy's socket went with the folder: the later start waits for the copy to
+            // settle at the path, which it does as it runs on.
+            Start started = Start::Runs;
+            const std::unique_ptr<QThread> later(QThread::create([&] {
+                ProgramLock lock(folder);
+                started = ProgramLockTestSeam::start(lock, 20s);
+            }));
+            later->start();
+            QVERIFY(QTest::qWaitFor([&] { return later->isFinished(); }, 20000));
+            QCOMPARE(started, Start::HandedOver);
+        } else {
+            ProgramLock later(folder);
+            QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
+        }
+        QVERIFY(!asked.isEmpty() || asked.wait(5000));
+        QTRY_COMPARE(taken.size(), 1);
+        QTRY_COMPARE(env.host.boxes.size(), 1);
+        QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
+        QCOMPARE(env.host.lastText(), keptAtThePath(folder, *where));
+        QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::OKOnly);
+
+        QVERIFY(ProgramLockTestSeam::answers(folder));
+        QVERIFY(ProgramLockTestSeam::held(folder));
+        QCOMPARE(bytesOf(folder + QLatin1Char('/') + ProgramLockTestSeam::lockFileName())
+                     .split('\n')
+                     .value(0),
+            QByteArray::number(QCoreApplication::applicationPid()));
+        QCOMPARE(ProgramLockTestSeam::modeOf(folder), 0700);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/ToDo.fil")));
+        if (!where->isEmpty()) {
+            QCOMPARE(bytesOf(*where + QStringLiteral("/ToDo.fil")), saved);
+            QCOMPARE(socketsUnder(*where), QStringList());
+            QVERIFY(!QFileInfo::exists(
+                *where + QLatin1Char('/') + ProgramLockTestSeam::lockFileName()));
+            QVERIFY(!QFileInfo::exists(ProgramLockTestSeam::privateFolderIn(*where)));
+        }
+
+        const qsizetype askedBefore = asked.size();
+        ProgramLock after(folder);
+        QCOMPARE(after.endingStatus(0ms), std::optional<int>(0));
+        QTRY_COMPARE(asked.size(), askedBefore + 1);
+        QCOMPARE(env.host.boxes.size(), 1);
+    }
+
+    // Where the copy cannot keep its files at the path again (another copy keeps its files
+    // there, or no folder can be made there), it keeps them in the folder it held, wherever that
+    // went, and says so; where that folder was removed, it says that nothing can be kept.
+    void runningCopyThatCannotTakeThePathAgainSaysSo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("another copy there") << QStringLiteral("renamed") << QStringLiteral("copy");
+        QTest::newRow("another copy there, removed")
+            << QStringLiteral("removed") << QStringLiteral("copy");
+        QTest::newRow("a file in the data folder's place")
+            << QStringLiteral("the folder above moved") << QStringLiteral("file");
+    }
+    void runningCopyThatCannotTakeThePathAgainSaysSo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, blocked);
+        TestEnvironment env;
+        const MovableFolder place;
+        QVERIFY(place.ready());
+        const QString folder = place.folder();
+        ProgramFolder::setPath(folder);
+        const std::unique_ptr<ProgramLock> running = lockOn(folder);
+        QCOMPARE(running->endingStatus(0ms), std::nullopt);
+        QSignalSpy stays(running.get(), &ProgramLock::filesStayIn);
+        const std::optional<QString> where = place.moveAway(kind);
+        QVERIFY(where);
+        std::optional<CopyHere> other;
+        QString why;
+        if (blocked == QLatin1String("copy")) {
+            ProgramFolder::setPath(folder);
+            other.emplace(folder, false);
+            QVERIFY(other->ready());
+            why = QStringLiteral("another copy of Pastimo keeps its files there.");
+        } else {
+            QFile file(place.share());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            why = QStringLiteral("\"%1\" is not a folder.").arg(place.share());
+        }
+
+        QTRY_COMPARE(stays.size(), 1);
+        QTRY_COMPARE(env.host.boxes.size(), 1);
+        const QString text = where->isEmpty()
+            ? QStringLiteral("Pastimo cannot keep your files in \"%1\" again: %2 What you save "
+                             "from now on cannot be kept: close Pastimo, and start it again.")
+                  .arg(folder, why)
+            : QStringLiteral("Pastimo cannot keep your files in \"%1\" again: %2 It goes on "
+                             "keeping them in \"%3\".")
+                  .arg(folder, why, *where);
+        QCOMPARE(env.host.lastText(), folderWent(folder, *where) + QStringLiteral("\r\r") + text);
+        if (!where->isEmpty())
+            QCOMPARE(stays.first().first().toString(), *where);
+        // It claimed nothing at the path, and asked the other copy nothing.
+        QVERIFY(
+            !QFileInfo::exists(folder + QLatin1Char('/') + ProgramLockTestSeam::lockFileName()));
+        if (other)
+            QCOMPARE(other->finish(), 1);
+    }
+
+    // A later start finds a copy of another process whose program folder went before it
+    // noticed, by what it holds: it asks that copy to come forward through its socket, wherever
+    // that went, and ends with status 0 without a question. One whose socket went with its
+    // folder cannot be reached until it settles at the path: the start says why, and ends with
+    // status 1; one that has ended holds nothing, and the start runs.
+    void laterStartFindsACopyWhoseFolderWent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<std::optional<int>>("status");
+        for (const QString &kind : FolderMoves) {
+            const bool removed = kind == QLatin1String("removed");
+            QTest::newRow(qPrintable(kind)) << kind << false << std::optional(removed ? 1 : 0);
+        }
+        QTest::newRow("moved aside, the copy ended")
+            << QStringLiteral("moved aside") << true << std::optional<int>();
+    }
+    void laterStartFindsACopyWhoseFolderWent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ended);
+        QFETCH(std::optional<int>, status);
+        TestEnvironment env;
+        const MovableFolder place;
+        QVERIFY(place.ready());
+        const QString folder = place.folder();
+        CopyHere copy(folder, false);
+        QVERIFY(copy.ready());
+        if (ended)
+            QCOMPARE(copy.finish(), 1);
+        QVERIFY(place.moveAway(kind));
+        ProgramFolder::setPath(folder);
+
+        const std::unique_ptr<ProgramLock> later = lockOn(folder);
+        QCOMPARE(later->endingStatus(0ms), status);
+        QCOMPARE(env.host.boxes.size(), status == 1 ? 1 : 0);
+        if (status == 1) {
+            QCOMPARE(env.host.lastText(),
+                CannotBringForward.arg(
+                    QStringLiteral("the folder it keeps its files in was moved or removed while "
+                                   "it ran, and it has not taken the folder %1 again yet.")
+                        .arg(folder)));
+        }
+        if (!ended)
+            QCOMPARE(copy.finish(), status == 0 ? 0 : 1);
+    }
+
     // A running copy whose files are removed (its private folder, the lock or the socket in it,
     // the lock file in the program folder, or all) makes them again at once: a later start
     // brings it forward, without a question, and the lock file names it again.
@@ -718,12 +956,14 @@ private slots:
     void lockFileIsClaimedWithoutHardLinks()
     {
         QFETCH(bool, exclusiveRenames);
-        const WithoutHardLinks fileSystem(exclusiveRenames);
+        PlayedFileSystem fileSystem;
+        fileSystem.hardLinks = false;
+        fileSystem.exclusiveRenames = exclusiveRenames;
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(),
             QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
         {
-            const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+            const std::unique_ptr<ProgramLock> first = lockOn(env.folder(), Here, fileSystem);
             QCOMPARE(first->endingStatus(0ms), std::nullopt);
             const QByteArray claimed = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
                 + Here + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
@@ -732,7 +972,7 @@ private slots:
                 QStringList { ProgramLockTestSeam::lockFileName() });
 
             env.host.answers.enqueue(MsgAnswer::No);
-            const std::unique_ptr<ProgramLock> there = lockOn(env.folder(), There);
+            const std::unique_ptr<ProgramLock> there = lockOn(env.folder(), There, fileSystem);
             QCOMPARE(there->endingStatus(0ms), std::optional<int>(1));
             QCOMPARE(env.host.boxes.size(), 1);
             QCOMPARE(env.host.lastText(), questionNaming(QSysInfo::machineHostName()));
@@ -771,9 +1011,11 @@ private slots:
         QFETCH(QByteArray, left);
         QFETCH(Start, loser);
         QFETCH(std::optional<bool>, withoutHardLinks);
-        std::optional<WithoutHardLinks> fileSystem;
-        if (withoutHardLinks)
-            fileSystem.emplace(*withoutHardLinks);
+        PlayedFileSystem fileSystem;
+        if (withoutHardLinks) {
+            fileSystem.hardLinks = false;
+            fileSystem.exclusiveRenames = *withoutHardLinks;
+        }
         TestEnvironment env;
         for (int round = 0; round < 20; ++round) {
             QTemporaryDir folder;
@@ -789,7 +1031,8 @@ private slots:
             std::array<std::unique_ptr<QThread>, 2> starts;
             for (int i = 0; i < 2; ++i) {
                 starts[i].reset(QThread::create([&, i] {
-                    const std::unique_ptr<ProgramLock> lock = lockOn(folder.path(), machines[i]);
+                    const std::unique_ptr<ProgramLock> lock
+                        = lockOn(folder.path(), machines[i], fileSystem);
                     claiming.arrive_and_wait();
                     started[i] = ProgramLockTestSeam::start(*lock, 2000ms);
                     ending.arrive_and_wait();
@@ -968,7 +1211,8 @@ private slots:
         const QByteArray placeName = QFile::encodeName(place);
         QString planted = place;
         QString named = place;
-        const ModesKept modes(kind != QLatin1String("kept"));
+        PlayedFileSystem fileSystem;
+        fileSystem.modesKept = kind != QLatin1String("kept");
         if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(elsewhere.path(), place));
             planted = elsewhere.path();
@@ -991,12 +1235,12 @@ private slots:
         struct stat was;
         QCOMPARE(::lstat(placeName.constData(), &was), 0);
 
-        const std::unique_ptr<ProgramLock> first = lockOn(env.folder());
+        const std::unique_ptr<ProgramLock> first = lockOn(env.folder(), Here, fileSystem);
         QCOMPARE(first->endingStatus(0ms), std::nullopt);
         QCOMPARE(env.host.boxes.size(), 0);
         QVERIFY(ProgramLockTestSeam::held(env.folder(), Here));
         env.host.answers.enqueue(answer);
-        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder(), Here, fileSystem);
         QCOMPARE(later->endingStatus(0ms), status);
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
@@ -1134,31 +1378,33 @@ private slots:
     }
 
     // Taking a stale lock file over never overwrites a claim another computer makes meanwhile:
-    // one put in the stale file's place after it was read, or linked to the name after the stale
-    // file was moved aside, stays as it was, and the start asks. Nothing else is left behind.
+    // one put in the stale file's place after it was read (before it is moved aside), or linked
+    // to the name after the stale file was moved aside, stays as it was, and the start asks.
+    // Nothing else is left behind.
     void staleLockFileIsTakenOverInOneStep_data()
     {
-        QTest::addColumn<ProgramLockTestSeam::ClaimStep>("step");
+        QTest::addColumn<PlayedFileSystem::Moment>("moment");
         QTest::newRow("claim in its place after it was read")
-            << ProgramLockTestSeam::ClaimStep::LockFileRead;
+            << PlayedFileSystem::Moment::BeforeMovingAside;
         QTest::newRow("claim after it was moved aside")
-            << ProgramLockTestSeam::ClaimStep::MovedAside;
+            << PlayedFileSystem::Moment::AfterMovingAside;
     }
     void staleLockFileIsTakenOverInOneStep()
     {
-        QFETCH(ProgramLockTestSeam::ClaimStep, step);
+        QFETCH(PlayedFileSystem::Moment, moment);
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(),
             QByteArray::number(endedPid) + '\n' + Here + "\nhere\n");
         const QByteArray claim = "4242\n" + There + "\nthere\n";
-        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
+        PlayedFileSystem fileSystem;
         int claims = 0;
-        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
-            if (at == step && claims == 0) {
+        fileSystem.aroundMovingAside = [&](PlayedFileSystem::Moment at) {
+            if (at == moment && claims == 0) {
                 ++claims;
                 claimFromThere(env, claim);
             }
-        });
+        };
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder(), Here, fileSystem);
         env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
         QCOMPARE(claims, 1);
@@ -1176,16 +1422,18 @@ private slots:
         TestEnvironment env;
         env.writeFile(ProgramLockTestSeam::lockFileName(), "4242\n" + There + "\nthere\n");
         const QByteArray newer = "4343\n" + There + "\nthere\n";
-        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder());
-        int reads = 0;
-        ProgramLockTestSeam::setBetweenSteps(*lock, [&](ProgramLockTestSeam::ClaimStep at) {
-            // The first read comes before the question, the second after it.
-            if (at == ProgramLockTestSeam::ClaimStep::LockFileRead && ++reads == 2)
+        PlayedFileSystem fileSystem;
+        int moves = 0;
+        fileSystem.aroundMovingAside = [&](PlayedFileSystem::Moment at) {
+            // The take-over the user agreed to is the first to move a lock file aside.
+            if (at == PlayedFileSystem::Moment::BeforeMovingAside && ++moves == 1)
                 claimFromThere(env, newer);
-        });
+        };
+        const std::unique_ptr<ProgramLock> lock = lockOn(env.folder(), Here, fileSystem);
         env.host.answers.enqueue(MsgAnswer::Yes);
         env.host.answers.enqueue(MsgAnswer::No);
         QCOMPARE(lock->endingStatus(0ms), std::optional<int>(1));
+        QCOMPARE(moves, 1);
         QCOMPARE(env.host.boxes.size(), 2);
         QCOMPARE(env.host.boxes.at(0).spec.text, questionNaming(QStringLiteral("there")));
         QCOMPARE(env.host.boxes.at(1).spec.text, questionNaming(QStringLiteral("there")));

@@ -1,56 +1,74 @@
 #pragma once
 
+#include "ComeForwardListener.h"
+#include "LockFileClaim.h"
+#include "LockFileSystem.h"
+#include "OneCopy.h"
+#include "PrivateFolder.h"
 #include "ProgramLock.h"
 
 #include <QFile>
 
 #include <chrono>
-#include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The tests' one way into the program lock besides what a start of the program calls: a start
 // that only reports how it went (without the question a start on another computer's lock
-// asks), the computer a lock stands for (to play two computers that share a folder), whether a
-// copy of the user listens for a folder or holds its lock, where the lock keeps its files, a
-// file system that keeps no modes or makes no hard links, and a step run between the steps of a
-// claim of the lock file (to play another computer's claim made at that moment).
+// asks), whether a copy of the user listens for a folder or holds its lock, and where the lock
+// keeps its files.
 struct ProgramLockTestSeam
 {
     using Start = pastimo::ProgramLock::Start;
-    using ClaimStep = pastimo::ProgramLock::ClaimStep;
     static Start start(pastimo::ProgramLock &lock, std::chrono::milliseconds patience)
     {
         return lock.start(patience);
     }
-    static void setMachine(pastimo::ProgramLock &lock, const QByteArray &machine)
+    // Whether a copy of the user runs for a folder on this computer and takes requests (it is
+    // not asked to come forward).
+    static bool answers(const QString &folder)
     {
-        lock.m_machine = machine;
+        using namespace pastimo;
+        const PrivateFolder::Opened place
+            = PrivateFolder::open(folder, false, LockFileSystem::system());
+        if (place.fd < 0)
+            return false;
+        const bool own = ComeForwardRequest().reach(place.fd, onecopy::thisMachine()) == Reach::Own;
+        ::close(place.fd);
+        return own;
     }
-    static bool answers(const QString &folder) { return pastimo::ProgramLock::answers(folder); }
     // Whether a copy holds the lock for a folder: this computer's (the one the program names,
     // or one a lock was given) or the program folder's.
     static bool held(const QString &folder, const QByteArray &machine = {})
     {
-        return pastimo::ProgramLock::held(folder, machine);
-    }
-    static void setModesTakeEffect(bool takeEffect)
-    {
-        pastimo::ProgramLock::modesTakeEffect() = takeEffect;
-    }
-    // A file system without hard links, and one without renames that replace nothing either.
-    static void setHardLinksWork(bool work) { pastimo::ProgramLock::hardLinksWork() = work; }
-    static void setExclusiveRenamesWork(bool work)
-    {
-        pastimo::ProgramLock::exclusiveRenamesWork() = work;
-    }
-    static void setBetweenSteps(
-        pastimo::ProgramLock &lock, const std::function<void(ClaimStep)> &step)
-    {
-        lock.m_betweenSteps = step;
+        using namespace pastimo;
+        // A lock that cannot be had for reading is held for writing.
+        const auto heldThrough = [](int fd) {
+            const bool busy
+                = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (fd >= 0)
+                ::close(fd);
+            return busy;
+        };
+        const PrivateFolder::Opened place
+            = PrivateFolder::open(folder, false, LockFileSystem::system());
+        if (place.fd >= 0) {
+            const QByteArray name
+                = (machine.isEmpty() ? onecopy::thisMachine() : machine) + ".lock";
+            const bool busy = heldThrough(::openat(
+                place.fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            ::close(place.fd);
+            if (busy)
+                return true;
+        }
+        return heldThrough(
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
     // The name of the folder the lock keeps its files in, inside the program folder.
-    static QString folderName() { return pastimo::ProgramLock::privateFolderName(); }
+    static QString folderName() { return pastimo::PrivateFolder::name(); }
     // That folder's path in a program folder.
     static QString privateFolderIn(const QString &programFolder)
     {
@@ -66,5 +84,5 @@ struct ProgramLockTestSeam
             : -1;
     }
     // The lock file's name in the program folder.
-    static QString lockFileName() { return pastimo::ProgramLock::lockFileName(); }
+    static QString lockFileName() { return pastimo::LockFileClaim::fileName(); }
 };
