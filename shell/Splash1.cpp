@@ -3,16 +3,15 @@
 #include "ActivationTracker.h"
 #include "Compat.h"
 #include "Cordane1.h"
+#include "PaintNow.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 using namespace pastimo;
 
@@ -202,11 +201,9 @@ void Splash1::Form_Load()
 // The window has no control that takes the focus: it gets the focus itself once shown.
 void Splash1::Form_GotFocus()
 {
-    // Let the window be mapped and painted before the waits, which process no events.
-    QElapsedTimer mapping;
-    mapping.start();
-    while (windowHandle() && !windowHandle()->isExposed() && mapping.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window is on the screen and painted before the waits, which process no events: its
+    // exposure is awaited (half a second at most), the user's clicks and keys held back.
+    (void)awaitInSight(this, 500);
     repaint();
     QCoreApplication::processEvents();
     Cordane1::WaitTwoSeconds();

@@ -10,7 +10,6 @@
 #include "Panel3D.h"
 #include "SendKeys.h"
 #include "StatusBar.h"
-#include "Toolbar.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -36,8 +35,8 @@ void Form25::applyDesignState()
     // Unloading removed what the window showed: a new loading starts from the design.
     Command1->setText(StartCaption);
     Command4->setText(WordHelpOptionCaption);
-    for (QPushButton *b : { Command1, Command2, Command4, Command5, Command6, Command7, Command8,
-             Command9, Command10, Command11, Command3D1 })
+    for (QPushButton *b : { Command1, Command2, Command5, Command6, Command7, Command8, Command9,
+             Command10, Command11, Command3D1 })
         b->setEnabled(true);
     for (QPushButton *b : { Command1, Command2, Command3, Command4, Command5, Command6, Command7,
              Command8, Command9, Command10, Command11, Command3D1 })
@@ -72,8 +71,7 @@ void Form25::applyDesignState()
 
     mOBP->setVisible(false);
     mOBPSeparator->setVisible(false);
-    for (QAction *a :
-        { mOPL, mOPL1, mOPL2, mOChk, mOW, mOWH, mOUse, mONew, mOS, mON, mOEnd, mOExit }) {
+    for (QAction *a : { mOPL, mOPL1, mOPL2, mOChk, mOW, mOUse, mONew, mOS, mON, mOEnd, mOExit }) {
         a->setEnabled(true);
         a->setVisible(true);
     }
@@ -84,7 +82,7 @@ void Form25::applyDesignState()
     mOPL1->setChecked(true);
     mOPL2->setChecked(false);
     mOW->setChecked(false);
-    setWordHelpEnabled(true);
+    m_wordHelp->setEnabled(true);
 }
 
 void Form25::Form_Load()
@@ -169,7 +167,7 @@ void Form25::Command2_GotFocus()
         m_logic.dropDownSelection();
         showCells();
         releaseFocus(Command4);
-        setWordHelpEnabled(false);
+        m_wordHelp->setEnabled(false);
     }
     Panel3D12->setCaption(QStringLiteral("Exit Button"));
 }
@@ -224,27 +222,12 @@ void Form25::mON_Click()
     Command1_Click();
 }
 
-// The Word Help button, its menu item and its side-toolbar button are offered together. The
-// side button keeps its own state: the menu item, hidden between puzzles, reads as disabled
-// while hidden, when the button opens the option panel.
-void Form25::setWordHelpEnabled(bool on)
-{
-    Command4->setEnabled(on);
-    mOWH->setEnabled(on);
-    Toolbar2->button(2)->setEnabled(on);
-}
-
 // The check mark of Word Help Option shows whether the option panel is open. It is set from the
 // panel after each opening and closing (not inverted), so the Word Help button opening the
 // panel a second time cannot leave it showing the opposite.
 void Form25::ToggleWordHelpOptionCheck()
 {
     mOW->setChecked(!Panel3D23->isHidden());
-}
-
-void Form25::Option3D1_Click(int)
-{
-    // Every puzzle comes from the one built-in set, whatever the subject shown.
 }
 
 void Form25::Option3D2_Click(int index)
@@ -420,7 +403,7 @@ void Form25::Command1_Click()
         list->setEnabled(true);
         clearList(list);
     }
-    setWordHelpEnabled(false);
+    m_wordHelp->setEnabled(false);
     Label9->hide();
     FocusUsePuzzle();
     m_logic.clearSelection();
@@ -458,7 +441,7 @@ void Form25::Command5_Click()
     mOWH->setVisible(true);
     Command4->setText(WordHelpCaption);
     if (m_logic.giveWordHelps())
-        setWordHelpEnabled(true);
+        m_wordHelp->setEnabled(true);
     releaseFocus(Panel3D16);
     Panel3D16->hide();
     Command3->setEnabled(true);
@@ -582,7 +565,7 @@ void Form25::ListGotFocus(int direction)
     else
         SetListTabStops();
     if (m_logic.wordHelpsLeft() > 0)
-        setWordHelpEnabled(true);
+        m_wordHelp->setEnabled(true);
     (void)list;
 }
 

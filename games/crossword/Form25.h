@@ -74,7 +74,6 @@ private:
     void Command9_Click();
     void Command10_Click();
     void Command11_Click();
-    void Option3D1_Click(int index);
     void Option3D2_Click(int index);
 
     void List1_Click();
@@ -113,7 +112,6 @@ private:
     // Takes the check results off the window when they are up.
     void ClearCheckDisplay();
     void ToggleWordHelpOptionCheck();
-    void setWordHelpEnabled(bool on);
 
     // The selected row of a clue list, or -1.
     static int selectedRow(const QListWidget *list);
@@ -189,6 +187,9 @@ private:
     QAction *mON = nullptr;
     QAction *mOEnd = nullptr;
     QAction *mOExit = nullptr;
+    // The Word Help command: whether it is offered, which the Word Help button, its menu item
+    // and side button 2 follow.
+    QAction *m_wordHelp = nullptr;
 
     Form25();
     void createControls();

@@ -164,7 +164,7 @@ void Form25::ResetAfterPuzzle()
     Frame3D1->setEnabled(true);
     Frame1->setEnabled(true);
     Command4->setText(WordHelpOptionCaption);
-    setWordHelpEnabled(true);
+    m_wordHelp->setEnabled(true);
     mOPL->setEnabled(true);
     mOW->setEnabled(true);
     WorkValue = -1;
@@ -226,7 +226,7 @@ void Form25::Command4_Click()
             this);
         giveFocus(m_logic.activeList() == Across ? List1 : List2);
         releaseFocus(Command4);
-        setWordHelpEnabled(false);
+        m_wordHelp->setEnabled(false);
         return;
     }
     setStatusText(QStringLiteral("Word Help"));

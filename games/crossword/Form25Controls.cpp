@@ -181,6 +181,8 @@ void Form25::createRightColumn(QWidget *column)
     Panel3D11 = makePanel(QStringLiteral("Panel3D11"), column, { 90, 176, 2820, 1041 });
     Frame3D1 = makeFrame(QStringLiteral("Frame3D1"), Panel3D11, { 60, 40, 2700, 960 },
         QStringLiteral("&Puzzle Subjects"));
+    // A subject chosen changes nothing (its click runs no step): every puzzle comes from the one
+    // built-in set, whatever the subject shown.
     const QString subjects[2]
         = { QStringLiteral("Gospel Related"), QStringLiteral("Puzzles on Any Subject") };
     for (int i = 0; i < 2; ++i)
@@ -316,10 +318,16 @@ void Form25::createMenus()
     mOExit = addMenuCommand(
         mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form25::mOExit_Click);
 
-    // Word Help stays on the side toolbar while its menu item is hidden (between puzzles it opens
-    // the option panel, as the Word Help button does); setWordHelpEnabled gives it its state.
+    // Word Help is one command, offered or not as a whole: the Word Help button and its menu
+    // item follow it, and side button 2 stands for it. The menu item alone is hidden between
+    // puzzles (a hidden item reads as off), when the button and the side button open the option
+    // panel.
+    m_wordHelp = new QAction(QStringLiteral("Word Help"), this);
+    onClick(m_wordHelp, [this] { Command4_Click(); });
+    connect(m_wordHelp, &QAction::enabledChanged, Command4, &QWidget::setEnabled);
+    connect(m_wordHelp, &QAction::enabledChanged, mOWH, &QAction::setEnabled);
     bindCommands<Form25>(
-        { { 1, mOChk }, { 2, &Form25::mOWH_Click }, { 3, mOEnd }, { 4, mH }, { 5, mOExit } },
+        { { 1, mOChk }, { 2, m_wordHelp }, { 3, mOEnd }, { 4, mH }, { 5, mOExit } },
         &Form25::mOExit_Click);
 }
 
@@ -347,7 +355,6 @@ void Form25::connectControls()
     onClick(List1, [this] { List1_Click(); });
     onClick(List2, [this] { List2_Click(); });
     for (int i = 0; i < 2; ++i) {
-        onClick(Option3D1[i], [this, i] { Option3D1_Click(i); });
         onClick(Option3D2[i], [this, i] { Option3D2_Click(i); });
         onGotFocus(
             Option3D1[i], [this] { Panel3D12->setCaption(QStringLiteral("Puzzle Subjects")); });

@@ -117,9 +117,16 @@ void Form44::createMenus()
     mOExit = addMenuCommand(
         mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), &Form44::mOExit_Click);
 
-    // Check and Show Errors keep states of their own on the side toolbar (refresh).
-    bindCommands<Form44>({ { 1, mODOpt }, { 2, &Form44::mOChk_Click }, { 3, &Form44::mOEr_Click },
-                             { 4, mOSO }, { 5, mH }, { 6, mOExit } },
+    // Check is one command, offered or not as a whole: its menu item follows it, and side
+    // button 2 stands for it. The menu item alone is hidden while the check goes on as Continue
+    // (its own item then), when the side button continues. Show Errors keeps a state of its own
+    // on the side toolbar (refresh): it is off there after another panel mode until the next
+    // Start, while its menu item is back at once.
+    m_check = new QAction(QStringLiteral("Check"), this);
+    onClick(m_check, [this] { mOChk_Click(); });
+    connect(m_check, &QAction::enabledChanged, mOChk, &QAction::setEnabled);
+    bindCommands<Form44>({ { 1, mODOpt }, { 2, m_check }, { 3, &Form44::mOEr_Click }, { 4, mOSO },
+                             { 5, mH }, { 6, mOExit } },
         &Form44::mOExit_Click);
 }
 

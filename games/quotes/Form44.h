@@ -155,6 +155,9 @@ private:
     QAction *mOE = nullptr;
     QAction *mOSO = nullptr;
     QAction *mOExit = nullptr;
+    // The Check command: whether it is offered, which the Check menu item and side button 2
+    // follow.
+    QAction *m_check = nullptr;
 
     // Runs a step of the game, then shows the boards and controls as they stand.
     void run(const std::function<void()> &step);

@@ -155,7 +155,6 @@ void Form44::renderControls()
     renderButtons();
     renderOptions();
     renderPanels();
-    Toolbar2->button(2)->setEnabled(ui.mOChkEnabled);
     Toolbar2->button(3)->setEnabled(ui.SideShowErrorsEnabled);
     UpdateShowErrorsTooltip();
 }
@@ -289,7 +288,7 @@ void Form44::renderMenus()
         mOWItems[i]->setChecked(m_logic.wordsPerBox() == i + 1);
     }
     mOChk->setVisible(ui.Command3 != CheckStep::Continue);
-    mOChk->setEnabled(ui.mOChkEnabled);
+    m_check->setEnabled(ui.mOChkEnabled);
     mOCon->setVisible(ui.Command3 == CheckStep::Continue);
     mORep->setEnabled(ui.mORepEnabled);
     mOEr->setVisible(ui.mOErVisible);

@@ -17,4 +17,12 @@ void paintWindowNow(QWidget *control);
 // Every window in sight: what the waits and the sound players do before they block.
 void paintWindowsNow();
 
+// Waits until a window shown just now is in sight: the window system exposes it once it is on
+// the screen (under X11, once the window manager has mapped it), and the wait ends on that
+// event. The event loop runs meanwhile with the user's clicks and keys held back until later;
+// posted events and timers run. Returns at once for a window in sight already; a window that is
+// not exposed within `patienceMs` (hidden, or a window system that never says) is waited for no
+// longer. Whether the window is in sight.
+bool awaitInSight(QWidget *window, int patienceMs);
+
 } // namespace pastimo

@@ -15,9 +15,11 @@
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
+#include "WindowWithdrawal.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,8 +36,8 @@
 namespace journey {
 
 namespace {
-// The longest a journey waits for the window manager to answer what the program asked of it
-// (a machine with every core busy answers late).
+// The longest a journey waits for the window manager to answer what the program asked of it,
+// and for the state a step leads to (a machine with every core busy answers late).
 constexpr int WindowManagerPatienceMs = 10000;
 } // namespace
 
@@ -90,10 +92,8 @@ Program::Program(const std::function<void()> &beforeStart)
     main->loadAndShow();
     // A user acts on the main window once it is on the screen: under a window manager the
     // answer to its first showing (maximized) may still be on its way until then.
-    (void)QTest::qWaitForWindowExposed(main);
-    (void)QTest::qWaitFor(
-        [this] { return !StartfrmTestSeam::awaitingWindowManager(main); }, WindowManagerPatienceMs);
-    settle();
+    (void)QTest::qWaitForWindowExposed(main, WindowManagerPatienceMs);
+    (void)mainWindowAnswered(main);
     m_start = snapshot(env);
 }
 
@@ -110,12 +110,13 @@ bool Program::backToStart()
                 host.answers << pastimo::MsgAnswer::No;
             chrome->Unload();
             settle();
+            checkAfterStep(QStringLiteral("the unloading of %1 before the next journey")
+                               .arg(chrome->objectName()));
             // The window system has taken the window away before the next journey shows it.
-            (void)QTest::qWaitFor(
-                [chrome] {
+            if (!shownSoon([chrome] {
                     return !chrome->windowHandle() || !chrome->windowHandle()->isExposed();
-                },
-                headless() ? 0 : 1000);
+                }))
+                return false;
         }
     }
     host.answers.clear();
@@ -373,21 +374,62 @@ bool activeSoon(QWidget *window)
 {
     if (!window)
         return false;
-    if (QTest::qWaitFor(
-            [window] { return QApplication::activeWindow() == window; }, headless() ? 2000 : 1000))
-        return true;
+    const auto active = [window] { return QApplication::activeWindow() == window; };
     if (headless())
-        return false;
-    // A window manager gives the focus when it will, and may keep it from a window that asks
-    // for it; what it may not do is leave another window of the program in front.
-    const QWidget *active = QApplication::activeWindow();
-    return !active || !active->isVisible();
+        return QTest::qWaitFor(active, 2000);
+    // A window manager gives the focus when it gets to it, and may keep it from a window that
+    // asks for it; what it may not do is leave another shown window of the program in front.
+    // Once it has caught up with what the program asked of it, no shown window of the program
+    // in front is its choice; another one in front waits for the events still to come.
+    const QDeadlineTimer deadline(WindowManagerPatienceMs);
+    while (!active()) {
+        if (windowManagerCaughtUp() && !active()) {
+            const QWidget *other = QApplication::activeWindow();
+            if (!other || !other->isVisible())
+                return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        (void)QTest::qWaitFor(active, 100);
+    }
+    return true;
 }
 
 bool takesKeys(QWidget *window)
 {
-    return window
-        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000);
+    const auto active = [window] { return QApplication::activeWindow() == window; };
+    if (!window || !QTest::qWaitFor(active, WindowManagerPatienceMs))
+        return false;
+    // Keys typed on the window system's side (an Alt held and let go) let events in between:
+    // a focus the window manager still takes away and gives back (the hand-over that opened the
+    // window hides another) would come in there.
+    return headless()
+        || (windowManagerCaughtUp() && QTest::qWaitFor(active, WindowManagerPatienceMs));
+}
+
+bool windowManagerCaughtUp()
+{
+    // The steps still queued first: what they ask of the window manager is asked before the
+    // question.
+    settle();
+    if (headless())
+        return true;
+    bool answered = false;
+    QObject asking;
+    if (!pastimo::askWindowManagerTurn(&asking, [&answered] { answered = true; }))
+        return false;
+    const bool caughtUp
+        = QTest::qWaitFor([&answered] { return answered; }, WindowManagerPatienceMs);
+    settle();
+    return caughtUp;
+}
+
+bool mainWindowAnswered(const Startfrm *main)
+{
+    const bool answered = QTest::qWaitFor(
+        [main] { return !StartfrmTestSeam::awaitingWindowManager(main); }, WindowManagerPatienceMs);
+    settle();
+    return answered;
 }
 
 bool inFrontAgain(QWidget *window)
@@ -401,7 +443,7 @@ bool inFrontAgain(QWidget *window)
 
 bool shownSoon(const std::function<bool()> &state)
 {
-    return QTest::qWaitFor(state, headless() ? 0 : 2000) || state();
+    return QTest::qWaitFor(state, headless() ? 0 : WindowManagerPatienceMs) || state();
 }
 
 bool clickButton(pastimo::Toolbar *toolbar, int key)
@@ -431,9 +473,10 @@ void closeBox(QWidget *window)
 
 void pressKey(QWidget *window, Qt::Key key)
 {
-    // Under a window manager the keyboard comes to the window once it has the focus.
-    if (!headless())
-        (void)activeSoon(window);
+    // Under a window manager the keyboard comes to the window once it has the focus (its
+    // shortcuts, F1 among them, answer only then); nothing runs between this and the key.
+    if (!headless() && QApplication::activeWindow() != window)
+        (void)takesKeys(window);
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;

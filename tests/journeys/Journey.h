@@ -68,7 +68,8 @@ public:
 
     // Brings the program back to where it started, for the next journey: the main window alone
     // (the windows keep their fields, as in a running program), the program folder's files as
-    // they were, nothing recorded by the host. False when that cannot be done (a window does not
+    // they were, nothing recorded by the host. Each window it closes is a step checked as the
+    // journeys' steps are (checkAfterStep). False when that cannot be done (a window does not
     // close, a hand-over is still pending): the program is then to be started anew.
     [[nodiscard]] bool backToStart();
 
@@ -143,19 +144,34 @@ QStringList takeFocusReadingFaults();
 // Both checks on the windows shown now, after the step named.
 void checkAfterStep(const QString &step);
 
-// Waits (briefly, on the event loop) until a window is the active window; false when it does
-// not become active.
+// Waits (on the event loop, with a bound) until a window is in front: the active window, or
+// under a window manager, once it has caught up with what the program asked of it, a window it
+// chose not to give the focus while no other shown window of the program has it. False when
+// another shown window of the program stays active.
 [[nodiscard]] bool activeSoon(QWidget *window);
-// Waits (on the event loop, with a bound) until a window is the active window, so that the keys
-// a user types come to it: under a window manager a window shown or brought back becomes active
-// when the manager's focus event arrives, a moment later. False when it does not.
+// Waits (on the event loop, with a bound) until a window is the active window and keeps the
+// focus, so that the keys a user types come to it: under a window manager a window shown or
+// brought back becomes active when the manager's focus event arrives, a moment later, and a
+// hand-over's other window can still take the focus away and give it back; the window takes
+// keys once the window manager has caught up with that. False when it does not.
 [[nodiscard]] bool takesKeys(QWidget *window);
+// Waits (on the event loop, with a bound) until the window manager has dealt with everything the
+// program asked of it so far (it answers a question asked now in its turn, after those), and the
+// events and steps that came of it have been handled. True at once where there is no window
+// manager (headless); false when it did not answer in time.
+[[nodiscard]] bool windowManagerCaughtUp();
+// Waits (on the event loop, with a bound) until the window manager has answered what the main
+// window asked of it (its showing, a display chosen), the seam the main window reports through;
+// false when it has not answered in time.
+[[nodiscard]] bool mainWindowAnswered(const Startfrm *main);
 // Whether the journeys run headless (the offscreen platform), where windows change at once;
 // under a window manager they change when its events arrive.
 bool headless();
 // Fails the test function on any warning the program prints, but for the platform's notes.
 void failOnWarnings();
-// Waits (under a window manager, briefly) until the windows are as a step left them.
+// Waits (under a window manager, with a bound) until the windows are as a step left them, or a
+// state a step leads to holds: the window system's answers to a step come when they come. False
+// when the state does not hold in time (headless it is read at once).
 [[nodiscard]] bool shownSoon(const std::function<bool()> &state);
 // Whether a window is in front again after a window above it closed: the window manager made it
 // the active window again (without one, as on the headless platform, no other window took the

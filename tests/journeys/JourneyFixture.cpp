@@ -20,8 +20,11 @@ void JourneyFixture::init()
 {
     failOnWarnings();
     m_session.backToStart();
-    (void)takeSideButtonFaults();
-    (void)takeFocusReadingFaults();
+    // The way back is steps as every other: the windows it closed and the main window it left
+    // are checked as well.
+    checkAfterStep(QStringLiteral("the way back to the main window before the journey"));
+    const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 void JourneyFixture::cleanup()
@@ -121,8 +124,15 @@ ChromeWindow *openFromMain(Program &p, int code)
 {
     if (!clickButton(topToolbar(p.main), code))
         return nullptr;
+    const QString want = windowNameFor(code);
+    // Under a window manager the window is alone once the main window's hiding has come
+    // through, and in front (its activation step run) once the manager's focus event has.
+    (void)shownSoon([&] {
+        const ChromeWindow *shown = shownChromeWindow();
+        return shown && shown->objectName() == want && !p.main->isVisible();
+    });
     ChromeWindow *w = shownChromeWindow();
-    return w && w->objectName() == windowNameFor(code) ? w : nullptr;
+    return w && w->objectName() == want && activeSoon(w) ? w : nullptr;
 }
 
 int handOverTarget(int code)

@@ -34,6 +34,8 @@ private slots:
     // The cases are planned from the program's windows, which are known once it has started
     // (their registrations give their rows).
     void initTestCase();
+    // Back at the main window for the next journey; no side-toolbar button or screen-reader
+    // reading went wrong on the way there.
     void init();
     // In every window and every state a journey reached, no side-toolbar button offered a
     // command its window would not run then (its menu item disabled), and a screen reader heard
@@ -56,7 +58,8 @@ QString checkMainWindow(const Program &p, bool afterTop = false);
 // The help window shows a topic above the window that asked for it and can take the focus; it
 // then closes and the window that asked is active again.
 QString checkHelp(const Program &p, QWidget *asking, int topic);
-// Opens a chrome window from the main window's toolbar; nullptr when it does not show.
+// Opens a chrome window from the main window's toolbar and waits until it is in front; nullptr
+// when it does not show, or another window stays in front.
 ChromeWindow *openFromMain(Program &p, int code);
 // The window a hand-over from a window goes to: the first other activity.
 int handOverTarget(int code);

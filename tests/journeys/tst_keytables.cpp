@@ -302,7 +302,8 @@ private slots:
                 return false;
             b->setFocus(Qt::TabFocusReason);
             settle();
-            focused = b->hasFocus();
+            // The window's own focus, which its focus steps move and the keys follow.
+            focused = w->focusWidget() == b;
             QSignalSpy clicked(b, &QAbstractButton::clicked);
             // A window the press opens is closed again.
             runOpeningModal([&] { pressKey(w, Qt::Key_Return); });
@@ -378,7 +379,9 @@ private slots:
         settle();
         QWidget *panel = control<QWidget>(w, "Panel3D23");
         QVERIFY(panel->isVisible());
-        QVERIFY(control<QPushButton>(w, "Command7")->hasFocus());
+        QVERIFY(takesKeys(w));
+        auto *ok = control<QPushButton>(w, "Command7");
+        QVERIFY(shownSoon([ok] { return ok->hasFocus(); }));
         pressAlt(w, Qt::Key_O);
         QVERIFY(!optionsMenu(w)->isVisible());
         letPressesEnd();
@@ -432,6 +435,10 @@ private slots:
                 QTest::keyClicks(box, typed);
                 settle();
             }
+            // The chords come as a user's keys do, to the window with the focus (a window
+            // without it answers no access key, and the case would hold without a test).
+            if (!takesKeys(w))
+                return;
             focused = QApplication::focusWidget();
             before = shownText(box);
             for (QChar letter : std::as_const(chords)) {
@@ -497,29 +504,34 @@ private slots:
                 break;
             }
             QMenuBar *bar = menuBarOf(w);
-            if (!bar)
+            // The keys come once the window has the focus and keeps it: the window manager's
+            // focus moves (the hand-over that opened it hides the main window) end the menu
+            // bar's keyboard mode as the user's clicks do.
+            if (!bar || !takesKeys(w))
                 return;
             focusBefore = focusName();
             const FolderSnapshot files = snapshot(p.env);
             const int boxes = int(p.host.boxes.size());
-            // The keys as the keyboard types them: to an open menu, else to the focus.
+            // The keys as the keyboard types them: to an open menu, else to the focus. What each
+            // leads to is awaited (the window system answers under a window manager).
             QWindow *keyboard = w->windowHandle();
             if (menu) {
                 QTest::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier);
                 const QList<QMenu *> menus = answeringMenus(w, menu);
-                menuOpened = !menus.isEmpty() && menus.first()->isVisible();
+                QMenu *opened = menus.isEmpty() ? nullptr : menus.first();
+                menuOpened = opened && shownSoon([opened] { return opened->isVisible(); });
                 QTest::keyClick(keyboard, Qt::Key_Escape);
-                menuClosed = menuOpened && !menus.first()->isVisible();
+                menuClosed = menuOpened && shownSoon([opened] { return !opened->isVisible(); });
             } else {
                 QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
                 QTest::keyRelease(keyboard, Qt::Key_Alt);
             }
-            keyboardHeld = bar->hasFocus() && bar->activeAction();
+            keyboardHeld = shownSoon([bar] { return bar->hasFocus() && bar->activeAction(); });
             // (A menu's opening step may set its items: the window is taken as it is now.)
             shownBefore = whatShows(w);
             QTest::keyClick(keyboard, Qt::Key_Escape);
             settle();
-            keyboardLeft = !bar->hasFocus() && !bar->activeAction();
+            keyboardLeft = shownSoon([bar] { return !bar->hasFocus() && !bar->activeAction(); });
             stayed = w->isVisible();
             shownAfter = whatShows(w);
             focusAfter = focusName();
@@ -532,12 +544,14 @@ private slots:
             QTest::keyClick(keyboard, Qt::Key_Escape);
             settle();
             if (Before(before) == Before::CalendarOptionsOpen) {
-                const QStringList kept = changedFiles(files, snapshot(p.env));
-                ownEscDone = w->isVisible()
-                    && !control<QWidget>(w, QStringLiteral("SSPanel6"))->isVisible()
-                    && kept.contains(QLatin1String(SettingsFiles::SWR2), Qt::CaseInsensitive);
+                auto *options = control<QWidget>(w, QStringLiteral("SSPanel6"));
+                ownEscDone = shownSoon([&] {
+                    return w->isVisible() && !options->isVisible()
+                        && changedFiles(files, snapshot(p.env))
+                               .contains(QLatin1String(SettingsFiles::SWR2), Qt::CaseInsensitive);
+                });
             } else {
-                ownEscDone = w->isVisible() != escCloses;
+                ownEscDone = shownSoon([&] { return w->isVisible() != escCloses; });
             }
         });
         QVERIFY2(opened, "the window did not open");

@@ -11,7 +11,6 @@
 #include "JourneyFixture.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
-#include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowChrome.h"
@@ -133,15 +132,16 @@ private slots:
         QVERIFY(chooseMenuItem(p.main, QStringLiteral("mOPS")));
         // The place is read once the window manager has answered the choice (until then the
         // window stands where it was asked to, not yet where the window manager put it).
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !StartfrmTestSeam::awaitingWindowManager(p.main); }, 10000));
+        QVERIFY(mainWindowAnswered(p.main));
         QVERIFY2(shownSoon([&] { return centred(p.main); }),
             qPrintable(QStringLiteral("the main window is at %1,%2 %3x%4")
                            .arg(p.main->x())
                            .arg(p.main->y())
                            .arg(p.main->width())
                            .arg(p.main->height())));
-        QVERIFY(!QTest::qWaitFor([&] { return !centred(p.main); }, headless() ? 0 : 1000));
+        // Every later answer of the window manager in, the window is still there.
+        QVERIFY(windowManagerCaughtUp());
+        QVERIFY(centred(p.main));
         QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::SmallerDisplay));
 
         ChromeWindow *w = openFromMain(p, ToolbarButtons::CrosswordPuzzles);
@@ -150,7 +150,8 @@ private slots:
         closeBox(w);
         const QString problem = checkMainWindow(p);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(centred(p.main));
+        QVERIFY(mainWindowAnswered(p.main));
+        QVERIFY(shownSoon([&] { return centred(p.main); }));
         // The journeys after this one start in the full screen display again.
         m_session.end();
     }
@@ -205,11 +206,11 @@ private slots:
         };
         QVERIFY2(shownSoon([&] { return inItsPlace(p.main); }), qPrintable(placeOf(p.main)));
         const QRect place = p.main->geometry();
-        // A window stands in the main window's place, and stays there.
+        // A window stands in the main window's place, and stays there once every answer of the
+        // window manager is in.
         const auto keepsPlace = [&](const QWidget *w) {
             const auto there = [&] { return w->isVisible() && w->geometry() == place; };
-            return shownSoon(there)
-                && !QTest::qWaitFor([&] { return !there(); }, headless() ? 0 : 500);
+            return shownSoon(there) && windowManagerCaughtUp() && there();
         };
         const auto report = [&](const QWidget *w) {
             return QStringLiteral("%1, the main window's place %2,%3 %4x%5")
@@ -277,12 +278,12 @@ private slots:
         const QString problem = checkChromeWindow(p, code);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ChromeWindow *w = shownChromeWindow();
-        // The window manager's answers to the hidden main window arrive meanwhile.
+        // The controls are read again once the window manager's answers (to the hidden main
+        // window, to the modal window) are all in.
         const ControlPlaces before = controlPlaces(w);
         const auto stayPut = [&] {
-            (void)QTest::qWaitFor(
-                [&] { return !movedControls(before, controlPlaces(w)).isEmpty(); },
-                headless() ? 0 : 500);
+            if (!windowManagerCaughtUp())
+                return QStringList { QStringLiteral("the window manager did not answer") };
             return movedControls(before, controlPlaces(w));
         };
         const QStringList movedAtOnce = stayPut();
@@ -377,7 +378,7 @@ private slots:
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         // Under a window manager the window has the focus once the window manager gave it.
-        QVERIFY(activeSoon(w));
+        QVERIFY(takesKeys(w));
         QWidget *target = control.isEmpty()
             ? (w->focusWidget() ? w->focusWidget() : static_cast<QWidget *>(w))
             : w->findChild<QWidget *>(control);
@@ -466,6 +467,9 @@ private slots:
         QFETCH(int, code);
         ChromeWindow *w = openFromMain(program(), code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+        // The Tab key goes through the window once it has the focus (without it, no control
+        // reads as focused and the walk below ends at once).
+        QVERIFY(takesKeys(w));
         QStringList faults;
         const auto look = [&faults, w](const QString &step) {
             const QString fault = focusreading::focusFault(w);

@@ -302,8 +302,8 @@ private slots:
     // In the full screen display the main window is back maximized from an activity window
     // (Hangman, left by its top toolbar's Exit), also when it is left at once and the window
     // system reports the state it took off the hidden main window only after that window is
-    // shown again; the user's restore half a second later switches to the smaller display (800
-    // by 600 pixels, centred), stored as the user's choice.
+    // shown again; the user's restore, once the window manager's answers to the showing are in,
+    // switches to the smaller display (800 by 600 pixels, centred), stored as the user's choice.
     void restoreAfterHandOver_data()
     {
         QTest::addColumn<bool>("atOnce");
@@ -327,8 +327,9 @@ private slots:
         QVERIFY(shownSoon(hangmanShown));
         QWindow *mainHandle = p->main->windowHandle();
         if (!atOnce && !headless()) {
-            // The user stays a moment: the window manager lets go of the hidden main window.
-            QTest::qWait(500);
+            // The user stays until the window manager has let go of the hidden main window (it
+            // has dealt with the hiding once it answers a question asked after it).
+            QVERIFY(windowManagerCaughtUp());
         } else if (atOnce && headless()) {
             // What a window manager does when the main window is shown again before it has let
             // go of it: it takes the maximized state off, and its report is handled once the
@@ -348,9 +349,8 @@ private slots:
                 .arg(Cordane1::DisplayMode);
         };
         QVERIFY2(shownSoon([&] { return p->main->isMaximized(); }), qPrintable(describe()));
-        // The window manager's answers to the showing come in meanwhile.
-        if (!headless())
-            QTest::qWait(500);
+        // The window manager's answers to the showing are all in before the state is read.
+        QVERIFY2(mainWindowAnswered(p->main), qPrintable(describe()));
         QVERIFY2(Cordane1::DisplayMode == Cordane1::FullScreenDisplay && p->main->isMaximized(),
             qPrintable(describe()));
 
@@ -369,8 +369,8 @@ private slots:
         };
         QVERIFY2(shownSoon(smallerDisplay), qPrintable(describe()));
         QCOMPARE(SettingsFiles::readText(SettingsFiles::DisplayModeRecord), QStringLiteral("Yes"));
-        // The window manager's later answers leave it so.
-        QVERIFY2(!QTest::qWaitFor([&] { return !smallerDisplay(); }, headless() ? 0 : 1000),
+        // The window manager's later answers, all in, leave it so.
+        QVERIFY2(mainWindowAnswered(p->main) && windowManagerCaughtUp() && smallerDisplay(),
             qPrintable(describe()));
         p = nullptr;
     }

@@ -1,12 +1,14 @@
 // Painting before the program blocks: the window is painted at once as it stands, a control
 // shown just now included, and no other event runs meanwhile; a window whose painting is held
-// is left as it was.
+// is left as it was; a window shown just now is awaited until it is in sight.
 #include "OnScreen.h"
 #include "PaintNow.h"
 #include "PaintingHold.h"
 #include "WindowSteps.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace pastimo;
@@ -71,6 +73,30 @@ private slots:
         QVERIFY(second.controlArea() == secondPainted);
         QVERIFY(held.controlArea() != hidden);
         QVERIFY(held.controlArea() == first.controlArea());
+    }
+
+    // A window shown just now is in sight once the wait for it returns: the window system's
+    // exposure, which comes as an event after the showing, ends the wait. A window not shown is
+    // not waited for.
+    void shownWindowIsAwaitedInSight()
+    {
+        QWidget window;
+        window.setGeometry(0, 0, 240, 160);
+        window.show();
+        QVERIFY(!window.windowHandle()->isExposed());
+        QVERIFY(awaitInSight(&window, 5000));
+        QVERIFY(window.windowHandle()->isExposed());
+        QVERIFY(awaitInSight(&window, 5000));
+
+        QWidget hidden;
+        hidden.setGeometry(0, 200, 240, 160);
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!awaitInSight(&hidden, 5000));
+        hidden.show();
+        hidden.hide();
+        QVERIFY(!awaitInSight(&hidden, 5000));
+        QVERIFY(waited.elapsed() < 2500);
     }
 };
 

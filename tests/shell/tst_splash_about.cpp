@@ -7,6 +7,7 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FedPipe.h"
+#include "OnScreen.h"
 #include "Splash1.h"
 #include "Splash1TestSeam.h"
 #include "Startfrm.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 #include <QtTest>
 
 using namespace Cordane1;
@@ -87,6 +89,33 @@ private slots:
         StartfrmTestSeam::Form_Load(main);
         QCOMPARE(env.host.pausedMs, shownFor);
         Startfrm::destroyInstance();
+    }
+
+    // The splash is on the screen, painted, when its waits begin (they process no events, so
+    // what is not on the screen then stays off it for four seconds).
+    void splashInSightBeforeItsWaits()
+    {
+        TestEnvironment env;
+        Splash1 *splash = Splash1::instance();
+        bool exposed = false;
+        QImage shown;
+        env.host.onPause = [&] {
+            if (!shown.isNull())
+                return;
+            exposed = splash->windowHandle() && splash->windowHandle()->isExposed();
+            shown = onscreen::onScreen(splash);
+        };
+        splash->showForStartup();
+        QVERIFY(exposed);
+        QVERIFY(!shown.isNull());
+        // The artwork and its captions, not an empty window.
+        const QColor corner = shown.pixelColor(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < shown.height() && !drawn; y += 3)
+            for (int x = 0; x < shown.width() && !drawn; x += 3)
+                drawn = shown.pixelColor(x, y) != corner;
+        QVERIFY(drawn);
+        QVERIFY(!splash->isVisible());
     }
 
     // The splash centres itself on the screen and takes a "WP" picture in any letter case.

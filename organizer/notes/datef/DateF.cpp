@@ -36,7 +36,8 @@ void runPendingEvents()
     QCoreApplication::processEvents();
 }
 
-// Shows a list's entry by its text (the runtime's List.Text = ...); no Click follows.
+// Shows the list's entry that reads `text` (none changes when it has no such entry); its click
+// step does not run, as only the user's choice runs it.
 void setListText(QComboBox *list, const QString &text)
 {
     const int row = list->findText(text);

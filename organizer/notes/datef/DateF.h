@@ -19,7 +19,8 @@ namespace pastimo {
 class Panel3D;
 }
 
-// A drop-down list that tells its window before it opens (the runtime's DropDown event).
+// A drop-down list that runs its window's step (onDropDown) just before its entries open, so the
+// window can choose the entry they open at.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
