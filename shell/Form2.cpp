@@ -326,7 +326,7 @@ void Form2::unloadWindow()
     done(QDialog::Rejected);
 }
 
-// Selecting an option from code runs its click step, as the runtime did.
+// Selecting an option from code runs its click step, as a click does.
 void Form2::chooseOption(SoundGroup &group, int index)
 {
     {

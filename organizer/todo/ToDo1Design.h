@@ -14,7 +14,7 @@ inline constexpr int LoadingSentinel = -899;
 
 enum Button { ExitButton, DeleteName, AddItem, DeleteRow, PrintButton, SaveButton, ClearButton };
 
-// A text box's or list's background (the runtime's BackColor of an edit control).
+// A text box's or list's background: the colour its text is drawn on.
 inline void setBoxColor(QWidget *box, const QColor &color)
 {
     QPalette p = box->palette();

@@ -92,9 +92,9 @@ bool coveredByPanel(const QWidget *control);
 // F1 anywhere in the window runs `help` (the window's help topic).
 void onHelpKey(QWidget *window, EventHandler help);
 
-// SetFocus: gives a control the focus as the runtime did. A hidden or disabled control cannot
-// take it, nothing happens for the control that has it already, and the control's focus
-// handling runs once the current step is over.
+// Gives a control the focus from code. A hidden or disabled control cannot take it, nothing happens
+// for the control that has it already, and the control's focus handling runs once the current step
+// is over.
 void giveFocus(QWidget *control);
 // The focus leaves a control (or a container holding it) that is about to be hidden or
 // disabled, without passing to a neighbour and running that neighbour's focus handling.

@@ -17,9 +17,9 @@ namespace pastimo {
 // measured in the original face fits as designed.
 QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
 
-// A control's background colour (filled in) and its text colour, as the runtime's BackColor
-// and ForeColor properties set them. Either keeps the control's text legible while it is
-// disabled: its text colour faded toward the background only as far as it still reads.
+// A control's background colour (filled in) and its text colour. Either keeps the control's text
+// legible while it is disabled: its text colour faded toward the background only as far as it still
+// reads.
 QColor backColor(const QWidget *control);
 void setBackColor(QWidget *control, const QColor &color);
 void setForeColor(QWidget *control, const QColor &color);

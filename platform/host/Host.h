@@ -37,7 +37,7 @@ public:
 
     // Shows a message box and returns the answer (OK, Yes, ...).
     virtual MsgAnswer messageBox(const MessageBoxSpec &box, QWidget *parent = nullptr) = 0;
-    // Shows an input box; an empty text when cancelled, as the runtime did. A position of
+    // Shows an input box; an empty text when cancelled. A position of
     // (-1, -1) centres the box; otherwise it is the box's top-left corner in twips.
     virtual QString inputBox(const QString &prompt, const QString &title,
         const QString &defaultText = {}, QPoint twips = { -1, -1 }, QWidget *parent = nullptr)

@@ -63,9 +63,9 @@ QString Str(qint64 value);
 // optional sign, digits with at most one decimal point; it stops at the first other character.
 // A text that does not begin with a number reads as 0.
 double Val(const QString &text);
-// ValInt: Val as an integer, cut toward zero as the runtime's Fix cuts it. A file or a user can
-// hold any digits: a number beyond int reads as the nearest int (INT_MAX or INT_MIN), and *fits,
-// when given, tells whether the number lay within int.
+// ValInt: Val as an integer, its fraction dropped (cut toward zero: -2.7 reads as -2). A file or a
+// user can hold any digits: a number beyond int reads as the nearest int (INT_MAX or INT_MIN), and
+// *fits, when given, tells whether the number lay within int.
 int ValInt(const QString &text, bool *fits = nullptr);
 // RTrim: the text without trailing blanks.
 QString RTrim(const QString &text);
