@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FrameControls.h"
 #include "JourneyFixture.h"
+#include "Pasting.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -15,10 +16,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,36 +57,17 @@ ChromeWindow *openForTyping(Program &p, int code)
     return w && takesKeys(w) ? w : nullptr;
 }
 
-// Twenty Greek letters, none of them in the code page.
-const QString Greek20 = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1\u03B9\u03BA\u03B1\u03C1"
-                                       "\u03C0\u03CC\u03C2\u03BA\u03B1\u03B9\u03BB\u03C5\u03C7"
-                                       "\u03BD\u03BF");
-// "Αθήνα 😀 北京 pasted": Greek, an emoji beyond the first 65536 characters, Chinese, then
-// what the code page holds.
-const QString Mixed = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1 \U0001F600 \u5317\u4EAC "
-                                     "pasted");
-const QString Omega = QStringLiteral("\u03A9");
-
 // Pastes as the user does, with Ctrl+V on the box.
 void pasteInto(QWidget *box, const QString &text)
 {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    pasteWithKeys(box, text);
     settle();
 }
 
 // Drags a text in from another program and drops it at the end of a one-line box.
 void dropInto(QLineEdit *box, const QString &text)
 {
-    QMimeData mime;
-    mime.setText(text);
-    const QPoint at(box->width() - 4, box->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &drop);
+    dropText(box, QPoint(box->width() - 4, box->height() / 2), text);
     settle();
 }
 

@@ -5,12 +5,10 @@
 // their field, and multi-line boxes alike.
 #include "Controls.h"
 #include "FakeHost.h"
+#include "Pasting.h"
 #include "WindowSteps.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,41 +20,6 @@ using namespace pastimo;
 namespace {
 
 const QString Beep = QStringLiteral("<beep>");
-// Twenty Greek letters, none of them in the code page.
-const QString Greek20 = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1\u03B9\u03BA\u03B1\u03C1"
-                                       "\u03C0\u03CC\u03C2\u03BA\u03B1\u03B9\u03BB\u03C5\u03C7"
-                                       "\u03BD\u03BF");
-// "Αθήνα 😀 北京 pasted": Greek, an emoji beyond the first 65536 characters, Chinese, then
-// what the code page holds.
-const QString Mixed = QStringLiteral("\u0391\u03B8\u03AE\u03BD\u03B1 \U0001F600 \u5317\u4EAC "
-                                     "pasted");
-const QString Omega = QStringLiteral("\u03A9");
-
-void putOnClipboard(const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-}
-
-// Pastes as the user does, with Ctrl+V on the box.
-void paste(QWidget *box, const QString &text)
-{
-    putOnClipboard(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-// Drags a text in from elsewhere and drops it on a point of a control.
-void drop(QWidget *target, const QPoint &at, const QString &text)
-{
-    QMimeData mime;
-    mime.setText(text);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &dropped);
-}
-
 // Types lines into a multi-line box, Enter between them.
 void typeLines(QPlainTextEdit *box, const QString &text)
 {
@@ -149,7 +112,7 @@ private slots:
         typeText(box, typed);
         if (cursor >= 0)
             box->setCursorPosition(cursor);
-        paste(box, pasted);
+        pasteWithKeys(box, pasted);
         QCOMPARE(box->text(), kept);
         QCOMPARE(fake.sounds, QStringList(beeps, Beep));
         // The cursor stands after what was kept of the paste.
@@ -167,7 +130,7 @@ private slots:
         typeText(box, QStringLiteral("Task"));
         box->setCursorPosition(2);
         const QSignalSpy changes(box, &QLineEdit::textChanged);
-        paste(box, Greek20 + QStringLiteral("\U0001F600\u5317\u4EAC"));
+        pasteWithKeys(box, Greek20 + QStringLiteral("\U0001F600\u5317\u4EAC"));
         QCOMPARE(box->text(), QStringLiteral("Task"));
         QCOMPARE(box->cursorPosition(), 2);
         QCOMPARE(changes.count(), 0);
@@ -192,9 +155,9 @@ private slots:
         m_top->show();
         QCOMPARE(inputLimit(box), 25);
         typeText(box, QStringLiteral("AB"));
-        paste(box, Greek20 + QStringLiteral(" xyz"));
+        pasteWithKeys(box, Greek20 + QStringLiteral(" xyz"));
         QCOMPARE(box->text(), QStringLiteral("AB xyz"));
-        paste(box, Omega + QStringLiteral("0123456789abcdefghijklmn"));
+        pasteWithKeys(box, Omega + QStringLiteral("0123456789abcdefghijklmn"));
         QCOMPARE(box->text(), QStringLiteral("AB xyz0123456789abcdefghi"));
         QCOMPARE(fake.sounds.size(), 2);
         // Full: a typed key goes no further, silently.
@@ -210,10 +173,10 @@ private slots:
         QLineEdit *box = heldBox(m_top.get(), 25);
         m_top->show();
         typeText(box, QStringLiteral("Task one "));
-        drop(box, QPoint(box->width() - 4, box->height() / 2), Mixed);
+        dropText(box, QPoint(box->width() - 4, box->height() / 2), Mixed);
         QCOMPARE(box->text(), QStringLiteral("Task one    pasted"));
         QCOMPARE(fake.sounds, QStringList { Beep });
-        drop(box, QPoint(box->width() - 4, box->height() / 2),
+        dropText(box, QPoint(box->width() - 4, box->height() / 2),
             Greek20 + QStringLiteral("0123456789"));
         QCOMPARE(box->text(), QStringLiteral("Task one    pasted0123456"));
     }
@@ -245,20 +208,20 @@ private slots:
 
         // At the end of the stored text nothing more goes in.
         box->end(false);
-        paste(box, QStringLiteral("more"));
+        pasteWithKeys(box, QStringLiteral("more"));
         typeText(box, QStringLiteral("x"));
         QCOMPARE(box->text(), wide);
         // A pasted word in place of a selected one keeps the text's length at most.
         box->setSelection(0, 7); // "Dentist"
-        paste(box, Greek20 + QStringLiteral("Doctor's visit"));
+        pasteWithKeys(box, Greek20 + QStringLiteral("Doctor's visit"));
         QCOMPARE(box->text(), QStringLiteral("Doctor'") + wide.mid(7));
         QCOMPARE(fake.sounds, QStringList { Beep });
 
         box->clear();
         typeText(box, QString(40, QLatin1Char('a')));
-        paste(box, Greek20 + QStringLiteral(" xyz"));
+        pasteWithKeys(box, Greek20 + QStringLiteral(" xyz"));
         QCOMPARE(box->text(), QString(40, QLatin1Char('a')) + QStringLiteral(" xyz"));
-        paste(box, Omega + QStringLiteral("0123456789"));
+        pasteWithKeys(box, Omega + QStringLiteral("0123456789"));
         QCOMPARE(box->text(), QString(40, QLatin1Char('a')) + QStringLiteral(" xyz0"));
         QCOMPARE(fake.sounds.size(), 3);
     }
@@ -323,7 +286,7 @@ private slots:
         holdToCodePage(box);
         m_top->show();
         typeLines(box, typed);
-        paste(box, pasted);
+        pasteWithKeys(box, pasted);
         QCOMPARE(plainTextOf(box), kept);
         QCOMPARE(fake.sounds, QStringList(beeps, Beep));
         QCOMPARE(box->textCursor().position(), kept.size());
@@ -343,11 +306,11 @@ private slots:
         m_top->show();
         typeText(box, QStringLiteral("AB"));
         seen.clear();
-        paste(box, Greek20 + QStringLiteral(" xyz"));
+        pasteWithKeys(box, Greek20 + QStringLiteral(" xyz"));
         QCOMPARE(plainTextOf(box), QStringLiteral("AB xyz"));
         QCOMPARE(seen.last(), QStringLiteral("AB xyz"));
-        drop(box->viewport(), QPoint(box->viewport()->width() - 4, box->viewport()->height() - 4),
-            Mixed);
+        dropText(box->viewport(),
+            QPoint(box->viewport()->width() - 4, box->viewport()->height() - 4), Mixed);
         QCOMPARE(plainTextOf(box), QStringLiteral("AB xyz   pasted"));
         QCOMPARE(fake.sounds.size(), 2);
     }
@@ -368,7 +331,7 @@ private slots:
         QVERIFY(fake.sounds.isEmpty());
         box->moveCursor(QTextCursor::End);
         typeText(box, QStringLiteral("!"));
-        paste(box, QStringLiteral(" and six"));
+        pasteWithKeys(box, QStringLiteral(" and six"));
         QCOMPARE(plainTextOf(box), stored);
         QCOMPARE(fake.sounds, QStringList(2, Beep));
     }
