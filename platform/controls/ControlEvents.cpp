@@ -866,6 +866,23 @@ bool coveredByPanel(const QWidget *control)
     return areaCoveredByPanel(control, control->rect());
 }
 
+bool keptAwayByModal(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (const QWidget *w = widget->window(); w; w = w->parentWidget())
+        if (w == modal)
+            return false;
+    if (modal->windowModality() != Qt::WindowModal)
+        return true;
+    // A window-modal window keeps away only the windows it stands over.
+    for (const QWidget *over = modal->parentWidget(); over; over = over->parentWidget())
+        if (over->window() == widget->window())
+            return true;
+    return false;
+}
+
 void pressByAccessKey(QAbstractButton *button)
 {
     if (button && !coveredByPanel(button))

@@ -88,6 +88,10 @@ void endAccessKeyPresses();
 // (its heading gone) and a panel moved out past its containers' edges read as hidden as well,
 // and a control out of sight is left out of its panel's reading too.
 bool coveredByPanel(const QWidget *control);
+// Whether a modal window keeps the user away from the widget's window: a click cannot reach it
+// then, and neither may a screen reader's press or a triggered action. The modal window's own
+// widgets, and those of the windows it opened, are not kept away.
+bool keptAwayByModal(const QWidget *widget);
 
 // F1 anywhere in the window runs `help` (the window's help topic).
 void onHelpKey(QWidget *window, EventHandler help);

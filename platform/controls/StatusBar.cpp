@@ -1,7 +1,7 @@
 #include "StatusBar.h"
 
+#include "ControlEvents.h"
 #include "OwnReading.h"
-#include "Toolbar.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

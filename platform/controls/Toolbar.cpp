@@ -1,5 +1,6 @@
 #include "Toolbar.h"
 
+#include "ControlEvents.h"
 #include "OneFocusReading.h"
 #include "ToolbarCustomizeDialog.h"
 
@@ -163,23 +164,6 @@ QAccessibleInterface *toolbarReading(const QString &, QObject *object)
 }
 
 } // namespace
-
-bool keptAwayByModal(const QWidget *widget)
-{
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    for (const QWidget *w = widget->window(); w; w = w->parentWidget())
-        if (w == modal)
-            return false;
-    if (modal->windowModality() != Qt::WindowModal)
-        return true;
-    // A window-modal window keeps away only the windows it stands over.
-    for (const QWidget *over = modal->parentWidget(); over; over = over->parentWidget())
-        if (over->window() == widget->window())
-            return true;
-    return false;
-}
 
 Toolbar::Toolbar(const QString &objectName, QWidget *parent)
     : QToolBar(parent)

@@ -9,11 +9,6 @@ class QAction;
 
 namespace pastimo {
 
-// Whether a modal window keeps the user away from the widget's window: a click cannot reach it
-// then, and neither may a screen reader's press or a triggered action. The modal window's own
-// widgets, and those of the windows it opened, are not kept away.
-bool keptAwayByModal(const QWidget *widget);
-
 // A toolbar of numbered buttons (keys "1" to "n") whose order and visibility the user can
 // customize; the layout is saved and restored under an application key, a section and a value
 // name in the per-user settings. A button with neither picture nor tool-tip nor name is a blank
