@@ -2,9 +2,9 @@
 // read once, the 434 rows laid into the grid and the panel shown. Budget: 20 ms.
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
+#include "TableGrid.h"
 #include "Zcalandar1.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "GridRowTooltip.h"
 
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

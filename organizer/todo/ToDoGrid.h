@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 // its text, place, header and selection.
 #include "Controls.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "FocusReading.h"
 #include "MonthView.h"
+#include "TableGrid.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>

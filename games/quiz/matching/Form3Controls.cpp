@@ -5,13 +5,13 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "Form12.h"
 #include "Form3Design.h"
 #include "Host.h"
 #include "MatchingLayout.h"
 #include "Panel3D.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QAbstractScrollArea>

@@ -3,12 +3,12 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "Host.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The row tooltip of a list grid: " Row " & row & ": " & the named column's text & " ".
-#include "FlexGrid.h"
 #include "GridRowTooltip.h"
 #include "GridRowTooltipTestSeam.h"
+#include "TableGrid.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include "Compat.h"
 #include "ItemReading.h"
