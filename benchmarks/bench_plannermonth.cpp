@@ -42,7 +42,7 @@ private slots:
             w->findChild<QAction *>(QStringLiteral("mOV"))->setChecked(false);
             w->findChild<QWidget *>(QStringLiteral("SSPanel3"))->hide();
         }
-        QCOMPARE(w->findChild<pastimo::FlexGrid *>(QStringLiteral("VSGd1"))->rows(), 31 * 14 + 1);
+        QCOMPARE(w->findChild<pastimo::TableGrid *>(QStringLiteral("VSGd1"))->rows(), 31 * 14 + 1);
         Zcalandar1::destroyInstance();
         Startfrm::destroyInstance();
     }

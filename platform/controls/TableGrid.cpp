@@ -344,7 +344,7 @@ void readFocusOnlyWhileFocused(QTableView *table)
     readOwnWay<TableReading>(table, ownReadingProperty, tableReading);
 }
 
-FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)
+TableGrid::TableGrid(const QString &objectName, QWidget *parent)
     : QTableWidget(parent)
 {
     readFocusOnlyWhileFocused(this);
@@ -361,24 +361,24 @@ FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)
     setRowCount(1);
 }
 
-void FlexGrid::setRows(int rows)
+void TableGrid::setRows(int rows)
 {
     setRowCount(qMax(0, rows - 1));
 }
 
-void FlexGrid::setCols(int cols)
+void TableGrid::setCols(int cols)
 {
     setColumnCount(qMax(0, cols));
     m_alignments.resize(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QString FlexGrid::textMatrix(int row, int col) const
+QString TableGrid::textMatrix(int row, int col) const
 {
     const QTableWidgetItem *cell = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
     return cell ? cell->text() : QString();
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+void TableGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= cols())
         return;
@@ -401,12 +401,12 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     cell->setText(text);
 }
 
-void FlexGrid::setColWidth(int col, int twips)
+void TableGrid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twipsToPixels(twips));
 }
 
-void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+void TableGrid::setColAlignment(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= cols())
         return;
@@ -416,7 +416,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
             cell->setTextAlignment(alignment);
 }
 
-void FlexGrid::setFixedAlignment(int col, Qt::Alignment alignment)
+void TableGrid::setFixedAlignment(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= cols())
         return;

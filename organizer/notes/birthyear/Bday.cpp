@@ -132,7 +132,7 @@ void Bday::createControls()
     Panel3D7->setGeometry(
         Panel3D7->geometry().united(Panel3D5->geometry()).united(Panel3D6->geometry()));
     Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D7);
+    Grid1 = new TableGrid(QStringLiteral("Grid1"), Panel3D7);
     Grid1->setGeometry(twipsRect(120, 300, 8205, 5130));
     Grid1->setFont(defaultControlFont());
     Grid1->setRows(22);

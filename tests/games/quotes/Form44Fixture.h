@@ -97,7 +97,7 @@ struct Form44Fixture : WindowFinders<Form44>
     }
     QString gridText(const char *grid, int row, int col) const
     {
-        return find<FlexGrid>(grid)->textMatrix(row, col);
+        return find<TableGrid>(grid)->textMatrix(row, col);
     }
 
     // A side-toolbar button ("side1" .. "side6") or a menu item, by name.

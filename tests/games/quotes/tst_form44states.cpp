@@ -383,7 +383,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key);
         settle();
         click(button("Command1")); // End, with an entry error
-        auto *grid = control<FlexGrid>(w, QStringLiteral("Grid2"));
+        auto *grid = control<TableGrid>(w, QStringLiteral("Grid2"));
         QVERIFY(panel("Panel3D7")->isVisible());
         // A screen reader reads the grid by its panel's caption.
         QCOMPARE(grid->accessibleName(), QStringLiteral("View Errors"));

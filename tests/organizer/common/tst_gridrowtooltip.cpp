@@ -13,7 +13,7 @@ private slots:
     // the colon and two blanks; the header row and rows past the end have no tip.
     void tipNamesRowAndColumn()
     {
-        pastimo::FlexGrid grid(QStringLiteral("VSGd1"));
+        pastimo::TableGrid grid(QStringLiteral("VSGd1"));
         grid.setCols(3);
         grid.setRows(3);
         grid.setTextMatrix(1, 0, QStringLiteral(" 3rd"));

@@ -65,7 +65,7 @@ private:
     }
     QComboBox *yearBox() const { return find<QComboBox>("Combo1"); }
     QPlainTextEdit *editBox() const { return find<QPlainTextEdit>("Text1"); }
-    FlexGrid *costGrid() const { return find<FlexGrid>("Grid1"); }
+    TableGrid *costGrid() const { return find<TableGrid>("Grid1"); }
     // Types a year into the year box and presses Enter.
     void typeYear(const QString &year)
     {
