@@ -158,8 +158,8 @@ QWidget *accessKeyTarget(QWidget *window, int key)
     return nearest.constFirst();
 }
 
-// A character typed with Alt (and without Ctrl, which AltGr may stand for): no text on this
-// platform, as on the original one, whatever control has the focus.
+// A character typed with Alt (and without Ctrl, which AltGr may stand for): never text in this
+// program, whatever control has the focus.
 bool isAltText(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers held = event->modifiers();
@@ -187,9 +187,9 @@ bool actOnMenuBarKey(QWidget *window, int key)
     return false;
 }
 
-// What an access key does to its control, as the original platform did it: a button is
-// pressed (shown down, then clicked); a label gives the focus to the control it names; a frame
-// gives it to its selected option, or else to its first control.
+// What an access key does to its control: a button is pressed (shown down, then clicked); a label
+// gives the focus to the control it names; a frame gives it to its selected option, or else to its
+// first control.
 void actOnAccessKey(QWidget *target)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(target)) {

@@ -11,9 +11,9 @@ namespace pastimo::events {
 
 namespace {
 
-// The platform's key handling, for every window of the program: the access keys (Alt and the
-// underlined letter) and Enter on a focused button act as they did on the original platform,
-// and the window-level key handlers see each key before its control does.
+// The platform's key handling, for every window of the program: an access key (Alt and the
+// underlined letter) acts on the control it names, Enter presses a focused button when no handler
+// took it, and the window-level key handlers see each key before its control does.
 class KeyPreview : public QObject
 {
 public:
@@ -98,9 +98,9 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (event == m_event && m_key == key->key() && m_receiver && receiver != m_receiver
         && receiver->isAncestorOf(m_receiver))
         return pressFocusedButton(m_receiver, key);
-    // While the menu bar holds the keyboard, the keys are the menu bar's alone, as in the
-    // original platform's menu mode: the window's key steps do not see them, nor when the menu
-    // bar passes a key on to the window. Esc there ends the keyboard mode and does nothing more.
+    // While the menu bar holds the keyboard, the keys are the menu bar's alone: the window's key
+    // steps do not see them, nor when the menu bar passes a key on to the window. Esc there ends
+    // the keyboard mode and does nothing more.
     if (holdsKeyboard(receiver)) {
         m_event = event;
         m_key = key->key();
