@@ -51,6 +51,8 @@ private:
     // The cost chart on and off.
     void Command1_Click();
     void SetUpCostGrid();
+    // The column widths of the chart from the grid's width now.
+    void layOutCostColumns();
     void LoadCostChart();
 
     // The Input/Edit panel.
@@ -65,6 +67,9 @@ private:
     // Closes the panel, asking about unsaved input; false when the user kept it open.
     bool Command5_Click();
     void ResetEditMode();
+    // Drops unsaved input: the texts shown go back to what is stored (the record buffer), and so
+    // does the text box while the panel stays open.
+    void dropInput();
 
     // The menu commands.
     void mOBC_Click();
