@@ -683,16 +683,8 @@ void Bday::Command2_Click()
     Command3->setEnabled(true);
     mOL->setEnabled(true);
     EditSide = 1;
-    if (!Label5->text().isEmpty()) {
-        Text1->setPlainText(Label5->text());
-    } else {
-        m_settingText = true;
-        Text1->clear();
-        m_settingText = false;
-        showCounter(0);
-    }
+    showSideText(Label5->text());
     Label4->setText(QStringLiteral("On The More Serious Side"));
-    Text1->moveCursor(QTextCursor::End);
     giveFocus(Text1);
 }
 
@@ -706,17 +698,18 @@ void Bday::Command3_Click()
     Command2->setEnabled(true);
     mOSide->setEnabled(true);
     EditSide = 2;
-    if (!Label6->text().isEmpty()) {
-        Text1->setPlainText(Label6->text());
-    } else {
-        m_settingText = true;
-        Text1->clear();
-        m_settingText = false;
-        showCounter(0);
-    }
+    showSideText(Label6->text());
     Label4->setText(QStringLiteral("On The Lighter Side"));
-    Text1->moveCursor(QTextCursor::End);
     giveFocus(Text1);
+}
+
+void Bday::showSideText(const QString &text)
+{
+    m_settingText = true;
+    Text1->setPlainText(text);
+    m_settingText = false;
+    Text1->moveCursor(QTextCursor::End);
+    showCounter(BirthYear::storedLength(plainTextOf(Text1)));
 }
 
 void Bday::Text1_KeyDown(int &keyCode)
@@ -725,12 +718,22 @@ void Bday::Text1_KeyDown(int &keyCode)
     if (keyCode == 9)
         return;
     if (!Label4->text().isEmpty()) {
-        InputDirty = 1;
-        Command4->setEnabled(true);
-        mOSave->setEnabled(true);
+        markInput();
         return;
     }
     keyCode = 0;
+    refuseInput();
+}
+
+void Bday::markInput()
+{
+    InputDirty = 1;
+    Command4->setEnabled(true);
+    mOSave->setEnabled(true);
+}
+
+void Bday::refuseInput()
+{
     host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, InputEditTitle,
                           QStringLiteral("First select 'Side' to input or edit data!") },
         this);
@@ -748,9 +751,16 @@ void Bday::showCounter(int length)
 
 void Bday::Text1_Change()
 {
-    const QString text = plainTextOf(Text1);
-    if (text.isEmpty() && InputDirty == 0)
+    // Only what the user puts in comes here (the program sets the box's text past this step),
+    // by a key, which has marked it already, or without one: a drop, a middle-button paste, an
+    // input method. Each is input as a key's is, and refused the same way before a side is
+    // chosen.
+    if (Label4->text().isEmpty()) {
+        refuseInput();
         return;
+    }
+    markInput();
+    const QString text = plainTextOf(Text1);
     if (EditSide == 1)
         Label5->setText(text);
     else if (EditSide == 2)
@@ -821,12 +831,7 @@ void Bday::dropInput()
     // again.
     if (!Panel3D8->isVisible() || (EditSide != 1 && EditSide != 2))
         return;
-    const QString stored = EditSide == 1 ? RecordBuffer.SeriousSide : RecordBuffer.LighterSide;
-    m_settingText = true;
-    Text1->setPlainText(stored);
-    m_settingText = false;
-    Text1->moveCursor(QTextCursor::End);
-    showCounter(BirthYear::storedLength(stored));
+    showSideText(EditSide == 1 ? RecordBuffer.SeriousSide : RecordBuffer.LighterSide);
 }
 
 void Bday::mOSave_Click()

@@ -60,7 +60,14 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Text1_KeyDown(int &keyCode);
+    // Text the user put into the box by any means: copied into the side's text.
     void Text1_Change();
+    // The box shows a side's text (the counter with it), as the program sets it.
+    void showSideText(const QString &text);
+    // Input not yet saved: "Save" is offered.
+    void markInput();
+    // Input before a side is chosen: the user is told to choose one, and the box emptied.
+    void refuseInput();
     // Writes both texts into the shown year's record; false (and the user told) when the
     // write failed, the input then stays marked as unsaved.
     bool Command4_Click();

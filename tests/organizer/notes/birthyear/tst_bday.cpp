@@ -18,6 +18,7 @@
 #include "GridRowTooltipTestSeam.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
+#include "Pasting.h"
 #include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -515,6 +516,45 @@ private slots:
             QVERIFY(!item("mUCopy")->isEnabled());
             QVERIFY(item("mOBC")->isEnabled());
         }
+    }
+
+    // Text put into the box without a key (dropped here from another program) is input as
+    // typed text is: with a side chosen it shows in that side and Close asks about it; before
+    // a side is chosen it is refused with the same message as a key.
+    void inputWithoutAKey_data()
+    {
+        QTest::addColumn<bool>("sideChosen");
+        QTest::newRow("side chosen") << true;
+        QTest::newRow("no side yet") << false;
+    }
+    void inputWithoutAKey()
+    {
+        QFETCH(bool, sideChosen);
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        click(button("Command6"));
+        if (sideChosen)
+            click(button("Command3"));
+        dropText(editBox()->viewport(), QPoint(5, 5), QStringLiteral("ZZ"));
+        QCoreApplication::processEvents();
+        if (!sideChosen) {
+            QCOMPARE(env->host.boxes.size(), 1);
+            QCOMPARE(
+                env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
+            QCOMPARE(editBox()->toPlainText(), QString());
+            QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
+            QCOMPARE(label("Label6")->text(), QStringLiteral("Woodstock."));
+            QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
+            return;
+        }
+        QVERIFY(editBox()->toPlainText().contains(QStringLiteral("ZZ")));
+        QCOMPARE(label("Label6")->text(), editBox()->toPlainText());
+        QVERIFY(button("Command4")->isEnabled());
+        env->host.answers << MsgAnswer::Cancel;
+        click(button("Command5"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
+        QVERIFY(panel("Panel3D8")->isVisible());
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(1));
     }
 
     // Saving after editing one side keeps the other side exactly as it was stored: a text with
