@@ -327,6 +327,7 @@ private slots:
         QVERIFY(!item("mUCopy")->isEnabled());
         editBox()->setFocus();
         QTest::keyClicks(editBox(), QStringLiteral("x"));
+        QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), SaveTitle);
         QCOMPARE(
             env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
