@@ -467,6 +467,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     cell->setText(text);
 }
 
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    // A scroll area hands its viewport's resizes here, with the viewport already at its size.
+    QTableWidget::resizeEvent(event);
+    emit viewportResized();
+}
+
 void FlexGrid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twipsToPixels(twips));
