@@ -477,12 +477,14 @@ void ChromeWindow::TopToolbarButtonClick(int index)
         return;
     NextActivity = qint16(index);
 
-    if (index <= ToolbarButtons::CalendarMaker) {
+    if (index <= ToolbarButtons::CalendarMaker || index == ToolbarButtons::Exit) {
         const QString before = statusText();
         const int loading = m_loadCount;
-        setStatusText(QLatin1String(ChromeTexts::Loading));
+        if (index != ToolbarButtons::Exit)
+            setStatusText(QLatin1String(ChromeTexts::Loading));
         ExitActivity();
-        // The window's own question was answered Cancel: it stays open, and the jump is off.
+        // The window's own question was answered Cancel: it stays open, and the jump or the
+        // exit is off.
         if (m_loaded && m_loadCount == loading && !m_unloading) {
             NextActivity = 0;
             setStatusText(before);
@@ -517,9 +519,6 @@ void ChromeWindow::TopToolbarButtonClick(int index)
         break;
     case ToolbarButtons::Help:
         mH_Click();
-        break;
-    case ToolbarButtons::Exit:
-        ExitActivity();
         break;
     default:
         break;

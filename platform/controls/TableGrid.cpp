@@ -401,6 +401,13 @@ void TableGrid::setTextMatrix(int row, int col, const QString &text)
     cell->setText(text);
 }
 
+void TableGrid::resizeEvent(QResizeEvent *event)
+{
+    // A scroll area hands its viewport's resizes here, with the viewport already at its size.
+    QTableWidget::resizeEvent(event);
+    emit viewportResized();
+}
+
 void TableGrid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twipsToPixels(twips));

@@ -36,6 +36,15 @@ public:
     void setColAlignment(int col, Qt::Alignment alignment);
     void setFixedAlignment(int col, Qt::Alignment alignment);
 
+signals:
+    // The part that shows the cells has a new size: the grid was resized (or shown after it was
+    // resized while hidden), or a scroll bar came or went. Columns laid out from that width
+    // follow it here.
+    void viewportResized();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QList<Qt::Alignment> m_alignments;
 };

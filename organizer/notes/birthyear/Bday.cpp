@@ -283,6 +283,8 @@ void Bday::connectControls()
     onClick(Command6, [this] { Command6_Click(); });
     onClick(Command7, [this] { mOE_Click(); });
     onKeyDown(Text1, [this](int &keyCode, int) { Text1_KeyDown(keyCode); });
+    // The chart's columns fill the grid whatever size the window gives it.
+    connect(Grid1, &TableGrid::viewportResized, this, [this] { layOutCostColumns(); });
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             Text1_Change();
@@ -403,7 +405,7 @@ bool Bday::Form_QueryUnload()
     if (Cordane1::parkedAnswer() == MsgAnswer::Yes)
         return !Command4_Click();
     if (Cordane1::parkedAnswer() == MsgAnswer::No) {
-        InputDirty = 0;
+        dropInput();
         return false;
     }
     return true;
@@ -467,7 +469,7 @@ bool Bday::checkUnsavedInput()
             this));
     if (Cordane1::parkedAnswer() == MsgAnswer::Yes)
         return Command4_Click();
-    InputDirty = 0;
+    dropInput();
     return true;
 }
 
@@ -549,11 +551,17 @@ void Bday::showYear(int year)
 void Bday::Command1_Click()
 {
     if (Command1->text().left(5) == QLatin1String("&Five")) {
+        const QString chartStatus = QStringLiteral("Five Year Cost Chart");
+        setStatusText(chartStatus);
+        // The Input/Edit panel closes first, asking about unsaved input: kept open (Cancel, or a
+        // save that failed), it stays as it was, its input with it, and the chart does not open.
+        if (Panel3D8->isVisible()) {
+            if (!Command5_Click())
+                return;
+            setStatusText(chartStatus);
+        }
         enableCopyItem(false);
         enableSelectorItem(true);
-        setStatusText(QStringLiteral("Five Year Cost Chart"));
-        if (Panel3D8->isVisible())
-            Command5_Click();
         Command1->setText(CloseChartCaption);
         Panel3D7->raise();
         Panel3D7->show();
@@ -579,23 +587,31 @@ void Bday::Command1_Click()
     closePanel(Panel3D7, Command1);
     mOF->setVisible(true);
     mOC->setVisible(false);
-    Command6->setEnabled(true);
-    mOI->setEnabled(true);
+    // Input/Edit stays off while its panel is open.
+    const bool inputOpen = Panel3D8->isVisible();
+    Command6->setEnabled(!inputOpen);
+    mOI->setEnabled(!inputOpen);
 }
 
 void Bday::SetUpCostGrid()
 {
-    const int width = pixelsToTwips(Grid1->viewport()->width());
+    layOutCostColumns();
     for (int c = 0; c <= BirthYear::CostItems; ++c) {
         Grid1->setColAlignment(c, Qt::AlignCenter);
         Grid1->setFixedAlignment(c, Qt::AlignCenter);
-        Grid1->setColWidth(c, qRound(width * BirthYear::costColumnShare(c)));
         Grid1->setTextMatrix(0, c, BirthYear::costHeader(c));
     }
     for (int r = 1; r <= BirthYear::CostRows; ++r) {
         const QString year = BirthYear::costYearText(r);
         Grid1->setTextMatrix(r, 0, year);
     }
+}
+
+void Bday::layOutCostColumns()
+{
+    const QList<int> widths = BirthYear::costColumnWidths(Grid1->viewport()->width());
+    for (int c = 0; c < widths.size(); ++c)
+        Grid1->setColWidth(c, pixelsToTwips(widths[c]));
 }
 
 void Bday::LoadCostChart()
@@ -667,16 +683,8 @@ void Bday::Command2_Click()
     Command3->setEnabled(true);
     mOL->setEnabled(true);
     EditSide = 1;
-    if (!Label5->text().isEmpty()) {
-        Text1->setPlainText(Label5->text());
-    } else {
-        m_settingText = true;
-        Text1->clear();
-        m_settingText = false;
-        showCounter(0);
-    }
+    showSideText(Label5->text());
     Label4->setText(QStringLiteral("On The More Serious Side"));
-    Text1->moveCursor(QTextCursor::End);
     giveFocus(Text1);
 }
 
@@ -690,17 +698,18 @@ void Bday::Command3_Click()
     Command2->setEnabled(true);
     mOSide->setEnabled(true);
     EditSide = 2;
-    if (!Label6->text().isEmpty()) {
-        Text1->setPlainText(Label6->text());
-    } else {
-        m_settingText = true;
-        Text1->clear();
-        m_settingText = false;
-        showCounter(0);
-    }
+    showSideText(Label6->text());
     Label4->setText(QStringLiteral("On The Lighter Side"));
-    Text1->moveCursor(QTextCursor::End);
     giveFocus(Text1);
+}
+
+void Bday::showSideText(const QString &text)
+{
+    m_settingText = true;
+    Text1->setPlainText(text);
+    m_settingText = false;
+    Text1->moveCursor(QTextCursor::End);
+    showCounter(BirthYear::storedLength(plainTextOf(Text1)));
 }
 
 void Bday::Text1_KeyDown(int &keyCode)
@@ -709,12 +718,22 @@ void Bday::Text1_KeyDown(int &keyCode)
     if (keyCode == 9)
         return;
     if (!Label4->text().isEmpty()) {
-        InputDirty = 1;
-        Command4->setEnabled(true);
-        mOSave->setEnabled(true);
+        markInput();
         return;
     }
     keyCode = 0;
+    refuseInput();
+}
+
+void Bday::markInput()
+{
+    InputDirty = 1;
+    Command4->setEnabled(true);
+    mOSave->setEnabled(true);
+}
+
+void Bday::refuseInput()
+{
     host().messageBox({ MsgIcon::Information, MsgButtons::OKOnly, 1, InputEditTitle,
                           QStringLiteral("First select 'Side' to input or edit data!") },
         this);
@@ -732,9 +751,16 @@ void Bday::showCounter(int length)
 
 void Bday::Text1_Change()
 {
-    const QString text = plainTextOf(Text1);
-    if (text.isEmpty() && InputDirty == 0)
+    // Only what the user puts in comes here (the program sets the box's text past this step),
+    // by a key, which has marked it already, or without one: a drop, a middle-button paste, an
+    // input method. Each is input as a key's is, and refused the same way before a side is
+    // chosen.
+    if (Label4->text().isEmpty()) {
+        refuseInput();
         return;
+    }
+    markInput();
+    const QString text = plainTextOf(Text1);
     if (EditSide == 1)
         Label5->setText(text);
     else if (EditSide == 2)
@@ -747,9 +773,13 @@ void Bday::Text1_Change()
 bool Bday::Command4_Click()
 {
     Cordane1::ShowHourglass();
-    RecordBuffer.SeriousSide = Label5->text();
-    RecordBuffer.LighterSide = Label6->text();
-    const bool saved = BirthYear::writeYear(ShownYear, RecordBuffer);
+    // The buffer takes the texts once they are written: it holds what the file holds.
+    BirthYear::BirthYearRecord record = RecordBuffer;
+    record.SeriousSide = Label5->text();
+    record.LighterSide = Label6->text();
+    const bool saved = BirthYear::writeYear(ShownYear, record);
+    if (saved)
+        RecordBuffer = record;
     Cordane1::RestorePointer();
     if (!saved) {
         host().messageBox(
@@ -778,7 +808,7 @@ bool Bday::Command5_Click()
             if (!Command4_Click())
                 return false;
         } else if (Cordane1::parkedAnswer() == MsgAnswer::No) {
-            InputDirty = 0;
+            dropInput();
         } else {
             return false;
         }
@@ -790,6 +820,18 @@ bool Bday::Command5_Click()
     // The focus, gone with the panel, goes back to the button that opened it.
     giveFocus(Command6);
     return true;
+}
+
+void Bday::dropInput()
+{
+    InputDirty = 0;
+    Label5->setText(RecordBuffer.SeriousSide);
+    Label6->setText(RecordBuffer.LighterSide);
+    // A panel that stays open shows the side being edited as it is stored, ready to be edited
+    // again.
+    if (!Panel3D8->isVisible() || (EditSide != 1 && EditSide != 2))
+        return;
+    showSideText(EditSide == 1 ? RecordBuffer.SeriousSide : RecordBuffer.LighterSide);
 }
 
 void Bday::mOSave_Click()

@@ -51,6 +51,8 @@ private:
     // The cost chart on and off.
     void Command1_Click();
     void SetUpCostGrid();
+    // The column widths of the chart from the grid's width now.
+    void layOutCostColumns();
     void LoadCostChart();
 
     // The Input/Edit panel.
@@ -58,13 +60,23 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Text1_KeyDown(int &keyCode);
+    // Text the user put into the box by any means: copied into the side's text.
     void Text1_Change();
+    // The box shows a side's text (the counter with it), as the program sets it.
+    void showSideText(const QString &text);
+    // Input not yet saved: "Save" is offered.
+    void markInput();
+    // Input before a side is chosen: the user is told to choose one, and the box emptied.
+    void refuseInput();
     // Writes both texts into the shown year's record; false (and the user told) when the
     // write failed, the input then stays marked as unsaved.
     bool Command4_Click();
     // Closes the panel, asking about unsaved input; false when the user kept it open.
     bool Command5_Click();
     void ResetEditMode();
+    // Drops unsaved input: the texts shown go back to what is stored (the record buffer), and so
+    // does the text box while the panel stays open.
+    void dropInput();
 
     // The menu commands.
     void mOBC_Click();

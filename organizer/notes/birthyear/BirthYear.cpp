@@ -171,6 +171,23 @@ double costColumnShare(int col)
     return col == 0 ? 0.14 : 0.165;
 }
 
+QList<int> costColumnWidths(int width)
+{
+    double total = 0;
+    for (int c = 0; c <= CostItems; ++c)
+        total += costColumnShare(c);
+    QList<int> widths;
+    double share = 0;
+    int left = 0;
+    for (int c = 0; c <= CostItems; ++c) {
+        share += costColumnShare(c);
+        const int right = c == CostItems ? qMax(0, width) : qRound(qMax(0, width) * share / total);
+        widths << right - left;
+        left = right;
+    }
+    return widths;
+}
+
 QString currencyText(const QString &field)
 {
     bool ok = false;

@@ -98,6 +98,10 @@ QString costYearText(int row);
 QString costHeader(int col);
 // Column c's share of the grid's width.
 double costColumnShare(int col);
+// The widths of the six columns, in pixels, for a grid that shows `width` pixels of cells: the
+// whole width, shared in the columns' proportions (the year column 0.14 to each item's 0.165),
+// each column's edges taken to the nearest pixel so that together they are the width exactly.
+QList<int> costColumnWidths(int width);
 // A price as the chart shows it: US dollars with thousands separators and two decimals
 // ("$0.50", "$15,000.00"); a field that is no number is shown as it stands.
 QString currencyText(const QString &field);

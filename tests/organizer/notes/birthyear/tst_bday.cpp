@@ -17,6 +17,7 @@
 #include "GridRowTooltipTestSeam.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
+#include "Pasting.h"
 #include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
@@ -29,12 +30,14 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 using namespace pastimo;
@@ -107,6 +110,88 @@ private:
         editBox()->moveCursor(QTextCursor::End);
         QTest::keyClicks(editBox(), text);
         QCoreApplication::processEvents();
+    }
+    // Leaves the Input/Edit panel by one of the ways a user has.
+    void leaveInputBy(const QString &way)
+    {
+        const auto toolbarButton = [](Toolbar *toolbar, int key) {
+            QTest::mouseClick(toolbar->widgetForAction(toolbar->button(key)), Qt::LeftButton);
+        };
+        if (way == QLatin1String("Close"))
+            click(button("Command5"));
+        else if (way == QLatin1String("Close item"))
+            item("mOCl")->trigger();
+        else if (way == QLatin1String("Esc"))
+            QTest::keyClick(editBox(), Qt::Key_Escape);
+        else if (way == QLatin1String("Five Year Cost Chart"))
+            click(button("Command1"));
+        else if (way == QLatin1String("Five Year Cost Chart item"))
+            item("mOF")->trigger();
+        else if (way == QLatin1String("Alt+F"))
+            altKey(Qt::Key_F);
+        else if (way == QLatin1String("close box"))
+            w->close();
+        else if (way == QLatin1String("side Exit"))
+            toolbarButton(sideToolbar(w), 6);
+        else if (way == QLatin1String("top Exit"))
+            toolbarButton(topToolbar(w), ToolbarButtons::Exit);
+        else if (way == QLatin1String("Main Menu"))
+            toolbarButton(topToolbar(w), ToolbarButtons::MainMenu);
+        else if (way == QLatin1String("Daily Planner"))
+            toolbarButton(topToolbar(w), ToolbarButtons::DailyPlanner);
+        else if (way == QLatin1String("year box entered"))
+            yearBox()->setFocus();
+        else if (way == QLatin1String("year picked"))
+            pickYear(QStringLiteral("1900"));
+        else if (way == QLatin1String("year typed, Enter"))
+            typeYear(QStringLiteral("1900"));
+        else
+            QFAIL(qPrintable(way));
+        QCoreApplication::processEvents();
+        runPendingFocusSteps(w);
+    }
+    // What is wrong with the places of the chart's columns: empty when they lie side by side
+    // from the grid's left edge, none scrolled away, and end at its right edge.
+    QString columnsOutOfPlace() const
+    {
+        TableGrid *grid = costGrid();
+        const int width = grid->viewport()->width();
+        int x = 0;
+        for (int c = 0; c < grid->cols(); ++c) {
+            if (grid->columnViewportPosition(c) != x || grid->columnWidth(c) <= 0)
+                return QStringLiteral("column %1 at %2, %3 wide; expected at %4 (grid %5 wide)")
+                    .arg(c)
+                    .arg(grid->columnViewportPosition(c))
+                    .arg(grid->columnWidth(c))
+                    .arg(x)
+                    .arg(width);
+            x += grid->columnWidth(c);
+        }
+        return x == width ? QString()
+                          : QStringLiteral("columns end at %1, grid %2 wide").arg(x).arg(width);
+    }
+    // The chart's texts, headers and prices, that their columns show cut.
+    QStringList cutChartTexts() const
+    {
+        TableGrid *grid = costGrid();
+        const QHeaderView *header = grid->horizontalHeader();
+        const int headerMargin
+            = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int cellMargin
+            = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        QStringList cut;
+        for (int c = 0; c < grid->cols(); ++c) {
+            const int width = grid->columnWidth(c);
+            const QString heading = grid->textMatrix(0, c);
+            if (header->fontMetrics().horizontalAdvance(heading) + 2 * headerMargin > width)
+                cut << heading;
+            for (int r = 1; r < grid->rows(); ++r) {
+                const QString text = grid->textMatrix(r, c);
+                if (grid->fontMetrics().horizontalAdvance(text) + 2 * cellMargin > width)
+                    cut << QStringLiteral("%1 (row %2)").arg(text).arg(r);
+            }
+        }
+        return cut;
     }
     QByteArray record(int year) const
     {
@@ -242,6 +327,7 @@ private slots:
         QVERIFY(!item("mUCopy")->isEnabled());
         editBox()->setFocus();
         QTest::keyClicks(editBox(), QStringLiteral("x"));
+        QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), SaveTitle);
         QCOMPARE(
             env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
@@ -315,38 +401,161 @@ private slots:
         QCOMPARE(record(1969), recordBytes("Moon landing.", "Woodstock."));
     }
 
-    // Every way out of the window asks about unsaved input; Cancel keeps the window open.
-    void everyWayOutAsks_data()
+    // Every way out of the Input/Edit panel with unsaved input asks once: the panel's own ways
+    // and the window's ("Input/Edit Information": Yes, No, Cancel), a year chosen ("Quillmere":
+    // Yes, No). Cancel leaves the window, the panel and its input as they were and does nothing
+    // the way out would have done (no chart, no jump, Input/Edit still off); a Close then asks
+    // again. Yes saves and goes on; No goes on unsaved, and the texts shown are the stored ones.
+    void unsavedInputOnEveryWayOut_data()
     {
-        QTest::addColumn<int>("route");
-        QTest::newRow("close box") << 0;
-        QTest::newRow("side button") << 1;
-        QTest::newRow("toolbar jump") << 2;
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        // Where the way leads once answered Yes or No: "browsing" (the panel closed), "chart",
+        // "closed" (the window), "editing" (the panel stays open) or "year" (1900 shown).
+        QTest::addColumn<QString>("then");
+        struct Way
+        {
+            const char *name;
+            const char *then;
+            bool quillmere;
+        };
+        const Way ways[] = { { "Close", "browsing", false }, { "Close item", "browsing", false },
+            { "Esc", "browsing", false }, { "Five Year Cost Chart", "chart", false },
+            { "Five Year Cost Chart item", "chart", false }, { "Alt+F", "chart", false },
+            { "close box", "closed", false }, { "side Exit", "closed", false },
+            { "top Exit", "closed", false }, { "Main Menu", "closed", false },
+            { "Daily Planner", "closed", false }, { "year box entered", "editing", true },
+            { "year picked", "year", true }, { "year typed, Enter", "year", true } };
+        const QList<QPair<const char *, MsgAnswer>> answers { { "Cancel", MsgAnswer::Cancel },
+            { "Yes", MsgAnswer::Yes }, { "No", MsgAnswer::No } };
+        for (const Way &way : ways)
+            for (const auto &[answerName, answer] : answers)
+                if (!way.quillmere || answer != MsgAnswer::Cancel)
+                    QTest::addRow("%s, %s", way.name, answerName)
+                        << QString::fromLatin1(way.name) << int(answer)
+                        << (way.quillmere ? QStringLiteral("Quillmere") : SaveTitle)
+                        << QString::fromLatin1(way.then);
     }
-    void everyWayOutAsks()
+    void unsavedInputOnEveryWayOut()
     {
-        QFETCH(int, route);
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, then);
+        // The planner is there to be handed over to (it opens nothing here).
+        int plannerOpened = 0;
+        ActivityRegistry::registerWindow(
+            ToolbarButtons::DailyPlanner, [&plannerOpened] { ++plannerOpened; });
         QVERIFY(open());
         typeYear(QStringLiteral("1969"));
-        typeOnSide(button("Command2"), QStringLiteral("."));
-        auto leave = [&] {
-            if (route == 0)
-                w->close();
-            else if (route == 1)
-                ChromeTestSeam::SideToolbarButtonClick(w, 6);
-            else
-                ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::MainMenu);
-            QCoreApplication::processEvents();
-        };
-        env->host.answers << MsgAnswer::Cancel;
-        leave();
-        QVERIFY(ChromeTestSeam::isLoaded(w));
+        typeOnSide(button("Command2"), QStringLiteral("!"));
+        const QByteArray stored = env->readFile(QStringLiteral("Bhday1.FIL"));
+        env->host.answers << MsgAnswer(answer);
+        leaveInputBy(way);
+        QCOMPARE(env->host.boxes.size(), 1);
+        QCOMPARE(env->host.lastTitle(), title);
         QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
-        QCOMPARE(NextActivity, qint16(0));
-        env->host.answers << MsgAnswer::Yes;
-        leave();
-        QVERIFY(!ChromeTestSeam::isLoaded(w));
-        QCOMPARE(record(1969), recordBytes("Moon landing..", "Woodstock."));
+        QCOMPARE(env->host.boxes[0].spec.buttons,
+            title == SaveTitle ? MsgButtons::YesNoCancel : MsgButtons::YesNo);
+
+        if (MsgAnswer(answer) == MsgAnswer::Cancel) {
+            QVERIFY(ChromeTestSeam::isLoaded(w));
+            QVERIFY(panel("Panel3D8")->isVisible());
+            QVERIFY(!panel("Panel3D7")->isVisible());
+            QCOMPARE(button("Command1")->text(), QStringLiteral("&Five Year Cost Chart"));
+            QCOMPARE(editBox()->toPlainText(), QStringLiteral("Moon landing.!"));
+            QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing.!"));
+            QCOMPARE(BdayTestSeam::inputDirty(w), qint16(1));
+            QVERIFY(!button("Command6")->isEnabled());
+            QVERIFY(!(item("mOI")->isVisible() && item("mOI")->isEnabled()));
+            QVERIFY(!item("mOBC")->isEnabled());
+            QVERIFY(!item("mUCopy")->isEnabled());
+            QCOMPARE(NextActivity, qint16(0));
+            QCOMPARE(plannerOpened, 0);
+            QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), stored);
+            // Closing the panel still asks; No closes it and shows the stored text again.
+            env->host.answers << MsgAnswer::No;
+            click(button("Command5"));
+            QCOMPARE(env->host.boxes.size(), 2);
+            QVERIFY(!panel("Panel3D8")->isVisible());
+            QVERIFY(button("Command6")->isEnabled());
+            QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
+            QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), stored);
+            return;
+        }
+
+        const bool yes = MsgAnswer(answer) == MsgAnswer::Yes;
+        if (yes)
+            QCOMPARE(record(1969), recordBytes("Moon landing.!", "Woodstock."));
+        else
+            QCOMPARE(env->readFile(QStringLiteral("Bhday1.FIL")), stored);
+        if (then == QLatin1String("closed")) {
+            QVERIFY(!ChromeTestSeam::isLoaded(w));
+            QCOMPARE(plannerOpened, way == QLatin1String("Daily Planner") ? 1 : 0);
+            return;
+        }
+        QVERIFY(ChromeTestSeam::isLoaded(w));
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
+        QCOMPARE(panel("Panel3D8")->isVisible(), then == QLatin1String("editing"));
+        QCOMPARE(panel("Panel3D7")->isVisible(), then == QLatin1String("chart"));
+        QCOMPARE(button("Command6")->isEnabled(),
+            then == QLatin1String("browsing") || then == QLatin1String("year"));
+        if (then == QLatin1String("year")) {
+            QCOMPARE(BdayTestSeam::shownYear(w), 1900);
+            QCOMPARE(label("Label5")->text(), QStringLiteral("First year of the century."));
+            return;
+        }
+        // What is shown of 1969 is what its record holds.
+        const QString shown
+            = yes ? QStringLiteral("Moon landing.!") : QStringLiteral("Moon landing.");
+        QCOMPARE(label("Label5")->text(), shown);
+        if (then == QLatin1String("editing"))
+            QCOMPARE(editBox()->toPlainText(), shown);
+        if (then == QLatin1String("chart")) {
+            QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Five Year Cost Chart"));
+            QVERIFY(!item("mUCopy")->isEnabled());
+            QVERIFY(item("mOBC")->isEnabled());
+        }
+    }
+
+    // Text put into the box without a key (dropped here from another program) is input as
+    // typed text is: with a side chosen it shows in that side and Close asks about it; before
+    // a side is chosen it is refused with the same message as a key.
+    void inputWithoutAKey_data()
+    {
+        QTest::addColumn<bool>("sideChosen");
+        QTest::newRow("side chosen") << true;
+        QTest::newRow("no side yet") << false;
+    }
+    void inputWithoutAKey()
+    {
+        QFETCH(bool, sideChosen);
+        QVERIFY(open());
+        typeYear(QStringLiteral("1969"));
+        click(button("Command6"));
+        if (sideChosen)
+            click(button("Command3"));
+        dropText(editBox()->viewport(), QPoint(5, 5), QStringLiteral("ZZ"));
+        QCoreApplication::processEvents();
+        if (!sideChosen) {
+            QCOMPARE(env->host.boxes.size(), 1);
+            QCOMPARE(
+                env->host.lastText(), QStringLiteral("First select 'Side' to input or edit data!"));
+            QCOMPARE(editBox()->toPlainText(), QString());
+            QCOMPARE(label("Label5")->text(), QStringLiteral("Moon landing."));
+            QCOMPARE(label("Label6")->text(), QStringLiteral("Woodstock."));
+            QCOMPARE(BdayTestSeam::inputDirty(w), qint16(0));
+            return;
+        }
+        QVERIFY(editBox()->toPlainText().contains(QStringLiteral("ZZ")));
+        QCOMPARE(label("Label6")->text(), editBox()->toPlainText());
+        QVERIFY(button("Command4")->isEnabled());
+        env->host.answers << MsgAnswer::Cancel;
+        click(button("Command5"));
+        QCOMPARE(env->host.lastText(), QStringLiteral("Save Input or Changes made to 1969?"));
+        QVERIFY(panel("Panel3D8")->isVisible());
+        QCOMPARE(BdayTestSeam::inputDirty(w), qint16(1));
     }
 
     // Saving after editing one side keeps the other side exactly as it was stored: a text with
@@ -625,6 +834,55 @@ private slots:
         QVERIFY(!panel("Panel3D7")->isVisible());
         QVERIFY(item("mUCopy")->isEnabled());
         QVERIFY(!item("mOBC")->isEnabled());
+    }
+
+    // The chart's columns take the grid's whole width, in both displays, and each shows its
+    // header and its prices whole, as the window is resized: while the chart shows, and while
+    // it is closed, opened again afterwards. The widest price of the table stands in every cell.
+    void chartColumnsFollowTheWindow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("chartShown");
+        QTest::newRow("smaller, chart shown") << int(SmallerDisplay) << true;
+        QTest::newRow("smaller, chart opened after") << int(SmallerDisplay) << false;
+        QTest::newRow("full, chart shown") << int(FullScreenDisplay) << true;
+        QTest::newRow("full, chart opened after") << int(FullScreenDisplay) << false;
+    }
+    void chartColumnsFollowTheWindow()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, chartShown);
+        DisplayMode = qint16(mode);
+        QByteArray cost;
+        for (int k = 1; k <= 105; ++k)
+            cost += "\"169000\"\r\n";
+        env->writeFile(QStringLiteral("Cost1.Fil"), cost);
+        QVERIFY(open());
+        QCOMPARE(costGrid()->textMatrix(21, 5), QStringLiteral("$169,000.00"));
+        click(button("Command1"));
+        QVERIFY(costGrid()->isVisible());
+        QCOMPARE(columnsOutOfPlace(), QString());
+        QCOMPARE(cutChartTexts(), QStringList());
+        const int designed = costGrid()->width();
+        int gridBefore = designed;
+        int windowBefore = w->width();
+        for (const QSize size : { QSize(1400, 1000), QSize(900, 700), QSize(1100, 800) }) {
+            if (!chartShown)
+                click(button("Command1"));
+            w->resize(size);
+            QTRY_COMPARE(w->size(), size);
+            if (!chartShown)
+                click(button("Command1"));
+            QTRY_COMPARE(columnsOutOfPlace(), QString());
+            QCOMPARE(cutChartTexts(), QStringList());
+            // The grid follows the window in the full display only.
+            if (mode == SmallerDisplay)
+                QCOMPARE(costGrid()->width(), designed);
+            else
+                QCOMPARE(costGrid()->width() > gridBefore, size.width() > windowBefore);
+            gridBefore = costGrid()->width();
+            windowBefore = size.width();
+        }
     }
 
     // The grid background selector lies in the window's main panel, beside the chart: closing

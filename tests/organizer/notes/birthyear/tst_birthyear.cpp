@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(costRow(104), 21);
     }
 
+    // The columns take a grid's whole width, in the proportions of their shares, each within a
+    // pixel of its share.
+    void chartColumnWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : { 543, 622, 885, 1000, 7, 0 })
+            QTest::addRow("%d", width) << width;
+    }
+    void chartColumnWidths()
+    {
+        QFETCH(int, width);
+        const QList<int> widths = costColumnWidths(width);
+        QCOMPARE(widths.size(), 6);
+        int sum = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            QVERIFY(widths[c] >= 0);
+            QVERIFY2(qAbs(widths[c] - width * costColumnShare(c) / 0.965) <= 1.0,
+                qPrintable(QStringLiteral("column %1: %2").arg(c).arg(widths[c])));
+            sum += widths[c];
+        }
+        QCOMPARE(sum, width);
+    }
+
     // Prices show as dollars with thousands separators and cents; other text as it stands.
     void prices_data()
     {
