@@ -3,12 +3,44 @@
 #include "Host.h"
 #include "PrintJob.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pastimo {
+
+namespace {
+
+// A frame drawn over the preview's edge while the page area has the keyboard focus: the page
+// itself shows no sign of it. It lets every click through.
+class FocusMark : public QWidget
+{
+public:
+    explicit FocusMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int Width = 2;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), Width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+    }
+};
+
+} // namespace
 
 bool paintDocument(QPrinter &printer, const PrintDocument &document, bool guideLines)
 {
@@ -33,11 +65,21 @@ PrintPreview::PrintPreview(const QString &objectName, QWidget *parent)
     setAccessibleName(QStringLiteral("Print preview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_focusMark = new FocusMark(this);
+    m_focusMark->setObjectName(objectName + QStringLiteral("_focus"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        const bool onPage = now && m_view && m_view->isAncestorOf(now);
+        if (onPage) {
+            m_focusMark->setGeometry(rect());
+            m_focusMark->raise();
+        }
+        m_focusMark->setVisible(onPage);
+    });
 }
 
 PrintPreview::~PrintPreview()
 {
-    delete m_view;
+    delete std::exchange(m_view, nullptr);
     delete m_printer;
 }
 
@@ -57,6 +99,9 @@ QPrintPreviewWidget *PrintPreview::view() const
         layout()->addWidget(m_view);
         connect(m_view, &QPrintPreviewWidget::paintRequested, self,
             [self](QPrinter *printer) { self->paintRequested(printer); });
+        // The page area is the preview's tab stop: it is read by the preview's name.
+        if (auto *pages = m_view->findChild<QAbstractScrollArea *>())
+            pages->setAccessibleName(accessibleName());
         self->applyZoom();
         // It shows what the last refresh asked for.
         if (m_refreshWanted) {
@@ -65,6 +110,12 @@ QPrintPreviewWidget *PrintPreview::view() const
         }
     }
     return m_view;
+}
+
+void PrintPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_focusMark->setGeometry(rect());
 }
 
 void PrintPreview::showEvent(QShowEvent *event)
