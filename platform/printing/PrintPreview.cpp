@@ -31,12 +31,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        constexpr int Width = 2;
+        // Two pixels in the highlight colour, and inside them a line in the text colour that
+        // stands out from the grey around the page.
         QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), Width));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(
-            QRectF(rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 };
 

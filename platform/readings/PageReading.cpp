@@ -106,10 +106,7 @@ public:
         const int end = qBound(start, endOffset, int(all.size()));
         return all.mid(start, end - start);
     }
-    int characterCount() const override
-    {
-        return int(page()->document()->toPlainText().size());
-    }
+    int characterCount() const override { return int(page()->document()->toPlainText().size()); }
     QRect characterRect(int offset) const override
     {
         QTextCursor cursor(page()->document());
