@@ -194,6 +194,25 @@ QList<int> CrosswordGame::wordCells(int direction, int slot) const
     return cells;
 }
 
+CrosswordGame::CellWords CrosswordGame::wordsAtCell(int cell) const
+{
+    CellWords words;
+    for (const int direction : { Across, Down }) {
+        const int end = endSlot(direction);
+        for (int slot = 1; slot < end; ++slot) {
+            // A word counts while its first cell shows its number: the tables of a puzzle stay
+            // behind when a new level empties the grid.
+            const QList<int> cells = wordCells(direction, slot);
+            if (cells.isEmpty() || Cells[cells.first()].number.isEmpty() || !cells.contains(cell))
+                continue;
+            (direction == Across ? words.across : words.down)
+                = clueNumber(direction, slot).trimmed();
+            break;
+        }
+    }
+    return words;
+}
+
 void CrosswordGame::paintCells(int direction, int first, int last, qint64 color)
 {
     const int step = direction == Across ? 1 : GridColumns;

@@ -205,6 +205,15 @@ public:
     void increaseWordHelpLimit();
     void decreaseWordHelpLimit();
 
+    // The words a cell belongs to while the grid shows their numbers: the clue numbers (as the
+    // clue lists give them, without blanks) of its Across and its Down word, empty for none.
+    struct CellWords
+    {
+        QString across;
+        QString down;
+    };
+    CellWords wordsAtCell(int cell) const;
+
     // The information title of a clue list item: "7  - Across", "12 - Down".
     static QString clueTitle(const QString &item, int direction);
     // The clue label's caption of a list item: a blank, the clue text, ":" and 30 blanks.

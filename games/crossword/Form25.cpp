@@ -360,6 +360,46 @@ void Form25::showCells()
         was = cell;
         m_cellShownOnce[i] = true;
     }
+    // A square's reading also names the words through it, which follow the other squares'
+    // numbers: every square is read again.
+    for (int i = 0; i < CellCount; ++i)
+        readCell(i);
+}
+
+void Form25::readCell(int index)
+{
+    const CrosswordCell &cell = m_logic.cells()[index];
+    QString name;
+    if (cell.back == Block) {
+        name = QStringLiteral("Black square");
+    } else {
+        const CrosswordGame::CellWords words = m_logic.wordsAtCell(index);
+        QStringList parts;
+        if (!words.across.isEmpty())
+            parts << words.across + QStringLiteral(" Across");
+        if (!words.down.isEmpty())
+            parts << words.down + QStringLiteral(" Down");
+        if (parts.isEmpty())
+            parts << QStringLiteral("White square");
+        parts << (cell.letter.isEmpty() ? QStringLiteral("empty")
+                                        : QStringLiteral("letter ") + cell.letter);
+        name = parts.join(QStringLiteral(", "));
+    }
+    // What the colours of the square and its letter mark: the selected word, or a word the
+    // check found wrong or not filled in.
+    const bool lettered = !cell.letter.isEmpty();
+    QString marked;
+    if (cell.back == LightCyan)
+        marked = QStringLiteral("Selected word");
+    else if (lettered && cell.letterColor == LightRed)
+        marked = QStringLiteral("Wrong word");
+    else if (cell.back == LightMagenta || (lettered && cell.letterColor == LightMagenta))
+        marked = QStringLiteral("Word not filled in");
+    Panel3D *square = Panel3D14[index];
+    if (square->accessibleName() != name)
+        square->setAccessibleName(name);
+    if (square->accessibleDescription() != marked)
+        square->setAccessibleDescription(marked);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -206,6 +206,9 @@ private:
 
     // Shows the cells of the game in the cell panels and letter labels.
     void showCells();
+    // A square reads as what it is: a black square, or the words through it and its letter
+    // ("1 Across, 1 Down, letter C", "3 Across, empty"), and what its colour marks.
+    void readCell(int index);
     // The entry button's caption: the typed word, which a screen reader reads after the
     // button's name.
     void setEntryCaption(const QString &word);

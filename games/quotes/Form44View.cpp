@@ -3,6 +3,7 @@
 #include "Form44.h"
 
 #include "Compat.h"
+#include "ControlEvents.h"
 #include "Controls.h"
 #include "Panel3D.h"
 #include "TableGrid.h"
@@ -224,6 +225,11 @@ void Form44::renderPanels()
     Panel3D12->setCaption(report);
     // The report's table is read by the caption of the panel that holds it.
     Grid1->setAccessibleName(report);
+    // The report that closes gives the focus back to the button that opened it, not on to the
+    // next control behind the report.
+    if (!ui.ReportPanelVisible && ui.Command3Enabled
+        && m_logic.focusRequested() == QuoteFocus::CheckButton)
+        releaseFocus(Panel3D12);
     Panel3D12->setVisible(ui.ReportPanelVisible);
     Panel3D12->raise();
     Panel3D6->setVisible(ui.KeyboardVisible);

@@ -336,6 +336,8 @@ void QuotesGame::Command4_Click()
     }
     ui.Cancel = CancelButton::Exit;
     ui.ReportPanelVisible = false;
+    // The focus goes back to the button that opened the report (Perf&Rp).
+    focusRequest = QuoteFocus::CheckButton;
 }
 
 QStringList QuotesGame::reportHeadings() const

@@ -239,6 +239,8 @@ public:
     // The control the steps since the last call want to hold the focus; none is asked for
     // after it.
     QuoteFocus takeFocusRequest();
+    // The control asked for so far, left in place for takeFocusRequest.
+    QuoteFocus focusRequested() const { return focusRequest; }
     // A step of the window begins: no control is asked for the focus yet.
     void clearFocusRequest() { focusRequest = QuoteFocus::None; }
 

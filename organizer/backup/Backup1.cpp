@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -433,14 +434,37 @@ void Backup1::setWorking(bool working)
 
 void Backup1::mOM_Click()
 {
-    if (startOperation())
-        runBackup();
+    if (!startOperation())
+        return;
+    QPointer<QWidget> focused = focusWidget();
+    runBackup();
+    focusBackInWindow(focused);
 }
 
 void Backup1::mOR_Click()
 {
-    if (startOperation())
-        runRestore();
+    if (!startOperation())
+        return;
+    QPointer<QWidget> focused = focusWidget();
+    runRestore();
+    focusBackInWindow(focused);
+}
+
+void Backup1::focusBackInWindow(QWidget *focused)
+{
+    // While an operation runs every control is off, so the focus has left them all. It goes
+    // back to the control that had it, or to Exit when that one is off now (the restore button
+    // after a restore), so that the keys reach the window again without a Tab.
+    QWidget *now = focusWidget();
+    if (now && now->isEnabled() && now->isVisibleTo(this))
+        return;
+    for (QWidget *control : { focused, static_cast<QWidget *>(SSCommand1) }) {
+        if (control && isAncestorOf(control) && control->isEnabled() && control->isVisibleTo(this)
+            && control->focusPolicy() != Qt::NoFocus) {
+            giveFocus(control);
+            return;
+        }
+    }
 }
 
 void Backup1::runBackup()

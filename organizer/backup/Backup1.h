@@ -89,6 +89,8 @@ private:
     void runBackup();
     void runRestore();
     void setWorking(bool working);
+    // After an operation: the focus back on the control that had it before, or on Exit.
+    void focusBackInWindow(QWidget *focused);
     void showOptionsPopup(int button);
     bool restoreMode() const;
 

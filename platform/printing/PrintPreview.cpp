@@ -3,12 +3,46 @@
 #include "Host.h"
 #include "PrintJob.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pastimo {
+
+namespace {
+
+// A frame drawn over the preview's edge while the page area has the keyboard focus: the page
+// itself shows no sign of it. It lets every click through.
+class FocusMark : public QWidget
+{
+public:
+    explicit FocusMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        // Two pixels in the highlight colour, and inside them a line in the text colour that
+        // stands out from the grey around the page.
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
+
+} // namespace
 
 bool paintDocument(QPrinter &printer, const PrintDocument &document, bool guideLines)
 {
@@ -33,11 +67,21 @@ PrintPreview::PrintPreview(const QString &objectName, QWidget *parent)
     setAccessibleName(QStringLiteral("Print preview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_focusMark = new FocusMark(this);
+    m_focusMark->setObjectName(objectName + QStringLiteral("_focus"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        const bool onPage = now && m_view && m_view->isAncestorOf(now);
+        if (onPage) {
+            m_focusMark->setGeometry(rect());
+            m_focusMark->raise();
+        }
+        m_focusMark->setVisible(onPage);
+    });
 }
 
 PrintPreview::~PrintPreview()
 {
-    delete m_view;
+    delete std::exchange(m_view, nullptr);
     delete m_printer;
 }
 
@@ -57,6 +101,9 @@ QPrintPreviewWidget *PrintPreview::view() const
         layout()->addWidget(m_view);
         connect(m_view, &QPrintPreviewWidget::paintRequested, self,
             [self](QPrinter *printer) { self->paintRequested(printer); });
+        // The page area is the preview's tab stop: it is read by the preview's name.
+        if (auto *pages = m_view->findChild<QAbstractScrollArea *>())
+            pages->setAccessibleName(accessibleName());
         self->applyZoom();
         // It shows what the last refresh asked for.
         if (m_refreshWanted) {
@@ -65,6 +112,12 @@ QPrintPreviewWidget *PrintPreview::view() const
         }
     }
     return m_view;
+}
+
+void PrintPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_focusMark->setGeometry(rect());
 }
 
 void PrintPreview::showEvent(QShowEvent *event)

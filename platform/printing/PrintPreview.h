@@ -66,6 +66,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend struct ::PrintPreviewTestSeam;
@@ -85,6 +86,8 @@ private:
     int m_guideLines = 0;
     quint64 m_shownRevision = ~quint64(0);
     bool m_shownGuideLines = false;
+    // The frame that shows the page area has the keyboard focus.
+    QWidget *m_focusMark = nullptr;
 };
 
 } // namespace pastimo

@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 
+#include "PageReading.h"
 #include "ProgramFolder.h"
 
 #include <QAction>
@@ -86,6 +87,9 @@ HelpViewer::HelpViewer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    // A screen reader tells the user that the help window opened, and reads its page.
+    readAsWindow(this);
+    readAsDocument(m_browser);
 
     // Esc closes the help window.
     auto *close = new QAction(this);

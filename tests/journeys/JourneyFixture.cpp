@@ -7,9 +7,34 @@
 #include "Toolbar.h"
 #include "WindowChrome.h"
 
+#include <QAccessible>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace journey {
+
+namespace {
+
+// What a screen reader hears of the help window: a window by its title, so that it tells the
+// user help opened, holding its page as a document with the page's text.
+QString helpReadingProblem(QWidget *help)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(help);
+    if (!window || window->role() != QAccessible::Window
+        || window->text(QAccessible::Name) != help->windowTitle())
+        return QStringLiteral("the help window does not read as a window by its title");
+    auto *browser = help->findChild<QTextBrowser *>();
+    QAccessibleInterface *page = browser ? QAccessible::queryAccessibleInterface(browser) : nullptr;
+    QAccessibleTextInterface *text = page ? page->textInterface() : nullptr;
+    if (!text || page->role() != QAccessible::Document || page->parent() != window)
+        return QStringLiteral("the help window's page does not read as a document in it");
+    if (browser->toPlainText().isEmpty()
+        || text->text(0, text->characterCount()) != browser->toPlainText())
+        return QStringLiteral("the help page's text is not read");
+    return {};
+}
+
+} // namespace
 
 void JourneyFixture::initTestCase()
 {
@@ -113,6 +138,8 @@ QString checkHelp(const Program &p, QWidget *asking, int topic)
         return why;
     if (!asking->isVisible())
         return QStringLiteral("%1 closed when it showed its help").arg(asking->objectName());
+    if (const QString problem = helpReadingProblem(helpWindow()); !problem.isEmpty())
+        return problem;
     closeBox(helpWindow());
     if (!inFrontAgain(asking))
         return QStringLiteral("%1 is not active again after the help window closed")

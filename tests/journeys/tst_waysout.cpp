@@ -3,9 +3,11 @@
 // window from each place that opens them. The rows are fixed tables of what a user finds: the
 // windows, the buttons and menu items that leave them and open their boxes, and the help topic
 // each one shows; a window that lost one of them fails its row instead of dropping it.
+#include "FakeDrives.h"
 #include "FrameControls.h"
 #include "Journey.h"
 #include "JourneyFixture.h"
+#include "Panel3D.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace journey;
@@ -444,6 +447,54 @@ private slots:
             return;
         }
         QVERIFY2(helpProblem.isEmpty(), qPrintable(helpProblem));
+    }
+
+    // After a backup of the to-do list ends ("Backup Complete") the focus is back on the button
+    // that started it, and after a restore (its button then off) on Exit: the keys reach the
+    // backup window without a Tab first.
+    void backupWindowKeepsTheFocus()
+    {
+        FakeDrives media;
+        media.inserted = media.addDisk();
+        // The windows made now take the medium: they end with the program, before it goes.
+        const auto endProgram = qScopeGuard([this] { m_session.end(); });
+        Program &p = m_session.restart({});
+        giveBackupData(p);
+        QWidget *toDo = openFromMain(p, ToolbarButtons::ToDoList);
+        QVERIFY2(toDo, qPrintable(shownWindowNames().join(u' ')));
+
+        struct Operation
+        {
+            const char *item;
+            const char *status;
+            const char *focused;
+        };
+        const Operation operations[] = { { "mUB", "Backup Complete", "SSCommand2" },
+            { "mUR", "Restoration Completed", "SSCommand1" } };
+        for (const Operation &operation : operations) {
+            QString seenStatus;
+            QString seenFocus = QStringLiteral("(none)");
+            bool acted = false;
+            const auto seen = runOpeningModal(
+                [&] { acted = chooseMenuItem(toDo, QString::fromLatin1(operation.item)); },
+                [&](QWidget *backup) {
+                    auto *start = backup->findChild<QPushButton *>(QStringLiteral("SSCommand2"));
+                    if (!start || !start->isEnabled())
+                        return;
+                    p.host.answers << MsgAnswer::Yes;
+                    QTest::mouseClick(start, Qt::LeftButton);
+                    settle();
+                    seenStatus
+                        = backup->findChild<Panel3D *>(QStringLiteral("SSPanel2"))->caption();
+                    if (QWidget *focused = QApplication::focusWidget();
+                        focused && focused->window() == backup)
+                        seenFocus = focused->objectName();
+                });
+            QVERIFY2(acted, operation.item);
+            QVERIFY(seen && seen->name == QLatin1String("Backup1"));
+            QCOMPARE(seenStatus, QString::fromLatin1(operation.status));
+            QCOMPARE(seenFocus, QString::fromLatin1(operation.focused));
+        }
     }
 
     // The help window from every chrome window, by each way of asking: the Help menu, the top

@@ -6,6 +6,7 @@
 #include "HelpViewerTestSeam.h"
 #include "ProgramFolder.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -128,6 +129,45 @@ private slots:
         QVERIFY(!showsMissingPageMessage());
         QCOMPARE(browser()->documentTitle(), QStringLiteral("Crossword Puzzles"));
         QVERIFY(browser()->toPlainText().contains(QStringLiteral("Clues")));
+    }
+
+    // A screen reader hears the help window open as a window, by its title, and reads its page
+    // as a document: by the page's title, with the page's text, and another page followed is
+    // read by its own title and text.
+    void readsAsAWindowWithItsPage()
+    {
+        TestEnvironment env;
+        env.writeFile(QStringLiteral("Help2002.htm"),
+            "<html><head><title>Crossword Puzzles</title></head><body><p>Pick a level.</p>"
+            "<p><a href=\"Help2005.htm\">Hangman</a></p></body></html>");
+        env.writeFile(QStringLiteral("Help2005.htm"),
+            "<html><head><title>Hangman</title></head><body>Guess the word.</body></html>");
+        HelpViewer::showTopic(2002);
+        HelpViewer *viewer = HelpViewerTestSeam::instance();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(viewer);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Pastimo Help"));
+        QVERIFY(!window->state().invisible);
+
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(browser());
+        QVERIFY(page);
+        QCOMPARE(page->role(), QAccessible::Document);
+        QCOMPARE(page->parent()->object(), viewer);
+        QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Crossword Puzzles"));
+        QVERIFY(page->state().readOnly);
+        QAccessibleTextInterface *text = page->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), browser()->toPlainText());
+        QVERIFY(text->text(0, text->characterCount()).startsWith(QStringLiteral("Pick a level.")));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end),
+            QStringLiteral("level"));
+
+        follow(browser()->source().resolved(QUrl(QStringLiteral("Help2005.htm"))));
+        QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Hangman"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Guess the word."));
     }
 
     // Every topic page leads back to the contents, and the contents lists every topic page.

@@ -50,6 +50,37 @@ class TestCrosswordLogic : public QObject
 {
     Q_OBJECT
 private slots:
+    // A cell belongs to the Across and the Down word through it, named by their clue numbers,
+    // while the grid shows the puzzle's numbers: a new level's empty grid shows no word, though
+    // the old puzzle's tables stay behind.
+    void wordsAtCell_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("across");
+        QTest::addColumn<QString>("down");
+        QTest::newRow("start of both") << 0 << "1"
+                                       << "1";
+        QTest::newRow("inside an Across word") << 1 << "1" << QString();
+        QTest::newRow("inside a Down word") << 13 << QString() << "1";
+        QTest::newRow("end of both") << 28 << "3"
+                                     << "2";
+        QTest::newRow("block") << 14 << QString() << QString();
+        QTest::newRow("beyond the words") << 40 << QString() << QString();
+    }
+    void wordsAtCell()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, across);
+        QFETCH(QString, down);
+        CrosswordGame g = loadedFixture();
+        QCOMPARE(g.wordsAtCell(cell).across, across);
+        QCOMPARE(g.wordsAtCell(cell).down, down);
+        g.applyLevel(1);
+        g.clearCellsForLevel();
+        QCOMPARE(g.wordsAtCell(cell).across, QString());
+        QCOMPARE(g.wordsAtCell(cell).down, QString());
+    }
+
     // Cells advance by their size less the 15-twip overlap; the container is exactly columns x
     // (w - 15) + 15 by 8 x (h - 15) + 15, so it holds the outer border of the last column and
     // the last row as well, and is centred in the frame; Level 1 cells are square.

@@ -338,6 +338,51 @@ private slots:
         QCOMPARE(cellBack(27), colorOf(LightCyan));
     }
 
+    // A screen reader tells each square what it is: a black square, or the words through it
+    // with its letter or "empty", and what its colour marks (the selected word, a word the check
+    // found wrong or not filled in); the reading follows each letter placed.
+    void squaresReadWhatTheyAre()
+    {
+        const auto reads = [this](int cell) {
+            QAccessibleInterface *square = QAccessible::queryAccessibleInterface(
+                control<Panel3D>(w, arrayName("Panel3D14", cell)));
+            const QString marked = square->text(QAccessible::Description);
+            return square->text(QAccessible::Name)
+                + (marked.isEmpty() ? QString() : QStringLiteral(" / ") + marked);
+        };
+        QVERIFY(open());
+        QCOMPARE(reads(0), QStringLiteral("White square, empty"));
+        // In use, the first Across clue is selected.
+        startAndUse();
+        const QList<std::pair<int, QString>> loaded {
+            { 0, "1 Across, 1 Down, empty / Selected word" },
+            { 1, "1 Across, empty / Selected word" },
+            { 2, "1 Across, 2 Down, empty / Selected word" }, { 13, "1 Down, empty" },
+            { 14, "Black square" }, { 28, "3 Across, 2 Down, empty" }, { 40, "Black square" }
+        };
+        for (const auto &[cell, reading] : loaded)
+            QCOMPARE(reads(cell), reading);
+
+        type(QStringLiteral("cat"));
+        press(Qt::Key_Space);
+        QCOMPARE(reads(0), QStringLiteral("1 Across, 1 Down, letter C"));
+        QCOMPARE(reads(2), QStringLiteral("1 Across, 2 Down, letter T"));
+        QCOMPARE(reads(26), QStringLiteral("3 Across, 1 Down, empty / Selected word"));
+        type(QStringLiteral("wox"));
+        press(Qt::Key_Space);
+        QCOMPARE(reads(27), QStringLiteral("3 Across, letter O"));
+
+        // Checked: the selected word (1 Down) has its highlight back.
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
+        settle();
+        const QList<std::pair<int, QString>> checked { { 1, "1 Across, letter A" },
+            { 13, "1 Down, empty / Selected word" }, { 27, "3 Across, letter O / Wrong word" },
+            { 15, "2 Down, empty / Word not filled in" },
+            { 28, "3 Across, 2 Down, letter X / Wrong word" } };
+        for (const auto &[cell, reading] : checked)
+            QCOMPARE(reads(cell), reading);
+    }
+
     // Typing fills the entry up to the answer's length; pressing the entry (the blank, or a
     // click) places the word in blue and moves on to the next clue, from the last Across clue
     // to the first Down clue.

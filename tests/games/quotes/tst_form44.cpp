@@ -217,6 +217,59 @@ private slots:
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Performance Report"));
     }
 
+    // Closing the performance report gives the focus back to Perf&Rp, the button that opened it,
+    // however the report was opened (the button, its menu item) and closed (Close, Esc, the
+    // menu item), in every mode and with the hall of fame on show.
+    void reportCloseFocusesItsButton_data()
+    {
+        QTest::addColumn<QString>("mode"); // the mode menu item, empty for One Panel
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("hallOfFame");
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("One Panel, Perf&Rp, Close")
+            << QString() << "Command3" << false << "Command4";
+        QTest::newRow("Two Panels, menu item, Esc") << "mOOpt2"
+                                                    << "mORep" << false << "Esc";
+        QTest::newRow("Two Panels, hall of fame, Close") << "mOOpt2"
+                                                         << "Command3" << true << "Command4";
+        QTest::newRow("Word Entry, Perf&Rp, Close") << "mOOpt3All"
+                                                    << "Command3" << false << "Command4";
+        QTest::newRow("One Panel, Perf&Rp, menu item")
+            << QString() << "Command3" << false << "mORep";
+    }
+    void reportCloseFocusesItsButton()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, opener);
+        QFETCH(bool, hallOfFame);
+        QFETCH(QString, closer);
+        QVERIFY(open());
+        if (!mode.isEmpty())
+            press(mode);
+        click(button("Command1"));
+        click(button("Command1")); // End
+        QPushButton *report = button("Command3");
+        QCOMPARE(report->text(), QStringLiteral("Perf&Rp"));
+        if (opener.startsWith(QLatin1String("Command")))
+            click(button(qPrintable(opener)));
+        else
+            press(opener);
+        QVERIFY(panel("Panel3D12")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button("Command4"));
+        if (hallOfFame) {
+            click(button("Command9"));
+            QCOMPARE(panel("Panel3D12")->caption(), QStringLiteral("Hall of Fame"));
+        }
+        if (closer == QLatin1String("Esc"))
+            pressEscape();
+        else if (closer.startsWith(QLatin1String("m")))
+            press(closer);
+        else
+            click(button(qPrintable(closer)));
+        QVERIFY(!panel("Panel3D12")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), report);
+    }
+
     // A disk that fills part-way through "Delete All Entries" leaves the hall of fame whole:
     // every entry deleted, or (told to the user) none, never some of them.
     void deleteAllIsAllOrNothing_data()

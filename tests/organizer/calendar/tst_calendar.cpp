@@ -249,6 +249,44 @@ private slots:
             QStringLiteral("Previous month"));
     }
 
+    // Every tab stop of the window reads by a name; the calendar page's area is read as the
+    // calendar page, and a frame in the highlight colour shows while it has the focus.
+    void everyTabStopIsNamedAndShowsFocus()
+    {
+        QVERIFY(open());
+        auto *preview = find<PrintPreview>("vp");
+        const QColor highlight = preview->palette().color(QPalette::Highlight);
+        const auto edgeColour = [preview] {
+            const QImage shot = preview->grab().toImage();
+            return QColor(shot.pixel(0, shot.height() / 2));
+        };
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        QWidget *page = nullptr;
+        QStringList nameless;
+        for (int stops = 0; stops < 80; ++stops) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const QString name
+                = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+            if (name.isEmpty())
+                nameless << focused->objectName() + u'/' + focused->metaObject()->className();
+            if (preview->isAncestorOf(focused)) {
+                page = focused;
+                QCOMPARE(name, QStringLiteral("Calendar page"));
+                QCOMPARE(edgeColour(), highlight);
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+        QVERIFY2(page, "the calendar page is no tab stop");
+        QVERIFY(!page->hasFocus());
+        QVERIFY(edgeColour() != highlight);
+    }
+
     // "Enter Data on Calendar & Save" puts the typed line on the page and writes it as line
     // 141 of the month file (day 15, line 1); an empty month file is 1,240 bytes.
     void enterAndSave()
