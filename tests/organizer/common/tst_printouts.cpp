@@ -1,5 +1,6 @@
 // The planner's printouts and the table printout: titles, headers, columns and page breaks at
-// the positions worked out from the page width; and Auto Size.
+// the positions worked out from the page width, titles and headers fitted to the paper at large
+// sizes; and Auto Size.
 
 #include "AutoSize.h"
 #include "Cordane1.h"
@@ -223,6 +224,65 @@ private slots:
         for (const PrintTextRun &r : doc.page(0).texts)
             times += r.text == QLatin1String("Time");
         QCOMPARE(times, 2);
+    }
+
+    // A title wider than the room between the margins prints at the largest size, in half
+    // points, at which it fits there, centred on the page; the day's headers keep the size
+    // chosen while they fit their columns, "Time" moved in to end before the texts, and
+    // otherwise shrink together to the largest size at which each fits.
+    void titleAndHeadersFit_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("titleShrinks");
+        QTest::addColumn<bool>("headersShrink");
+        QTest::newRow("14 pt") << 14.0 << false << false;
+        QTest::newRow("36 pt") << 36.0 << true << false;
+        QTest::newRow("40 pt") << 40.0 << true << false;
+        QTest::newRow("72 pt") << 72.0 << true << true;
+    }
+    void titleAndHeadersFit()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, titleShrinks);
+        QFETCH(bool, headersShrink);
+        Env env(size);
+        PrintDocument doc;
+        PlannerPrintouts::DayRows day;
+        day.times[0] = QStringLiteral("9:30 AM");
+        day.texts[0] = QStringLiteral("Dentist");
+        PlannerPrintouts::RenderDayOneColumn(doc, QDate(2026, 12, 16), day);
+        const double w = doc.pageWidth();
+        const PrintTextRun *title
+            = findRun(doc, QStringLiteral("Appointments/Activities For December 16, 2026"));
+        QVERIFY(title);
+        const double room = w - doc.marginLeft() - doc.marginRight();
+        QVERIFY(title->width <= room);
+        QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
+        if (titleShrinks) {
+            QVERIFY(title->fontSize < size + 2);
+            PrintDocument measure;
+            measure.setFontSize(title->fontSize + 0.5);
+            QVERIFY(measure.textWidth(title->text) > room);
+        } else {
+            QCOMPARE(title->fontSize, size + 2);
+        }
+        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *appt = findRun(doc, QStringLiteral("Appointment/Activity"));
+        QVERIFY(time && appt);
+        QCOMPARE(time->fontSize, appt->fontSize);
+        QCOMPARE(time->y, appt->y);
+        QVERIFY(time->x + time->width <= w / 6 - 120);
+        QVERIFY(appt->x >= w / 6);
+        QVERIFY(appt->x + appt->width <= w - doc.marginRight());
+        if (headersShrink) {
+            QVERIFY(time->fontSize < size);
+            PrintDocument measure;
+            measure.setFontSize(time->fontSize + 0.5);
+            QVERIFY(measure.textWidth(time->text) > w / 6 - 120 - 100
+                || measure.textWidth(appt->text) > w - doc.marginRight() - w / 6);
+        } else {
+            QCOMPARE(time->fontSize, size);
+        }
     }
 
     // Auto Size: the largest whole size at which 76 (month) or 114 (day) letters "n" fit the
