@@ -48,10 +48,12 @@ void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
         doc.drawLine(w - 100, top, w - 100, bottom);
     }
     // The title and the date line keep within the frame and the margins, the headers within
-    // their columns, at any size.
+    // their columns, at any size; a title made smaller keeps the date line smaller still.
     doc.setFontSize(size + layout.titleSizeDelta);
-    PrintFitting::printTitle(doc, layout.title, w / 2.0, PrintFitting::titleRoom(doc));
-    doc.setFontSize(size + layout.dateSizeDelta);
+    const double titleSize
+        = PrintFitting::printTitle(doc, layout.title, w / 2.0, PrintFitting::titleRoom(doc));
+    doc.setFontSize(std::min(
+        size + layout.dateSizeDelta, titleSize - (layout.titleSizeDelta - layout.dateSizeDelta)));
     PrintFitting::printTitle(doc, layout.dateLine, w / 2.0, PrintFitting::titleRoom(doc));
     if (layout.gridLines) {
         const double y = doc.currentY();

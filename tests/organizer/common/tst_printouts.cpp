@@ -229,7 +229,8 @@ private slots:
     // A title wider than the room between the margins prints at the largest size, in half
     // points, at which it fits there, centred on the page; the day's headers keep the size
     // chosen while they fit their columns, "Time" moved in to end before the texts, and
-    // otherwise shrink together to the largest size at which each fits.
+    // otherwise shrink together to the largest size at which each fits. The month's headers
+    // keep within their columns.
     void titleAndHeadersFit_data()
     {
         QTest::addColumn<double>("size");
@@ -282,6 +283,26 @@ private slots:
                 || measure.textWidth(appt->text) > w - doc.marginRight() - w / 6);
         } else {
             QCOMPARE(time->fontSize, size);
+        }
+
+        // The month's date line stays four points below its title, however small the title
+        // has to be; each header stands between the lines of its column.
+        PlannerPrintouts::RenderGridPrintout(doc, QDate(2026, 9, 1),
+            { { QStringLiteral("30 Wed"), QStringLiteral("9:30 AM"), QStringLiteral("Dentist") } },
+            true, QDate(2026, 9, 30));
+        const PrintTextRun *monthTitle
+            = findRun(doc, QStringLiteral("Monthly Calendar For September, 2026"));
+        const PrintTextRun *date = findRun(doc, QStringLiteral("As of  September 30, 2026"));
+        QVERIFY(monthTitle && date);
+        QVERIFY(monthTitle->width <= room);
+        QCOMPARE(date->fontSize, std::min(size - 2, monthTitle->fontSize - 4));
+        const QList<double> lines { 100, w / 8.5, w / 3.5, w - 100 };
+        const QStringList headers { QStringLiteral("Day"), QStringLiteral("Time"),
+            QStringLiteral("Appointment/Activity") };
+        for (int c = 0; c < 3; ++c) {
+            const PrintTextRun *h = findRun(doc, headers[c]);
+            QVERIFY(h);
+            QVERIFY2(h->x > lines[c] && h->x + h->width < lines[c + 1], qPrintable(h->text));
         }
     }
 
