@@ -76,7 +76,7 @@ double wordSize(PrintDocument &document, const QString &text, double room)
     const double widest = widestWord(document, words);
     if (widest <= room)
         return chosen;
-    const double smallest = std::min(chosen, ReadableSize);
+    const double smallest = std::min(chosen, std::max(ReadableSize, chosen / 4));
     double size = std::max(smallest, std::floor(chosen * room / widest / SizeStep) * SizeStep);
     document.setFontSize(size);
     while (size > smallest && widestWord(document, words) > room) {

@@ -76,8 +76,10 @@ inline constexpr double ReadableSize = 8;
 
 // The size a cell's text prints in when it is broken into lines `room` twips wide: the
 // document's when each of its words fits the room, else the largest smaller size (in half
-// points) at which the widest does, but not below ReadableSize; a word still too wide there is
-// broken between its letters (PrintDocument::wrapText). Leaves the document's size as it was.
+// points) at which the widest does, but not below a quarter of the document's size nor below
+// ReadableSize; a word still too wide there is broken between its letters
+// (PrintDocument::wrapText), so that a long word beside large print is not made tiny. Leaves
+// the document's size as it was.
 double wordSize(pastimo::PrintDocument &document, const QString &text, double room);
 
 // A height no row reaches.
