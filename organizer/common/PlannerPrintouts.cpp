@@ -2,6 +2,7 @@
 
 #include "Cordane1.h"
 #include "PrintDocument.h"
+#include "PrintFitting.h"
 #include "PrintFont.h"
 
 #include <QLocale>
@@ -14,39 +15,38 @@ namespace PlannerPrintouts {
 
 namespace {
 
-void printCentred(PrintDocument &doc, const QString &text, double centre)
-{
-    doc.setCurrentX(centre - doc.textWidth(text) / 2.0);
-    doc.printText(text);
-}
-
+// The headers of one time column and its text column.
 struct DayColumns
 {
     double timeCentre;
     double textCentre; // the "Appointment/Activity" header
     double textLeft;
+    // Where the headers may stand: the time header up to the text column, the text header
+    // from the text column's left edge to its right end.
+    PrintFitting::Room timeRoom;
+    PrintFitting::Room textRoom;
 };
 
 // Title, an empty line, the headers underlined; returns with the fonts as the rows use them.
+// The title and the headers keep to the paper and clear of each other at any size.
 void printDayHead(PrintDocument &doc, const QString &title, const QList<DayColumns> &pairs)
 {
     const double size = float(Cordane1::PrintFontSize);
     const double w = doc.pageWidth();
     doc.setFontSize(size + 2);
     doc.printText(QString());
-    printCentred(doc, title, w / 2.0);
+    PrintFitting::printTitle(doc, title, w / 2.0, PrintFitting::titleRoom(doc));
     doc.setFontSize(size - 2);
     doc.printText(QString());
     doc.setFontUnderline(true);
     doc.setCurrentY(doc.currentY() + 10);
     doc.setFontSize(size);
-    const double headerY = doc.currentY();
-    for (const DayColumns &p : pairs) {
-        doc.setCurrentY(headerY);
-        printCentred(doc, QStringLiteral("Time"), p.timeCentre);
-        doc.setCurrentY(headerY);
-        printCentred(doc, QStringLiteral("Appointment/Activity"), p.textCentre);
-    }
+    QList<PrintFitting::Header> headers;
+    for (const DayColumns &p : pairs)
+        headers << PrintFitting::Header { QStringLiteral("Time"), p.timeCentre, p.timeRoom }
+                << PrintFitting::Header { QStringLiteral("Appointment/Activity"), p.textCentre,
+                       p.textRoom };
+    PrintFitting::printRow(doc, headers);
     doc.setCurrentY(doc.currentY() + 10);
     doc.setFontUnderline(false);
     doc.setFontUnderline(Cordane1::PrintFontUnderline);
@@ -80,21 +80,30 @@ struct DayCell
     bool centred;
 };
 
-// One line of the day: its cells side by side from the same Y, each wrapped within its room,
-// the next line below the tallest. A line that would pass the bottom margin goes to a new
-// page, unless it is the first of its page.
-void printDayLine(PrintDocument &doc, const QList<DayCell> &cells, bool &lineOnPage)
+// One line of the day: its cells side by side from the same Y, each wrapped within its room at
+// its size (smaller than the printout's when a word of it would not fit), the next line below
+// the tallest. A line that would pass the bottom margin goes to a new page, unless it stands at
+// the top of its page already; a line taller than a page prints smaller, so that it fits.
+void printDayLine(PrintDocument &doc, const QList<DayCell> &cells)
 {
-    qsizetype lines = 1;
+    QList<PrintFitting::Cell> fitted;
     for (const DayCell &c : cells)
-        lines = std::max(lines, doc.wrapText(c.text, c.room).size());
-    if (lineOnPage
-        && doc.currentY() + double(lines) * doc.textHeight()
-            > doc.pageHeight() - doc.marginBottom())
+        fitted << PrintFitting::Cell { c.text, c.room };
+    const double bottom = doc.pageHeight() - doc.marginBottom();
+    double height = 0;
+    QList<double> sizes = PrintFitting::rowSizes(doc, fitted, PrintFitting::Unbounded, &height);
+    if (doc.currentY() > doc.marginTop() && doc.currentY() + height > bottom) {
         doc.newPage();
+        doc.setCurrentY(doc.marginTop());
+    }
+    if (doc.currentY() + height > bottom)
+        sizes = PrintFitting::rowSizes(doc, fitted, bottom - doc.currentY());
+    const double chosen = doc.fontSize();
     const double y = doc.currentY();
     double below = y;
-    for (const DayCell &c : cells) {
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const DayCell &c = cells[i];
+        doc.setFontSize(sizes[i]);
         doc.setCurrentY(y);
         if (c.centred) {
             doc.printCentredWrapped(c.text, c.at, c.room);
@@ -104,8 +113,8 @@ void printDayLine(PrintDocument &doc, const QList<DayCell> &cells, bool &lineOnP
         }
         below = std::max(below, doc.currentY());
     }
+    doc.setFontSize(chosen);
     doc.setCurrentY(below);
-    lineOnPage = true;
 }
 
 } // namespace
@@ -153,18 +162,19 @@ void RenderDayOneColumn(PrintDocument &document, const QDate &shown, const DayRo
 {
     PrintFont::BeginPrintout(document, false);
     const double w = document.pageWidth();
-    const DayColumns one { w / 10, w / 3, w / 6 };
+    DayColumns one { w / 10, w / 3, w / 6, {}, {} };
+    const double textEnd = rightEnd(document, one.textLeft);
+    one.timeRoom = { PrintFitting::PaperEdge, one.textLeft - PrintFitting::HeaderGap };
+    one.textRoom = { one.textLeft, std::min(textEnd, w - PrintFitting::PaperEdge) };
     printDayHead(document, dayTitle(shown).trimmed(), { one });
     const double timeRoom = centredRoom(one.timeCentre, 0, one.textLeft);
-    const double textRoom = rightEnd(document, one.textLeft) - one.textLeft;
-    bool lineOnPage = false;
+    const double textRoom = textEnd - one.textLeft;
     for (int i = 0; i < Rows; ++i) {
         if (day.times[i].isEmpty() && day.texts[i].isEmpty())
             continue;
         printDayLine(document,
             { { day.times[i], one.timeCentre, timeRoom, true },
-                { day.texts[i], one.textLeft, textRoom, false } },
-            lineOnPage);
+                { day.texts[i], one.textLeft, textRoom, false } });
     }
     document.endDoc();
 }
@@ -173,17 +183,21 @@ void RenderDayTwoColumns(PrintDocument &document, const QDate &shown, const DayR
 {
     PrintFont::BeginPrintout(document, false);
     const double w = document.pageWidth();
-    const DayColumns left { w / 20, w / 3.55, w / 9 };
-    const DayColumns right { w / 1.85, w / 1.3, w / 1.65 };
-    printDayHead(document, dayTitle(shown), { left, right });
+    DayColumns left { w / 20, w / 3.55, w / 9, {}, {} };
+    DayColumns right { w / 1.85, w / 1.3, w / 1.65, {}, {} };
     // The right-hand times stand in a column as wide on the left of their centre as on the
     // right; the left-hand texts end before it.
     const double rightTimesLeft = 2 * right.timeCentre - right.textLeft;
+    const double rightTextEnd = rightEnd(document, right.textLeft);
+    left.timeRoom = { PrintFitting::PaperEdge, left.textLeft - PrintFitting::HeaderGap };
+    left.textRoom = { left.textLeft, rightTimesLeft - PrintFitting::HeaderGap };
+    right.timeRoom = { rightTimesLeft, right.textLeft - PrintFitting::HeaderGap };
+    right.textRoom = { right.textLeft, std::min(rightTextEnd, w - PrintFitting::PaperEdge) };
+    printDayHead(document, dayTitle(shown), { left, right });
     const double leftTimeRoom = centredRoom(left.timeCentre, 0, left.textLeft);
     const double leftTextRoom = rightTimesLeft - CellGap - left.textLeft;
     const double rightTimeRoom = centredRoom(right.timeCentre, rightTimesLeft, right.textLeft);
-    const double rightTextRoom = rightEnd(document, right.textLeft) - right.textLeft;
-    bool lineOnPage = false;
+    const double rightTextRoom = rightTextEnd - right.textLeft;
     for (int j = 0; j < 7; ++j) {
         if (day.times[j].isEmpty() && day.texts[j].isEmpty() && day.times[j + 7].isEmpty()
             && day.texts[j + 7].isEmpty())
@@ -192,8 +206,7 @@ void RenderDayTwoColumns(PrintDocument &document, const QDate &shown, const DayR
             { { day.times[j], left.timeCentre, leftTimeRoom, true },
                 { day.texts[j], left.textLeft, leftTextRoom, false },
                 { day.times[j + 7], right.timeCentre, rightTimeRoom, true },
-                { day.texts[j + 7], right.textLeft, rightTextRoom, false } },
-            lineOnPage);
+                { day.texts[j + 7], right.textLeft, rightTextRoom, false } });
     }
     document.endDoc();
     Cordane1::RestorePointer();

@@ -43,8 +43,10 @@ TablePrintout::Layout monthLayout(const QDate &shown, const QDate &today, bool g
 void RenderGridPrintout(pastimo::PrintDocument &document, const QDate &shown,
     const QList<QStringList> &monthRows, bool gridLines, const QDate &today);
 // The day in one column: a line for every row whose time or text is not empty. In both day
-// printouts a time or text too wide for its column wraps within it (the texts end at the
-// right margin), and a line that would pass the bottom margin goes on on a new page.
+// printouts a time or text too wide for its column wraps within it at its blanks (the texts
+// end at the right margin), printed smaller when a word of it is wider than the column, and a
+// line that would pass the bottom margin goes on on a new page. The title and the headers keep
+// to the paper and clear of each other at any size (PrintFitting).
 void RenderDayOneColumn(pastimo::PrintDocument &document, const QDate &shown, const DayRows &day);
 // The day in two column pairs: rows 0..6 on the left beside rows 7..13 on the right.
 void RenderDayTwoColumns(pastimo::PrintDocument &document, const QDate &shown, const DayRows &day);

@@ -2,6 +2,7 @@
 
 #include "Cordane1.h"
 #include "PrintDocument.h"
+#include "PrintFitting.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,48 +20,6 @@ constexpr double CellGap = 120;
 // The least room a cell is given, however the margins place it, twips.
 constexpr double MinCellRoom = 720;
 
-void printCentred(PrintDocument &doc, const QString &text, double centre)
-{
-    doc.setCurrentX(centre - doc.textWidth(text) / 2.0);
-    doc.printText(text);
-}
-
-void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
-{
-    const double w = doc.pageWidth();
-    const double size = float(Cordane1::PrintFontSize);
-    const double top = doc.marginTop() + 300;
-    doc.setCurrentY(top);
-    if (layout.gridLines) {
-        doc.drawLine(100, top, w - 100, top);
-        doc.drawLine(100, top, 100, bottom);
-        doc.drawLine(w - 100, top, w - 100, bottom);
-    }
-    doc.setFontSize(size + layout.titleSizeDelta);
-    printCentred(doc, layout.title, w / 2.0);
-    doc.setFontSize(size + layout.dateSizeDelta);
-    printCentred(doc, layout.dateLine, w / 2.0);
-    if (layout.gridLines) {
-        const double y = doc.currentY();
-        doc.drawLine(100, y, w - 100, y);
-        for (const XPos &s : layout.separators)
-            doc.drawLine(s.at(doc), y, s.at(doc), bottom);
-    }
-    doc.setCurrentY(doc.currentY() + layout.gapAboveHeaders);
-    doc.setFontSize(size);
-    const double headerY = doc.currentY();
-    for (const Column &c : layout.columns) {
-        doc.setCurrentY(headerY);
-        printCentred(doc, c.header, c.headerCentre.at(doc));
-    }
-    if (layout.gridLines) {
-        const double y = doc.currentY();
-        doc.drawLine(100, y, w - 100, y);
-        doc.drawLine(100, bottom, w - 100, bottom);
-    }
-    doc.setCurrentY(doc.currentY() + layout.gapBelowHeaders);
-}
-
 // Where the column of a cell position ends on either side: the separators beside it, or the
 // frame.
 std::pair<double, double> columnBounds(const PrintDocument &doc, const Layout &layout, double at)
@@ -75,6 +34,49 @@ std::pair<double, double> columnBounds(const PrintDocument &doc, const Layout &l
             right = std::min(right, x);
     }
     return { left, right };
+}
+
+void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
+{
+    const double w = doc.pageWidth();
+    const double size = float(Cordane1::PrintFontSize);
+    const double top = doc.marginTop() + 300;
+    doc.setCurrentY(top);
+    if (layout.gridLines) {
+        doc.drawLine(100, top, w - 100, top);
+        doc.drawLine(100, top, 100, bottom);
+        doc.drawLine(w - 100, top, w - 100, bottom);
+    }
+    // The title and the date line keep within the frame and the margins, the headers within
+    // their columns, at any size; a title made smaller keeps the date line smaller still.
+    doc.setFontSize(size + layout.titleSizeDelta);
+    const double titleSize
+        = PrintFitting::printTitle(doc, layout.title, w / 2.0, PrintFitting::titleRoom(doc));
+    doc.setFontSize(std::min(
+        size + layout.dateSizeDelta, titleSize - (layout.titleSizeDelta - layout.dateSizeDelta)));
+    PrintFitting::printTitle(doc, layout.dateLine, w / 2.0, PrintFitting::titleRoom(doc));
+    if (layout.gridLines) {
+        const double y = doc.currentY();
+        doc.drawLine(100, y, w - 100, y);
+        for (const XPos &s : layout.separators)
+            doc.drawLine(s.at(doc), y, s.at(doc), bottom);
+    }
+    doc.setCurrentY(doc.currentY() + layout.gapAboveHeaders);
+    doc.setFontSize(size);
+    QList<PrintFitting::Header> headers;
+    for (const Column &c : layout.columns) {
+        const double centre = c.headerCentre.at(doc);
+        const auto [left, right] = columnBounds(doc, layout, centre);
+        headers << PrintFitting::Header { c.header, centre,
+            { left + PrintFitting::HeaderGap / 2, right - PrintFitting::HeaderGap / 2 } };
+    }
+    PrintFitting::printRow(doc, headers);
+    if (layout.gridLines) {
+        const double y = doc.currentY();
+        doc.drawLine(100, y, w - 100, y);
+        doc.drawLine(100, bottom, w - 100, bottom);
+    }
+    doc.setCurrentY(doc.currentY() + layout.gapBelowHeaders);
 }
 
 double cellRoom(const PrintDocument &doc, const Layout &layout, const Column &column)
@@ -95,27 +97,35 @@ bool paddedFits(
         && doc.textWidth(masked25(text)) <= cellRoom(doc, layout, column);
 }
 
-int cellLines(const PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
+// A row's cells with the widths of their columns.
+QList<PrintFitting::Cell> rowCells(
+    const PrintDocument &doc, const Layout &layout, const QStringList &cells)
 {
-    const Column &column = layout.columns[c];
-    return int(doc.wrapText(cells.value(c), cellRoom(doc, layout, column)).size());
+    QList<PrintFitting::Cell> row;
+    for (int c = 0; c < layout.columns.size(); ++c)
+        row << PrintFitting::Cell { cells.value(c), cellRoom(doc, layout, layout.columns[c]) };
+    return row;
 }
 
-void printCell(PrintDocument &doc, const Layout &layout, const QStringList &cells, int c)
+void printCell(
+    PrintDocument &doc, const Layout &layout, const QStringList &cells, int c, double size)
 {
     const Column &column = layout.columns[c];
     const QString text = cells.value(c);
     const double room = cellRoom(doc, layout, column);
     const double at = column.cell.at(doc);
+    const double chosen = doc.fontSize();
+    doc.setFontSize(size);
     if (column.align == Centred) {
         doc.printCentredWrapped(text, at, room);
-        return;
+    } else {
+        doc.setCurrentX(at);
+        if (paddedFits(doc, layout, column, text))
+            doc.printText(masked25(text));
+        else
+            doc.printWrapped(text, room);
     }
-    doc.setCurrentX(at);
-    if (paddedFits(doc, layout, column, text))
-        doc.printText(masked25(text));
-    else
-        doc.printWrapped(text, room);
+    doc.setFontSize(chosen);
 }
 
 } // namespace
@@ -148,22 +158,26 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         const double limit = bottom - 2.0 * doc.textWidth(QStringLiteral("P"));
         headerIfPageTop(bottom);
         const QStringList &cells = rows[r];
+        const QList<PrintFitting::Cell> fitted = rowCells(doc, layout, cells);
         // A row of one line starts a new page at the limit; a row that wraps to more lines
         // also when its last line would pass the bottom of the frame.
-        int lines = 1;
-        for (int c = 0; c < layout.columns.size(); ++c)
-            lines = std::max(lines, cellLines(doc, layout, cells, c));
-        const bool passesBottom = lines > 1 && doc.currentY() + lines * doc.textHeight() > bottom;
+        double height = 0;
+        QList<double> sizes = PrintFitting::rowSizes(doc, fitted, PrintFitting::Unbounded, &height);
+        const bool passesBottom
+            = height > doc.textHeight() + 0.5 && doc.currentY() + height > bottom;
         if ((doc.currentY() >= limit || passesBottom) && rowsOnPage > 0) {
             doc.newPage();
             doc.setCurrentY(0);
             continue; // the same row again, after the new page's header
         }
+        // The first row of a page, taller than the room under the page header, prints smaller.
+        if (doc.currentY() + height > bottom)
+            sizes = PrintFitting::rowSizes(doc, fitted, bottom - doc.currentY());
         const double rowY = doc.currentY();
         double nextY = rowY;
         for (int c = 0; c < layout.columns.size(); ++c) {
             doc.setCurrentY(rowY);
-            printCell(doc, layout, cells, c);
+            printCell(doc, layout, cells, c, sizes[c]);
             nextY = std::max(nextY, doc.currentY());
         }
         doc.setCurrentY(nextY);

@@ -73,13 +73,16 @@ QString masked25(const QString &text);
 // Prints the rows in order, each at its own Y, starting a new page (with its page header)
 // when a row would start at or below the new-page limit (two widths of "P" above the bottom
 // margin). Every cell's text stays within its column, between the separators (or the frame) on
-// either side of its position: a text too wide for it is wrapped there (at blanks, and inside a
-// word too long for the column), the same for every cell, and its row takes as many lines as
-// its tallest cell; such a row also starts a new page when its last line would pass the bottom
-// of the frame. A 25-character cell is padded with blanks to its 25 places when they all fit in
-// its column. A page always takes at least one row, so a font so large that the page header
-// alone reaches the limit still prints every row, one a page. The page header comes with the
-// first row; with no rows only the page header is printed. The font size is PrintFontSize.
+// either side of its position: a text too wide for it is wrapped there at its blanks, and
+// printed smaller when a word of it is wider than the column (PrintFitting), the same for every
+// cell, and its row takes as many lines as its tallest cell; such a row also starts a new page
+// when its last line would pass the bottom of the frame. A 25-character cell is padded with
+// blanks to its 25 places when they all fit in its column. A page always takes at least one
+// row, so a font so large that the page header alone reaches the limit still prints every row,
+// one a page; a row taller than the room under the page header prints smaller, so that it
+// stays on the page. The title, the date line and the headers keep within the frame and their
+// columns at any size (PrintFitting). The page header comes with the first row; with no rows
+// only the page header is printed. The font size is PrintFontSize.
 void PrintTableRows(
     pastimo::PrintDocument &document, const Layout &layout, const QList<QStringList> &rows);
 

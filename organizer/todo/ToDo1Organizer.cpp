@@ -12,6 +12,7 @@
 #include "OrganizerColors.h"
 #include "Panel3D.h"
 #include "PrintDocument.h"
+#include "PrintFitting.h"
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
 #include "TablePrintout.h"
@@ -44,12 +45,6 @@ const QString WorksheetStatus = QStringLiteral("Print To Do Worksheet");
 QFont entryDesignFont()
 {
     return QFont(QStringLiteral("MS Sans Serif"));
-}
-
-void printCentred(PrintDocument &doc, const QString &text, double centre)
-{
-    doc.setCurrentX(centre - doc.textWidth(text) / 2.0);
-    doc.printText(text);
 }
 
 } // namespace
@@ -284,19 +279,22 @@ void ToDo1::RenderWorksheetPrintout()
     if (lines)
         doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
     const double top = doc.currentY();
-    printCentred(doc, QStringLiteral("To Do Item Worksheet"), w / 2);
+    // The title keeps within the margins, each header within its column between the frame
+    // and the dividers, at any size.
+    PrintFitting::printTitle(
+        doc, QStringLiteral("To Do Item Worksheet"), w / 2, PrintFitting::titleRoom(doc));
     if (lines)
         doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
     doc.setCurrentY(doc.currentY() + 20);
     doc.setFontSize(float(PrintFontSize) - 4);
     const double header = doc.currentY();
-    const QList<QPair<QString, double>> headers { { QStringLiteral("Priority"), 20 },
-        { QStringLiteral("To Do Item"), 2.9 }, { QStringLiteral("To Do Date"), 1.43 },
-        { QStringLiteral("Actual Date"), 1.12 } };
-    for (const auto &[text, divisor] : headers) {
-        doc.setCurrentY(header);
-        printCentred(doc, text, w / divisor);
-    }
+    using PrintFitting::PaperEdge;
+    const double half = PrintFitting::HeaderGap / 2;
+    PrintFitting::printRow(doc,
+        { { QStringLiteral("Priority"), w / 20, { PaperEdge, w / 10 - half } },
+            { QStringLiteral("To Do Item"), w / 2.9, { w / 10 + half, w / 1.65 - half } },
+            { QStringLiteral("To Do Date"), w / 1.43, { w / 1.65 + half, w / 1.25 - half } },
+            { QStringLiteral("Actual Date"), w / 1.12, { w / 1.25 + half, w - PaperEdge } } });
     doc.setCurrentY(doc.currentY() + 20);
     if (lines)
         doc.drawLine(2, doc.currentY(), w - 10, doc.currentY());

@@ -416,6 +416,26 @@ void cutInsertion(QString &text, int &cursor, qsizetype excess)
     cursor = int(from);
 }
 
+// The characters of `before` that an edit which made `after` of it left where they were: the
+// longest start and the longest end the two texts share, not overlapping. What the user put in
+// is the rest of `after`.
+struct SharedEnds
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+SharedEnds sharedEnds(const QString &before, const QString &after)
+{
+    const qsizetype most = std::min(before.size(), after.size());
+    SharedEnds shared;
+    while (shared.start < most && before.at(shared.start) == after.at(shared.start))
+        ++shared.start;
+    while (shared.end < most - shared.start
+        && before.at(before.size() - 1 - shared.end) == after.at(after.size() - 1 - shared.end))
+        ++shared.end;
+    return shared;
+}
+
 // Everything that reaches a one-line box (typed, pasted, dropped, composed, set from code)
 // passes here, in this order: the characters the code page lacks are taken out, when the box
 // is held to it, and then the box's limit is counted, so all that fits of an insertion is kept.
@@ -468,17 +488,20 @@ public:
             host().beep();
         }
         // A text set from code clears the box's undo history; an edit of the user's is the
-        // last step in it. An edit makes the text no longer than the typing limit, or than it
-        // was already; a text from code takes up to the box's whole limit.
+        // last step in it. What an edit puts in never takes the text past the typing limit,
+        // whether it is typed, pasted or dropped, in place of a selection or not; a longer text
+        // from code keeps the characters the edit leaves. A text from code takes up to the
+        // box's whole limit.
         const bool edit = m_box->isUndoAvailable();
         qsizetype allowed = limit();
         if (edit)
-            allowed = std::min(allowed, std::max<qsizetype>(typingLimit(), m_before.size()));
+            allowed = std::min(allowed, std::max<qsizetype>(typingLimit(), untouched(input)));
         if (input.size() > allowed)
             cutInsertion(input, pos, input.size() - allowed);
-        // Nothing of the edit is left: the box refuses it and stays as it was (no change is
-        // reported).
-        if (edit && input == m_before && given != m_before)
+        // Nothing of what the edit put in is left: the box refuses it and stays as it was, a
+        // selection it would have replaced included (no change is reported). An edit that only
+        // takes characters out is kept.
+        if (edit && input.size() == untouched(input) && given.size() > untouched(given))
             return Invalid;
         m_before = input;
         return Acceptable;
@@ -503,8 +526,7 @@ protected:
         default:
             break;
         }
-        return event->type() == QEvent::KeyPress
-            && refusesKey(static_cast<QKeyEvent *>(event)->text());
+        return event->type() == QEvent::KeyPress && refusesKey(static_cast<QKeyEvent *>(event));
     }
 
 private:
@@ -517,6 +539,13 @@ private:
         box->setMaxLength(LiftedLength);
         box->setValidator(this);
         box->installEventFilter(this);
+    }
+
+    // How many characters of the text before an edit the edit left.
+    qsizetype untouched(const QString &input) const
+    {
+        const SharedEnds shared = sharedEnds(m_before, input);
+        return shared.start + shared.end;
     }
 
     int typingLimit() const
@@ -533,11 +562,16 @@ private:
     }
 
     // A typed character the code page lacks is refused with a beep before the box sees it; one
-    // that would take the text past the typing limit (and past its length), silently, as the
-    // box's own limit refuses it.
-    bool refusesKey(const QString &typed) const
+    // that would take the text past the typing limit (in place of a selection or not),
+    // silently, as the box's own limit refuses it.
+    // A key with Ctrl (and Shift) is a command of the box's (select all, paste), not typing,
+    // whatever text it carries.
+    bool refusesKey(const QKeyEvent *key) const
     {
-        if (typed.isEmpty())
+        const QString typed = key->text();
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if (typed.isEmpty() || held == Qt::ControlModifier
+            || held == (Qt::ControlModifier | Qt::ShiftModifier))
             return false;
         if (m_codePage && !fitsCodePage(typed)) {
             host().beep();
@@ -547,7 +581,7 @@ private:
             return false;
         const qsizetype length = m_box->text().size();
         const qsizetype after = length - m_box->selectedText().size() + typed.size();
-        return after > typingLimit() && after > length;
+        return after > typingLimit();
     }
 
     QLineEdit *m_box;
@@ -610,7 +644,7 @@ private:
         : QObject(box)
         , m_box(box)
     {
-        m_before = savedLength(plainTextOf(box));
+        m_before = plainTextOf(box);
         box->installEventFilter(this);
         connect(box, &QPlainTextEdit::textChanged, this, [this] { hold(); });
     }
@@ -631,12 +665,17 @@ private:
                 }
             }
         }
-        // A text set from code clears the box's undo history: it is shown whole. An edit of
-        // the user's makes the text no longer than the limit, or than it was already: what
-        // goes beyond is taken out of the end of the insertion, which ends at the cursor.
+        // A text set from code clears the box's undo history: it is shown whole. What an edit
+        // of the user's puts in never takes the text past the limit, typed, pasted or dropped,
+        // in place of a selection or not (a longer text from code keeps the characters the
+        // edit leaves): what goes beyond is taken out of the end of the insertion, which ends
+        // at the cursor.
         bool cut = false;
         if (m_limit >= 0 && m_box->document()->isUndoAvailable()) {
-            qsizetype excess = savedLength(text, out) - std::max<qsizetype>(m_limit, m_before);
+            const SharedEnds shared = sharedEnds(m_before, text);
+            const qsizetype untouched = savedLength(m_before.left(shared.start))
+                + savedLength(m_before.right(shared.end));
+            qsizetype excess = savedLength(text, out) - std::max<qsizetype>(m_limit, untouched);
             const auto takeOut = [&](qsizetype at) {
                 out[at] = true;
                 excess -= isLineBreak(text.at(at)) ? 2 : 1;
@@ -658,7 +697,7 @@ private:
         }
         if (lacking || cut)
             takeOutMarked(text, out);
-        m_before = savedLength(plainTextOf(m_box));
+        m_before = plainTextOf(m_box);
         if (lacking)
             host().beep();
         if (cut)
@@ -690,7 +729,7 @@ private:
     QPlainTextEdit *m_box;
     bool m_codePage = false;
     int m_limit = -1; // none
-    qsizetype m_before = 0; // the text's length before an edit
+    QString m_before; // the text before an edit
     bool m_holding = false;
 };
 

@@ -139,8 +139,9 @@ void holdToCodePage(QLineEdit *box);
 void holdToCodePage(QPlainTextEdit *box);
 
 // A box's input limit: the most characters its text takes. What is typed, pasted, dropped or
-// composed beyond it is left out, from the end of the insertion (at the cursor), and an edit
-// never makes the text longer than the limit or than it was already.
+// composed beyond it is left out, from the end of the insertion (at the cursor): what the user
+// puts in, in place of a selection or not, never takes the text past the limit (a longer text
+// given from code keeps the characters the user leaves).
 // A one-line box also cuts a text set from code to its limit, silently, as its own limit does.
 // Give and read a one-line box's limit here: a box held to the code page keeps its limit itself
 // (its QLineEdit::maxLength is lifted; a maxLength given to it all the same is taken over as
@@ -153,11 +154,11 @@ void setInputLimit(QPlainTextEdit *box, int limit);
 
 // A box's input limit applies to typing, not to what the box is given: the box holds a text
 // set from code up to `fieldWidth` characters (the width of the field a file keeps it in, so a
-// stored text is shown and kept whole), while typing, pasting or dropping never makes its text
-// longer than `typingLimit` characters, or than it was already. Of an insertion that goes
-// beyond, what does not fit is left out, as a box's own input limit leaves it out (after the
-// characters the code page lacks, when the box is held to it). The field width is the box's
-// input limit (inputLimit).
+// stored text is shown and kept whole), while what is typed, pasted or dropped, in place of a
+// selection or not, never takes its text past `typingLimit` characters (a longer stored text
+// keeps the characters the user leaves). Of an insertion that goes beyond, what does not fit is
+// left out, as a box's own input limit leaves it out (after the characters the code page lacks,
+// when the box is held to it). The field width is the box's input limit (inputLimit).
 void limitTyping(QLineEdit *box, int typingLimit, int fieldWidth);
 
 // The name of element i of a control array: "Label1_0".

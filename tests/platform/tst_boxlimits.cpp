@@ -20,6 +20,8 @@ using namespace pastimo;
 namespace {
 
 const QString Beep = QStringLiteral("<beep>");
+// A stored text of 50 characters, wider than the 45 a user may type.
+const QString StoredWide = QStringLiteral("Dentist at the clinic on Main Street at ten am ok.");
 // Types lines into a multi-line box, Enter between them.
 void typeLines(QPlainTextEdit *box, const QString &text)
 {
@@ -211,10 +213,10 @@ private slots:
         pasteWithKeys(box, QStringLiteral("more"));
         typeText(box, QStringLiteral("x"));
         QCOMPARE(box->text(), wide);
-        // A pasted word in place of a selected one keeps the text's length at most.
+        // A pasted word in place of a selected one goes in as far as 45 characters.
         box->setSelection(0, 7); // "Dentist"
         pasteWithKeys(box, Greek20 + QStringLiteral("Doctor's visit"));
-        QCOMPARE(box->text(), QStringLiteral("Doctor'") + wide.mid(7));
+        QCOMPARE(box->text(), QStringLiteral("Do") + wide.mid(7));
         QCOMPARE(fake.sounds, QStringList { Beep });
 
         box->clear();
@@ -224,6 +226,69 @@ private slots:
         pasteWithKeys(box, Omega + QStringLiteral("0123456789"));
         QCOMPARE(box->text(), QString(40, QLatin1Char('a')) + QStringLiteral(" xyz0"));
         QCOMPARE(fake.sounds.size(), 3);
+    }
+
+    // A box holding a stored text longer than its typing limit (50 characters of 45): what is
+    // typed, pasted or dropped, in place of a selection or not, never takes the text past 45
+    // characters, and the characters of the stored text the user leaves stay.
+    void storedTextLongerThanTheTypingLimit_data()
+    {
+        QTest::addColumn<int>("from"); // the selection's start; -1: nothing selected, at the end
+        QTest::addColumn<int>("length"); // how many characters are selected
+        QTest::addColumn<QString>("how"); // "paste", "type", or "drop" (the selection deleted)
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString sixty = QStringLiteral("0123456789").repeated(6);
+        QTest::newRow("all selected, a paste of 60")
+            << 0 << 50 << "paste" << sixty << sixty.left(45);
+        QTest::newRow("all selected, typing 60") << 0 << 50 << "type" << sixty << sixty.left(45);
+        QTest::newRow("all selected, a paste of what the code page lacks and 60")
+            << 0 << 50 << "paste" << Greek20 + sixty << sixty.left(45);
+        QTest::newRow("all deleted, a drop of 60") << 0 << 50 << "drop" << sixty << sixty.left(45);
+        QTest::newRow("a word selected, a paste")
+            << 0 << 7 << "paste"
+            << "Doctor's visit" << QStringLiteral("Do") + StoredWide.mid(7);
+        QTest::newRow("a word selected, typing")
+            << 0 << 7 << "type"
+            << "Doctor's visit" << QStringLiteral("Do") + StoredWide.mid(7);
+        QTest::newRow("two letters selected, a paste of one") << 0 << 2 << "paste"
+                                                              << "X" << StoredWide;
+        QTest::newRow("two letters selected, typing one") << 0 << 2 << "type"
+                                                          << "X" << StoredWide;
+        QTest::newRow("at the end, a paste") << -1 << 0 << "paste"
+                                             << "more" << StoredWide;
+        QTest::newRow("at the end, a drop") << -1 << 0 << "drop"
+                                            << "more" << StoredWide;
+    }
+    void storedTextLongerThanTheTypingLimit()
+    {
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        FakeHost fake;
+        QLineEdit *box = makeTextBox(QStringLiteral("Text2"), m_top.get(), { 0, 0, 9000, 300 });
+        limitTyping(box, 45, 50);
+        holdToCodePage(box);
+        m_top->show();
+        box->setText(StoredWide);
+        QCOMPARE(box->text(), StoredWide);
+        box->setFocus();
+        if (from >= 0)
+            box->setSelection(from, length);
+        else
+            box->end(false);
+        if (how == QLatin1String("paste")) {
+            pasteWithKeys(box, text);
+        } else if (how == QLatin1String("type")) {
+            typeText(box, text);
+        } else {
+            if (box->hasSelectedText())
+                QTest::keyClick(box, Qt::Key_Delete);
+            dropText(box, QPoint(box->width() - 4, box->height() / 2), text);
+        }
+        QCOMPARE(box->text(), kept);
     }
 
     // A box's limit is read and changed through the platform, also on a box held to the code
@@ -316,7 +381,8 @@ private slots:
     }
 
     // A multi-line text set from code is shown whole, also past the limit; typing into it then
-    // adds nothing (with a beep), and it keeps every character.
+    // adds nothing (with a beep), and it keeps every character; a paste in place of all of it
+    // keeps to the limit.
     void multiLineTextFromCodeShownWhole()
     {
         FakeHost fake;
@@ -334,6 +400,11 @@ private slots:
         pasteWithKeys(box, QStringLiteral(" and six"));
         QCOMPARE(plainTextOf(box), stored);
         QCOMPARE(fake.sounds, QStringList(2, Beep));
+        // In place of all of it, a paste goes in only as far as the limit.
+        box->selectAll();
+        pasteWithKeys(box, QStringLiteral("0123456789").repeated(3));
+        QCOMPARE(plainTextOf(box), QStringLiteral("0123456789").repeated(2));
+        QCOMPARE(fake.sounds, QStringList(3, Beep));
     }
 
 private:

@@ -1,5 +1,6 @@
 // The planner's printouts and the table printout: titles, headers, columns and page breaks at
-// the positions worked out from the page width; and Auto Size.
+// the positions worked out from the page width, titles and headers fitted to the paper at large
+// sizes; and Auto Size.
 
 #include "AutoSize.h"
 #include "Cordane1.h"
@@ -223,6 +224,86 @@ private slots:
         for (const PrintTextRun &r : doc.page(0).texts)
             times += r.text == QLatin1String("Time");
         QCOMPARE(times, 2);
+    }
+
+    // A title wider than the room between the margins prints at the largest size, in half
+    // points, at which it fits there, centred on the page; the day's headers keep the size
+    // chosen while they fit their columns, "Time" moved in to end before the texts, and
+    // otherwise shrink together to the largest size at which each fits. The month's headers
+    // keep within their columns.
+    void titleAndHeadersFit_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("titleShrinks");
+        QTest::addColumn<bool>("headersShrink");
+        QTest::newRow("14 pt") << 14.0 << false << false;
+        QTest::newRow("36 pt") << 36.0 << true << false;
+        QTest::newRow("40 pt") << 40.0 << true << false;
+        QTest::newRow("72 pt") << 72.0 << true << true;
+    }
+    void titleAndHeadersFit()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, titleShrinks);
+        QFETCH(bool, headersShrink);
+        Env env(size);
+        PrintDocument doc;
+        PlannerPrintouts::DayRows day;
+        day.times[0] = QStringLiteral("9:30 AM");
+        day.texts[0] = QStringLiteral("Dentist");
+        PlannerPrintouts::RenderDayOneColumn(doc, QDate(2026, 12, 16), day);
+        const double w = doc.pageWidth();
+        const PrintTextRun *title
+            = findRun(doc, QStringLiteral("Appointments/Activities For December 16, 2026"));
+        QVERIFY(title);
+        const double room = w - doc.marginLeft() - doc.marginRight();
+        QVERIFY(title->width <= room);
+        QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
+        if (titleShrinks) {
+            QVERIFY(title->fontSize < size + 2);
+            PrintDocument measure;
+            measure.setFontSize(title->fontSize + 0.5);
+            QVERIFY(measure.textWidth(title->text) > room);
+        } else {
+            QCOMPARE(title->fontSize, size + 2);
+        }
+        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *appt = findRun(doc, QStringLiteral("Appointment/Activity"));
+        QVERIFY(time && appt);
+        QCOMPARE(time->fontSize, appt->fontSize);
+        QCOMPARE(time->y, appt->y);
+        QVERIFY(time->x + time->width <= w / 6 - 120);
+        QVERIFY(appt->x >= w / 6);
+        QVERIFY(appt->x + appt->width <= w - doc.marginRight());
+        if (headersShrink) {
+            QVERIFY(time->fontSize < size);
+            PrintDocument measure;
+            measure.setFontSize(time->fontSize + 0.5);
+            QVERIFY(measure.textWidth(time->text) > w / 6 - 120 - 100
+                || measure.textWidth(appt->text) > w - doc.marginRight() - w / 6);
+        } else {
+            QCOMPARE(time->fontSize, size);
+        }
+
+        // The month's date line stays four points below its title, however small the title
+        // has to be; each header stands between the lines of its column.
+        PlannerPrintouts::RenderGridPrintout(doc, QDate(2026, 9, 1),
+            { { QStringLiteral("30 Wed"), QStringLiteral("9:30 AM"), QStringLiteral("Dentist") } },
+            true, QDate(2026, 9, 30));
+        const PrintTextRun *monthTitle
+            = findRun(doc, QStringLiteral("Monthly Calendar For September, 2026"));
+        const PrintTextRun *date = findRun(doc, QStringLiteral("As of  September 30, 2026"));
+        QVERIFY(monthTitle && date);
+        QVERIFY(monthTitle->width <= room);
+        QCOMPARE(date->fontSize, std::min(size - 2, monthTitle->fontSize - 4));
+        const QList<double> lines { 100, w / 8.5, w / 3.5, w - 100 };
+        const QStringList headers { QStringLiteral("Day"), QStringLiteral("Time"),
+            QStringLiteral("Appointment/Activity") };
+        for (int c = 0; c < 3; ++c) {
+            const PrintTextRun *h = findRun(doc, headers[c]);
+            QVERIFY(h);
+            QVERIFY2(h->x > lines[c] && h->x + h->width < lines[c + 1], qPrintable(h->text));
+        }
     }
 
     // Auto Size: the largest whole size at which 76 (month) or 114 (day) letters "n" fit the

@@ -644,6 +644,27 @@ private slots:
         QCOMPARE(textBox(0)->text(), stored.left(43) + QStringLiteral("xy"));
     }
 
+    // A paste in place of all of a stored text longer than anyone may type (50 characters)
+    // keeps 45, as typing does; the save writes those 45 and fills the field with blanks.
+    void pasteInPlaceOfAWideText()
+    {
+        env->writeFile(QStringLiteral(" 2007.Cal"), wideDayYearFile());
+        open();
+        QCOMPARE(textBox(0)->text().size(), 50);
+        const QString pasted = QStringLiteral("0123456789").repeated(6);
+        textBox(0)->setFocus();
+        runPendingFocusSteps(w);
+        QTest::keyClick(textBox(0), Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(textBox(0), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textBox(0)->text(), pasted.left(45));
+        QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(1));
+        QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+        const QByteArray file = env->readFile(QStringLiteral(" 2007.Cal"));
+        QCOMPARE(file.mid((DayRecordNumber(Today) - 1) * 900 + 140, 50),
+            pasted.left(45).toLatin1() + QByteArray(5, ' '));
+    }
+
     // The day's printout and the month's print every stored entry whole, to its last word.
     void storedEntriesPrintWhole_data()
     {

@@ -521,9 +521,10 @@ private slots:
     // In every page set-up and print size each text of the list, read from the printout as it
     // is painted, lies inside its column (between the lines of the frame and the dividers) and
     // above the frame's bottom: an item of up to 25 characters, wide letters, W's, long words
-    // or short words alike, is written on one line when it fits its column and is wrapped
-    // within the column when it does not, every letter once, in order; each row starts on the
-    // line of its dates.
+    // or short words alike, is written on one line when it fits its column, and when it does
+    // not is wrapped within the column at its blanks, or printed smaller when a word of it is
+    // wider than the column, every letter once, in order; each row starts on the line of its
+    // dates.
     void itemsStayInTheirColumn()
     {
         QFETCH(QPageLayout, layout);
@@ -561,6 +562,7 @@ private slots:
         QVERIFY(doc.pageCount() >= 2);
 
         QHash<QString, QStringList> linesOfItem; // by the row's date
+        QHash<QString, double> sizeOfItem;
         for (int p = 0; p < doc.pageCount(); ++p) {
             const RecordedPage page = RecordedPage::of(doc, p);
             const RecordedPage::Borders borders = page.borders();
@@ -599,6 +601,7 @@ private slots:
                 const auto row = rowAt.upperBound(t.box.top() + 0.5);
                 QVERIFY2(row != rowAt.cbegin(), qPrintable(t.text));
                 linesOfItem[std::prev(row).value()] << t.text;
+                sizeOfItem[std::prev(row).value()] = t.points;
             }
         }
 
@@ -612,10 +615,13 @@ private slots:
             const QFontMetricsF fm(PrintDocument::layoutFont(
                 PrintFontName, points, PrintFontBold, PrintFontItalic, false, false));
             const double width = fm.horizontalAdvance(item);
-            if (width <= room - 120)
+            if (width <= room - 120) {
                 QVERIFY2(lines.size() == 1, qPrintable(item));
-            else if (width > room)
-                QVERIFY2(lines.size() > 1, qPrintable(item));
+                QCOMPARE(sizeOfItem.value(it.key()), points);
+            } else if (width > room) {
+                // Wrapped at its blanks, or, a word of it too wide for the column, smaller.
+                QVERIFY2(lines.size() > 1 || sizeOfItem.value(it.key()) < points, qPrintable(item));
+            }
         }
         VERIFY_NONE(printed::overlappingTexts(doc));
         VERIFY_NONE(printed::textsOffThePaper(doc));
