@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "ProgramLock.h"
+#include "QtHost.h"
 #include "Registrations.h"
 #include "Startfrm.h"
 
@@ -23,6 +24,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Pastimo"));
     QApplication::setApplicationVersion(QStringLiteral(PASTIMO_VERSION));
     pastimo::CachingStyle::install();
+    // The desktop services every window asks for: Qt's dialogs, the system clock, ALSA sound.
+    // Kept to the end of the process, past every window.
+    static pastimo::QtHost qtHost;
+    pastimo::setHost(&qtHost);
 
     pastimo::ProgramFolder::setPath(pastimo::ProgramFolder::path());
     pastimo::ProgramFolder::closeToOthers();

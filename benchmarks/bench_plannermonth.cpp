@@ -2,9 +2,9 @@
 // read once, the 434 rows laid into the grid and the panel shown. Budget: 20 ms.
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "PlannerFiles.h"
 #include "Startfrm.h"
+#include "TableGrid.h"
 #include "Zcalandar1.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ private slots:
             w->findChild<QAction *>(QStringLiteral("mOV"))->setChecked(false);
             w->findChild<QWidget *>(QStringLiteral("SSPanel3"))->hide();
         }
-        QCOMPARE(w->findChild<pastimo::FlexGrid *>(QStringLiteral("VSGd1"))->rows(), 31 * 14 + 1);
+        QCOMPARE(w->findChild<pastimo::TableGrid *>(QStringLiteral("VSGd1"))->rows(), 31 * 14 + 1);
         Zcalandar1::destroyInstance();
         Startfrm::destroyInstance();
     }

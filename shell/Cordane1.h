@@ -70,8 +70,8 @@ extern bool PrintFontStrikethru;
 extern QString PrintFontColor;
 
 // The picture file a "WP" background setting names ("WP7" gives "WP7.jpg"), or an empty text
-// for a colour setting. The windows take "WP" in any letter case; the About window compares
-// with regard to case (Qt::CaseSensitive), as it always has.
+// for a colour setting. The windows take "WP" in any letter case; the About window takes it in
+// capitals only (Qt::CaseSensitive), and shows its own picture for any other setting.
 QString backgroundPictureFile(
     const QVariant &setting = BackgroundSetting, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fields << reader.readField();
         fuzz::check(fields.size() <= bytes.size(), "the reader moves on with every field");
     }
-    // (Blanks after the last field are read as one more, empty field past the end, as the
-    // runtime's Input # did.)
+    // (Blanks after the last field are read as one more, empty field past the end.)
     reader.readField();
     fuzz::check(reader.pastEnd(), "reading at the end is reading past it");
     if (fields.isEmpty())

@@ -7,7 +7,7 @@ using namespace CrosswordColors;
 
 namespace {
 
-// A clue's number or a start cell, read as the runtime reads a number (Val).
+// A clue's number or a start cell, read as Val reads a number.
 int clueNumberValue(const QString &text)
 {
     return pastimo::ValInt(text);

@@ -4,12 +4,12 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "Host.h"
 #include "PaintNow.h"
 #include "Panel3D.h"
 #include "QuotesMessages.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QAction>

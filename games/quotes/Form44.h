@@ -20,7 +20,7 @@ class QRadioButton;
 class QTimer;
 
 namespace pastimo {
-class FlexGrid;
+class TableGrid;
 class Panel3D;
 } // namespace pastimo
 
@@ -127,8 +127,8 @@ private:
     std::array<QRadioButton *, 4> Option3D2 {};
     std::array<QRadioButton *, 2> Option3D3 {};
     std::array<QRadioButton *, 3> Option3D4 {};
-    pastimo::FlexGrid *Grid1 = nullptr;
-    pastimo::FlexGrid *Grid2 = nullptr;
+    pastimo::TableGrid *Grid1 = nullptr;
+    pastimo::TableGrid *Grid2 = nullptr;
     QTimer *Timer1 = nullptr;
 
     QMenu *mOOptMenu = nullptr;

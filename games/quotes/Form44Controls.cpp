@@ -4,8 +4,8 @@
 
 #include "Compat.h"
 #include "Controls.h"
-#include "FlexGrid.h"
 #include "Panel3D.h"
+#include "TableGrid.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -131,7 +131,7 @@ void Form44::createBoards(QWidget *parent)
 
     Panel3D7 = makePanel(QStringLiteral("Panel3D7"), Panel3D1, { 120, 1300, 9200, 1434 }, {});
     Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Grid2 = new FlexGrid(QStringLiteral("Grid2"), Panel3D7);
+    Grid2 = new TableGrid(QStringLiteral("Grid2"), Panel3D7);
     Grid2->setGeometry(twipsRect(60, 240, 7900, 1130));
     Grid2->setAccessibleName(QStringLiteral("View Errors"));
     Command18 = makeButton(
@@ -284,7 +284,7 @@ void Form44::createOverlays(QWidget *parent)
         QStringLiteral("Performance Report"));
     Panel3D12->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D12->setFont(msSansSerifFont(9.75, true));
-    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D12);
+    Grid1 = new TableGrid(QStringLiteral("Grid1"), Panel3D12);
     Grid1->setGeometry(twipsRect(120, 300, 7065, 3900));
     Grid1->setFont(msSansSerifFont());
     Grid1->setAccessibleName(QStringLiteral("Performance Report"));

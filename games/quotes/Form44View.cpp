@@ -5,8 +5,8 @@
 #include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
-#include "FlexGrid.h"
 #include "Panel3D.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QAction>

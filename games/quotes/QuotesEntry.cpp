@@ -73,8 +73,8 @@ void QuotesGame::typeKey(int index)
         HighlightNextEntryBox();
 }
 
-// The on-screen key of a key of the real keyboard (the runtime's key code and Shift), -1 none:
-// the letters, and the punctuation keys of a US layout.
+// The on-screen key of a key of the real keyboard (its key code and Shift, as KeyDown gets them),
+// -1 none: the letters, and the punctuation keys of a US layout.
 int QuotesGame::keyIndex(int keyCode, int shift)
 {
     if (shift == 1) {

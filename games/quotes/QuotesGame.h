@@ -203,7 +203,8 @@ public:
     // --- Word Entry ------------------------------------------------------------------------
     static QString keyCaption(int index);
     void Command13_Click(int index);
-    // A key of the real keyboard on a focused on-screen key (the runtime's key code and Shift).
+    // A key of the real keyboard on a focused on-screen key (its key code and Shift, as KeyDown
+    // gets them).
     void Command13_KeyDown(int keyCode, int shift);
     void Command14_Click(); // BackSpace
     void Command15_Click(); // Clear Word

@@ -7,7 +7,7 @@
 // Small measures the famous quotes rules share.
 namespace QuotesHelpers {
 
-// Whole twips from a single-precision value, halves to the even number, as the runtime stores it.
+// Whole twips from a value held in single precision, halves to the even number.
 inline int twips(double value)
 {
     return int(std::nearbyint(float(value)));

@@ -1,11 +1,11 @@
 #include "GridRowTooltip.h"
 
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
 
-GridRowTooltip::GridRowTooltip(pastimo::FlexGrid *grid, int column)
+GridRowTooltip::GridRowTooltip(pastimo::TableGrid *grid, int column)
     : QObject(grid)
     , m_grid(grid)
     , m_viewport(grid->viewport())
@@ -14,7 +14,7 @@ GridRowTooltip::GridRowTooltip(pastimo::FlexGrid *grid, int column)
     m_viewport->installEventFilter(this);
 }
 
-GridRowTooltip *GridRowTooltip::attach(pastimo::FlexGrid *grid, int column)
+GridRowTooltip *GridRowTooltip::attach(pastimo::TableGrid *grid, int column)
 {
     return new GridRowTooltip(grid, column);
 }

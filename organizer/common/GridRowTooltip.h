@@ -13,7 +13,7 @@
 class QWidget;
 
 namespace pastimo {
-class FlexGrid;
+class TableGrid;
 }
 
 class GridRowTooltip : public QObject
@@ -21,7 +21,7 @@ class GridRowTooltip : public QObject
     Q_OBJECT
 public:
     // Gives the grid its row tips from `column`; the tooltip object lives as long as the grid.
-    static GridRowTooltip *attach(pastimo::FlexGrid *grid, int column);
+    static GridRowTooltip *attach(pastimo::TableGrid *grid, int column);
 
     // The tip of row `row` whose named cell reads `cellText`: " Row " & row & ": " & text & " ".
     static QString text(int row, const QString &cellText);
@@ -32,10 +32,10 @@ protected:
 private:
     friend struct GridRowTooltipTestSeam;
 
-    GridRowTooltip(pastimo::FlexGrid *grid, int column);
+    GridRowTooltip(pastimo::TableGrid *grid, int column);
     // The tip the grid shows for one of its rows (1 and up; the header row 0 has none).
     QString tipForRow(int row) const;
-    pastimo::FlexGrid *m_grid;
+    pastimo::TableGrid *m_grid;
     // The viewport as it was when attached: the filter still sees its events while the grid
     // is being destroyed, when the grid can no longer be asked for it.
     QWidget *m_viewport;

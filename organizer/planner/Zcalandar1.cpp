@@ -4,7 +4,6 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "Host.h"
@@ -17,6 +16,7 @@
 #include "PrintPreviewPanel.h"
 #include "SpellingCheck.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "Zcalandar1Design.h"
 

@@ -22,7 +22,7 @@ class QTimer;
 class SpellingCheck;
 
 namespace pastimo {
-class FlexGrid;
+class TableGrid;
 class MonthView;
 class Panel3D;
 } // namespace pastimo
@@ -164,7 +164,7 @@ private:
     QPushButton *Command7 = nullptr; // &Print
     QPushButton *Command8 = nullptr; // Spelling Chec&k
     pastimo::Panel3D *SSPanel3 = nullptr; // month view
-    pastimo::FlexGrid *VSGd1 = nullptr;
+    pastimo::TableGrid *VSGd1 = nullptr;
     QPushButton *Command5 = nullptr; // &Close
     QPushButton *Command6 = nullptr; // Print &Month
     PrintPreviewPanel *SSPanel80 = nullptr;

@@ -6,7 +6,6 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "Host.h"
@@ -19,6 +18,7 @@
 #include "PrintPreviewPanel.h"
 #include "SpellingCheck.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "Zcalandar1Design.h"
 
@@ -182,7 +182,7 @@ void Zcalandar1::createMonthView()
     SSPanel3 = makePanel(QStringLiteral("SSPanel3"), Panel3D1, { 90, 90, 10020, 6870 }, {},
         controlFont(QStringLiteral("Arial"), 12, true));
     SSPanel3->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    VSGd1 = new FlexGrid(QStringLiteral("VSGd1"), SSPanel3);
+    VSGd1 = new TableGrid(QStringLiteral("VSGd1"), SSPanel3);
     VSGd1->setGeometry(twipsRect(150, 480, 9720, 5640));
     VSGd1->setAccessibleName(QStringLiteral("Month entries"));
     VSGd1->setFont(defaultControlFont());

@@ -67,7 +67,7 @@ private:
 } // namespace
 
 ToDoGrid::ToDoGrid(const QString &objectName, QWidget *parent)
-    : FlexGrid(objectName, parent)
+    : TableGrid(objectName, parent)
 {
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -94,9 +94,9 @@ void ToDoGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     // control, as they do from the grid itself.
     if (hint == QAbstractItemDelegate::EditNextItem
         || hint == QAbstractItemDelegate::EditPreviousItem) {
-        FlexGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        TableGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
         return;
     }
-    FlexGrid::closeEditor(editor, hint);
+    TableGrid::closeEditor(editor, hint);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include <functional>
 
-// The to-do grid: a flexible grid whose item and date cells are edited in place (an item
+// The to-do grid: a table grid whose item and date cells are edited in place (an item
 // keeps to 25 characters, and no cell ever takes a double quote or a line break, which the
 // to-do file cannot hold) and sorted by a click on a column header.
-class ToDoGrid : public pastimo::FlexGrid
+class ToDoGrid : public pastimo::TableGrid
 {
     Q_OBJECT
 public:

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace pastimo {
 
-// A control's events as the runtime delivered them, bound once per control. A window binds its
-// handlers here and keeps no event filter of its own.
+// A control's events, bound once per control. A window binds its handlers here and keeps no
+// event filter of its own.
 //
 // GotFocus   runs when the control receives the focus: not when the focus comes back to it
 //            after a message box, a menu or another program (the window's last focused
@@ -22,7 +22,7 @@ namespace pastimo {
 // Focus given from code (giveFocus) runs the focus handling once the current step is over,
 // in the order the focus moved; runPendingFocusSteps runs it now.
 //
-// KeyDown    (keyCode, shift) for every key: keyCode is the runtime's key code (13 Enter, 8
+// KeyDown    (keyCode, shift) for every key: keyCode is the key's code (13 Enter, 8
 //            Backspace, 9 Tab, 27 Esc, 37 Left, 38 Up, 39 Right, 40 Down, 65 'A' ...), shift
 //            is 1 Shift + 2 Ctrl + 4 Alt. Setting keyCode to 0 keeps the control from acting
 //            on the key; its KeyPress still runs.
@@ -48,7 +48,7 @@ namespace pastimo {
 // that ends that mode does nothing else. A menu taking the focus this way is no LostFocus, and
 // giving it back no GotFocus.
 //
-// Handlers run in the runtime's order: KeyDown before KeyPress, MouseUp before Click. Binding
+// Handlers run in this order: KeyDown before KeyPress, MouseUp before Click. Binding
 // a second handler of the same event to a control replaces the first.
 using EventHandler = std::function<void()>;
 using KeyHandler = std::function<void(int &keyCode, int shift)>;
@@ -68,11 +68,11 @@ void onClick(QAction *menuItem, EventHandler handler);
 void onWindowKeyDown(QWidget *window, KeyHandler handler);
 void onWindowKeyPress(QWidget *window, KeyPressHandler handler);
 
-// An access key presses its button: shown down for a moment (a tenth of a second), then
-// clicked, as the original platform did. pressByAccessKey presses a button so from a window's
-// own key step, unless a panel hides it (coveredByPanel); endAccessKeyPresses ends the presses
-// shown now at once, each button clicked in the order pressed (tests, instead of waiting for
-// the moment to pass).
+// An access key presses its button: shown down for a moment (a tenth of a second), so that the
+// user sees which button the key pressed, then clicked. pressByAccessKey presses a button so from a
+// window's own key step, unless a panel hides it (coveredByPanel); endAccessKeyPresses ends the
+// presses shown now at once, each button clicked in the order pressed (tests, instead of waiting
+// for the moment to pass).
 void pressByAccessKey(QAbstractButton *button);
 void endAccessKeyPresses();
 
@@ -115,7 +115,7 @@ void forgetFocus(QWidget *window);
 // it was opened again meanwhile). `window` may be any widget of the window.
 void later(QWidget *window, std::function<void()> step);
 
-// The runtime's codes of a key event (0 when the key has none).
+// A key event's codes as the key handlers above get them (0 when the key has none).
 int keyAsciiOf(const QKeyEvent *event);
 int keyCodeOf(const QKeyEvent *event);
 int shiftOf(const QKeyEvent *event);

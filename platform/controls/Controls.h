@@ -30,7 +30,7 @@ enum class ControlKind {
     Button, // command button (QPushButton)
     Label, // text label (QLabel)
     Panel, // 3-D panel (Panel3D)
-    List, // list box (QListWidget, with the runtime's list-box habits)
+    List, // list box (QListWidget, with the list-box habits below)
     Option, // option button (QRadioButton)
     Check, // check box (QCheckBox)
     TextBox, // one-line text box (QLineEdit)
@@ -44,8 +44,8 @@ enum class ControlKind {
 inline constexpr Qt::WindowFlags DialogWindowFlags
     = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// How a dialog is sized: once, as the runtime's boxes and fixed dialogs are, or by the user, as
-// its file dialogs are.
+// How a dialog is sized: once, as message boxes and fixed dialogs are, or by the user, as file
+// dialogs are.
 enum class DialogSizing { Fixed, Resizable };
 
 // Gives a dialog the frame above. A fixed dialog keeps `size` when one is given, otherwise the
@@ -73,7 +73,7 @@ QString plainCaption(const QString &caption);
 //
 // A focused button is pressed by Enter (the platform's key handling, ControlEvents.h), and a
 // button is not made the default by taking the focus; lists select one item and carry the
-// runtime's list-box habits (the arrows move the selection from the selected item, the right
+// list-box habits (the arrows move the selection from the selected item, the right
 // button selects nothing).
 QWidget *makeControl(ControlKind kind, const QString &name, QWidget *parent, const QRect &twips,
     const QString &caption = {}, const QFont &font = defaultControlFont());
@@ -175,7 +175,7 @@ void makeCompact(QRadioButton *option);
 // TabStop: whether Tab visits the control (a control left out is still focused by a click).
 void setTabStop(QWidget *control, bool on);
 
-// The runtime's list box, on a QListWidget. Its Click (onClick) runs whenever the selection
+// The list box, on a QListWidget. Its Click (onClick) runs whenever the selection
 // changes, also from code.
 // ListIndex: the selected item's position, -1 for none.
 int listIndex(const QListWidget *list);

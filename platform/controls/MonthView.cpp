@@ -1,9 +1,9 @@
 #include "MonthView.h"
 
 #include "Compat.h"
-#include "FlexGrid.h"
 #include "Host.h"
 #include "OwnReading.h"
+#include "TableGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

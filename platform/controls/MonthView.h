@@ -29,7 +29,7 @@ QTableView *dayGrid(const QCalendarWidget *calendar);
 // typed "Year", and its day grid the month and year it shows, kept current, described by the
 // calendar's name. One part reads as focused at a time: never the calendar, which hands the
 // focus on to its day grid; the current day while the day grid has the focus
-// (readFocusOnlyWhileFocused, FlexGrid.h). Every month of a MonthView is named so.
+// (readFocusOnlyWhileFocused, TableGrid.h). Every month of a MonthView is named so.
 void nameCalendarParts(QCalendarWidget *calendar);
 
 // A right-button release over a calendar's days reaches the calendar itself, as one over its

@@ -12,8 +12,8 @@ namespace pastimo {
 
 struct QuotedFileRead;
 
-// Sequential text files of quoted fields, as the runtime's Input # reads them and Write #
-// writes them: Windows-1252 text, fields separated by commas or line breaks, CR LF line ends.
+// Sequential text files of quoted fields, read a field at a time and written a line at a time:
+// Windows-1252 text, fields separated by commas or line breaks, CR LF line ends.
 //
 // Reading: blanks before a field are skipped; a field that begins with a double quote runs
 // to the next double quote (commas and blanks inside it are kept, the quotes are not) and
@@ -29,10 +29,10 @@ public:
     // there but cannot be read is kept unreadable for the rest of the run (FileAccess.h).
     static QuotedFileRead open(const QString &bareName, qint64 maxBytes = DefaultReadLimit);
 
-    // EOF(): nothing left to read.
+    // Whether nothing is left to read.
     bool atEnd() const { return m_pos >= m_bytes.size(); }
-    // The next field. Reading at the end gives an empty text and sets pastEnd() (the
-    // runtime's "Input past end of file"), so a caller can stop instead of looping.
+    // The next field. Reading at the end gives an empty text and sets pastEnd() (a read past
+    // the end of the file), so a caller can stop instead of looping.
     QString readField();
     // The next field cut to `width` characters (bytes, one a character) as it is read: the
     // rest of a longer field is passed over, not copied. A negative width cuts nothing.

@@ -5,10 +5,9 @@
 
 namespace pastimo {
 
-// A text in a record of a random-access file, as the runtime stores a string of any length: a
-// 2-byte little-endian length, then that many Windows-1252 characters; the rest of the record
-// is filler that no reader looks at. The settings files, the hall of fame, the family names
-// and the backup markers hold their texts so.
+// A text of any length in a record of a random-access file: a 2-byte little-endian length, then
+// that many Windows-1252 characters; the rest of the record is filler that no reader looks at. The
+// settings files, the hall of fame, the family names and the backup markers hold their texts so.
 namespace TextRecord {
 
 // The text of a record (its bytes from the length on). A length beyond the record's room, as

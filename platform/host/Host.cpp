@@ -1,6 +1,6 @@
 #include "Host.h"
 
-#include "QtHost.h"
+#include <QtGlobal>
 
 namespace pastimo {
 
@@ -10,10 +10,8 @@ Host *currentHost = nullptr;
 
 Host &host()
 {
-    if (!currentHost) {
-        static QtHost defaultHost;
-        currentHost = &defaultHost;
-    }
+    if (!currentHost)
+        qFatal("No host is installed: the program installs its QtHost at start-up, a test its own");
     return *currentHost;
 }
 

@@ -91,7 +91,9 @@ public:
     virtual std::optional<QString> printerFontName(const QString &requested) = 0;
 };
 
-// The host the program runs with; QtHost in the product, FakeHost in tests.
+// The host the program runs with, as setHost installed it: QtHost (qthost/), which the program
+// installs at start-up, or FakeHost in tests. Asking for it before one is installed is a fault
+// that ends the program.
 Host &host();
 void setHost(Host *host);
 

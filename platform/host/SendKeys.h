@@ -4,7 +4,7 @@
 
 namespace pastimo {
 
-// Queued keystrokes, as the runtime's send-keys gave them: the keys of a key text are handled
+// Queued keystrokes: the keys of a key text are handled
 // after the current handler has returned, each by the widget that has the keyboard focus when
 // it is handled, not the one that had it when the keys were sent. A key after a key whose
 // handling moved the focus goes to the new focus. With no focused widget a key is dropped.

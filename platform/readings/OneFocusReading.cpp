@@ -1,6 +1,7 @@
 #include "OneFocusReading.h"
 
 #include "ItemReading.h"
+#include "ItemViewReading.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -116,77 +117,32 @@ private:
 
 // A list as a screen reader reads it: its items as its children, one a row, and the table
 // interface of one column over them.
-class ListViewReading : public QAccessibleWidget, public QAccessibleTableInterface
+class ListViewReading : public ItemViewReading
 {
 public:
     explicit ListViewReading(QListView *view)
-        : QAccessibleWidget(view, QAccessible::List)
+        : ItemViewReading(view, QAccessible::List)
     {
     }
-    ~ListViewReading() override { forgetItems(); }
 
     QListView *view() const { return static_cast<QListView *>(widget()); }
 
     int childCount() const override { return rowCount(); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= rowCount())
-            return nullptr;
-        // An item made before stays while it still stands at its row (rows moved since make it
-        // stand elsewhere: it gives way to a new one).
-        if (const auto kept = m_items.constFind(index); kept != m_items.cend()) {
-            auto *item = dynamic_cast<ListItemReading *>(QAccessible::accessibleInterface(*kept));
-            if (item && item->row() == index)
-                return item;
-            QAccessible::deleteAccessibleInterface(*kept);
-            m_items.remove(index);
-        }
-        const QModelIndex at = indexOfRow(index);
-        if (!at.isValid())
-            return nullptr;
-        auto *item = new ListItemReading(view(), at);
-        m_items.insert(index, QAccessible::registerAccessibleInterface(item));
-        return item;
-    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *item = dynamic_cast<const ListItemReading *>(child);
         return item && item->view() == view() ? item->row() : -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        if (!isValid() || !view()->model())
-            return nullptr;
-        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return at.isValid() ? child(at.row()) : nullptr;
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        if (QAccessibleInterface *item = focusedItem())
-            return item;
-        return QAccessibleWidget::focusChild();
-    }
-    // While an item reads as focused, the list it belongs to does not.
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (s.focused && focusedItem())
-            s.focused = false;
+        QAccessible::State s = ItemViewReading::state();
         if (isValid()) {
             s.multiSelectable = view()->selectionMode() == QAbstractItemView::MultiSelection;
             s.extSelectable = view()->selectionMode() == QAbstractItemView::ExtendedSelection;
         }
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
 
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         return column == 0 ? child(row) : nullptr;
@@ -229,28 +185,21 @@ public:
     bool unselectRow(int row) override { return actOnRow(row, true); }
     bool unselectColumn(int) override { return false; }
 
-    void modelChange(QAccessibleTableModelChangeEvent *event) override
+protected:
+    int childIndexOf(const QModelIndex &index) const override
     {
-        if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
-            forgetItems();
+        return index.parent() == view()->rootIndex() ? index.row() : -1;
+    }
+    QAccessibleInterface *makeChild(int index) const override
+    {
+        const QAbstractItemModel *model = isValid() ? view()->model() : nullptr;
+        const QModelIndex at = model
+            ? model->index(index, view()->modelColumn(), view()->rootIndex())
+            : QModelIndex();
+        return at.isValid() ? new ListItemReading(view(), at) : nullptr;
     }
 
 private:
-    QModelIndex indexOfRow(int row) const
-    {
-        const QAbstractItemModel *model = isValid() ? view()->model() : nullptr;
-        return model ? model->index(row, view()->modelColumn(), view()->rootIndex())
-                     : QModelIndex();
-    }
-    // The current item, when the list has the focus.
-    QAccessibleInterface *focusedItem() const
-    {
-        if (!isValid() || !view()->hasFocus())
-            return nullptr;
-        const QModelIndex current = view()->currentIndex();
-        return current.isValid() && current.parent() == view()->rootIndex() ? child(current.row())
-                                                                            : nullptr;
-    }
     bool actOnRow(int row, bool off)
     {
         auto *item = dynamic_cast<ListItemReading *>(child(row));
@@ -259,14 +208,6 @@ private:
         item->doAction(QAccessibleActionInterface::toggleAction());
         return item->isSelected() != off;
     }
-    void forgetItems() const
-    {
-        for (const QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-        m_items.clear();
-    }
-
-    mutable QHash<int, QAccessible::Id> m_items;
 };
 
 QAccessibleInterface *listReading(const QString &, QObject *object)

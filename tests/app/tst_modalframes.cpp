@@ -1,5 +1,5 @@
-// The program's own modal windows, opened as a user opens them, have the frame of the runtime's
-// fixed dialogs: a title bar with the close box only (no minimize or maximize button) and one
+// The program's own modal windows, opened as a user opens them, have the frame of a fixed
+// dialog: a title bar with the close box only (no minimize or maximize button) and one
 // size that the user cannot change.
 #include "FrameControls.h"
 #include "StartedProgram.h"

@@ -1,4 +1,5 @@
-// The generated content: every sound and picture the program opens by name is there and usable.
+// The content that ships: every sound and picture the program opens by name is there and usable,
+// and the files kept in the source tree keep their line ends.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -109,6 +110,34 @@ private slots:
                 reinterpret_cast<const char *>(thumb.constBits()), thumb.sizeInBytes());
             QVERIFY2(!seen.contains(key), qPrintable(name + " repeats another picture"));
             seen.insert(key);
+        }
+    }
+
+    // The files kept in the program folder have the line ends they ship with, in any checkout:
+    // the data files CR LF throughout (the readers and the byte-for-byte saves rely on it), the
+    // help pages LF.
+    void lineEndsAsShipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList kept = contentDir().entryList(
+            { QStringLiteral("*.fil"), QStringLiteral("*.htm") }, QDir::Files, QDir::Name);
+        QVERIFY(kept.size() > 20);
+        for (const QString &name : kept)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void lineEndsAsShipped()
+    {
+        QFETCH(QString, name);
+        QFile file(contentDir().filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const qsizetype lineFeeds = bytes.count('\n');
+        if (name.endsWith(QLatin1String(".htm"))) {
+            QVERIFY(lineFeeds > 0);
+            QCOMPARE(bytes.count('\r'), 0);
+        } else {
+            QCOMPARE(bytes.count("\r\n"), lineFeeds);
+            QCOMPARE(bytes.count('\r'), lineFeeds);
         }
     }
 

@@ -1,7 +1,6 @@
 // The frames of the dialogs the platform layer opens for the windows: each is a dialog with a
 // title bar that offers the close box only (no minimize or maximize button), and each is shown
-// at one size that the user cannot change, as the runtime's boxes and dialogs were, except the
-// file dialog, which the user may size.
+// at one size that the user cannot change, except the file dialog, which the user may size.
 #include "PrintDocument.h"
 #include "QtHost.h"
 #include "SpellChecker.h"

@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(displayText(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
     }
 
-    // Colour numbers are 0x00BBGGRR; the 16-colour palette is as the runtime had it.
+    // Colour numbers are 0x00BBGGRR; the 16-colour palette runs from 0 black to 15 bright white.
     void colours()
     {
         QCOMPARE(colorFromNumber(16711680), QColor(0, 0, 255));

@@ -1,5 +1,4 @@
-// Sequential files of quoted fields read as the runtime's Input # reads them and written as
-// Write # writes them.
+// Sequential files of quoted fields, read a field at a time and written a line at a time.
 #include "FakeHost.h"
 #include "QuotedFile.h"
 

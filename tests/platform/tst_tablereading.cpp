@@ -1,4 +1,4 @@
-// What a screen reader hears of the flexible grid, of the month view's days, of a list box and
+// What a screen reader hears of the table grid, of the month view's days, of a list box and
 // of the other controls that hold parts of their own: one control at a time reads as focused (a
 // grid's, a calendar's or a list's current cell only while that grid or list has the focus, and
 // then the cell alone, not the tables around it; a text box of many lines, not the area inside
@@ -6,9 +6,9 @@
 // its text, place, header and selection.
 #include "Controls.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "FocusReading.h"
 #include "MonthView.h"
+#include "TableGrid.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -32,7 +32,7 @@ private:
     QWidget *window = nullptr;
     QPushButton *exitButton = nullptr;
     QLineEdit *box = nullptr;
-    FlexGrid *grid = nullptr;
+    TableGrid *grid = nullptr;
     MonthView *month = nullptr;
     QListWidget *list = nullptr;
     QPlainTextEdit *notes = nullptr;
@@ -66,7 +66,7 @@ private slots:
         exitButton = new QPushButton(QStringLiteral("Exit"), window);
         box = new QLineEdit(window);
         box->setAccessibleName(QStringLiteral("Appointment"));
-        grid = new FlexGrid(QStringLiteral("VSGd1"), window);
+        grid = new TableGrid(QStringLiteral("VSGd1"), window);
         grid->setAccessibleName(QStringLiteral("To do grid"));
         grid->setCols(3);
         grid->setRows(5);

@@ -5,7 +5,6 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FamilyNamesFile.h"
-#include "FlexGrid.h"
 #include "Form12.h"
 #include "Form3Design.h"
 #include "Host.h"
@@ -14,6 +13,7 @@
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 

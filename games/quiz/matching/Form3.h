@@ -17,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace pastimo {
-class FlexGrid;
+class TableGrid;
 class Panel3D;
 } // namespace pastimo
 
@@ -103,7 +103,7 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command4 = nullptr;
     pastimo::Panel3D *Panel3D18 = nullptr; // performance report
-    pastimo::FlexGrid *Grid1 = nullptr;
+    pastimo::TableGrid *Grid1 = nullptr;
     QPushButton *Command5 = nullptr;
     QLabel *Label1 = nullptr;
 

@@ -5,13 +5,13 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "Form12.h"
 #include "Form3Design.h"
 #include "Host.h"
 #include "MatchingLayout.h"
 #include "Panel3D.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QAbstractScrollArea>
@@ -212,7 +212,7 @@ void Form3::createReport()
     Panel3D18->setCaption(QStringLiteral("Performance Report"));
     Panel3D18->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setFont(msSansSerifFont(12, true));
-    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D18);
+    Grid1 = new TableGrid(QStringLiteral("Grid1"), Panel3D18);
     Grid1->setFont(msSansSerifFont(9.75, false));
     Grid1->setAccessibleName(QStringLiteral("Performance Report"));
     // Three equal columns fill the room beside the scroll bar, shown while the rows grow beyond

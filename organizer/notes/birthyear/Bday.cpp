@@ -3,12 +3,12 @@
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
-#include "FlexGrid.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "Host.h"
 #include "OrganizerColors.h"
 #include "Panel3D.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 
 #include <QComboBox>
@@ -132,7 +132,7 @@ void Bday::createControls()
     Panel3D7->setGeometry(
         Panel3D7->geometry().united(Panel3D5->geometry()).united(Panel3D6->geometry()));
     Panel3D7->setCaptionAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Grid1 = new FlexGrid(QStringLiteral("Grid1"), Panel3D7);
+    Grid1 = new TableGrid(QStringLiteral("Grid1"), Panel3D7);
     Grid1->setGeometry(twipsRect(120, 300, 8205, 5130));
     Grid1->setFont(defaultControlFont());
     Grid1->setRows(22);
@@ -284,7 +284,7 @@ void Bday::connectControls()
     onClick(Command7, [this] { mOE_Click(); });
     onKeyDown(Text1, [this](int &keyCode, int) { Text1_KeyDown(keyCode); });
     // The chart's columns fill the grid whatever size the window gives it.
-    connect(Grid1, &FlexGrid::viewportResized, this, [this] { layOutCostColumns(); });
+    connect(Grid1, &TableGrid::viewportResized, this, [this] { layOutCostColumns(); });
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             Text1_Change();

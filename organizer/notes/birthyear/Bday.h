@@ -12,7 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace pastimo {
-class FlexGrid;
+class TableGrid;
 class Panel3D;
 } // namespace pastimo
 
@@ -138,7 +138,7 @@ private:
     pastimo::Panel3D *Panel3D6 = nullptr;
     QLabel *Label6 = nullptr;
     pastimo::Panel3D *Panel3D7 = nullptr;
-    pastimo::FlexGrid *Grid1 = nullptr;
+    pastimo::TableGrid *Grid1 = nullptr;
     pastimo::Panel3D *Panel3D8 = nullptr;
     std::array<QLabel *, 3> Label7 {};
     QLabel *Label3 = nullptr;

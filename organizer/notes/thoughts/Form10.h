@@ -159,6 +159,6 @@ private:
 
     ThoughtsViewer m_logic;
     int m_mode = ThoughtsViewer::General; // ThoughtMode at load
-    QString m_labelCaption; // Label1's caption as the runtime held it (carriage returns)
+    QString m_labelCaption; // Label1's caption as set, carriage returns kept (shown as line breaks)
     QFont m_designFont;
 };

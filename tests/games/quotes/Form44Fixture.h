@@ -7,11 +7,11 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "Form44.h"
 #include "Form44TestSeam.h"
 #include "QuoteTable.h"
 #include "Startfrm.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
@@ -97,7 +97,7 @@ struct Form44Fixture : WindowFinders<Form44>
     }
     QString gridText(const char *grid, int row, int col) const
     {
-        return find<FlexGrid>(grid)->textMatrix(row, col);
+        return find<TableGrid>(grid)->textMatrix(row, col);
     }
 
     // A side-toolbar button ("side1" .. "side6") or a menu item, by name.

@@ -8,7 +8,6 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "Form44.h"
 #include "Form44Fixture.h"
 #include "Form44TestSeam.h"
@@ -19,6 +18,7 @@
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(gridText("Grid1", 1, 0), QStringLiteral("1"));
         QCOMPARE(gridText("Grid1", 1, 3), QStringLiteral("100%"));
         QCOMPARE(gridText("Grid1", 1, 4), QStringLiteral("Timer Not Used"));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 14);
+        QCOMPARE(control<TableGrid>(w, "Grid1")->rows(), 14);
         click(control<QPushButton>(w, "Command4"));
         QVERIFY(!control<Panel3D>(w, "Panel3D12")->isVisible());
     }
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(gridText("Grid1", 1, 2), QStringLiteral("GRANDPA "));
         QCOMPARE(gridText("Grid1", 1, 3), QStringLiteral("100%"));
         QCOMPARE(gridText("Grid1", 1, 4), QStringLiteral("1:05"));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 43);
+        QCOMPARE(control<TableGrid>(w, "Grid1")->rows(), 43);
     }
 
     // A screen reader reads the report's table by the caption of its panel: "Performance
@@ -205,7 +205,7 @@ private slots:
         click(button("Command3")); // Perf&Rp
         QVERIFY(panel("Panel3D12")->isVisible());
         QAccessibleInterface *table
-            = QAccessible::queryAccessibleInterface(find<FlexGrid>("Grid1"));
+            = QAccessible::queryAccessibleInterface(find<TableGrid>("Grid1"));
         QVERIFY(table);
         QCOMPARE(table->role(), QAccessible::Table);
         QVERIFY(!table->state().invisible);
@@ -300,7 +300,7 @@ private slots:
         click(control<QPushButton>(w, "Command1")); // End
         click(control<QPushButton>(w, "Command3"));
         click(control<QPushButton>(w, "Command9"));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), HallOfFame::RecordCount + 1);
+        QCOMPARE(control<TableGrid>(w, "Grid1")->rows(), HallOfFame::RecordCount + 1);
         const int boxesBefore = env->host.boxes.size();
         {
             FailingWrites guard(qint64(room * before.size()), FailingWrites::AcrossSaves);

@@ -9,13 +9,13 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "Form44.h"
 #include "Form44Fixture.h"
 #include "Form44TestSeam.h"
 #include "HostTypes.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
@@ -383,7 +383,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key);
         settle();
         click(button("Command1")); // End, with an entry error
-        auto *grid = control<FlexGrid>(w, QStringLiteral("Grid2"));
+        auto *grid = control<TableGrid>(w, QStringLiteral("Grid2"));
         QVERIFY(panel("Panel3D7")->isVisible());
         // A screen reader reads the grid by its panel's caption.
         QCOMPARE(grid->accessibleName(), QStringLiteral("View Errors"));

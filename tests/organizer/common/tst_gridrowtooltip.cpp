@@ -1,7 +1,7 @@
 // The row tooltip of a list grid: " Row " & row & ": " & the named column's text & " ".
-#include "FlexGrid.h"
 #include "GridRowTooltip.h"
 #include "GridRowTooltipTestSeam.h"
+#include "TableGrid.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ private slots:
     // the colon and two blanks; the header row and rows past the end have no tip.
     void tipNamesRowAndColumn()
     {
-        pastimo::FlexGrid grid(QStringLiteral("VSGd1"));
+        pastimo::TableGrid grid(QStringLiteral("VSGd1"));
         grid.setCols(3);
         grid.setRows(3);
         grid.setTextMatrix(1, 0, QStringLiteral(" 3rd"));

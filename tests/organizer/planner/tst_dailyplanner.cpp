@@ -13,7 +13,7 @@ using namespace PlannerFiles;
 
 namespace {
 
-// A field as the original wrote it: the text, blank-padded to the width.
+// A field as the planner's year file stores it: the text, blank-padded to the width.
 QByteArray padded(const QByteArray &text, int width)
 {
     return text + QByteArray(width - text.size(), ' ');
@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(planner.rowsToShow().times[0], QStringLiteral("9:00 AM"));
     }
 
-    // A record written by the original layout is shown as stored and written back unchanged,
-    // blank tail included; trailing blanks of a field go, leading blanks stay.
-    void originalRecordRoundTrips()
+    // A record in the stored layout is shown as stored and written back unchanged, blank tail
+    // included; trailing blanks of a field go, leading blanks stay.
+    void storedRecordRoundTrips()
     {
         TestEnvironment env;
         const QByteArray record = fixtureRecord(

@@ -11,7 +11,6 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FileAccess.h"
-#include "FlexGrid.h"
 #include "FocusReading.h"
 #include "FrameControls.h"
 #include "GridBackgroundSelector.h"
@@ -31,6 +30,7 @@
 #include "SpellingEngineTestSeam.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
@@ -865,11 +865,12 @@ private slots:
         QVERIFY(
             item("mOV")->isChecked() && !item("mOS")->isEnabled() && !item("mOClr")->isEnabled());
         QVERIFY(item("mOGrid")->isEnabled() && sideToolbar(w)->button(1)->isEnabled());
-        QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 4);
+        QCOMPARE(find<TableGrid>("VSGd1")->rows(), 4);
         const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
             { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
         QCOMPARE(Zcalandar1TestSeam::monthViewRows(w), expected);
-        QCOMPARE(find<FlexGrid>("VSGd1")->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
+        QCOMPARE(
+            find<TableGrid>("VSGd1")->textMatrix(0, 2), QStringLiteral("Appointment/Activity"));
 
         press(Qt::Key_Escape);
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
@@ -890,7 +891,7 @@ private slots:
         env->host.answers << MsgAnswer::No;
         item("mOV")->trigger();
         QCOMPARE(env->host.lastText(), QStringLiteral("Save changes/entries before next action?"));
-        QCOMPARE(find<FlexGrid>("VSGd1")->rows(), 2);
+        QCOMPARE(find<TableGrid>("VSGd1")->rows(), 2);
         QCOMPARE(Zcalandar1TestSeam::monthViewRows(w), QList<QStringList>({ { "", "", "" } }));
         item("mOV")->trigger();
         QVERIFY(!find<Panel3D>("SSPanel3")->isVisible());
@@ -1064,7 +1065,7 @@ private slots:
         QCOMPARE(textBox(0)->text(), QStringLiteral("Dentist"));
         if (monthView) {
             QTest::mouseClick(button("Command4"), Qt::LeftButton);
-            auto *grid = find<FlexGrid>("VSGd1");
+            auto *grid = find<TableGrid>("VSGd1");
             QVERIFY(grid->isVisible());
             grid->setFocus();
             QTest::keyClick(grid, Qt::Key_Down);

@@ -10,7 +10,6 @@
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FamilyNamesFile.h"
-#include "FlexGrid.h"
 #include "Form12.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -21,6 +20,7 @@
 #include "ScreenReader.h"
 #include "Startfrm.h"
 #include "StatusBar.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
@@ -409,11 +409,11 @@ private slots:
         click(control<QPushButton>(w, "Command4"));
         QVERIFY(control<Panel3D>(w, "Panel3D18")->isVisible());
         QVERIFY(control<QAction>(w, "mOPR")->isChecked());
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 0), QString("Attempt No."));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 1), QString("No. of Tries"));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(0, 2), QString("Accuracy"));
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->rows(), 9);
-        QCOMPARE(control<FlexGrid>(w, "Grid1")->textMatrix(1, 2), QString("   91%"));
+        QCOMPARE(control<TableGrid>(w, "Grid1")->textMatrix(0, 0), QString("Attempt No."));
+        QCOMPARE(control<TableGrid>(w, "Grid1")->textMatrix(0, 1), QString("No. of Tries"));
+        QCOMPARE(control<TableGrid>(w, "Grid1")->textMatrix(0, 2), QString("Accuracy"));
+        QCOMPARE(control<TableGrid>(w, "Grid1")->rows(), 9);
+        QCOMPARE(control<TableGrid>(w, "Grid1")->textMatrix(1, 2), QString("   91%"));
         QTest::keyClick(w, Qt::Key_Escape);
         settle();
         QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
@@ -459,7 +459,7 @@ private slots:
         QVERIFY(!control<Panel3D>(w, "Panel3D18")->isVisible());
         QVERIFY(!control<QAction>(w, "mOPR")->isChecked());
         QCOMPARE(QApplication::focusWidget(), report);
-        QVERIFY(!screenreader::shownControls(w).contains(control<FlexGrid>(w, "Grid1")));
+        QVERIFY(!screenreader::shownControls(w).contains(control<TableGrid>(w, "Grid1")));
     }
 
     // Starting a game from the menu with the report open closes it; the focus that left with it
@@ -506,7 +506,7 @@ private slots:
         }
         QCOMPARE(Form3TestSeam::game(w).reportRows().size(), games);
         click(control<QPushButton>(w, "Command4"));
-        auto *grid = control<FlexGrid>(w, "Grid1");
+        auto *grid = control<TableGrid>(w, "Grid1");
         QTRY_VERIFY(grid->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(grid->rows(), qMax(9, games + 1));

@@ -10,7 +10,6 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
-#include "FlexGrid.h"
 #include "FrameControls.h"
 #include "GridBackgroundReading.h"
 #include "GridBackgroundSelector.h"
@@ -22,6 +21,7 @@
 #include "ScreenReader.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
+#include "TableGrid.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 #include "WindowControls.h"
@@ -68,7 +68,7 @@ private:
     }
     QComboBox *yearBox() const { return find<QComboBox>("Combo1"); }
     QPlainTextEdit *editBox() const { return find<QPlainTextEdit>("Text1"); }
-    FlexGrid *costGrid() const { return find<FlexGrid>("Grid1"); }
+    TableGrid *costGrid() const { return find<TableGrid>("Grid1"); }
     // Types a year into the year box and presses Enter.
     void typeYear(const QString &year)
     {
@@ -154,7 +154,7 @@ private:
     // from the grid's left edge, none scrolled away, and end at its right edge.
     QString columnsOutOfPlace() const
     {
-        FlexGrid *grid = costGrid();
+        TableGrid *grid = costGrid();
         const int width = grid->viewport()->width();
         int x = 0;
         for (int c = 0; c < grid->cols(); ++c) {
@@ -173,7 +173,7 @@ private:
     // The chart's texts, headers and prices, that their columns show cut.
     QStringList cutChartTexts() const
     {
-        FlexGrid *grid = costGrid();
+        TableGrid *grid = costGrid();
         const QHeaderView *header = grid->horizontalHeader();
         const int headerMargin
             = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);

@@ -8,18 +8,18 @@ namespace pastimo {
 // as focused while it is the current cell of a table that has the keyboard focus, and the table
 // itself then does not (Qt's own reading marks the current cell focused wherever the focus is,
 // so a grid or a calendar would be heard as focused beside the control that is). Cells,
-// headers, places and selection read as Qt reads them. Every flexible grid reads so, and every
+// headers, places and selection read as Qt reads them. Every table grid reads so, and every
 // calendar's day grid (nameCalendarParts, MonthView.h).
 void readFocusOnlyWhileFocused(QTableView *table);
 
-// A flexible grid: a table whose row 0 is the fixed header row, addressed like the cells below
+// A table grid: a table whose row 0 is the fixed header row, addressed like the cells below
 // it. Rows and columns count the header row; widths are in twips. Cells are read-only. A screen
 // reader hears its current cell as focused only while the grid has the focus.
-class FlexGrid : public QTableWidget
+class TableGrid : public QTableWidget
 {
     Q_OBJECT
 public:
-    explicit FlexGrid(const QString &objectName, QWidget *parent = nullptr);
+    explicit TableGrid(const QString &objectName, QWidget *parent = nullptr);
 
     // Rows including the header row (at least 1).
     int rows() const { return rowCount() + 1; }

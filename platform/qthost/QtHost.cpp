@@ -162,7 +162,7 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
     const QRect screen = availableScreen(&dlg);
     const int width
         = qMin(qMax(InputBoxWidth, titleWidth(title)), screen.width() - 2 * ScreenMargin);
-    // One size, as the runtime's input box has: that width, and the height the prompt takes.
+    // One size: that width, and the height the prompt takes.
     // Asking for its size hint makes Qt's dialog lay out its controls.
     dlg.ensurePolished();
     dlg.sizeHint();

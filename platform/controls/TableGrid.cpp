@@ -1,7 +1,8 @@
-#include "FlexGrid.h"
+#include "TableGrid.h"
 
 #include "Compat.h"
 #include "ItemReading.h"
+#include "ItemViewReading.h"
 #include "OwnReading.h"
 
 #include <QAccessible>
@@ -215,17 +216,12 @@ public:
 
 // A table as a screen reader reads it: its cells and headers as its children, and the table
 // interface over them.
-class TableReading : public QAccessibleWidget, public QAccessibleTableInterface
+class TableReading : public ItemViewReading
 {
 public:
     explicit TableReading(QTableView *view)
-        : QAccessibleWidget(view, QAccessible::Table)
+        : ItemViewReading(view, QAccessible::Table)
     {
-    }
-    ~TableReading() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
     }
 
     QTableView *view() const { return static_cast<QTableView *>(widget()); }
@@ -235,60 +231,12 @@ public:
     {
         return model() ? (model()->rowCount() + 1) * columnsOfChildren(view()) : 0;
     }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        // A part made before stays while it still stands at its place (rows moved since make
-        // it stand elsewhere: it gives way to a new one).
-        if (const auto kept = m_children.constFind(index); kept != m_children.cend()) {
-            auto *part = dynamic_cast<TablePart *>(QAccessible::accessibleInterface(*kept));
-            if (part && part->isValid() && part->childIndex() == index)
-                return part;
-            QAccessible::deleteAccessibleInterface(*kept);
-            m_children.remove(index);
-        }
-        TablePart *part = makePart(index);
-        if (!part)
-            return nullptr;
-        m_children.insert(index, QAccessible::registerAccessibleInterface(part));
-        return part;
-    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *part = dynamic_cast<const TablePart *>(child);
         return part && part->view() == view() ? part->childIndex() : -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        if (!model())
-            return nullptr;
-        const QModelIndex at = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return at.isValid() ? child(cellChildIndex(view(), at.row(), at.column())) : nullptr;
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        if (QAccessibleInterface *cell = focusedCell())
-            return cell;
-        return QAccessibleWidget::focusChild();
-    }
-    // While a cell reads as focused, the table it belongs to does not.
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (s.focused && focusedCell())
-            s.focused = false;
-        return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
 
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         if (!model() || row < 0 || column < 0 || row >= model()->rowCount()
@@ -349,35 +297,12 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
 
-    void modelChange(QAccessibleTableModelChangeEvent *event) override
+protected:
+    int childIndexOf(const QModelIndex &index) const override
     {
-        if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged)
-            return;
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-        m_children.clear();
+        return cellChildIndex(view(), index.row(), index.column());
     }
-
-private:
-    // The current cell, when the table has the focus.
-    QAccessibleInterface *focusedCell() const
-    {
-        if (!model() || !view()->hasFocus())
-            return nullptr;
-        const QModelIndex current = view()->currentIndex();
-        return current.isValid() ? child(cellChildIndex(view(), current.row(), current.column()))
-                                 : nullptr;
-    }
-    const QItemSelectionModel *selection() const
-    {
-        return isValid() ? view()->selectionModel() : nullptr;
-    }
-    QModelIndexList selectedIndexes() const
-    {
-        const QItemSelectionModel *s = selection();
-        return s ? s->selectedIndexes() : QModelIndexList();
-    }
-    TablePart *makePart(int index) const
+    QAccessibleInterface *makeChild(int index) const override
     {
         const int columns = columnsOfChildren(view());
         const int row = index / columns - 1;
@@ -392,7 +317,16 @@ private:
         return at.isValid() ? new CellReading(view(), at) : nullptr;
     }
 
-    mutable QHash<int, QAccessible::Id> m_children;
+private:
+    const QItemSelectionModel *selection() const
+    {
+        return isValid() ? view()->selectionModel() : nullptr;
+    }
+    QModelIndexList selectedIndexes() const
+    {
+        const QItemSelectionModel *s = selection();
+        return s ? s->selectedIndexes() : QModelIndexList();
+    }
 };
 
 QAccessibleInterface *tableReading(const QString &, QObject *object)
@@ -410,7 +344,7 @@ void readFocusOnlyWhileFocused(QTableView *table)
     readOwnWay<TableReading>(table, ownReadingProperty, tableReading);
 }
 
-FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)
+TableGrid::TableGrid(const QString &objectName, QWidget *parent)
     : QTableWidget(parent)
 {
     readFocusOnlyWhileFocused(this);
@@ -427,24 +361,24 @@ FlexGrid::FlexGrid(const QString &objectName, QWidget *parent)
     setRowCount(1);
 }
 
-void FlexGrid::setRows(int rows)
+void TableGrid::setRows(int rows)
 {
     setRowCount(qMax(0, rows - 1));
 }
 
-void FlexGrid::setCols(int cols)
+void TableGrid::setCols(int cols)
 {
     setColumnCount(qMax(0, cols));
     m_alignments.resize(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QString FlexGrid::textMatrix(int row, int col) const
+QString TableGrid::textMatrix(int row, int col) const
 {
     const QTableWidgetItem *cell = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
     return cell ? cell->text() : QString();
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+void TableGrid::setTextMatrix(int row, int col, const QString &text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= cols())
         return;
@@ -467,19 +401,19 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     cell->setText(text);
 }
 
-void FlexGrid::resizeEvent(QResizeEvent *event)
+void TableGrid::resizeEvent(QResizeEvent *event)
 {
     // A scroll area hands its viewport's resizes here, with the viewport already at its size.
     QTableWidget::resizeEvent(event);
     emit viewportResized();
 }
 
-void FlexGrid::setColWidth(int col, int twips)
+void TableGrid::setColWidth(int col, int twips)
 {
     setColumnWidth(col, twipsToPixels(twips));
 }
 
-void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+void TableGrid::setColAlignment(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= cols())
         return;
@@ -489,7 +423,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
             cell->setTextAlignment(alignment);
 }
 
-void FlexGrid::setFixedAlignment(int col, Qt::Alignment alignment)
+void TableGrid::setFixedAlignment(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= cols())
         return;

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace pastimo {
 
-// The dialog face "MS Sans Serif": a sans-serif face of Arial's metrics stands in, so text
-// measured in the original face fits as designed.
+// The dialog face "MS Sans Serif": a sans-serif face of Arial's metrics stands in, so text fits
+// the room the windows' layouts give it.
 QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
 
 // A control's background colour (filled in) and its text colour. Either keeps the control's text
