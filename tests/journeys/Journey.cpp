@@ -97,12 +97,24 @@ Program::Program(const std::function<void()> &beforeStart)
     m_start = snapshot(env);
 }
 
-bool Program::backToStart()
+namespace {
+
+// A window as the journeys' reports name it: its objectName, else its kind and caption.
+QString windowName(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(w->metaObject()->className(), w->windowTitle());
+}
+
+} // namespace
+
+QString Program::backToStart()
 {
     if (QWidget *help = helpWindow())
         help->hide();
-    if (QApplication::activeModalWidget())
-        return false;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return QStringLiteral("the modal window %1 is still open").arg(windowName(modal));
     for (QWidget *w : shownWindows()) {
         if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
             // Whatever it asks is answered No: nothing is saved.
@@ -112,28 +124,45 @@ bool Program::backToStart()
             settle();
             checkAfterStep(QStringLiteral("the unloading of %1 before the next journey")
                                .arg(chrome->objectName()));
+            if (QWidget *modal = QApplication::activeModalWidget())
+                return QStringLiteral("the modal window %1 is still open after %2 was unloaded")
+                    .arg(windowName(modal), chrome->objectName());
             // The window system has taken the window away before the next journey shows it.
             if (!shownSoon([chrome] {
                     return !chrome->windowHandle() || !chrome->windowHandle()->isExposed();
                 }))
-                return false;
+                return QStringLiteral("%1 does not close").arg(chrome->objectName());
         }
     }
     host.answers.clear();
-    if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") }
-        || Cordane1::NextActivity != 0)
-        return false;
+    if (!main->isVisible()) {
+        const QStringList shown = shownWindowNames();
+        return shown.isEmpty()
+            ? QStringLiteral("the main window is not shown, nor any other")
+            : QStringLiteral("the main window is not shown (shown: %1)").arg(shown.join(u' '));
+    }
+    QStringList others;
+    for (QWidget *w : shownWindows())
+        if (w != main)
+            others << windowName(w);
+    if (!others.isEmpty())
+        return QStringLiteral("another window is still shown beside the main window: %1")
+            .arg(others.join(QLatin1String(", ")));
+    if (Cordane1::NextActivity != 0)
+        return QStringLiteral("the next activity %1 is still pending").arg(Cordane1::NextActivity);
     const QDir folder(env.folder());
     const FolderSnapshot now = snapshot(env);
     for (const QString &name : changedFiles(m_start, now)) {
         if (!m_start.contains(name)) {
-            QFile::remove(folder.filePath(name));
+            if (!QFile::remove(folder.filePath(name)))
+                return QStringLiteral("the file %1 that the journey made cannot be removed")
+                    .arg(name);
             continue;
         }
         QFile f(folder.filePath(name));
-        if (QFileInfo(f).isSymLink() || !f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(m_start.value(name));
+        if (QFileInfo(f).isSymLink() || !f.open(QIODevice::WriteOnly)
+            || f.write(m_start.value(name)) != m_start.value(name).size())
+            return QStringLiteral("the file %1 cannot be restored").arg(name);
     }
     host.boxes.clear();
     host.helpTopics.clear();
@@ -142,7 +171,12 @@ bool Program::backToStart()
     host.sounds.clear();
     endRequests = 0;
     main->activateWindow();
-    return activeSoon(main);
+    if (!takesKeys(main)) {
+        const QWidget *active = QApplication::activeWindow();
+        return QStringLiteral("the main window does not become the active window (active: %1)")
+            .arg(active ? windowName(active) : QStringLiteral("none"));
+    }
+    return {};
 }
 
 Program::~Program()

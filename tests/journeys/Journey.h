@@ -67,11 +67,14 @@ public:
     int endRequests = 0;
 
     // Brings the program back to where it started, for the next journey: the main window alone
-    // (the windows keep their fields, as in a running program), the program folder's files as
-    // they were, nothing recorded by the host. Each window it closes is a step checked as the
-    // journeys' steps are (checkAfterStep). False when that cannot be done (a window does not
-    // close, a hand-over is still pending): the program is then to be started anew.
-    [[nodiscard]] bool backToStart();
+    // (the windows keep their fields, as in a running program) and the active window, the
+    // program folder's files as they were, nothing recorded by the host. Each window it closes
+    // is a step checked as the journeys' steps are (checkAfterStep). Says what was left when
+    // that cannot be done (a modal window open, a window that does not close or another window
+    // shown, a hand-over still pending, a file that cannot be restored, the main window not
+    // shown or not the active window), empty when it was done: the program is then to be
+    // started anew.
+    [[nodiscard]] QString backToStart();
 
 private:
     FolderSnapshot m_start;
@@ -95,11 +98,17 @@ public:
         m_program = std::make_unique<Program>(beforeStart);
         return *m_program;
     }
-    // Before a case: the program back at its start, or ended when it cannot get there.
-    void backToStart()
+    // Between cases: the program back at its start, or ended when it cannot get there, so that
+    // the next case starts a new one. What kept it from its start (empty when nothing did, or
+    // when no program runs): the case that left it so fails with it.
+    [[nodiscard]] QString backToStart()
     {
-        if (m_program && !m_program->backToStart())
+        if (!m_program)
+            return {};
+        QString left = m_program->backToStart();
+        if (!left.isEmpty())
             end();
+        return left;
     }
     void end() { m_program.reset(); }
 

@@ -369,7 +369,7 @@ private slots:
         settle();
         QVERIFY(shownSoon([] { return shownWindowNames() == QStringList { "Zcalandar1" }; }));
         QVERIFY(!reminder->isVisible());
-        QVERIFY(p.backToStart());
+        QCOMPARE(p.backToStart(), QString());
 
         ChromeWindow *w = nullptr;
         QVERIFY(withWindow(p, ToolbarButtons::CrosswordPuzzles,
@@ -589,7 +589,7 @@ private:
         bool opened = withWindow(program(), code, [&](QWidget *w) { offered = step(w); });
         if (opened && !offered) {
             Program &fresh = m_session.restart({});
-            QVERIFY(fresh.backToStart());
+            QCOMPARE(fresh.backToStart(), QString());
             opened = withWindow(fresh, code, [&](QWidget *w) { offered = step(w); });
         }
         QVERIFY2(opened, qPrintable(codeName(code)));
