@@ -39,6 +39,11 @@ namespace {
 // The longest a journey waits for the window manager to answer what the program asked of it,
 // and for the state a step leads to (a machine with every core busy answers late).
 constexpr int WindowManagerPatienceMs = 10000;
+// How long a journey waits for a change that must not come, once the window manager has caught
+// up: several times the longest the program puts a step off after a key (a button pressed by
+// its access key shows pressed for a tenth of a second; other steps wait for the event loop's
+// next turn).
+constexpr int QuietMs = 500;
 } // namespace
 
 void choosePlatform()
@@ -473,6 +478,35 @@ bool inFrontAgain(QWidget *window)
         return active == window || !active || !active->isVisible();
     }
     return activeSoon(window);
+}
+
+bool staysShownThrough(QWidget *window, const std::function<void()> &step)
+{
+    // Sees every hiding, also one the window comes back from within one turn of the event loop.
+    class HidingWatch : public QObject
+    {
+    public:
+        bool hidden = false;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                hidden = true;
+            return false;
+        }
+    } watch;
+    const QPointer<QWidget> watched(window);
+    if (!window || !window->isVisible())
+        return false;
+    window->installEventFilter(&watch);
+    const auto gone = [&] { return !watched || watch.hidden || !watched->isVisible(); };
+    step();
+    const bool caughtUp = windowManagerCaughtUp();
+    (void)QTest::qWaitFor(gone, QuietMs);
+    if (watched)
+        watched->removeEventFilter(&watch);
+    return caughtUp && !gone();
 }
 
 bool shownSoon(const std::function<bool()> &state)

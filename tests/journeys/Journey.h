@@ -182,6 +182,12 @@ void failOnWarnings();
 // state a step leads to holds: the window system's answers to a step come when they come. False
 // when the state does not hold in time (headless it is read at once).
 [[nodiscard]] bool shownSoon(const std::function<bool()> &state);
+// Runs a step that must not hide a window (a key it must not close on), then waits the whole of
+// a bound for a hiding that comes late: until the window manager has caught up with what the
+// program asked of it, and as long again as the program's own put-off steps take to come (a
+// step left to the event loop's next turn, a button shown pressed for a moment). False when the
+// window was hidden at any point from the step on, also when it was shown again at once.
+[[nodiscard]] bool staysShownThrough(QWidget *window, const std::function<void()> &step);
 // Whether a window is in front again after a window above it closed: the window manager made it
 // the active window again (without one, as on the headless platform, no other window took the
 // focus).
