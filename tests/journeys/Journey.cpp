@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -411,27 +410,9 @@ void failOnWarnings()
 
 bool activeSoon(QWidget *window)
 {
-    if (!window)
-        return false;
-    const auto active = [window] { return QApplication::activeWindow() == window; };
-    if (headless())
-        return QTest::qWaitFor(active, 2000);
-    // A window manager gives the focus when it gets to it, and may keep it from a window that
-    // asks for it; what it may not do is leave another shown window of the program in front.
-    // Once it has caught up with what the program asked of it, no shown window of the program
-    // in front is its choice; another one in front waits for the events still to come.
-    const QDeadlineTimer deadline(WindowManagerPatienceMs);
-    while (!active()) {
-        if (windowManagerCaughtUp() && !active()) {
-            const QWidget *other = QApplication::activeWindow();
-            if (!other || !other->isVisible())
-                return true;
-        }
-        if (deadline.hasExpired())
-            return false;
-        (void)QTest::qWaitFor(active, 100);
-    }
-    return true;
+    return window
+        && QTest::qWaitFor(
+            [window] { return QApplication::activeWindow() == window; }, WindowManagerPatienceMs);
 }
 
 bool takesKeys(QWidget *window)
@@ -471,13 +452,26 @@ bool mainWindowAnswered(const Startfrm *main)
     return answered;
 }
 
-bool inFrontAgain(QWidget *window)
+QString checkInFrontAgain(QWidget *window)
 {
+    const auto activeName = [] {
+        const QWidget *active = QApplication::activeWindow();
+        return active
+            ? windowName(active) + (active->isVisible() ? QString() : QStringLiteral(" (hidden)"))
+            : QStringLiteral("none");
+    };
     if (headless()) {
         const QWidget *active = QApplication::activeWindow();
-        return active == window || !active || !active->isVisible();
+        if (active && active != window && active->isVisible())
+            return QStringLiteral("%1 keeps the focus in front of %2")
+                .arg(windowName(active), windowName(window));
+        // As a window manager gives the focus back to the window below one that closed.
+        window->activateWindow();
     }
-    return activeSoon(window);
+    if (!takesKeys(window))
+        return QStringLiteral("%1 is not the active window again (active: %2)")
+            .arg(windowName(window), activeName());
+    return {};
 }
 
 bool staysShownThrough(QWidget *window, const std::function<void()> &step)
@@ -676,7 +670,7 @@ bool helpReachable(QString *why)
         }
     }
     help->activateWindow();
-    if (!activeSoon(help)) {
+    if (!takesKeys(help)) {
         *why = QStringLiteral("the help window cannot take the focus");
         return false;
     }

@@ -153,10 +153,9 @@ QStringList takeFocusReadingFaults();
 // Both checks on the windows shown now, after the step named.
 void checkAfterStep(const QString &step);
 
-// Waits (on the event loop, with a bound) until a window is in front: the active window, or
-// under a window manager, once it has caught up with what the program asked of it, a window it
-// chose not to give the focus while no other shown window of the program has it. False when
-// another shown window of the program stays active.
+// Waits (on the event loop, with a bound) until a window is the active window: under a window
+// manager, when the manager's focus event arrives, a moment after the program asked for it.
+// False when it is not the active window in time.
 [[nodiscard]] bool activeSoon(QWidget *window);
 // Waits (on the event loop, with a bound) until a window is the active window and keeps the
 // focus, so that the keys a user types come to it: under a window manager a window shown or
@@ -188,10 +187,12 @@ void failOnWarnings();
 // step left to the event loop's next turn, a button shown pressed for a moment). False when the
 // window was hidden at any point from the step on, also when it was shown again at once.
 [[nodiscard]] bool staysShownThrough(QWidget *window, const std::function<void()> &step);
-// Whether a window is in front again after a window above it closed: the window manager made it
-// the active window again (without one, as on the headless platform, no other window took the
-// focus).
-[[nodiscard]] bool inFrontAgain(QWidget *window);
+// Checks that a window is in front again after a window above it closed, and takes the keys a
+// user types: under a window manager, the manager makes it the active window again and it keeps
+// the focus (takesKeys). Headless nothing gives the focus back when a window closes: there no
+// other shown window of the program may keep it, and the window takes it, and the keys, when it
+// is given back as a window manager gives it. What is wrong, empty when nothing is.
+[[nodiscard]] QString checkInFrontAgain(QWidget *window);
 
 // A click on a toolbar button as the mouse gives it; false when the button is not on the
 // screen. A disabled button takes the click and does nothing.
@@ -224,7 +225,8 @@ std::optional<ModalSeen> runOpeningModal(
 
 // Whether a window the help window belongs to keeps it reachable: the help window is not
 // blocked by an open modal window (it belongs to it, through its owner chain), and it can be
-// made the active window.
+// made the active window and keeps the focus (takesKeys): under a window manager the focus comes
+// a moment after the request, and a user closes the help window only once it is in front.
 [[nodiscard]] bool helpReachable(QString *why);
 
 // The platform the journeys run on: headless, or the X server of the X11 stage

@@ -107,8 +107,12 @@ QString checkMainWindow(const Program &p, bool afterTop)
             .arg(shownWindowNames().join(u' '));
     if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") })
         return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
-    if (!(afterTop ? inFrontAgain(p.main) : activeSoon(p.main)))
+    if (afterTop) {
+        if (const QString problem = checkInFrontAgain(p.main); !problem.isEmpty())
+            return problem;
+    } else if (!activeSoon(p.main)) {
         return QStringLiteral("the main window is not the active window");
+    }
     if (p.main->windowTitle() != QLatin1String("Pastimo"))
         return QStringLiteral("the main window's caption is %1").arg(p.main->windowTitle());
     return {};
@@ -126,9 +130,8 @@ QString checkHelp(const Program &p, QWidget *asking, int topic)
     if (!asking->isVisible())
         return QStringLiteral("%1 closed when it showed its help").arg(asking->objectName());
     closeBox(helpWindow());
-    if (!inFrontAgain(asking))
-        return QStringLiteral("%1 is not active again after the help window closed")
-            .arg(asking->objectName());
+    if (const QString problem = checkInFrontAgain(asking); !problem.isEmpty())
+        return problem + QStringLiteral(" after the help window closed");
     return {};
 }
 

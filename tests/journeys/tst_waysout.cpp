@@ -425,9 +425,9 @@ private slots:
                 helpProblem = helpReachable(&why) ? QString() : why;
                 if (QWidget *help = helpWindow())
                     closeBox(help);
-                if (helpProblem.isEmpty() && !inFrontAgain(window))
-                    helpProblem = QStringLiteral("%1 is not active again after its help closed")
-                                      .arg(window->objectName());
+                if (helpProblem.isEmpty())
+                    if (const QString problem = checkInFrontAgain(window); !problem.isEmpty())
+                        helpProblem = problem + QStringLiteral(" after its help closed");
             });
         QVERIFY2(acted, "the place that opens the window is not there");
         QVERIFY2(seen, "no modal window opened");
@@ -437,7 +437,8 @@ private slots:
         QCOMPARE(seen->windowsBehind, QStringList { place->objectName() });
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(place->isVisible());
-        QVERIFY(inFrontAgain(place));
+        const QString inFront = checkInFrontAgain(place);
+        QVERIFY2(inFront.isEmpty(), qPrintable(inFront));
         // A window without a help topic (the backup window): F1 there shows nothing.
         if (topic == 0) {
             QCOMPARE(helpProblem, QStringLiteral("%1 shows no help").arg(modal));
