@@ -6,17 +6,19 @@
 # the fuzz targets. The sanitized tests and the fuzz targets come from one clang tree
 # (build-sanitize/), which builds at a low priority from the start, on the cores the other
 # stages leave idle; fuzzing runs beside it as soon as the fuzz targets are built.
-# PASTIMO_CHECKS chooses stages (default all: "format tests journeys-x11 sanitize fuzz"), e.g.
-# PASTIMO_CHECKS="format tests" for a quick run; a name that is not a stage is refused.
+# PASTIMO_CHECKS chooses stages (unset, all: "format tests journeys-x11 sanitize fuzz"), e.g.
+# PASTIMO_CHECKS="format tests" for a quick run; a name that is not a stage is refused, and so is
+# a choice of none (the variable set but empty, or blank).
 # The tests build in a folder of their own, build-test/ (TEST_BUILD_DIR names another), with
 # warnings as errors and without debug information, so the program that scripts/run.sh builds in
 # build/ keeps its own options. CMAKE_ARGS adds options to this tree and the sanitizer tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 known="format tests journeys-x11 sanitize fuzz"
-stages=" ${PASTIMO_CHECKS:-$known} "
+# Only an unset variable means every stage: set, it is the choice, even when it names nothing.
+stages=" ${PASTIMO_CHECKS-$known} "
 # A stage name that is not one of the known ones is a mistake (a misspelt one would otherwise
-# run nothing and pass), and so is a choice of no stage at all.
+# run nothing and pass), and so is a choice of no stage at all (it would run nothing and pass).
 read -r -a chosen <<<"$stages"
 for stage in "${chosen[@]}"; do
     if [[ " $known " != *" $stage "* ]]; then

@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -39,6 +38,11 @@ namespace {
 // The longest a journey waits for the window manager to answer what the program asked of it,
 // and for the state a step leads to (a machine with every core busy answers late).
 constexpr int WindowManagerPatienceMs = 10000;
+// How long a journey waits for a change that must not come, once the window manager has caught
+// up: several times the longest the program puts a step off after a key (a button pressed by
+// its access key shows pressed for a tenth of a second; other steps wait for the event loop's
+// next turn).
+constexpr int QuietMs = 500;
 } // namespace
 
 void choosePlatform()
@@ -97,12 +101,24 @@ Program::Program(const std::function<void()> &beforeStart)
     m_start = snapshot(env);
 }
 
-bool Program::backToStart()
+namespace {
+
+// A window as the journeys' reports name it: its objectName, else its kind and caption.
+QString windowName(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(w->metaObject()->className(), w->windowTitle());
+}
+
+} // namespace
+
+QString Program::backToStart()
 {
     if (QWidget *help = helpWindow())
         help->hide();
-    if (QApplication::activeModalWidget())
-        return false;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return QStringLiteral("the modal window %1 is still open").arg(windowName(modal));
     for (QWidget *w : shownWindows()) {
         if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
             // Whatever it asks is answered No: nothing is saved.
@@ -112,28 +128,45 @@ bool Program::backToStart()
             settle();
             checkAfterStep(QStringLiteral("the unloading of %1 before the next journey")
                                .arg(chrome->objectName()));
+            if (QWidget *modal = QApplication::activeModalWidget())
+                return QStringLiteral("the modal window %1 is still open after %2 was unloaded")
+                    .arg(windowName(modal), chrome->objectName());
             // The window system has taken the window away before the next journey shows it.
             if (!shownSoon([chrome] {
                     return !chrome->windowHandle() || !chrome->windowHandle()->isExposed();
                 }))
-                return false;
+                return QStringLiteral("%1 does not close").arg(chrome->objectName());
         }
     }
     host.answers.clear();
-    if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") }
-        || Cordane1::NextActivity != 0)
-        return false;
+    if (!main->isVisible()) {
+        const QStringList shown = shownWindowNames();
+        return shown.isEmpty()
+            ? QStringLiteral("the main window is not shown, nor any other")
+            : QStringLiteral("the main window is not shown (shown: %1)").arg(shown.join(u' '));
+    }
+    QStringList others;
+    for (QWidget *w : shownWindows())
+        if (w != main)
+            others << windowName(w);
+    if (!others.isEmpty())
+        return QStringLiteral("another window is still shown beside the main window: %1")
+            .arg(others.join(QLatin1String(", ")));
+    if (Cordane1::NextActivity != 0)
+        return QStringLiteral("the next activity %1 is still pending").arg(Cordane1::NextActivity);
     const QDir folder(env.folder());
     const FolderSnapshot now = snapshot(env);
     for (const QString &name : changedFiles(m_start, now)) {
         if (!m_start.contains(name)) {
-            QFile::remove(folder.filePath(name));
+            if (!QFile::remove(folder.filePath(name)))
+                return QStringLiteral("the file %1 that the journey made cannot be removed")
+                    .arg(name);
             continue;
         }
         QFile f(folder.filePath(name));
-        if (QFileInfo(f).isSymLink() || !f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(m_start.value(name));
+        if (QFileInfo(f).isSymLink() || !f.open(QIODevice::WriteOnly)
+            || f.write(m_start.value(name)) != m_start.value(name).size())
+            return QStringLiteral("the file %1 cannot be restored").arg(name);
     }
     host.boxes.clear();
     host.helpTopics.clear();
@@ -142,7 +175,12 @@ bool Program::backToStart()
     host.sounds.clear();
     endRequests = 0;
     main->activateWindow();
-    return activeSoon(main);
+    if (!takesKeys(main)) {
+        const QWidget *active = QApplication::activeWindow();
+        return QStringLiteral("the main window does not become the active window (active: %1)")
+            .arg(active ? windowName(active) : QStringLiteral("none"));
+    }
+    return {};
 }
 
 Program::~Program()
@@ -372,27 +410,9 @@ void failOnWarnings()
 
 bool activeSoon(QWidget *window)
 {
-    if (!window)
-        return false;
-    const auto active = [window] { return QApplication::activeWindow() == window; };
-    if (headless())
-        return QTest::qWaitFor(active, 2000);
-    // A window manager gives the focus when it gets to it, and may keep it from a window that
-    // asks for it; what it may not do is leave another shown window of the program in front.
-    // Once it has caught up with what the program asked of it, no shown window of the program
-    // in front is its choice; another one in front waits for the events still to come.
-    const QDeadlineTimer deadline(WindowManagerPatienceMs);
-    while (!active()) {
-        if (windowManagerCaughtUp() && !active()) {
-            const QWidget *other = QApplication::activeWindow();
-            if (!other || !other->isVisible())
-                return true;
-        }
-        if (deadline.hasExpired())
-            return false;
-        (void)QTest::qWaitFor(active, 100);
-    }
-    return true;
+    return window
+        && QTest::qWaitFor(
+            [window] { return QApplication::activeWindow() == window; }, WindowManagerPatienceMs);
 }
 
 bool takesKeys(QWidget *window)
@@ -432,13 +452,55 @@ bool mainWindowAnswered(const Startfrm *main)
     return answered;
 }
 
-bool inFrontAgain(QWidget *window)
+QString checkInFrontAgain(QWidget *window)
 {
+    const auto activeName = [] {
+        const QWidget *active = QApplication::activeWindow();
+        return active
+            ? windowName(active) + (active->isVisible() ? QString() : QStringLiteral(" (hidden)"))
+            : QStringLiteral("none");
+    };
     if (headless()) {
         const QWidget *active = QApplication::activeWindow();
-        return active == window || !active || !active->isVisible();
+        if (active && active != window && active->isVisible())
+            return QStringLiteral("%1 keeps the focus in front of %2")
+                .arg(windowName(active), windowName(window));
+        // As a window manager gives the focus back to the window below one that closed.
+        window->activateWindow();
     }
-    return activeSoon(window);
+    if (!takesKeys(window))
+        return QStringLiteral("%1 is not the active window again (active: %2)")
+            .arg(windowName(window), activeName());
+    return {};
+}
+
+bool staysShownThrough(QWidget *window, const std::function<void()> &step)
+{
+    // Sees every hiding, also one the window comes back from within one turn of the event loop.
+    class HidingWatch : public QObject
+    {
+    public:
+        bool hidden = false;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                hidden = true;
+            return false;
+        }
+    } watch;
+    const QPointer<QWidget> watched(window);
+    if (!window || !window->isVisible())
+        return false;
+    window->installEventFilter(&watch);
+    const auto gone = [&] { return !watched || watch.hidden || !watched->isVisible(); };
+    step();
+    const bool caughtUp = windowManagerCaughtUp();
+    (void)QTest::qWaitFor(gone, QuietMs);
+    if (watched)
+        watched->removeEventFilter(&watch);
+    return caughtUp && !gone();
 }
 
 bool shownSoon(const std::function<bool()> &state)
@@ -608,7 +670,7 @@ bool helpReachable(QString *why)
         }
     }
     help->activateWindow();
-    if (!activeSoon(help)) {
+    if (!takesKeys(help)) {
         *why = QStringLiteral("the help window cannot take the focus");
         return false;
     }

@@ -67,11 +67,14 @@ public:
     int endRequests = 0;
 
     // Brings the program back to where it started, for the next journey: the main window alone
-    // (the windows keep their fields, as in a running program), the program folder's files as
-    // they were, nothing recorded by the host. Each window it closes is a step checked as the
-    // journeys' steps are (checkAfterStep). False when that cannot be done (a window does not
-    // close, a hand-over is still pending): the program is then to be started anew.
-    [[nodiscard]] bool backToStart();
+    // (the windows keep their fields, as in a running program) and the active window, the
+    // program folder's files as they were, nothing recorded by the host. Each window it closes
+    // is a step checked as the journeys' steps are (checkAfterStep). Says what was left when
+    // that cannot be done (a modal window open, a window that does not close or another window
+    // shown, a hand-over still pending, a file that cannot be restored, the main window not
+    // shown or not the active window), empty when it was done: the program is then to be
+    // started anew.
+    [[nodiscard]] QString backToStart();
 
 private:
     FolderSnapshot m_start;
@@ -95,11 +98,17 @@ public:
         m_program = std::make_unique<Program>(beforeStart);
         return *m_program;
     }
-    // Before a case: the program back at its start, or ended when it cannot get there.
-    void backToStart()
+    // Between cases: the program back at its start, or ended when it cannot get there, so that
+    // the next case starts a new one. What kept it from its start (empty when nothing did, or
+    // when no program runs): the case that left it so fails with it.
+    [[nodiscard]] QString backToStart()
     {
-        if (m_program && !m_program->backToStart())
+        if (!m_program)
+            return {};
+        QString left = m_program->backToStart();
+        if (!left.isEmpty())
             end();
+        return left;
     }
     void end() { m_program.reset(); }
 
@@ -144,10 +153,9 @@ QStringList takeFocusReadingFaults();
 // Both checks on the windows shown now, after the step named.
 void checkAfterStep(const QString &step);
 
-// Waits (on the event loop, with a bound) until a window is in front: the active window, or
-// under a window manager, once it has caught up with what the program asked of it, a window it
-// chose not to give the focus while no other shown window of the program has it. False when
-// another shown window of the program stays active.
+// Waits (on the event loop, with a bound) until a window is the active window: under a window
+// manager, when the manager's focus event arrives, a moment after the program asked for it.
+// False when it is not the active window in time.
 [[nodiscard]] bool activeSoon(QWidget *window);
 // Waits (on the event loop, with a bound) until a window is the active window and keeps the
 // focus, so that the keys a user types come to it: under a window manager a window shown or
@@ -173,10 +181,18 @@ void failOnWarnings();
 // state a step leads to holds: the window system's answers to a step come when they come. False
 // when the state does not hold in time (headless it is read at once).
 [[nodiscard]] bool shownSoon(const std::function<bool()> &state);
-// Whether a window is in front again after a window above it closed: the window manager made it
-// the active window again (without one, as on the headless platform, no other window took the
-// focus).
-[[nodiscard]] bool inFrontAgain(QWidget *window);
+// Runs a step that must not hide a window (a key it must not close on), then waits the whole of
+// a bound for a hiding that comes late: until the window manager has caught up with what the
+// program asked of it, and as long again as the program's own put-off steps take to come (a
+// step left to the event loop's next turn, a button shown pressed for a moment). False when the
+// window was hidden at any point from the step on, also when it was shown again at once.
+[[nodiscard]] bool staysShownThrough(QWidget *window, const std::function<void()> &step);
+// Checks that a window is in front again after a window above it closed, and takes the keys a
+// user types: under a window manager, the manager makes it the active window again and it keeps
+// the focus (takesKeys). Headless nothing gives the focus back when a window closes: there no
+// other shown window of the program may keep it, and the window takes it, and the keys, when it
+// is given back as a window manager gives it. What is wrong, empty when nothing is.
+[[nodiscard]] QString checkInFrontAgain(QWidget *window);
 
 // A click on a toolbar button as the mouse gives it; false when the button is not on the
 // screen. A disabled button takes the click and does nothing.
@@ -209,7 +225,8 @@ std::optional<ModalSeen> runOpeningModal(
 
 // Whether a window the help window belongs to keeps it reachable: the help window is not
 // blocked by an open modal window (it belongs to it, through its owner chain), and it can be
-// made the active window.
+// made the active window and keeps the focus (takesKeys): under a window manager the focus comes
+// a moment after the request, and a user closes the help window only once it is in front.
 [[nodiscard]] bool helpReachable(QString *why);
 
 // The platform the journeys run on: headless, or the X server of the X11 stage

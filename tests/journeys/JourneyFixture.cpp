@@ -44,9 +44,11 @@ void JourneyFixture::initTestCase()
 void JourneyFixture::init()
 {
     failOnWarnings();
-    m_session.backToStart();
-    // The way back is steps as every other: the windows it closed and the main window it left
-    // are checked as well.
+    // The case before has brought the program back (or ended it); a case that ended in the
+    // middle of a step may have left it where the way back fails, and a new program starts.
+    if (const QString left = m_session.backToStart(); !left.isEmpty())
+        QFAIL(qPrintable(
+            QStringLiteral("the program is not back at its start before the journey: ") + left));
     checkAfterStep(QStringLiteral("the way back to the main window before the journey"));
     const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
@@ -54,7 +56,17 @@ void JourneyFixture::init()
 
 void JourneyFixture::cleanup()
 {
+    // The way back is steps as every other: the windows it closes and the main window it leaves
+    // are checked as well, as part of the journey that left them.
+    const QString left = m_session.backToStart();
+    checkAfterStep(QStringLiteral("the way back to the main window after the journey"));
     const QStringList faults = takeSideButtonFaults() + takeFocusReadingFaults();
+    // A journey that failed is told once: where it stopped may well be no place to come back
+    // from, and the next one starts a new program.
+    if (!left.isEmpty() && !QTest::currentTestFailed())
+        QFAIL(qPrintable(
+            QStringLiteral("the journey left the program where it cannot get back to its start: ")
+            + left));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
@@ -120,8 +132,12 @@ QString checkMainWindow(const Program &p, bool afterTop)
             .arg(shownWindowNames().join(u' '));
     if (shownWindowNames() != QStringList { QStringLiteral("Startfrm") })
         return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
-    if (!(afterTop ? inFrontAgain(p.main) : activeSoon(p.main)))
+    if (afterTop) {
+        if (const QString problem = checkInFrontAgain(p.main); !problem.isEmpty())
+            return problem;
+    } else if (!activeSoon(p.main)) {
         return QStringLiteral("the main window is not the active window");
+    }
     if (p.main->windowTitle() != QLatin1String("Pastimo"))
         return QStringLiteral("the main window's caption is %1").arg(p.main->windowTitle());
     return {};
@@ -141,9 +157,8 @@ QString checkHelp(const Program &p, QWidget *asking, int topic)
     if (const QString problem = helpReadingProblem(helpWindow()); !problem.isEmpty())
         return problem;
     closeBox(helpWindow());
-    if (!inFrontAgain(asking))
-        return QStringLiteral("%1 is not active again after the help window closed")
-            .arg(asking->objectName());
+    if (const QString problem = checkInFrontAgain(asking); !problem.isEmpty())
+        return problem + QStringLiteral(" after the help window closed");
     return {};
 }
 

@@ -17,8 +17,8 @@ class QWidget;
 namespace journey {
 
 // The test object of a journey test: one program for all its journeys, as a user's session is
-// one; each journey starts from the main window, and a journey that cannot get back there starts
-// the program anew.
+// one; each journey starts from the main window, and a journey that leaves the program where it
+// cannot get back there fails, and the program starts anew for the next.
 class JourneyFixture : public QObject
 {
     Q_OBJECT
@@ -37,9 +37,11 @@ private slots:
     // Back at the main window for the next journey; no side-toolbar button or screen-reader
     // reading went wrong on the way there.
     void init();
-    // In every window and every state a journey reached, no side-toolbar button offered a
-    // command its window would not run then (its menu item disabled), and a screen reader heard
-    // one control at a time as focused.
+    // The program can get back to its start from where the journey left it (a journey that
+    // leaves it where it cannot fails, naming what it left, and the next one starts a new
+    // program). In every window and every state a journey reached, and on the way back, no
+    // side-toolbar button offered a command its window would not run then (its menu item
+    // disabled), and a screen reader heard one control at a time as focused.
     void cleanup();
     void cleanupTestCase();
 };

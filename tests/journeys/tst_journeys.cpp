@@ -235,7 +235,8 @@ private slots:
             QCOMPARE(p.host.boxes.size(), boxes);
             QCOMPARE(shownChromeWindow(), w);
             QVERIFY(!p.main->isVisible());
-            QVERIFY(inFrontAgain(w));
+            const QString inFront = checkInFrontAgain(w);
+            QVERIFY2(inFront.isEmpty(), qPrintable(inFront));
             // A code the window carries out itself is no hand-over: the web site's stays
             // pending (the main window treats it as nothing), a disabled button sets none.
             QCOMPARE(Cordane1::NextActivity, qint16(button == WebSite ? WebSite : 0));

@@ -369,7 +369,7 @@ private slots:
         settle();
         QVERIFY(shownSoon([] { return shownWindowNames() == QStringList { "Zcalandar1" }; }));
         QVERIFY(!reminder->isVisible());
-        QVERIFY(p.backToStart());
+        QCOMPARE(p.backToStart(), QString());
 
         ChromeWindow *w = nullptr;
         QVERIFY(withWindow(p, ToolbarButtons::CrosswordPuzzles,
@@ -475,7 +475,8 @@ private slots:
     // An Esc that ends the menu bar's keyboard mode (Alt and a menu's key, Esc closing the menu,
     // or Alt alone) does only that, in every window with a menu bar: the window stays as it
     // was, with the focus where it was, asking and writing nothing. The Esc after it is the
-    // window's own again.
+    // window's own again. A window that must stay is watched for the whole of a bound, so that
+    // a close that comes late fails too.
     void escEndingMenuBarKeyboardMode()
     {
         QFETCH(int, code);
@@ -529,10 +530,12 @@ private slots:
             keyboardHeld = shownSoon([bar] { return bar->hasFocus() && bar->activeAction(); });
             // (A menu's opening step may set its items: the window is taken as it is now.)
             shownBefore = whatShows(w);
-            QTest::keyClick(keyboard, Qt::Key_Escape);
-            settle();
+            // The window stays through the whole bound: a close that comes late fails as well.
+            stayed = staysShownThrough(w, [keyboard] {
+                QTest::keyClick(keyboard, Qt::Key_Escape);
+                settle();
+            });
             keyboardLeft = shownSoon([bar] { return !bar->hasFocus() && !bar->activeAction(); });
-            stayed = w->isVisible();
             shownAfter = whatShows(w);
             focusAfter = focusName();
             asked = int(p.host.boxes.size()) - boxes;
@@ -540,18 +543,24 @@ private slots:
             if (!stayed)
                 return;
             // The next Esc is the window's: it closes, or (the planner's Calendar Options) closes
-            // the options and keeps them, or does nothing.
-            QTest::keyClick(keyboard, Qt::Key_Escape);
-            settle();
-            if (Before(before) == Before::CalendarOptionsOpen) {
+            // the options and keeps them, or does nothing. A window it must not close stays
+            // through the whole bound.
+            const auto ownEsc = [keyboard] {
+                QTest::keyClick(keyboard, Qt::Key_Escape);
+                settle();
+            };
+            if (escCloses) {
+                ownEsc();
+                ownEscDone = shownSoon([&] { return !w->isVisible(); });
+            } else if (Before(before) == Before::CalendarOptionsOpen) {
                 auto *options = control<QWidget>(w, QStringLiteral("SSPanel6"));
-                ownEscDone = shownSoon([&] {
-                    return w->isVisible() && !options->isVisible()
+                ownEscDone = staysShownThrough(w, ownEsc) && shownSoon([&] {
+                    return !options->isVisible()
                         && changedFiles(files, snapshot(p.env))
                                .contains(QLatin1String(SettingsFiles::SWR2), Qt::CaseInsensitive);
                 });
             } else {
-                ownEscDone = shownSoon([&] { return w->isVisible() != escCloses; });
+                ownEscDone = staysShownThrough(w, ownEsc);
             }
         });
         QVERIFY2(opened, "the window did not open");
@@ -564,7 +573,9 @@ private slots:
         QCOMPARE(focusAfter, focusBefore);
         QCOMPARE(asked, 0);
         QCOMPARE(written, QStringList());
-        QVERIFY2(ownEscDone, "the window's own Esc did not do its part");
+        QVERIFY2(ownEscDone,
+            escCloses ? "the window's own Esc did not close it"
+                      : "the window's own Esc closed it (at once or late), or did not do its part");
     }
 
 private:
@@ -589,7 +600,7 @@ private:
         bool opened = withWindow(program(), code, [&](QWidget *w) { offered = step(w); });
         if (opened && !offered) {
             Program &fresh = m_session.restart({});
-            QVERIFY(fresh.backToStart());
+            QCOMPARE(fresh.backToStart(), QString());
             opened = withWindow(fresh, code, [&](QWidget *w) { offered = step(w); });
         }
         QVERIFY2(opened, qPrintable(codeName(code)));

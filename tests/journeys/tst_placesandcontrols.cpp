@@ -327,7 +327,8 @@ private slots:
                 qPrintable(where));
         }
 
-        QVERIFY(inFrontAgain(w));
+        const QString inFront = checkInFrontAgain(w);
+        QVERIFY2(inFront.isEmpty(), qPrintable(inFront));
         const QStringList moved = stayPut();
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1String("; "))));
         QCOMPARE(w->geometry(), shown);

@@ -105,9 +105,14 @@ private:
     bool mainIsBack(const QString &after, bool afterTop = false)
     {
         (void)shownSoon([this] { return p->main->isVisible() && shownWindows().size() == 1; });
-        return step(p->main->isVisible() && shownWindows().size() == 1
-                && (afterTop ? inFrontAgain(p->main) : activeSoon(p->main)),
-            QStringLiteral("the main window is not back alone after ") + after);
+        if (!step(p->main->isVisible() && shownWindows().size() == 1,
+                QStringLiteral("the main window is not back alone after ") + after))
+            return false;
+        const QString inFront = afterTop ? checkInFrontAgain(p->main)
+            : activeSoon(p->main)        ? QString()
+                                         : QStringLiteral("it is not the active window");
+        return step(inFront.isEmpty(),
+            QStringLiteral("the main window is not in front after %1: %2").arg(after, inFront));
     }
     // A modal window opens from an action and closes again.
     bool modal(const std::function<void()> &action, const QString &name, const QString &place)
@@ -187,6 +192,12 @@ private:
             w = shownChromeWindow();
             if (!step(arrived(),
                     QStringLiteral("the hand-over to %1 failed").arg(windowNameFor(code))))
+                return false;
+            // The user clicks on the next button once the window is in front (under a window
+            // manager the focus comes a moment after the window, and a real click would give it).
+            if (!step(activeSoon(w),
+                    QStringLiteral("%1 is not the active window after the hand-over")
+                        .arg(windowNameFor(code))))
                 return false;
         }
         step(clickButton(topToolbar(w), ToolbarButtons::Exit), QStringLiteral("top Exit"));

@@ -255,8 +255,8 @@ private slots:
     // Every way out of every window: the Exit menu item, the side-toolbar Exit, the close box,
     // Esc and the top toolbar, with nothing changed (nothing asked, nothing written) or with a
     // change the window asks about (Yes saves it and leaves, No leaves without saving, Cancel
-    // keeps the window). The program keeps running and the main window, or the window chosen on
-    // the toolbar, comes back.
+    // keeps the window, through a bound in which a late close would show). The program keeps
+    // running and the main window, or the window chosen on the toolbar, comes back.
     void waysOut_data()
     {
         QTest::addColumn<int>("code");
@@ -313,9 +313,20 @@ private slots:
         if (answer)
             p.host.answers << *answer;
         const int target = handOverTarget(code);
-        QVERIFY2(leave(w, Route(route), target, sideExit), "the way out is not there");
-
         const bool escapeStays = Route(route) == Route::Escape && !escapeLeaves(w->objectName());
+        // A window that must stay (an Esc it has none of, a Cancel) is watched for the whole of
+        // a bound, so that a close that comes late fails too.
+        const bool mustStay = escapeStays || answer == MsgAnswer::Cancel;
+        bool there = false;
+        const auto wayOut = [&] { there = leave(w, Route(route), target, sideExit); };
+        bool stayed = true;
+        if (mustStay)
+            stayed = staysShownThrough(w, wayOut);
+        else
+            wayOut();
+        QVERIFY2(there, "the way out is not there");
+        QVERIFY2(stayed, "the window closed (at once or late)");
+
         if (answer && !escapeStays) {
             QVERIFY2(p.host.boxes.size() > boxes, "nothing was asked");
             QVERIFY2(offers(p.host.boxes[boxes].spec, *answer),
@@ -428,9 +439,9 @@ private slots:
                 helpProblem = helpReachable(&why) ? QString() : why;
                 if (QWidget *help = helpWindow())
                     closeBox(help);
-                if (helpProblem.isEmpty() && !inFrontAgain(window))
-                    helpProblem = QStringLiteral("%1 is not active again after its help closed")
-                                      .arg(window->objectName());
+                if (helpProblem.isEmpty())
+                    if (const QString problem = checkInFrontAgain(window); !problem.isEmpty())
+                        helpProblem = problem + QStringLiteral(" after its help closed");
             });
         QVERIFY2(acted, "the place that opens the window is not there");
         QVERIFY2(seen, "no modal window opened");
@@ -440,7 +451,8 @@ private slots:
         QCOMPARE(seen->windowsBehind, QStringList { place->objectName() });
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(place->isVisible());
-        QVERIFY(inFrontAgain(place));
+        const QString inFront = checkInFrontAgain(place);
+        QVERIFY2(inFront.isEmpty(), qPrintable(inFront));
         // A window without a help topic (the backup window): F1 there shows nothing.
         if (topic == 0) {
             QCOMPARE(helpProblem, QStringLiteral("%1 shows no help").arg(modal));

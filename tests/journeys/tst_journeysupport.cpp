@@ -1,0 +1,199 @@
+// The journeys' own support, held to what it promises: a journey that leaves the program where
+// it cannot get back to its start fails, naming what it left, and the journeys after it start a
+// program of their own. The journeys that leave it so run in a process of their own, through the
+// fixture every journey test has; this test reads what that run reports.
+#include "Cordane1.h"
+#include "JourneyFixture.h"
+#include "Startfrm.h"
+#include "ToolbarButtons.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <optional>
+
+using namespace journey;
+
+namespace {
+
+// Set in the environment of the run of the journeys that leave the program behind.
+constexpr char LeavingRunVariable[] = "PASTIMO_JOURNEY_SUPPORT_LEAVING_RUN";
+
+// What a journey leaves the program with.
+enum class Leftover { ModalBox, ExtraWindow, PendingHandOver, UnrestorableFile, HiddenMainWindow };
+
+// A file of the program folder that the program writes (copied in, not linked, at the start).
+constexpr char WrittenFile[] = "Thought1.Fil";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leftover)
+
+// Journeys that each leave the program where it cannot get back to its start, and one after
+// them. Each leaving journey's own steps pass; the fixture's check after it is what must fail.
+class LeavingJourneys : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void leaves_data()
+    {
+        QTest::addColumn<Leftover>("leftover");
+        QTest::newRow("a modal box open") << Leftover::ModalBox;
+        QTest::newRow("a window shown") << Leftover::ExtraWindow;
+        QTest::newRow("a hand-over pending") << Leftover::PendingHandOver;
+        QTest::newRow("a file that cannot be restored") << Leftover::UnrestorableFile;
+        QTest::newRow("the main window hidden") << Leftover::HiddenMainWindow;
+    }
+    void leaves()
+    {
+        QFETCH(Leftover, leftover);
+        Program &p = program();
+        QCOMPARE(shownWindowNames(), QStringList { QStringLiteral("Startfrm") });
+        switch (leftover) {
+        case Leftover::ModalBox: {
+            // Shown, not run: the journey goes on while it is open (it goes with the program).
+            auto *box = new QDialog(p.main);
+            box->setObjectName(QStringLiteral("LeftOpen"));
+            box->setModal(true);
+            box->show();
+            QVERIFY(shownSoon([box] { return QApplication::activeModalWidget() == box; }));
+            break;
+        }
+        case Leftover::ExtraWindow: {
+            auto *extra = new QWidget(p.main, Qt::Window);
+            extra->setObjectName(QStringLiteral("LeftShown"));
+            extra->show();
+            QVERIFY(shownSoon([extra] { return extra->isVisible(); }));
+            break;
+        }
+        case Leftover::PendingHandOver:
+            Cordane1::NextActivity = ToolbarButtons::CrosswordPuzzles;
+            break;
+        case Leftover::UnrestorableFile: {
+            // A folder where the file was: the file cannot be written back.
+            const QDir folder(p.env.folder());
+            QVERIFY(QFile::remove(folder.filePath(QLatin1String(WrittenFile))));
+            QVERIFY(folder.mkdir(QLatin1String(WrittenFile)));
+            break;
+        }
+        case Leftover::HiddenMainWindow:
+            p.main->hide();
+            QVERIFY(shownSoon([] { return shownWindows().isEmpty(); }));
+            break;
+        }
+    }
+
+    // The journey after them starts at the main window, alone and in front, with nothing
+    // pending, and goes on from there.
+    void startsAtTheMainWindow()
+    {
+        Program &p = program();
+        QCOMPARE(shownWindowNames(), QStringList { QStringLiteral("Startfrm") });
+        QCOMPARE(Cordane1::NextActivity, qint16(0));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(takesKeys(p.main));
+        QVERIFY(openFromMain(p, ToolbarButtons::CrosswordPuzzles));
+    }
+};
+
+class TestJourneySupport : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The leaving journeys' report, a line each.
+    QStringList m_report;
+    int m_exitCode = -1;
+
+    // What the report says of a journey with an outcome ("FAIL!  : LeavingJourneys::leaves(a
+    // window shown) what failed"): the words after its name, nothing when it has no such line.
+    std::optional<QString> reportOf(const QString &outcome, const QString &journey) const
+    {
+        const QString opening = outcome + QStringLiteral(": LeavingJourneys::") + journey;
+        for (const QString &line : m_report)
+            if (line.startsWith(opening)
+                && (line.size() == opening.size() || line.at(opening.size()) == u' '))
+                return line.mid(opening.size()).trimmed();
+        return std::nullopt;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(LeavingRunVariable), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("-o"), QStringLiteral("-,txt") });
+        // Each leaving journey is followed by a new program's start (a few seconds each under a
+        // window manager on a loaded machine).
+        QVERIFY(run.waitForFinished(300000));
+        m_exitCode = run.exitCode();
+        m_report = QString::fromLocal8Bit(run.readAll()).split(u'\n');
+    }
+
+    // A journey that leaves the program where it cannot get back to its start fails, and its
+    // failure names what it left.
+    void aJourneyLeavingThingsUndoneFails_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("modal box") << "a modal box open"
+                                   << "the modal window LeftOpen is still open";
+        QTest::newRow("window") << "a window shown"
+                                << "another window is still shown beside the main window: "
+                                   "LeftShown";
+        QTest::newRow("hand-over") << "a hand-over pending"
+                                   << "the next activity 2 is still pending";
+        QTest::newRow("file") << "a file that cannot be restored"
+                              << "the file Thought1.Fil cannot be restored";
+        QTest::newRow("main window") << "the main window hidden"
+                                     << "the main window is not shown, nor any other";
+    }
+    void aJourneyLeavingThingsUndoneFails()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, told);
+        const auto failure = reportOf(QStringLiteral("FAIL!  "), "leaves(" + row + u')');
+        QVERIFY2(failure,
+            qPrintable(
+                QStringLiteral("no failure reported; the run said:\n") + m_report.join(u'\n')));
+        QCOMPARE(*failure,
+            QStringLiteral("the journey left the program where it cannot get back to its start: ")
+                + told);
+    }
+
+    // The journeys after one that left the program so start a new one: the next leaving
+    // journey's set-up passes (its failure is its own, above), and so does the journey after
+    // the last. The run fails exactly the leaving journeys.
+    void theJourneysAfterStartANewProgram()
+    {
+        QVERIFY2(reportOf(QStringLiteral("PASS   "), QStringLiteral("startsAtTheMainWindow()")),
+            qPrintable(m_report.join(u'\n')));
+        QCOMPARE(m_exitCode, 5);
+    }
+};
+
+// The test, or (in the process it starts) the journeys it reads.
+int main(int argc, char *argv[])
+{
+    JourneyFixture::initMain();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet(LeavingRunVariable)) {
+        LeavingJourneys journeys;
+        return QTest::qExec(&journeys, argc, argv);
+    }
+    TestJourneySupport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journeysupport.moc"
