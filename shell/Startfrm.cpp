@@ -10,6 +10,7 @@
 #include "Splash1.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowManagerWait.h"
 #include "WindowWithdrawal.h"
 
 #include <QAction>
@@ -426,6 +427,9 @@ bool Startfrm::awaitingWindowManager() const
     return m_awaitingAnswer || (m_askedMaximized && isVisible() && !testAttribute(Qt::WA_Mapped));
 }
 
+// The resize step and the got-focus step let events run, the user's input among them, and the
+// resize step can switch the display: a report that comes in while a showing or hiding waits for
+// the window manager is stepped on once the wait has ended (WindowManagerWait.h).
 void Startfrm::resizeStep(bool programs)
 {
     const QScopedValueRollback settingDisplay(m_settingDisplay, m_settingDisplay || programs);
@@ -452,8 +456,10 @@ bool Startfrm::resizedWhileHidden(const QEvent *event) const
 void Startfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (!resizedWhileHidden(event))
-        resizeStep(awaitingWindowManager());
+    if (!resizedWhileHidden(event)) {
+        const bool programs = m_settingDisplay || awaitingWindowManager();
+        runOutsideWindowManagerWait(this, [this, programs] { resizeStep(programs); });
+    }
 }
 
 void Startfrm::changeEvent(QEvent *event)
@@ -473,7 +479,9 @@ void Startfrm::changeEvent(QEvent *event)
     // resize step runs.
     if (event->type() == QEvent::WindowStateChange && !resizedWhileHidden(event)) {
         const bool programs = m_settingDisplay || awaitingWindowManager();
-        QTimer::singleShot(0, this, [this, programs] { resizeStep(programs); });
+        QTimer::singleShot(0, this, [this, programs] {
+            runOutsideWindowManagerWait(this, [this, programs] { resizeStep(programs); });
+        });
     }
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         Form_LostFocus();
@@ -482,7 +490,7 @@ void Startfrm::changeEvent(QEvent *event)
 void Startfrm::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
-    Form_GotFocus();
+    runOutsideWindowManagerWait(this, [this] { Form_GotFocus(); });
 }
 
 void Startfrm::Form_GotFocus()
