@@ -262,9 +262,10 @@ void Startfrm::CheckScreenSize()
             this);
         mOPF_Click();
     } else if (DisplayMode == SmallerDisplay) {
-        const QRect bounds = smallerDisplayBounds(screen);
-        resize(bounds.size());
-        move(bounds.topLeft());
+        // Size and place in one request. The resize step lets events run, and a window manager's
+        // answer to leaving the maximized state can come in there: it gives the window the
+        // bounds it kept for that state, and a place asked for after it would keep that size.
+        setGeometry(smallerDisplayBounds(screen));
     }
 }
 
@@ -352,12 +353,19 @@ void Startfrm::showEvent(QShowEvent *event)
     }
 }
 
-void Startfrm::awaitWindowManager()
+void Startfrm::awaitWindowManager(const QRect &bounds)
 {
     m_placedGeometry = QRect();
     m_askedMaximized = isMaximized();
     m_askedMaximizedAgain = false;
+    m_askedBounds = bounds;
+    m_askedBoundsAgain = false;
     askWindowManager();
+}
+
+QRect Startfrm::smallerBounds() const
+{
+    return smallerDisplayBounds(screen() ? screen() : QGuiApplication::primaryScreen());
 }
 
 void Startfrm::askWindowManager()
@@ -384,9 +392,12 @@ void Startfrm::windowManagerCaughtUp(int question)
     if (question != m_question)
         return;
     m_awaitingAnswer = false;
-    if (isVisible() && m_askedMaximized && !m_askedMaximizedAgain
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    if (m_askedMaximized && !m_askedMaximizedAgain)
         askMaximizedAgain();
+    else if (m_askedBounds.isValid() && !m_askedBoundsAgain && geometry() != m_askedBounds)
+        askBoundsAgain();
 }
 
 void Startfrm::askMaximizedAgain()
@@ -394,6 +405,17 @@ void Startfrm::askMaximizedAgain()
     m_askedMaximizedAgain = true;
     setWindowState(windowState() | Qt::WindowMaximized);
     askWindowManager();
+}
+
+// A window manager may answer the leaving of the maximized state after the window was given the
+// smaller display's bounds, with the bounds it kept for that state; the window asks once more
+// for the bounds chosen.
+void Startfrm::askBoundsAgain()
+{
+    m_askedBoundsAgain = true;
+    const QScopedValueRollback settingDisplay(m_settingDisplay, true);
+    askWindowManager();
+    setGeometry(m_askedBounds);
 }
 
 // A window shown again soon after it was hidden (every hand-over) waits until the window manager
@@ -440,6 +462,7 @@ void Startfrm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
     m_askedMaximized = false;
+    m_askedBounds = QRect();
     if (!isMinimized()) {
         m_shownGeometry = geometry();
         m_shownMaximized = isMaximized();
