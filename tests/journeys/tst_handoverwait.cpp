@@ -38,7 +38,8 @@ namespace {
 // A later start's request to the copy that runs for a program folder, as the start sends it.
 bool askToComeForward(const QString &folder)
 {
-    const PrivateFolder::Opened place = PrivateFolder::open(folder, false, LockFileSystem::system());
+    const PrivateFolder::Opened place
+        = PrivateFolder::open(folder, false, LockFileSystem::system());
     if (place.fd < 0)
         return false;
     ComeForwardRequest request;

@@ -112,8 +112,9 @@ class TestSmallerDisplay : public JourneyFixture
 
 private slots:
     // The display is switched back and forth, then the smaller one chosen after a hand-over in
-    // the full screen display, round after round: each time the main window takes the smaller display's
-    // bounds, and the next window opened (Birthyear Information, from the menu) takes them too.
+    // the full screen display, round after round: each time the main window takes the smaller
+    // display's bounds, and the next window opened (Birthyear Information, from the menu) takes
+    // them too.
     void chosenEveryTime_data()
     {
         QTest::addColumn<int>("code");

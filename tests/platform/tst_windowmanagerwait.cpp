@@ -80,8 +80,7 @@ private slots:
             QMetaObject::invokeMethod(
                 &context,
                 [&] {
-                    runOutsideWindowManagerWait(
-                        &context, [&] { log << QStringLiteral("second"); });
+                    runOutsideWindowManagerWait(&context, [&] { log << QStringLiteral("second"); });
                 },
                 Qt::QueuedConnection);
         });
@@ -89,8 +88,8 @@ private slots:
         QCOMPARE(log, QStringList { QStringLiteral("end") });
         QCoreApplication::processEvents();
         QCOMPARE(log,
-            (QStringList { QStringLiteral("end"), QStringLiteral("first"),
-                QStringLiteral("second") }));
+            (QStringList {
+                QStringLiteral("end"), QStringLiteral("first"), QStringLiteral("second") }));
     }
 
     // A wait begun inside another (its event loop runs a showing that waits too) holds the
