@@ -3,9 +3,16 @@
 // event loop (never as the wait ends, when its showing or hiding is still to be applied), in the
 // order they came; queued keys and activation steps go through it.
 #include "ActivationTracker.h"
+#include "ComeForwardListener.h"
+#include "FakeHost.h"
+#include "LockFileSystem.h"
+#include "OneCopy.h"
+#include "PrivateFolder.h"
+#include "ProgramLock.h"
 #include "SendKeys.h"
 #include "WindowManagerWait.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace pastimo;
 
@@ -52,6 +61,20 @@ public:
         activatedInWait = activatedInWait || windowManagerWaitRunning();
     }
 };
+
+// A later start's request to the copy that runs for a program folder, as the start sends it.
+bool askToComeForward(const QString &folder)
+{
+    const PrivateFolder::Opened place
+        = PrivateFolder::open(folder, false, LockFileSystem::system());
+    if (place.fd < 0)
+        return false;
+    ComeForwardRequest request;
+    const bool sent
+        = request.reach(place.fd, onecopy::thisMachine()) == Reach::Own && request.send();
+    ::close(place.fd);
+    return sent;
+}
 
 } // namespace
 
@@ -176,6 +199,37 @@ private slots:
         QTRY_COMPARE(after->text(), QStringLiteral("abc"));
         QCOMPARE(during->text(), QString());
         QVERIFY(!keyInWait);
+    }
+
+    // The program lock's steps wait too: a later start's request to come forward that arrives
+    // during a wait, with the program folder moved away meanwhile, is answered after it; the
+    // lock then keeps its files at the path again and says so, after that.
+    void lockStepsWait()
+    {
+        TestEnvironment env;
+        const QString folder = env.folder();
+        const QString moved = folder + QStringLiteral(".moved");
+        ProgramLock lock(folder);
+        QStringList log;
+        const auto note = [&](const QString &step) {
+            log << (windowManagerWaitRunning() ? step + QStringLiteral(" in the wait") : step);
+        };
+        connect(&lock, &ProgramLock::comeForwardAsked, [&] { note(QStringLiteral("forward")); });
+        connect(
+            &lock, &ProgramLock::folderTakenAgain, [&] { note(QStringLiteral("folder taken")); });
+        env.host.onMessageBox = [&](const MessageBoxSpec &) { note(QStringLiteral("told")); };
+        QVERIFY(!lock.endingStatus());
+
+        waitForWindowManager(log, [&] {
+            QVERIFY(askToComeForward(folder));
+            QVERIFY(QDir().rename(folder, moved));
+        });
+        QTRY_COMPARE(log,
+            (QStringList { QStringLiteral("end"), QStringLiteral("folder taken"),
+                QStringLiteral("forward"), QStringLiteral("told") }));
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(env.host.boxes.first().spec.text.contains(QDir::toNativeSeparators(moved)));
+        QVERIFY(QDir(moved).removeRecursively());
     }
 
     // An activation step the program or the platform asks for while a wait runs is run once the
