@@ -179,6 +179,10 @@ void Startfrm::Form_Load()
 
 void Startfrm::setWindowStateFromMode()
 {
+    // What the window asked for at its latest showing gives way to the display set now: the
+    // window manager's answer to leaving the maximized state is no state it failed to give.
+    m_askedMaximized = false;
+    m_askedBounds = QRect();
     if (DisplayMode == SmallerDisplay) {
         // A move or resize of the maximized window (the return from an activity window moves
         // it) clears the widget's own maximized mark, and hiding and showing it can leave the
