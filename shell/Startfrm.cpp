@@ -10,6 +10,7 @@
 #include "Splash1.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowManagerWait.h"
 #include "WindowWithdrawal.h"
 
 #include <QAction>
@@ -178,6 +179,10 @@ void Startfrm::Form_Load()
 
 void Startfrm::setWindowStateFromMode()
 {
+    // What the window asked for at its latest showing gives way to the display set now: the
+    // window manager's answer to leaving the maximized state is no state it failed to give.
+    m_askedMaximized = false;
+    m_askedBounds = QRect();
     if (DisplayMode == SmallerDisplay) {
         // A move or resize of the maximized window (the return from an activity window moves
         // it) clears the widget's own maximized mark, and hiding and showing it can leave the
@@ -261,9 +266,10 @@ void Startfrm::CheckScreenSize()
             this);
         mOPF_Click();
     } else if (DisplayMode == SmallerDisplay) {
-        const QRect bounds = smallerDisplayBounds(screen);
-        resize(bounds.size());
-        move(bounds.topLeft());
+        // Size and place in one request. The resize step lets events run, and a window manager's
+        // answer to leaving the maximized state can come in there: it gives the window the
+        // bounds it kept for that state, and a place asked for after it would keep that size.
+        setGeometry(smallerDisplayBounds(screen));
     }
 }
 
@@ -351,12 +357,19 @@ void Startfrm::showEvent(QShowEvent *event)
     }
 }
 
-void Startfrm::awaitWindowManager()
+void Startfrm::awaitWindowManager(const QRect &bounds)
 {
     m_placedGeometry = QRect();
     m_askedMaximized = isMaximized();
     m_askedMaximizedAgain = false;
+    m_askedBounds = bounds;
+    m_askedBoundsAgain = false;
     askWindowManager();
+}
+
+QRect Startfrm::smallerBounds() const
+{
+    return smallerDisplayBounds(screen() ? screen() : QGuiApplication::primaryScreen());
 }
 
 void Startfrm::askWindowManager()
@@ -383,9 +396,12 @@ void Startfrm::windowManagerCaughtUp(int question)
     if (question != m_question)
         return;
     m_awaitingAnswer = false;
-    if (isVisible() && m_askedMaximized && !m_askedMaximizedAgain
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    if (m_askedMaximized && !m_askedMaximizedAgain)
         askMaximizedAgain();
+    else if (m_askedBounds.isValid() && !m_askedBoundsAgain && geometry() != m_askedBounds)
+        askBoundsAgain();
 }
 
 void Startfrm::askMaximizedAgain()
@@ -393,6 +409,17 @@ void Startfrm::askMaximizedAgain()
     m_askedMaximizedAgain = true;
     setWindowState(windowState() | Qt::WindowMaximized);
     askWindowManager();
+}
+
+// A window manager may answer the leaving of the maximized state after the window was given the
+// smaller display's bounds, with the bounds it kept for that state; the window asks once more
+// for the bounds chosen.
+void Startfrm::askBoundsAgain()
+{
+    m_askedBoundsAgain = true;
+    const QScopedValueRollback settingDisplay(m_settingDisplay, true);
+    askWindowManager();
+    setGeometry(m_askedBounds);
 }
 
 // A window shown again soon after it was hidden (every hand-over) waits until the window manager
@@ -426,6 +453,9 @@ bool Startfrm::awaitingWindowManager() const
     return m_awaitingAnswer || (m_askedMaximized && isVisible() && !testAttribute(Qt::WA_Mapped));
 }
 
+// The resize step and the got-focus step let events run, the user's input among them, and the
+// resize step can switch the display: a report that comes in while a showing or hiding waits for
+// the window manager is stepped on once the wait has ended (WindowManagerWait.h).
 void Startfrm::resizeStep(bool programs)
 {
     const QScopedValueRollback settingDisplay(m_settingDisplay, m_settingDisplay || programs);
@@ -436,6 +466,7 @@ void Startfrm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
     m_askedMaximized = false;
+    m_askedBounds = QRect();
     if (!isMinimized()) {
         m_shownGeometry = geometry();
         m_shownMaximized = isMaximized();
@@ -452,8 +483,10 @@ bool Startfrm::resizedWhileHidden(const QEvent *event) const
 void Startfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (!resizedWhileHidden(event))
-        resizeStep(awaitingWindowManager());
+    if (!resizedWhileHidden(event)) {
+        const bool programs = m_settingDisplay || awaitingWindowManager();
+        runOutsideWindowManagerWait(this, [this, programs] { resizeStep(programs); });
+    }
 }
 
 void Startfrm::changeEvent(QEvent *event)
@@ -473,7 +506,9 @@ void Startfrm::changeEvent(QEvent *event)
     // resize step runs.
     if (event->type() == QEvent::WindowStateChange && !resizedWhileHidden(event)) {
         const bool programs = m_settingDisplay || awaitingWindowManager();
-        QTimer::singleShot(0, this, [this, programs] { resizeStep(programs); });
+        QTimer::singleShot(0, this, [this, programs] {
+            runOutsideWindowManagerWait(this, [this, programs] { resizeStep(programs); });
+        });
     }
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         Form_LostFocus();
@@ -482,7 +517,7 @@ void Startfrm::changeEvent(QEvent *event)
 void Startfrm::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
-    Form_GotFocus();
+    runOutsideWindowManagerWait(this, [this] { Form_GotFocus(); });
 }
 
 void Startfrm::Form_GotFocus()

@@ -197,11 +197,17 @@ private:
     // Asks the window manager a question it answers after what the program has just asked of it
     // (a showing, a state, a place): until its answer has come in, a state or size it reports is
     // its answer to the program, never the user's choice.
-    void awaitWindowManager();
+    // `bounds`: the smaller display's, when the program chose that display.
+    void awaitWindowManager(const QRect &bounds = {});
     void askWindowManager();
     void windowManagerCaughtUp(int question);
     // Asks once more for the maximized state that the window manager did not give the window.
     void askMaximizedAgain();
+    // Asks once more for the smaller display's bounds that the window manager did not give the
+    // window.
+    void askBoundsAgain();
+    // The smaller display's bounds on the window's screen.
+    QRect smallerBounds() const;
     // The window manager has not yet answered what the program asked of it: the question is
     // out, or (where the window manager answers no questions) a window shown maximized is not on
     // the screen yet.
@@ -222,6 +228,10 @@ private:
     // setting, and whether the window has asked the window manager once more for it since.
     bool m_askedMaximized = false;
     bool m_askedMaximizedAgain = false;
+    // The smaller display's bounds while the window manager has still to answer the choice of
+    // that display, and whether the window has asked once more for them since.
+    QRect m_askedBounds;
+    bool m_askedBoundsAgain = false;
     // Where the program put the window at its latest showing, while the window manager has
     // still to answer it; empty otherwise.
     QRect m_placedGeometry;

@@ -252,7 +252,7 @@ void Startfrm::mOPS_Click()
     if (isVisible()) {
         const QScopedValueRollback settingDisplay(m_settingDisplay, true);
         showNormal();
-        awaitWindowManager();
+        awaitWindowManager(smallerBounds());
     }
     RestorePointer();
 }

@@ -14,6 +14,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowManagerWait.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -278,18 +279,27 @@ void ChromeWindow::ResizeStep()
     Form_Resize();
 }
 
+// The got-focus step hides the main window: one that the platform reports while a showing or
+// hiding of the main window waits for the window manager runs once the wait has ended, and the
+// window's state is looked at then.
 void ChromeWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_loaded)
-        Form_GotFocus();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_loaded) {
+        runOutsideWindowManagerWait(this, [this] {
+            if (isActiveWindow() && m_loaded)
+                Form_GotFocus();
+        });
+    }
 }
 
 void ChromeWindow::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
-    if (m_loaded)
-        Form_GotFocus();
+    runOutsideWindowManagerWait(this, [this] {
+        if (m_loaded)
+            Form_GotFocus();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "SendKeys.h"
 
+#include "WindowManagerWait.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QList>
@@ -69,11 +71,45 @@ QList<KeyStroke> parse(const QString &keys)
     return strokes;
 }
 
-void deliver(QList<KeyStroke> strokes)
+// The keys sent and not yet handled, in the order they were sent, and whether the handling of
+// the next one is queued (or held back for the end of a wait for the window manager).
+struct KeyQueue
 {
-    if (strokes.isEmpty())
+    QList<KeyStroke> keys;
+    bool scheduled = false;
+};
+
+KeyQueue &keyQueue()
+{
+    static KeyQueue queue;
+    return queue;
+}
+
+void deliverNext();
+
+void scheduleDelivery()
+{
+    KeyQueue &queue = keyQueue();
+    if (queue.scheduled || queue.keys.isEmpty())
         return;
-    const KeyStroke stroke = strokes.takeFirst();
+    queue.scheduled = true;
+    QMetaObject::invokeMethod(qApp, &deliverNext, Qt::QueuedConnection);
+}
+
+void deliverNext()
+{
+    // A key reaches its widget past the filter that holds the user's input back while a showing
+    // or hiding waits for the window manager, and its handling may show or hide a window: it
+    // waits until the wait has ended, and goes to the widget that has the focus then.
+    if (windowManagerWaitRunning()) {
+        runOutsideWindowManagerWait(qApp, &deliverNext);
+        return;
+    }
+    KeyQueue &queue = keyQueue();
+    queue.scheduled = false;
+    if (queue.keys.isEmpty())
+        return;
+    const KeyStroke stroke = queue.keys.takeFirst();
     if (QPointer<QWidget> target = QApplication::focusWidget()) {
         QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, stroke.text);
         QCoreApplication::sendEvent(target, &press);
@@ -83,21 +119,15 @@ void deliver(QList<KeyStroke> strokes)
         }
     }
     // The next key waits until whatever this one's handling queued has run.
-    if (!strokes.isEmpty()) {
-        QMetaObject::invokeMethod(
-            qApp, [strokes] { deliver(strokes); }, Qt::QueuedConnection);
-    }
+    scheduleDelivery();
 }
 
 } // namespace
 
 void SendKeys(const QString &keys)
 {
-    const QList<KeyStroke> strokes = parse(keys);
-    if (strokes.isEmpty())
-        return;
-    QMetaObject::invokeMethod(
-        qApp, [strokes] { deliver(strokes); }, Qt::QueuedConnection);
+    keyQueue().keys += parse(keys);
+    scheduleDelivery();
 }
 
 } // namespace pastimo

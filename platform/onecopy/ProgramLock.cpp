@@ -8,6 +8,7 @@
 #include "PrivateFolder.h"
 #include "ProgramFolder.h"
 #include "RunningCopies.h"
+#include "WindowManagerWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,8 +60,10 @@ ProgramLock::ProgramLock(
     , m_lockFile(std::make_unique<LockFileClaim>(folder, machine, fileSystem))
     , m_listener(std::make_unique<ComeForwardListener>(machine))
 {
+    // The copy's steps while it runs can show, ask and switch folders: none runs inside a
+    // showing or hiding that waits for the window manager.
     connect(m_listener.get(), &ComeForwardListener::comeForwardAsked, this,
-        &ProgramLock::answerRequest);
+        [this] { runOutsideWindowManagerWait(this, [this] { answerRequest(); }); });
 }
 
 // The lock file goes first, then the socket, then the locks: a start in between waits for the
@@ -321,12 +324,15 @@ void ProgramLock::startLooking()
     m_lookAgain = std::make_unique<QTimer>();
     m_lookAgain->setSingleShot(true);
     m_lookAgain->setInterval(RetryMs);
-    connect(m_lookAgain.get(), &QTimer::timeout, this, &ProgramLock::keepInPlace);
+    connect(m_lookAgain.get(), &QTimer::timeout, this,
+        [this] { runOutsideWindowManagerWait(this, [this] { keepInPlace(); }); });
     m_pathLook = std::make_unique<QTimer>();
     m_pathLook->setInterval(PathLookMs);
     connect(m_pathLook.get(), &QTimer::timeout, this, [this] {
-        if (!m_staysInHome && m_home >= 0 && !m_move && !pathLeadsToHome())
-            keepInPlace();
+        runOutsideWindowManagerWait(this, [this] {
+            if (!m_staysInHome && m_home >= 0 && !m_move && !pathLeadsToHome())
+                keepInPlace();
+        });
     });
     m_pathLook->start();
     if (m_private->holdsLock())
@@ -537,10 +543,12 @@ QString ProgramLock::whatHappened() const
 
 void ProgramLock::tell(const QString &text)
 {
-    QTimer::singleShot(0, this, [text] {
+    const auto box = [text] {
         host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::OKOnly, 1, QStringLiteral("Pastimo"), text });
-    });
+    };
+    QMetaObject::invokeMethod(
+        this, [this, box] { runOutsideWindowManagerWait(this, box); }, Qt::QueuedConnection);
 }
 
 void bringProgramForward()

@@ -86,6 +86,10 @@ class PrivateFolder;
 //     if (const std::optional<int> status = lock.endingStatus())
 //         return *status;                 // the running copy comes forward instead
 //
+// The copy's steps while it runs (a later start's request, the looks at its files, the messages)
+// never run while a showing or hiding of the main window waits for the window manager
+// (WindowManagerWait.h): they wait until it has ended.
+//
 // The parts: PrivateFolder (the private folder and the computer's lock), LockFileClaim (the lock
 // file), ComeForwardListener (the socket, and a later start's request), RunningCopies (what the
 // system lists of the copies that run); the file-system steps they take that file systems differ
@@ -190,7 +194,8 @@ private:
     Hold takePath(int *home, QString *why);
     void stayInHome(const QString &why);
     QString whatHappened() const;
-    // Tells the user, once this copy's step has ended.
+    // Tells the user once this copy's step has ended: from the event loop, after the step that
+    // tells has returned, and never while a showing or hiding waits for the window manager.
     void tell(const QString &text);
 
     QString m_folder;

@@ -1,5 +1,7 @@
 #include "ActivationTracker.h"
 
+#include "WindowManagerWait.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -50,6 +52,13 @@ void ActivationTracker::forget(QWidget *window)
 
 void ActivationTracker::windowActivated(QWidget *window)
 {
+    // An activation step can show and hide windows: it waits while a showing or hiding waits for
+    // the window manager, and the rule is applied to the windows as they are then.
+    runOutsideWindowManagerWait(window, [this, window] { activate(window); });
+}
+
+void ActivationTracker::activate(QWidget *window)
+{
     // A window reported active after it was hidden (a late platform event) is not activated.
     if (!isOwn(window) || m_last == window || !window->isVisible())
         return;
@@ -70,9 +79,12 @@ void ActivationTracker::platformActivated(QWidget *window)
     // asked for as an activity window closes, can arrive while the next window, opened by the
     // main window's activation step, runs its own step and the main window is not hidden yet.
     // That answer is out of date; taken as an activation it would make the main window the
-    // last active one again, and its next activation would not run.
-    if (!isLate(window))
-        windowActivated(window);
+    // last active one again, and its next activation would not run. Whether it is late is told
+    // once no showing or hiding waits for the window manager.
+    runOutsideWindowManagerWait(window, [this, window] {
+        if (!isLate(window))
+            activate(window);
+    });
 }
 
 bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)

@@ -30,7 +30,8 @@ public:
     // The window that was last active among the program's own windows.
     QWidget *lastOwnWindow() const { return m_last; }
     // Runs the rule for a window becoming active (also used by tests on platforms that do not
-    // activate windows by themselves).
+    // activate windows by themselves). While a showing or hiding waits for the window manager,
+    // the rule is run once the wait has ended (WindowManagerWait.h).
     void windowActivated(QWidget *window);
     void forget(QWidget *window);
 
@@ -47,6 +48,7 @@ private:
     // made another of its windows active since, and that window is still shown.
     bool isLate(const QWidget *window) const;
     void platformActivated(QWidget *window);
+    void activate(QWidget *window);
     QPointer<QWidget> m_last;
     // The window that was the last active one before m_last.
     QPointer<QWidget> m_previous;

@@ -1,5 +1,7 @@
 #include "WindowWithdrawal.h"
 
+#include "WindowManagerWait.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -237,11 +239,13 @@ bool stillHeld(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t wmS
 }
 
 // Runs the event loop for the window manager's answers, the user's input held back, until
-// `done` or the patience has run out.
+// `done` or the patience has run out. The steps that can show, hide or ask wait meanwhile
+// (WindowManagerWait.h).
 void waitForWindowManager(WindowManagerReports *reports, const std::function<bool()> &done)
 {
     if (done())
         return;
+    const WindowManagerWait waiting;
     const QDeadlineTimer deadline(WindowManagerPatienceMs);
     QEventLoop loop;
     QTimer patience;
