@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -389,6 +390,23 @@ void checkAfterStep(const QString &step)
         if (!fault.isEmpty() && !g_focusReadingFaults.contains(told))
             g_focusReadingFaults << told;
     }
+}
+
+QString placeOf(const QWidget *w)
+{
+    return QStringLiteral("%1 at %2,%3 %4x%5%6")
+        .arg(w->objectName())
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->isMaximized() ? QLatin1String(" maximized") : QLatin1String(""));
+}
+
+bool inSmallerDisplayBounds(const QWidget *w)
+{
+    const QPoint off = w->geometry().center() - w->screen()->geometry().center();
+    return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
 }
 
 bool headless()

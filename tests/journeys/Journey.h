@@ -172,6 +172,12 @@ void checkAfterStep(const QString &step);
 // window asked of it (its showing, a display chosen), the seam the main window reports through;
 // false when it has not answered in time.
 [[nodiscard]] bool mainWindowAnswered(const Startfrm *main);
+// Where a window stands and how large it is, for a report: "Name at x,y wxh", and "maximized"
+// when it is.
+QString placeOf(const QWidget *w);
+// Whether a window has the smaller display's bounds: 800 by 600 pixels (12000 by 9000 twips),
+// centred on the screen (within the frame a window manager puts around it).
+bool inSmallerDisplayBounds(const QWidget *w);
 // Whether the journeys run headless (the offscreen platform), where windows change at once;
 // under a window manager they change when its events arrive.
 bool headless();

@@ -12,6 +12,7 @@
 #include "PrivateFolder.h"
 #include "ProgramFolder.h"
 #include "ProgramLock.h"
+#include "ProgramLockTestSeam.h"
 #include "SendKeys.h"
 #include "Startfrm.h"
 #include "ToolbarButtons.h"
@@ -34,20 +35,6 @@ using namespace journey;
 using namespace pastimo;
 
 namespace {
-
-// A later start's request to the copy that runs for a program folder, as the start sends it.
-bool askToComeForward(const QString &folder)
-{
-    const PrivateFolder::Opened place
-        = PrivateFolder::open(folder, false, LockFileSystem::system());
-    if (place.fd < 0)
-        return false;
-    ComeForwardRequest request;
-    const bool sent
-        = request.reach(place.fd, onecopy::thisMachine()) == Reach::Own && request.send();
-    ::close(place.fd);
-    return sent;
-}
 
 // The steps found running while the program waited for the window manager, and where the keys
 // went.
@@ -135,7 +122,7 @@ private slots:
                 }
                 fired = true;
                 firedInWait = windowManagerWaitRunning();
-                QVERIFY(askToComeForward(folder));
+                QVERIFY(ProgramLockTestSeam::askToComeForward(folder));
                 QVERIFY(QDir().rename(folder, moved));
                 SendKeys(QStringLiteral("q"));
             };

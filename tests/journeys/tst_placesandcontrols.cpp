@@ -30,26 +30,6 @@ using namespace pastimo;
 
 namespace {
 
-// Where a window stands and how large it is, for a report.
-QString placeOf(const QWidget *w)
-{
-    return QStringLiteral("%1 at %2,%3 %4x%5%6")
-        .arg(w->objectName())
-        .arg(w->x())
-        .arg(w->y())
-        .arg(w->width())
-        .arg(w->height())
-        .arg(w->isMaximized() ? QLatin1String(" maximized") : QLatin1String(""));
-}
-
-// The smaller display's bounds: 12000 by 9000 twips (800 by 600 pixels) centred on the screen
-// (within the frame a window manager puts around it).
-bool inSmallerDisplayBounds(const QWidget *w)
-{
-    const QPoint off = w->geometry().center() - w->screen()->geometry().center();
-    return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
-}
-
 // The full screen display: the main window maximized, as wide as the screen's free area.
 bool inFullScreenBounds(const QWidget *w)
 {

@@ -21,25 +21,10 @@ using namespace pastimo;
 
 namespace {
 
-// Where a window stands and how large it is, for a report.
-QString placeOf(const QWidget *w)
-{
-    return QStringLiteral("%1 at %2,%3 %4x%5%6")
-        .arg(w->objectName())
-        .arg(w->x())
-        .arg(w->y())
-        .arg(w->width())
-        .arg(w->height())
-        .arg(w->isMaximized() ? QLatin1String(" maximized") : QLatin1String(""));
-}
-
-// The smaller display: 800 by 600 pixels, not maximized, centred on the screen (within the frame
-// a window manager puts around it).
+// The smaller display: its bounds, and not maximized.
 bool inSmallerDisplay(const QWidget *w)
 {
-    const QPoint off = w->geometry().center() - w->screen()->geometry().center();
-    return !w->isMaximized() && w->size() == QSize(800, 600) && qAbs(off.x()) <= 40
-        && qAbs(off.y()) <= 40;
+    return !w->isMaximized() && inSmallerDisplayBounds(w);
 }
 
 // How a row leaves the activity it handed over to.

@@ -9,6 +9,7 @@
 #include "OneCopy.h"
 #include "PrivateFolder.h"
 #include "ProgramLock.h"
+#include "ProgramLockTestSeam.h"
 #include "SendKeys.h"
 #include "WindowManagerWait.h"
 
@@ -61,20 +62,6 @@ public:
         activatedInWait = activatedInWait || windowManagerWaitRunning();
     }
 };
-
-// A later start's request to the copy that runs for a program folder, as the start sends it.
-bool askToComeForward(const QString &folder)
-{
-    const PrivateFolder::Opened place
-        = PrivateFolder::open(folder, false, LockFileSystem::system());
-    if (place.fd < 0)
-        return false;
-    ComeForwardRequest request;
-    const bool sent
-        = request.reach(place.fd, onecopy::thisMachine()) == Reach::Own && request.send();
-    ::close(place.fd);
-    return sent;
-}
 
 } // namespace
 
@@ -221,7 +208,7 @@ private slots:
         QVERIFY(!lock.endingStatus());
 
         waitForWindowManager(log, [&] {
-            QVERIFY(askToComeForward(folder));
+            QVERIFY(ProgramLockTestSeam::askToComeForward(folder));
             QVERIFY(QDir().rename(folder, moved));
         });
         QTRY_COMPARE(log,

@@ -29,17 +29,10 @@ struct ProgramLockTestSeam
     }
     // Whether a copy of the user runs for a folder on this computer and takes requests (it is
     // not asked to come forward).
-    static bool answers(const QString &folder)
-    {
-        using namespace pastimo;
-        const PrivateFolder::Opened place
-            = PrivateFolder::open(folder, false, LockFileSystem::system());
-        if (place.fd < 0)
-            return false;
-        const bool own = ComeForwardRequest().reach(place.fd, onecopy::thisMachine()) == Reach::Own;
-        ::close(place.fd);
-        return own;
-    }
+    static bool answers(const QString &folder) { return reachCopy(folder, false); }
+    // A later start's request to the copy that runs for a folder, as the start sends it: false
+    // when no copy of the user took it.
+    static bool askToComeForward(const QString &folder) { return reachCopy(folder, true); }
     // Whether a copy holds the lock for a folder: this computer's (the one the program names,
     // or one a lock was given) or the program folder's.
     static bool held(const QString &folder, const QByteArray &machine = {})
@@ -85,4 +78,21 @@ struct ProgramLockTestSeam
     }
     // The lock file's name in the program folder.
     static QString lockFileName() { return pastimo::LockFileClaim::fileName(); }
+
+private:
+    // Reaches the copy of the user that runs for a folder on this computer, and sends it the
+    // request to come forward where asked to.
+    static bool reachCopy(const QString &folder, bool send)
+    {
+        using namespace pastimo;
+        const PrivateFolder::Opened place
+            = PrivateFolder::open(folder, false, LockFileSystem::system());
+        if (place.fd < 0)
+            return false;
+        ComeForwardRequest request;
+        const bool reached = request.reach(place.fd, onecopy::thisMachine()) == Reach::Own
+            && (!send || request.send());
+        ::close(place.fd);
+        return reached;
+    }
 };
