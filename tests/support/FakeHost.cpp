@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "QtHost.h"
 #include "RandomTestSeam.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,7 +91,7 @@ MsgAnswer FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
             QPointer<QWidget> shown = QApplication::activeModalWidget();
             if (!shown)
                 return;
-            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
+            userInput::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
             if (shown && shown->isVisible()) {
                 ++boxesLeftOpen;
                 shown->close();
