@@ -147,7 +147,7 @@ private:
                 return false;
             closeBox(helpWindow());
             for (int key : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
-                if (topToolbar(w)->button(key)->isEnabled()
+                if (toolbarButton(topToolbar(w), key)->isEnabled()
                     && !modal(
                         [&] { (void)clickButton(topToolbar(w), key); }, windowNameFor(key), name))
                     return false;
