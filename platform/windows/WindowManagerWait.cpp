@@ -63,11 +63,16 @@ void runOutsideWindowManagerWait(QObject *context, std::function<void()> step)
 {
     if (!context || !step)
         return;
-    if (!windowManagerWaitRunning()) {
+    Waits &w = waits();
+    if (w.running == 0 && w.held.isEmpty()) {
         step();
         return;
     }
-    waits().held.append({ context, std::move(step) });
+    // Held back: in a wait, or behind the steps a wait that has ended held back, which have
+    // yet to run.
+    w.held.append({ context, std::move(step) });
+    if (w.running == 0)
+        queueRelease();
 }
 
 WindowManagerWait::WindowManagerWait()

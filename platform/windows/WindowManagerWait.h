@@ -18,10 +18,15 @@ namespace pastimo {
 // Whether the program is waiting for the window manager now.
 bool windowManagerWaitRunning();
 
-// Runs `step` at once when the program is not waiting for the window manager; otherwise once
-// the wait has ended, from the event loop, after the steps held back before it and unless
-// `context` is gone by then. A step held back past one wait waits for the next one too, should
-// the event loop run in another wait first.
+// Runs `step`; the steps run in the order they were asked for. It runs at once when the program
+// is not waiting for the window manager and no step held back is still to run. Otherwise it is
+// held back, also after a wait has ended while the steps that wait held back have yet to run:
+// it then runs from the event loop (never inside the call that asked for it) once no wait runs,
+// after every step asked for before it, and not at all when `context` is gone by then. So a
+// step that a held step asks for as it runs comes after the held steps still to run. A held step
+// that waits for the window manager itself leaves the steps after it to the end of its wait,
+// and held steps whose turn comes up inside another wait's event loop wait for that wait's end
+// too.
 void runOutsideWindowManagerWait(QObject *context, std::function<void()> step);
 
 // Marks a wait for the window manager as under way, for as long as it lives. Its end lets the

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(main->isVisible());
         FacePaints paints;
         qApp->installEventFilter(&paints);
-        topToolbar(main)->button(code)->trigger();
+        toolbarButton(topToolbar(main), code)->trigger();
         settle();
         qApp->removeEventFilter(&paints);
         ChromeWindow *shown = shownChromeWindow();

@@ -476,7 +476,7 @@ private:
 
     ChromeWindow *openChrome(int code)
     {
-        topToolbar(main)->button(code)->trigger();
+        toolbarButton(topToolbar(main), code)->trigger();
         settle();
         return shownChromeWindow();
     }

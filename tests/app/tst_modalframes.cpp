@@ -1,6 +1,7 @@
 // The program's own modal windows, opened as a user opens them, have the frame of a fixed
 // dialog: a title bar with the close box only (no minimize or maximize button) and one
 // size that the user cannot change.
+#include "Found.h"
 #include "FrameControls.h"
 #include "StartedProgram.h"
 #include "Startfrm.h"
@@ -22,19 +23,21 @@ namespace {
 // A user's way to a modal window from the main window.
 using Route = std::function<void(Startfrm *main)>;
 
-void toolbarButton(Startfrm *main, int index)
+void pressToolbarButton(Startfrm *main, int index)
 {
-    topToolbar(main)->button(index)->trigger();
+    toolbarButton(topToolbar(main), index)->trigger();
 }
 
 // The planner's Utilities > Restore, which opens the backup window.
 void plannerRestore(Startfrm *main)
 {
-    toolbarButton(main, ToolbarButtons::DailyPlanner);
+    pressToolbarButton(main, ToolbarButtons::DailyPlanner);
     QCoreApplication::processEvents();
     auto *planner = qobject_cast<ChromeWindow *>(QApplication::activeWindow());
     QVERIFY(planner);
-    planner->findChild<QAction *>(QStringLiteral("mUR"))->trigger();
+    auto *restore = planner->findChild<QAction *>(QStringLiteral("mUR"));
+    VERIFY_FOUND(restore, "the planner's Restore command (mUR)");
+    restore->trigger();
     planner->Unload();
 }
 
@@ -51,12 +54,12 @@ private slots:
     {
         QTest::addColumn<Route>("route");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Family Names Entry")
-            << Route([](Startfrm *main) { toolbarButton(main, ToolbarButtons::FamilyNamesEntry); })
-            << QStringLiteral("Form12");
-        QTest::newRow("Sound Information")
-            << Route([](Startfrm *main) { toolbarButton(main, ToolbarButtons::SoundInformation); })
-            << QStringLiteral("Form2");
+        QTest::newRow("Family Names Entry") << Route([](Startfrm *main) {
+            pressToolbarButton(main, ToolbarButtons::FamilyNamesEntry);
+        }) << QStringLiteral("Form12");
+        QTest::newRow("Sound Information") << Route([](Startfrm *main) {
+            pressToolbarButton(main, ToolbarButtons::SoundInformation);
+        }) << QStringLiteral("Form2");
         QTest::newRow("About Pastimo")
             << Route([](Startfrm *main) { control<QAction>(main, "mHA")->trigger(); })
             << QStringLiteral("About1");

@@ -79,7 +79,7 @@ QByteArray toDoFile()
 
 QWidget *openThroughToolbar(StartedProgram &program, int button)
 {
-    topToolbar(program.main)->button(button)->trigger();
+    toolbarButton(topToolbar(program.main), button)->trigger();
     settle();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w != program.main && w->inherits("ChromeWindow"))

@@ -662,7 +662,7 @@ private slots:
             &running, &pastimo::ProgramLock::comeForwardAsked, &pastimo::bringProgramForward);
         QCOMPARE(running.endingStatus(0ms), std::nullopt);
 
-        topToolbar(program.main)->button(ToolbarButtons::ToDoList)->trigger();
+        toolbarButton(topToolbar(program.main), ToolbarButtons::ToDoList)->trigger();
         settle();
         ToDo1 *toDo = ToDo1::instance();
         QVERIFY(becomesActive(toDo));

@@ -41,7 +41,7 @@ private slots:
         Startfrm *main = program.main;
         for (int index = ToolbarButtons::CrosswordPuzzles;
              index <= ToolbarButtons::SoundInformation; ++index) {
-            QAction *button = topToolbar(main)->button(index);
+            QAction *button = toolbarButton(topToolbar(main), index);
             QVERIFY2(button->isEnabled(), qPrintable(ToolbarButtons::toolTip(index)));
             // A modal window is closed as soon as it is up; a modeless one after it shows.
             const QString want
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(modal, QStringLiteral("About1"));
 
         // The backup window, from the planner's Utilities menu.
-        topToolbar(main)->button(ToolbarButtons::DailyPlanner)->trigger();
+        toolbarButton(topToolbar(main), ToolbarButtons::DailyPlanner)->trigger();
         QCoreApplication::processEvents();
         auto *planner = qobject_cast<ChromeWindow *>(QApplication::activeWindow());
         QVERIFY(planner);

@@ -148,7 +148,8 @@ private slots:
             QVERIFY(modal->active);
             QCOMPARE(modal->windowsBehind, QStringList { QStringLiteral("Startfrm") });
             for (int key = CrosswordPuzzles; key <= Exit; ++key)
-                QVERIFY2(topToolbar(p.main)->button(key)->isEnabled(), qPrintable(buttonName(key)));
+                QVERIFY2(toolbarButton(topToolbar(p.main), key)->isEnabled(),
+                    qPrintable(buttonName(key)));
         } else if (code == WebSite) {
             act();
             QVERIFY(acted);
@@ -213,7 +214,7 @@ private slots:
         const bool enabled = button == MainMenu
             || (!ownButton && button != FamilyNamesEntry && button != SoundInformation)
             || handlesItself(from, button);
-        QCOMPARE(topToolbar(w)->button(button)->isEnabled(), enabled);
+        QCOMPARE(toolbarButton(topToolbar(w), button)->isEnabled(), enabled);
         const int boxes = int(p.host.boxes.size());
         bool acted = false;
         const auto act = [&] { acted = clickButton(topToolbar(w), button); };

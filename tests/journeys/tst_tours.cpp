@@ -147,7 +147,7 @@ private:
                 return false;
             closeBox(helpWindow());
             for (int key : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
-                if (topToolbar(w)->button(key)->isEnabled()
+                if (toolbarButton(topToolbar(w), key)->isEnabled()
                     && !modal(
                         [&] { (void)clickButton(topToolbar(w), key); }, windowNameFor(key), name))
                     return false;
@@ -244,6 +244,13 @@ private:
     }
 
 private slots:
+    // Each case starts with no failed step: a reason kept from an earlier case would name the
+    // wrong step.
+    void init()
+    {
+        failure.clear();
+    }
+
     // Tours one after another in one run (three, or five under a window manager): no warning,
     // no window left over, the full screen display kept, and no growth of the windows or of the
     // memory in use from one tour to the next.
@@ -348,7 +355,7 @@ private slots:
             mainHandle->setWindowStates(Qt::WindowNoState);
         }
         QVERIFY(clickButton(topToolbar(shownChromeWindow()), ToolbarButtons::Exit));
-        QVERIFY(mainIsBack(QStringLiteral("Hangman")));
+        QVERIFY2(mainIsBack(QStringLiteral("Hangman")), qPrintable(failure));
         const auto describe = [&] {
             return QStringLiteral("the main window is at %1,%2 %3x%4, %5, in display %6")
                 .arg(p->main->x())

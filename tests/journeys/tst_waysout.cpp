@@ -496,8 +496,8 @@ private slots:
                     p.host.answers << MsgAnswer::Yes;
                     userInput::mouseClick(start, Qt::LeftButton);
                     settle();
-                    seenStatus
-                        = backup->findChild<Panel3D *>(QStringLiteral("SSPanel2"))->caption();
+                    const auto *status = backup->findChild<Panel3D *>(QStringLiteral("SSPanel2"));
+                    seenStatus = status ? status->caption() : QStringLiteral("not found: SSPanel2");
                     if (QWidget *focused = QApplication::focusWidget();
                         focused && focused->window() == backup)
                         seenFocus = focused->objectName();
@@ -553,7 +553,7 @@ private slots:
         } else if (how == QLatin1String("top")) {
             QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
         } else if (how == QLatin1String("side")) {
-            QCOMPARE(sideToolbar(w)->button(sideHelp)->toolTip(), QStringLiteral("Help"));
+            QCOMPARE(toolbarButton(sideToolbar(w), sideHelp)->toolTip(), QStringLiteral("Help"));
             QVERIFY(clickButton(sideToolbar(w), sideHelp));
         } else {
             pressKey(w, Qt::Key_F1);

@@ -38,20 +38,6 @@ private:
     ToolWindow() { ++made; }
 };
 
-// The contrast ratio of two colours, as the web's accessibility guidelines measure it.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto lum = [](const QColor &c) {
-        const auto ch = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
-    };
-    const double la = lum(a);
-    const double lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
 
 class TestControls : public QObject
@@ -168,6 +154,37 @@ private slots:
         QCOMPARE(name(weekday), QStringLiteral("Salt & pepper"));
     }
 
+    // The contrast measure gives the ratios the web's accessibility guidelines publish: 21 to 1
+    // for black on white, 1 to 1 for a colour on itself, whichever colour is the text, and the
+    // published ratios of greys and a pure blue on white.
+    void contrastMeasure_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+        QTest::newRow("teal on teal")
+            << QColor(0x00, 0x80, 0x80) << QColor(0x00, 0x80, 0x80) << 1.0;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    }
+    void contrastMeasure()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, back);
+        QFETCH(double, ratio);
+        const double measured = contrastRatio(text, back);
+        // The published ratios are rounded to two decimals.
+        QVERIFY2(qAbs(measured - ratio) < 0.005,
+            qPrintable(QStringLiteral("%1 on %2: %3, not %4")
+                           .arg(text.name(), back.name())
+                           .arg(measured)
+                           .arg(ratio)));
+    }
+
     // A disabled frame on a coloured panel keeps a caption that reads (and still looks
     // disabled): on the panel colours a user may choose, light or dark, with the panel's text
     // colour or one of its own.
@@ -197,10 +214,10 @@ private slots:
             const QPalette pal = w->palette();
             const QColor shown = pal.color(QPalette::Disabled, QPalette::WindowText);
             const QColor enabled = pal.color(QPalette::Active, QPalette::WindowText);
-            QVERIFY2(contrast(shown, panel) >= 4.5,
+            QVERIFY2(contrastRatio(shown, panel) >= 4.5,
                 qPrintable(QStringLiteral("%1 on %2: %3")
                                .arg(shown.name(), panel.name())
-                               .arg(contrast(shown, panel))));
+                               .arg(contrastRatio(shown, panel))));
             QVERIFY(shown != enabled);
         }
     }

@@ -2,6 +2,7 @@
 // to a help page that is not there shows a short message, Esc closes the window, and every link
 // of every shipped help page leads somewhere.
 #include "FakeHost.h"
+#include "Found.h"
 #include "HelpViewer.h"
 #include "HelpViewerTestSeam.h"
 #include "ProgramFolder.h"
@@ -101,6 +102,8 @@ class TestHelpViewer : public QObject
     Q_OBJECT
 
 private slots:
+    // Every case reads the help window's page: a window without it fails the case at its start.
+    void init() { VERIFY_FOUND(browser(), "HelpBrowser in the help window"); }
     void cleanup() { HelpViewerTestSeam::instance()->hide(); }
 
     // A link to a help page that is not in the program folder shows the short missing-page

@@ -102,6 +102,46 @@ private slots:
                 QStringLiteral("end"), QStringLiteral("first"), QStringLiteral("second") }));
     }
 
+    // A step asked for once a wait has ended, while the steps held back in it are still to
+    // run, runs after them, in the order the steps were asked for: asked for by the program
+    // (a late show or focus step, which an older one would otherwise undo), or by one of the
+    // held steps while others are still to come.
+    void laterStepsRunAfterTheHeldOnes_data()
+    {
+        QTest::addColumn<bool>("askedByHeldStep");
+        QTest::newRow("asked by the program") << false;
+        QTest::newRow("asked by a held step") << true;
+    }
+    void laterStepsRunAfterTheHeldOnes()
+    {
+        QFETCH(bool, askedByHeldStep);
+        const QStringList order { QStringLiteral("end"), QStringLiteral("held"),
+            QStringLiteral("held too"), QStringLiteral("later") };
+        QObject context;
+        QStringList log;
+        const auto later = [&] {
+            runOutsideWindowManagerWait(&context, [&] { log << QStringLiteral("later"); });
+        };
+        waitForWindowManager(log, [&] {
+            runOutsideWindowManagerWait(&context, [&] {
+                log << QStringLiteral("held");
+                if (askedByHeldStep)
+                    later();
+            });
+            runOutsideWindowManagerWait(&context, [&] { log << QStringLiteral("held too"); });
+        });
+        if (!askedByHeldStep) {
+            later();
+            // Not at once: the held steps have yet to run, from the event loop.
+            QCOMPARE(log, QStringList { QStringLiteral("end") });
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log, order);
+        // With the held steps all run, a step runs at once again.
+        later();
+        QCOMPARE(log.size(), order.size() + 1);
+    }
+
     // A wait begun inside another (its event loop runs a showing that waits too) holds the
     // steps until the outer one has ended as well.
     void heldUntilTheLastWaitEnds()

@@ -7,6 +7,8 @@
 #include "Cordane1.h"
 #include "Cordane1TestSeam.h"
 #include "FakeHost.h"
+#include "Found.h"
+#include "FrameControls.h"
 #include "SettingsFiles.h"
 #include "Startfrm.h"
 #include "StartfrmTestSeam.h"
@@ -61,7 +63,7 @@ QList<bool> buttonsEnabled(Startfrm *w)
 {
     QList<bool> enabled;
     for (int i = 2; i <= 20; ++i)
-        enabled << control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled();
+        enabled << toolbarButton(topToolbar(w), i)->isEnabled();
     return enabled;
 }
 
@@ -214,29 +216,29 @@ private slots:
         registerOpeners({ 2 });
         Startfrm *w = start();
         QVERIFY(control<QAction>(w, "mAC")->isEnabled());
-        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(2)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), 2)->isEnabled());
         for (QAction *a : { control<QAction>(w, "mAQ"), control<QAction>(w, "mAG1"),
                  control<QAction>(w, "mTCal"), control<QAction>(w, "mUF"),
                  control<QAction>(w, "mUSd"), control<QAction>(w, "mHA") })
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (int i = 3; i <= 17; ++i)
-            QVERIFY(!control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled());
+            QVERIFY(!toolbarButton(topToolbar(w), i)->isEnabled());
         for (int i = 18; i <= 20; ++i)
-            QVERIFY(control<Toolbar>(w, "Toolbar1")->button(i)->isEnabled());
+            QVERIFY(toolbarButton(topToolbar(w), i)->isEnabled());
         QVERIFY(control<QAction>(w, "mHI")->isEnabled() && control<QAction>(w, "mUBC")->isEnabled()
             && control<QAction>(w, "mHWeb")->isEnabled());
 
         registerOpeners({ 3, ToolbarButtons::AboutWindow });
         emit control<QMenu>(w, "mA")->aboutToShow();
         QVERIFY(control<QAction>(w, "mAQ")->isEnabled());
-        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(3)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), 3)->isEnabled());
         emit control<QMenu>(w, "mH")->aboutToShow();
         QVERIFY(control<QAction>(w, "mHA")->isEnabled());
 
         registerOpeners({ 12 });
         StartfrmTestSeam::Form_Activate(w);
         QVERIFY(control<QAction>(w, "mTP")->isEnabled());
-        QVERIFY(control<Toolbar>(w, "Toolbar1")->button(12)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), 12)->isEnabled());
     }
 
     // Each menu item opens its window; the matching game and thoughts items first set the level
@@ -281,8 +283,9 @@ private slots:
         Startfrm *w = start();
         for (int i = 2; i <= 17; ++i) {
             calls.clear();
-            auto *b = control<Toolbar>(w, "Toolbar1")
-                          ->findChild<QToolButton *>(QStringLiteral("Toolbar1_Button%1").arg(i));
+            const QString name = QStringLiteral("Toolbar1_Button%1").arg(i);
+            auto *b = topToolbar(w)->findChild<QToolButton *>(name);
+            VERIFY_FOUND(b, name);
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls[0].index, i);
@@ -639,24 +642,39 @@ private slots:
     void customizedLayoutSurvivesRestart()
     {
         Startfrm *w = start();
-        QTimer::singleShot(0, this, [] {
+        QString fault = QStringLiteral("the dialog did not open");
+        QTimer::singleShot(0, this, [&fault] {
             ToolbarCustomizeDialog *d = nullptr;
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dlg = qobject_cast<ToolbarCustomizeDialog *>(top);
                     dlg && dlg->isVisible())
                     d = dlg;
-            QVERIFY(d);
+            if (!d)
+                return;
             auto *shown = d->findChild<QListWidget *>(QStringLiteral("ShownList"));
+            auto *remove = d->findChild<QPushButton *>(QStringLiteral("RemoveButton"));
+            auto *down = d->findChild<QPushButton *>(QStringLiteral("MoveDownButton"));
+            auto *ok = d->findChild<QPushButton *>(QStringLiteral("OkButton"));
+            QStringList missing;
+            for (const auto &[found, name] :
+                { std::pair<const QObject *, const char *> { shown, "ShownList" },
+                    { remove, "RemoveButton" }, { down, "MoveDownButton" }, { ok, "OkButton" } })
+                if (!found)
+                    missing << QLatin1String(name);
+            if (!missing.isEmpty()) {
+                fault = QStringLiteral("not found: ") + missing.join(u' ');
+                d->reject();
+                return;
+            }
+            fault.clear();
             shown->setCurrentRow(0); // Main Menu
-            QTest::mouseClick(
-                d->findChild<QPushButton *>(QStringLiteral("RemoveButton")), Qt::LeftButton);
+            QTest::mouseClick(remove, Qt::LeftButton);
             shown->setCurrentRow(0); // Crossword Puzzles
-            QTest::mouseClick(
-                d->findChild<QPushButton *>(QStringLiteral("MoveDownButton")), Qt::LeftButton);
-            QTest::mouseClick(
-                d->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+            QTest::mouseClick(down, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
         control<QAction>(w, "mORC")->trigger();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         QList<int> expected = { 3, 2 };
         for (int i = 4; i <= 20; ++i)

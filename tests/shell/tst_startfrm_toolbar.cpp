@@ -2,6 +2,8 @@
 // customize dialog and its button pictures.
 #include "FakeHost.h"
 #include "FocusReading.h"
+#include "Found.h"
+#include "FrameControls.h"
 #include "QtHost.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
@@ -146,6 +148,12 @@ private slots:
         ToolbarCustomizeDialog d(defs, start);
         auto *shown = d.findChild<QListWidget *>(QStringLiteral("ShownList"));
         auto *available = d.findChild<QListWidget *>(QStringLiteral("AvailableList"));
+        auto *moveUp = d.findChild<QPushButton *>(QStringLiteral("MoveUpButton"));
+        auto *add = d.findChild<QPushButton *>(QStringLiteral("AddButton"));
+        VERIFY_FOUND(shown, "ShownList");
+        VERIFY_FOUND(available, "AvailableList");
+        VERIFY_FOUND(moveUp, "MoveUpButton");
+        VERIFY_FOUND(add, "AddButton");
         QCOMPARE(shown->count(), 18);
         QCOMPARE(available->count(), 2);
         QCOMPARE(available->item(0)->text(), QStringLiteral("Famous Quotes"));
@@ -160,7 +168,7 @@ private slots:
         QCOMPARE(shown->item(2)->text(), QStringLiteral("Hangman"));
         pressButton(d, "MoveUpButton");
         QCOMPARE(shown->item(0)->text(), QStringLiteral("Matching Game 2"));
-        QVERIFY(!d.findChild<QPushButton *>(QStringLiteral("MoveUpButton"))->isEnabled());
+        QVERIFY(!moveUp->isEnabled());
 
         QList<int> expected = { 7, 2, 4, 5, 6 };
         for (int i = 8; i <= 20; ++i)
@@ -171,7 +179,7 @@ private slots:
         pressButton(d, "ResetButton");
         QCOMPARE(d.chosenLayout(), designed());
         QCOMPARE(available->count(), 0);
-        QVERIFY(!d.findChild<QPushButton *>(QStringLiteral("AddButton"))->isEnabled());
+        QVERIFY(!add->isEnabled());
     }
 
     // Customizing raises the change only when the user keeps a different layout.
@@ -193,16 +201,29 @@ private slots:
         Toolbar toolbar(QStringLiteral("Toolbar1"));
         toolbar.setButtons(ToolbarButtons::definitions());
         QSignalSpy spy(&toolbar, &Toolbar::layoutChanged);
+        QString fault = QStringLiteral("the dialog did not open");
         QTimer::singleShot(0, this, [&] {
             ToolbarCustomizeDialog *d = openDialog();
-            QVERIFY(d);
+            if (!d)
+                return;
+            auto *shown = d->findChild<QListWidget *>(QStringLiteral("ShownList"));
+            auto *pressing = d->findChild<QPushButton *>(press);
+            if (!shown || !pressing) {
+                fault
+                    = QStringLiteral("not found: ") + (shown ? press : QStringLiteral("ShownList"));
+                d->reject();
+                return;
+            }
+            fault.clear();
             if (hideOne) {
-                d->findChild<QListWidget *>(QStringLiteral("ShownList"))->setCurrentRow(19);
+                shown->setCurrentRow(19);
                 pressButton(*d, "RemoveButton");
             }
-            QTest::mouseClick(d->findChild<QPushButton *>(press), Qt::LeftButton);
+            QTest::mouseClick(pressing, Qt::LeftButton);
         });
-        QCOMPARE(toolbar.customize(), changed);
+        const bool customized = toolbar.customize();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(customized, changed);
         QCOMPARE(spy.size(), changed ? 1 : 0);
         QList<int> expected = designed();
         if (changed)
@@ -303,13 +324,20 @@ private slots:
                     d->reject();
                 return;
             }
-            const auto click = [d](const QString &name) {
+            const auto click = [&](const QString &name) {
                 auto *list = d->findChild<QListWidget *>(name);
+                if (!list || list->count() == 0) {
+                    fault = QStringLiteral("not found: an item of ") + name;
+                    return false;
+                }
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(1 % list->count())).center());
+                return true;
             };
-            click(first);
-            click(then.section(u'+', 0, 0));
+            if (!click(first) || !click(then.section(u'+', 0, 0))) {
+                d->reject();
+                return;
+            }
             if (then.endsWith(QLatin1String("+Tab")) && QApplication::focusWidget())
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             fault = focusreading::focusFault(d);
@@ -355,7 +383,7 @@ private slots:
         whenModalShown([&](QWidget *modal) {
             shown = true;
             pressAsReader(pressed, 1);
-            pressed.button(1)->trigger();
+            toolbarButton(&pressed, 1)->trigger();
             settle();
             qobject_cast<QDialog *>(modal)->reject();
         });
@@ -400,7 +428,12 @@ private slots:
         QAction item(QStringLiteral("&Panel Color"));
         toolbar.setDefaultAction(2, &item);
         toolbar.show();
-        const auto widget = [&](int key) { return toolbar.widgetForAction(toolbar.button(key)); };
+        QWidget *widgets[3] = {};
+        for (int key = 1; key <= 3; ++key) {
+            widgets[key - 1] = toolbar.widgetForAction(toolbar.button(key));
+            VERIFY_FOUND(widgets[key - 1], QStringLiteral("the widget of button %1").arg(key));
+        }
+        const auto widget = [&](int key) { return widgets[key - 1]; };
         QCOMPARE(widget(1)->toolTip(), QStringLiteral("Check"));
         QCOMPARE(widget(1)->accessibleName(), QStringLiteral("Check"));
         QCOMPARE(widget(2)->toolTip(), QString());

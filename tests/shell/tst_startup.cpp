@@ -67,7 +67,7 @@ private slots:
             QVERIFY2(QFile::exists(env.folder() + '/' + name), name);
         QVERIFY(QFile::exists(env.folder() + QStringLiteral("/ 2007.Cal")));
         QCOMPARE(SplashShown, qint16(99));
-        QVERIFY(!topToolbar(w)->button(1)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 1)->isEnabled());
         QVERIFY(!control<QWidget>(w, "SSPanel2")->isVisible());
         QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("June 18, 2007"));
         QVERIFY(MainWidth > 0 && MainHeight > 0);

@@ -9,6 +9,7 @@
 #include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "Panel3D.h"
 #include "Registrations.h"
@@ -121,7 +122,12 @@ public:
     bool printPreviewShown() const override { return preview; }
     bool sideToolbarBlocked() const override { return blocked; }
 
-    QColor colorOf(const QString &name) const { return backColor(findChild<QWidget *>(name)); }
+    // A control's background colour; an invalid colour for a control the window does not have.
+    QColor colorOf(const QString &name) const
+    {
+        const QWidget *control = findChild<QWidget *>(name);
+        return control ? backColor(control) : QColor();
+    }
 
     void mOExit_Click()
     {
@@ -170,7 +176,7 @@ QSet<int> disabledButtons(const ChromeWindow &w)
 {
     QSet<int> off;
     for (int i = 1; i <= ToolbarButtons::Count; ++i)
-        if (!topToolbar(&w)->button(i)->isEnabled())
+        if (!toolbarButton(topToolbar(&w), i)->isEnabled())
             off << i;
     return off;
 }
@@ -480,7 +486,7 @@ private slots:
         TestWindow *to = registered(QStringLiteral("Zcalandar1"), ToolbarButtons::DailyPlanner);
         from->Show();
         from->move(100, 70);
-        topToolbar(from)->button(ToolbarButtons::DailyPlanner)->trigger();
+        toolbarButton(topToolbar(from), ToolbarButtons::DailyPlanner)->trigger();
         QCOMPARE(from->statusAtExit, QStringLiteral("Loading"));
         QCOMPARE(from->commands, QStringList { QStringLiteral("exit") });
         QVERIFY(!ChromeTestSeam::isLoaded(from));
@@ -502,8 +508,9 @@ private slots:
             (QSet<int> { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17 }));
         StartfrmTestSeam::updateAvailability(main);
         for (int i = 2; i <= ToolbarButtons::Count; ++i)
-            QCOMPARE(topToolbar(w)->button(i)->isEnabled(),
-                i != ToolbarButtons::CrosswordPuzzles && topToolbar(main)->button(i)->isEnabled());
+            QCOMPARE(toolbarButton(topToolbar(w), i)->isEnabled(),
+                i != ToolbarButtons::CrosswordPuzzles
+                    && toolbarButton(topToolbar(main), i)->isEnabled());
 
         ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::HangmanGame);
         QVERIFY(ChromeTestSeam::isLoaded(w) && w->isVisible());
@@ -634,8 +641,10 @@ private slots:
             QCOMPARE(w->objectName(), p.windowName);
             for (const SideToolbarButton &b : p.sideButtons) {
                 QAction *action = sideToolbar(w)->button(b.index);
+                const QWidget *button = action ? sideToolbar(w)->widgetForAction(action) : nullptr;
+                VERIFY_FOUND(
+                    button, QStringLiteral("side button %1 of %2").arg(b.index).arg(p.windowName));
                 QVERIFY2(!action->icon().isNull(), qPrintable(p.windowName + b.toolTip));
-                const QWidget *button = sideToolbar(w)->widgetForAction(action);
                 QCOMPARE(
                     button->accessibleName(), b.toolTip.isEmpty() ? b.accessibleName : b.toolTip);
             }
@@ -653,7 +662,9 @@ private slots:
             w->Show();
             auto *strip = w->findChild<Toolbar *>(QStringLiteral("Toolbar3"));
             QVERIFY(strip && strip->isVisible());
-            QVERIFY(strip->button(1) && strip->widgetForAction(strip->button(1))->isVisible());
+            const QWidget *blank = strip->widgetForAction(strip->button(1));
+            VERIFY_FOUND(blank, QStringLiteral("the blank button of ") + p.windowName);
+            QVERIFY(blank->isVisible());
             QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(strip);
             QVERIFY(reading);
             QCOMPARE(reading->role(), QAccessible::Whitespace);
@@ -673,9 +684,9 @@ private slots:
         shownMainWindow();
         TestWindow *w = window(QStringLiteral("Form6"));
         w->Show();
-        QCOMPARE(sideToolbar(w)->button(1)->toolTip(), QStringLiteral("Panel Color"));
+        QCOMPARE(toolbarButton(sideToolbar(w), 1)->toolTip(), QStringLiteral("Panel Color"));
         env->host.answers.enqueue(MsgAnswer::Cancel);
-        sideToolbar(w)->button(1)->trigger();
+        toolbarButton(sideToolbar(w), 1)->trigger();
         QCOMPARE(w->commands, QStringList { QStringLiteral("color") });
         w->blocked = true;
         ChromeTestSeam::SideToolbarButtonClick(w, 1);
@@ -689,6 +700,7 @@ private slots:
     {
         TestWindow *w = window(QStringLiteral("Form6"));
         const QList<QAction *> items = w->addLevelCommands();
+        QCOMPARE(items.size(), 2);
         QCOMPARE(w->findChild<QAction *>(QStringLiteral("mLOther")), items[0]);
         QCOMPARE(w->findChild<QAction *>(QStringLiteral("mL2")), items[1]);
         QCOMPARE(items[1]->text(), QStringLiteral("Level &2"));
@@ -893,6 +905,8 @@ private slots:
         const QColor system = QColor(9, 8, 7);
         pastimo::setBackColor(ChromeTestSeam::systemColorLabel(w), system);
         w->Show();
+        VERIFY_FOUND(w->findChild<QWidget *>(panel), panel);
+        VERIFY_FOUND(w->findChild<QWidget *>(other), other);
         auto colour = [&](int e) {
             return e == 0 ? system : e == -1 ? TestWindow::designed : colorFromNumber(e);
         };
@@ -1090,7 +1104,9 @@ private slots:
         // A second window's toolbar of the same place and size looks the same.
         TestWindow *other = window(QStringLiteral("Hangman"));
         other->Show();
-        QCOMPARE(pixelsUnlikeStyle(other->findChild<Toolbar *>(toolbar)), 0);
+        auto *otherBar = other->findChild<Toolbar *>(toolbar);
+        VERIFY_FOUND(otherBar, toolbar + QStringLiteral(" of Hangman"));
+        QCOMPARE(pixelsUnlikeStyle(otherBar), 0);
     }
 
     // In the full screen display the controls stretch with the window; in the smaller display
@@ -1108,6 +1124,7 @@ private slots:
         DisplayMode = qint16(mode);
         TestWindow *w = window(QStringLiteral("Hangman"));
         QWidget *inner = w->findChild<QWidget *>(QStringLiteral("Panel3D1"));
+        VERIFY_FOUND(inner, "Panel3D1 of Hangman");
         w->Show();
         const QRect before = inner->geometry();
         const QSize face = w->face()->size();

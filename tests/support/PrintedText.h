@@ -4,6 +4,7 @@
 // ink overlaps and texts that pass an edge of the paper. The document is the one the printer
 // (FakeHost::printedDocuments) or the preview was given; the same document is written as PDF.
 
+#include "Found.h"
 #include "PrintDocument.h"
 
 #include <QFontMetricsF>
@@ -11,6 +12,8 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <source_location>
 
 // Fails the test case, naming what was found, when the list is not empty.
 #define VERIFY_NONE(list)                                                                          \
@@ -20,6 +23,32 @@
     } while (false)
 
 namespace printed {
+
+// The first text of a page that reads exactly `text`; nullptr when the page does not print it
+// (or the document has no such page).
+inline const pastimo::PrintTextRun *textRun(
+    const pastimo::PrintDocument &doc, const QString &text, int page = 0)
+{
+    if (page < 0 || page >= doc.pageCount())
+        return nullptr;
+    for (const pastimo::PrintTextRun &run : doc.page(page).texts)
+        if (run.text == text)
+            return &run;
+    return nullptr;
+}
+
+// The same for a text the page must print. A page without it fails the test case, naming the
+// text and the page, and a blank stand-in is given back (Found.h).
+inline const pastimo::PrintTextRun *printedRun(const pastimo::PrintDocument &doc,
+    const QString &text, int page = 0,
+    const std::source_location &at = std::source_location::current())
+{
+    if (const pastimo::PrintTextRun *run = textRun(doc, text, page))
+        return run;
+    failNotFound(QStringLiteral("the text \"%1\" on page %2").arg(text).arg(page + 1), at);
+    static const pastimo::PrintTextRun blank {};
+    return &blank;
+}
 
 // Where a text's ink stands on its page, twips.
 inline QRectF inkRect(const pastimo::PrintTextRun &run)

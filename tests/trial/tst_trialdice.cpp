@@ -61,7 +61,8 @@ private slots:
         main->loadAndShow();
         QCoreApplication::processEvents();
         for (int i = ToolbarButtons::CrosswordPuzzles; i <= ToolbarButtons::SoundInformation; ++i)
-            QVERIFY2(!topToolbar(main)->button(i)->isEnabled(), qPrintable(QString::number(i)));
+            QVERIFY2(
+                !toolbarButton(topToolbar(main), i)->isEnabled(), qPrintable(QString::number(i)));
         // As a menu item of the main window opens a window.
         QVERIFY(ActivityRegistry::open(TrialDice::RegistryKey));
         QCoreApplication::processEvents();
@@ -75,7 +76,7 @@ private slots:
 
         control<QPushButton>(w, "Command1")->click();
         QVERIFY(face->text().startsWith(QStringLiteral("You rolled ")));
-        sideToolbar(w)->button(1)->trigger();
+        toolbarButton(sideToolbar(w), 1)->trigger();
         QCOMPARE(control<QLabel>(w, "Label2")->text().section(QLatin1Char(' '), 3),
             QStringLiteral("2 rolls"));
         QCOMPARE(TrialDiceTestSeam::game(w).Rolls, qint16(2));

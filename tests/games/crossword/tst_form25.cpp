@@ -65,9 +65,9 @@ private slots:
         QVERIFY(!control<QAction>(w, "mOBP")->isVisible());
         QVERIFY(control<QAction>(w, "mOPL1")->isChecked()
             && !control<QAction>(w, "mOPL2")->isChecked());
-        QVERIFY(!topToolbar(w)->button(2)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(16)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(17)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 2)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 16)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 17)->isEnabled());
         QCOMPARE(
             control<QListWidget>(w, "List1")->count() + control<QListWidget>(w, "List2")->count(),
             0);
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(
             control<QAction>(w, "mONew")->isEnabled() && control<QAction>(w, "mOUse")->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled()
-            && !sideToolbar(w)->button(1)->isEnabled());
+            && !toolbarButton(sideToolbar(w), 1)->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
         QCOMPARE(game().checkShown(), qint16(1));
         QCOMPARE(control<QListWidget>(w, "List2")->item(0)->text(),
@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(game().playState(), qint16(0));
         QVERIFY(control<QPushButton>(w, "Command3")->isEnabled()
             && control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(sideToolbar(w)->button(1)->isEnabled() && sideToolbar(w)->button(3)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 1)->isEnabled()
+            && toolbarButton(sideToolbar(w), 3)->isEnabled());
         QVERIFY(control<QAction>(w, "mOEnd")->isEnabled());
         QVERIFY(!control<QAction>(w, "mONew")->isEnabled()
             && !control<QAction>(w, "mOUse")->isEnabled()

@@ -197,8 +197,7 @@ private slots:
         QFETCH(int, press);
         QVERIFY(open());
         const auto pressSide = [this](int index) {
-            QAction *b = sideToolbar(w)->button(index);
-            QTest::mouseClick(sideToolbar(w)->widgetForAction(b), Qt::LeftButton);
+            clickToolbarButton(sideToolbar(w), index);
             settle();
         };
         const auto click = [this](const char *name) {
@@ -266,7 +265,7 @@ private slots:
                 continue;
             }
             const QAction *a = name.startsWith(QLatin1String("side"))
-                ? sideToolbar(w)->button(name.mid(5).toInt())
+                ? toolbarButton(sideToolbar(w), name.mid(5).toInt())
                 : control<QAction>(w, name);
             if (a->isEnabled() && a->isVisible())
                 shown << name;

@@ -9,6 +9,7 @@
 #include "FakeHost.h"
 #include "Form44.h"
 #include "Form44TestSeam.h"
+#include "FrameControls.h"
 #include "QuoteTable.h"
 #include "Startfrm.h"
 #include "TableGrid.h"
@@ -104,7 +105,7 @@ struct Form44Fixture : WindowFinders<Form44>
     QAction *command(const QString &name) const
     {
         if (name.startsWith(QLatin1String("side")))
-            return control<Toolbar>(w, QStringLiteral("Toolbar2"))->button(name.mid(4).toInt());
+            return toolbarButton(sideToolbar(w), name.mid(4).toInt());
         return control<QAction>(w, name);
     }
     QAction *command(const char *name) const { return command(QString::fromLatin1(name)); }

@@ -11,6 +11,7 @@
 #include "Form44.h"
 #include "Form44Fixture.h"
 #include "Form44TestSeam.h"
+#include "Found.h"
 #include "HallOfFame.h"
 #include "Legibility.h"
 #include "OnScreen.h"
@@ -158,7 +159,10 @@ private slots:
             tick();
         QCOMPARE(control<QLabel>(w, "Label7")->text(), QStringLiteral("1:05"));
         for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
-            click(showing(false, Form44TestSeam::boxText(Form44TestSeam::game(w))[i]));
+            const QString text = Form44TestSeam::boxText(Form44TestSeam::game(w))[i];
+            QLabel *loose = showing(false, text);
+            VERIFY_FOUND(loose, QStringLiteral("the loose word \"%1\"").arg(text));
+            click(loose);
             click(box(i));
         }
         QCOMPARE(upperBoxesRead(), tableWords(1));
@@ -593,8 +597,9 @@ private slots:
         command(QStringLiteral("mOOpt3A35"))->trigger();
         settle();
         QVERIFY(marked("mOOpt3") && marked("mOOpt3A35") && !marked("mOOpt1"));
-        const QList<QAction *> lengths
-            = w->findChild<QMenu *>(QStringLiteral("mOOpt3Menu"))->actions();
+        auto *lengthsMenu = w->findChild<QMenu *>(QStringLiteral("mOOpt3Menu"));
+        VERIFY_FOUND(lengthsMenu, "mOOpt3Menu");
+        const QList<QAction *> lengths = lengthsMenu->actions();
         QCOMPARE(std::count_if(
                      lengths.begin(), lengths.end(), [](QAction *a) { return a->isChecked(); }),
             1);
@@ -629,7 +634,7 @@ private slots:
     {
         // The sound settings window finds the shared mode word cleared; the mode comes back.
         QVERIFY(open());
-        control<Toolbar>(w, "Toolbar1")->button(ToolbarButtons::SoundInformation)->trigger();
+        toolbarButton(topToolbar(w), ToolbarButtons::SoundInformation)->trigger();
         QCOMPARE(soundModes, QList<qint16> { 0 });
         QCOMPARE(ActivityMode, qint16(1));
         command(QStringLiteral("mOOpt2"))->trigger();
@@ -639,7 +644,7 @@ private slots:
         command(QStringLiteral("mOPUp"))->trigger();
         QCOMPARE(backColor(control<Panel3D>(w, "Panel3D1")), QColor(255, 0, 0));
         QVERIFY(control<Panel3D>(w, "Panel3D20")->isVisible());
-        control<Toolbar>(w, "Toolbar2")->button(5)->trigger();
+        toolbarButton(sideToolbar(w), 5)->trigger();
         QVERIFY(env->host.helpTopics.contains(2020));
         env->host.answers << MsgAnswer::Yes;
         w->close();

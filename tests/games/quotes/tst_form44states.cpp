@@ -12,6 +12,7 @@
 #include "Form44.h"
 #include "Form44Fixture.h"
 #include "Form44TestSeam.h"
+#include "Found.h"
 #include "HostTypes.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
@@ -468,7 +469,10 @@ private slots:
         click(button("Command1"));
         holdClock();
         for (int i = 0; i < Form44TestSeam::boxCount(Form44TestSeam::game(w)); ++i) {
-            click(showing(false, Form44TestSeam::boxText(Form44TestSeam::game(w))[i]));
+            const QString text = Form44TestSeam::boxText(Form44TestSeam::game(w))[i];
+            QLabel *loose = showing(false, text);
+            VERIFY_FOUND(loose, QStringLiteral("the loose word \"%1\"").arg(text));
+            click(loose);
             click(box(i));
         }
         QString shownWhenAsked;

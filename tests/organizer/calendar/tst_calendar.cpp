@@ -11,6 +11,7 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "MonthView.h"
 #include "Panel3D.h"
@@ -151,15 +152,16 @@ private:
             texts << line(i)->text();
         return texts;
     }
+    // A text of the preview's first page, nullptr when it does not print it.
     const PrintTextRun *pageText(const QString &text) const
     {
-        const PrintDocument &doc = find<PrintPreview>("vp")->document();
-        if (doc.pageCount() == 0)
-            return nullptr;
-        for (const PrintTextRun &r : doc.page(0).texts)
-            if (r.text == text)
-                return &r;
-        return nullptr;
+        return printed::textRun(find<PrintPreview>("vp")->document(), text);
+    }
+    // A text the first page must print: one it does not print fails the case (PrintedText.h).
+    const PrintTextRun *pageRun(
+        const QString &text, const std::source_location &at = std::source_location::current()) const
+    {
+        return printed::printedRun(find<PrintPreview>("vp")->document(), text, 0, at);
     }
     bool fileExists(const QString &name) const
     {
@@ -213,12 +215,12 @@ private slots:
             QStringList({ QStringLiteral("Dentist 3 pm"), QString(), QStringLiteral("Call Mum"),
                 QString() }));
         QVERIFY(pageText(QStringLiteral("June 2007")));
-        QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->x), 8638);
+        QCOMPARE(qRound(pageRun(QStringLiteral("Dentist 3 pm"))->x), 8638);
         QCOMPARE(PrintFontName, QStringLiteral("Times New Roman"));
         QCOMPARE(PrintFontSize, 9.0);
         for (int b : { 15, 16, 17 })
-            QVERIFY(!topToolbar(w)->button(b)->isEnabled());
-        QVERIFY(topToolbar(w)->button(14)->isEnabled());
+            QVERIFY(!toolbarButton(topToolbar(w), b)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), 14)->isEnabled());
         QVERIFY(!CalendarTestSeam::month(w).savePending());
         QVERIFY(env->host.boxes.isEmpty());
     }
@@ -232,21 +234,24 @@ private slots:
                          ->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(grid);
         const auto read = [](QObject *part, QAccessible::Text text = QAccessible::Name) {
-            return QAccessible::queryAccessibleInterface(part)->text(text);
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(part);
+            return reading ? reading->text(text) : QStringLiteral("(nothing to read)");
         };
+        QWidget *next = find<MonthView>("MonthView1")
+                            ->findChild<QWidget *>(QStringLiteral("qt_calendar_nextmonth"));
+        QWidget *previous = find<MonthView>("MonthView1")
+                                ->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"));
+        VERIFY_FOUND(next, "qt_calendar_nextmonth");
+        VERIFY_FOUND(previous, "qt_calendar_prevmonth");
         grid->setFocus();
         QCOMPARE(read(QApplication::focusWidget()), QStringLiteral("June 2007"));
         QCOMPARE(read(grid, QAccessible::Description), QStringLiteral("Month calendar"));
         QCOMPARE(read(find<MonthView>("MonthView1")->calendars().first()),
             QStringLiteral("Month calendar"));
-        QTest::mouseClick(find<MonthView>("MonthView1")
-                              ->findChild<QWidget *>(QStringLiteral("qt_calendar_nextmonth")),
-            Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(read(grid), QStringLiteral("July 2007"));
-        QCOMPARE(read(find<MonthView>("MonthView1")
-                          ->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"))),
-            QStringLiteral("Previous month"));
+        QCOMPARE(read(previous), QStringLiteral("Previous month"));
     }
 
     // Every tab stop of the window reads by a name; the calendar page's area is read as the
@@ -298,7 +303,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(env->readFile(June).size(), 1240 + 12);
         QCOMPARE(fileLines(June).value(140), QStringLiteral("Dentist 3 pm"));
-        QCOMPARE(qRound(pageText(QStringLiteral("Dentist 3 pm"))->y), 7652);
+        QCOMPARE(qRound(pageRun(QStringLiteral("Dentist 3 pm"))->y), 7652);
         QVERIFY(!CalendarTestSeam::month(w).savePending());
 
         line(0)->clear();
@@ -342,7 +347,7 @@ private slots:
         else if (way == QLatin1String("close box"))
             w->close();
         else
-            topToolbar(w)->button(1)->trigger();
+            toolbarButton(topToolbar(w), 1)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(env->host.boxes.size(), 1);
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save Option"));
@@ -629,7 +634,7 @@ private slots:
         QCOMPARE(PrintFontSize, 9.0);
         QCOMPARE(line(0)->font().pointSizeF(), 9.0);
         QCOMPARE(line(0)->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(pageText(QStringLiteral("Dentist 3 pm"))->fontSize, 9.0);
+        QCOMPARE(pageRun(QStringLiteral("Dentist 3 pm"))->fontSize, 9.0);
         PrintFontSize = 2;
         QTest::mouseClick(find<QPushButton>("SSCommand2"), Qt::LeftButton);
         QCOMPARE(PrintFontSize, 9.0);
@@ -652,7 +657,7 @@ private slots:
         QCOMPARE(PrintFontSize, 12.0);
         QCOMPARE(line(0)->font().family(), QStringLiteral("Arial"));
         QVERIFY(line(0)->font().bold());
-        const PrintTextRun *entry = pageText(QStringLiteral("Dentist 3 pm"));
+        const PrintTextRun *entry = pageRun(QStringLiteral("Dentist 3 pm"));
         QCOMPARE(entry->fontName, QStringLiteral("Arial"));
         QCOMPARE(entry->color, QColor(0, 0, 128));
         QVERIFY(entry->bold);
@@ -662,12 +667,12 @@ private slots:
     void numberAlignment()
     {
         QVERIFY(open());
-        const double leftEdge = pageText(QStringLiteral("15"))->x;
+        const double leftEdge = pageRun(QStringLiteral("15"))->x;
         QTest::mouseClick(find<QRadioButton>("SSOption1_1"), Qt::LeftButton);
         QCOMPARE(CalendarTestSeam::numberAlignment(w), qint16(1));
-        QVERIFY(pageText(QStringLiteral("15"))->x > leftEdge + 1000);
+        QVERIFY(pageRun(QStringLiteral("15"))->x > leftEdge + 1000);
         QTest::mouseClick(find<QRadioButton>("SSOption1_0"), Qt::LeftButton);
-        QCOMPARE(pageText(QStringLiteral("15"))->x, leftEdge);
+        QCOMPARE(pageRun(QStringLiteral("15"))->x, leftEdge);
     }
 
     void alignOptionsInTheirFrame_data()
@@ -882,7 +887,7 @@ private slots:
         env->writeFile(June, monthFile(15, { QStringLiteral("Dentist") }));
         QVERIFY(open());
         const double tableLeft = find<PrintPreview>("vp")->document().page(0).lines.first().x1;
-        const double entryLeft = pageText(QStringLiteral("Dentist"))->x;
+        const double entryLeft = pageRun(QStringLiteral("Dentist"))->x;
         env->host.pageSetupAnswers << paper(QPageLayout::Portrait, { 60, 25.4, 12, 25.4 });
         find<QAction>("mOPrtSet")->trigger();
         QVERIFY(qAbs(env->host.pageSetupOffers[0].margins(QPageLayout::Millimeter).left() - 25.4)
@@ -890,7 +895,7 @@ private slots:
         const double moved
             = find<PrintPreview>("vp")->document().page(0).lines.first().x1 - tableLeft;
         QVERIFY(moved > 100);
-        QVERIFY(qAbs(pageText(QStringLiteral("Dentist"))->x - entryLeft - moved) < 1);
+        QVERIFY(qAbs(pageRun(QStringLiteral("Dentist"))->x - entryLeft - moved) < 1);
         find<QAction>("mOPrtSet")->trigger();
         QVERIFY(
             qAbs(env->host.pageSetupOffers[1].margins(QPageLayout::Millimeter).left() - 60) < 0.1);

@@ -4,6 +4,7 @@
 #include "CalendarPage.h"
 #include "Cordane1.h"
 #include "PrintDocument.h"
+#include "PrintedText.h"
 
 #include <QtTest>
 
@@ -40,12 +41,11 @@ private:
         doc.endDoc();
         return doc;
     }
-    static const PrintTextRun *run(const PrintDocument &doc, const QString &text)
+    // A text of the first page; one it does not print fails the case (PrintedText.h).
+    static const PrintTextRun *run(const PrintDocument &doc, const QString &text,
+        const std::source_location &at = std::source_location::current())
     {
-        for (const PrintTextRun &r : doc.page(0).texts)
-            if (r.text == text)
-                return &r;
-        return nullptr;
+        return printed::printedRun(doc, text, 0, at);
     }
     static double tableTop(const PrintDocument &doc)
     {
@@ -92,7 +92,6 @@ private slots:
             bottom = std::max(bottom, std::max(l.y1, l.y2));
         QCOMPARE(bottom, top + HeaderHeight + rows * WeekRowHeight);
         const PrintTextRun *shownTitle = run(doc, title);
-        QVERIFY(shownTitle);
         QVERIFY(shownTitle->bold && shownTitle->italic);
         QCOMPARE(shownTitle->fontSize, 26.0);
         QVERIFY(qAbs(shownTitle->x + shownTitle->width / 2 - 12240 / 2.0) < 1);
@@ -170,7 +169,6 @@ private slots:
         month.EntryTyped(30, 10, longEntry);
         const PrintDocument doc = draw(QDate(2007, 6, 15), CalendarPage::AlignLeft, &month);
         const PrintTextRun *dentist = run(doc, QStringLiteral("Dentist 3 pm"));
-        QVERIFY(dentist);
         QCOMPARE(qRound(dentist->x), 8638); // Friday
         QCOMPARE(qRound(dentist->y), 7652); // third week of five
         QCOMPARE(dentist->fontName, QStringLiteral("Times New Roman"));

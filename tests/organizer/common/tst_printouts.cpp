@@ -8,6 +8,7 @@
 #include "PlannerPrintouts.h"
 #include "PrintDocument.h"
 #include "PrintFont.h"
+#include "PrintedText.h"
 
 #include <QTest>
 
@@ -16,13 +17,7 @@ using namespace Cordane1;
 
 namespace {
 
-const PrintTextRun *findRun(const PrintDocument &doc, const QString &text, int page = 0)
-{
-    for (const PrintTextRun &r : doc.page(page).texts)
-        if (r.text == text)
-            return &r;
-    return nullptr;
-}
+using printed::printedRun;
 
 double centreOf(const PrintTextRun *r)
 {
@@ -74,31 +69,27 @@ private slots:
         QCOMPARE(doc.pageCount(), 1);
         const double w = doc.pageWidth();
         const PrintTextRun *title
-            = findRun(doc, QStringLiteral("Monthly Calendar For March, 2007"));
-        QVERIFY(title);
+            = printedRun(doc, QStringLiteral("Monthly Calendar For March, 2007"));
         QCOMPARE(title->fontSize, 16.0);
         QCOMPARE(title->y, doc.marginTop() + 300);
         QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
-        const PrintTextRun *date = findRun(doc, QStringLiteral("As of  March 05, 2007"));
-        QVERIFY(date);
+        const PrintTextRun *date = printedRun(doc, QStringLiteral("As of  March 05, 2007"));
         QCOMPARE(date->fontSize, 12.0);
         QCOMPARE(date->y, title->y + title->height);
-        const PrintTextRun *day = findRun(doc, QStringLiteral("Day"));
-        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
-        const PrintTextRun *appt = findRun(doc, QStringLiteral("Appointment/Activity"));
-        QVERIFY(day && time && appt);
+        const PrintTextRun *day = printedRun(doc, QStringLiteral("Day"));
+        const PrintTextRun *time = printedRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *appt = printedRun(doc, QStringLiteral("Appointment/Activity"));
         QCOMPARE(day->y, date->y + date->height + 10);
         QCOMPARE(time->y, day->y);
         QVERIFY(qAbs(centreOf(day) - w / 17) < 0.5);
         QVERIFY(qAbs(centreOf(time) - w / 5) < 0.5);
         QVERIFY(qAbs(centreOf(appt) - w / 1.6) < 0.5);
         // The 25 places' blanks would pass the column's separator: the label stands alone.
-        const PrintTextRun *label = findRun(doc, QStringLiteral("5 Mon"));
-        QVERIFY(label);
+        const PrintTextRun *label = printedRun(doc, QStringLiteral("5 Mon"));
         QCOMPARE(label->x, w / 30);
         QCOMPARE(label->y, day->y + day->height + 10);
-        QVERIFY(qAbs(centreOf(findRun(doc, QStringLiteral("9:30 AM"))) - w / 5) < 0.5);
-        QCOMPARE(findRun(doc, QStringLiteral("Dentist"))->x, w / 3.3);
+        QVERIFY(qAbs(centreOf(printedRun(doc, QStringLiteral("9:30 AM"))) - w / 5) < 0.5);
+        QCOMPARE(printedRun(doc, QStringLiteral("Dentist"))->x, w / 3.3);
         // Frame (3), line under the date (1), separators (2), line under the headers and the
         // bottom border (2).
         QCOMPARE(doc.page(0).lines.size(), 8);
@@ -124,7 +115,9 @@ private slots:
         QStringList printed;
         const double a = doc.pageHeight() - doc.marginBottom();
         for (int p = 0; p < doc.pageCount(); ++p) {
-            QVERIFY(findRun(doc, QStringLiteral("Monthly Calendar For March, 2007"), p));
+            const QString title = QStringLiteral("Monthly Calendar For March, 2007");
+            VERIFY_FOUND(printed::textRun(doc, title, p),
+                QStringLiteral("\"%1\" on page %2").arg(title).arg(p + 1));
             PrintDocument measure;
             measure.setFontSize(14);
             const double limit = a - 2 * measure.textWidth(QStringLiteral("P"));
@@ -166,8 +159,9 @@ private slots:
         PlannerPrintouts::RenderGridPrintout(
             doc, QDate(2008, 2, 1), { QStringList { "", "", "" } }, false, QDate(2007, 3, 5));
         QCOMPARE(doc.pageCount(), 1);
-        QVERIFY(findRun(doc, QStringLiteral("Monthly Calendar For February, 2008")));
-        QVERIFY(findRun(doc, QStringLiteral("Appointment/Activity")));
+        for (const QString &text : { QStringLiteral("Monthly Calendar For February, 2008"),
+                 QStringLiteral("Appointment/Activity") })
+            VERIFY_FOUND(printed::textRun(doc, text), QStringLiteral("\"%1\"").arg(text));
     }
 
     // The day in one column: title of that day's year, headers at W/10 and W/3, a line for
@@ -183,19 +177,19 @@ private slots:
         PlannerPrintouts::RenderDayOneColumn(doc, QDate(2009, 3, 5), day);
         const double w = doc.pageWidth();
         const PrintTextRun *title
-            = findRun(doc, QStringLiteral("Appointments/Activities For March 5, 2009"));
-        QVERIFY(title);
+            = printedRun(doc, QStringLiteral("Appointments/Activities For March 5, 2009"));
         QCOMPARE(title->fontSize, 16.0);
         QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
-        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *time = printedRun(doc, QStringLiteral("Time"));
         QVERIFY(time->underline);
         QVERIFY(qAbs(centreOf(time) - w / 10) < 0.5);
-        QVERIFY(qAbs(centreOf(findRun(doc, QStringLiteral("Appointment/Activity"))) - w / 3) < 0.5);
-        const PrintTextRun *dentist = findRun(doc, QStringLiteral("Dentist"));
+        QVERIFY(
+            qAbs(centreOf(printedRun(doc, QStringLiteral("Appointment/Activity"))) - w / 3) < 0.5);
+        const PrintTextRun *dentist = printedRun(doc, QStringLiteral("Dentist"));
         QCOMPARE(dentist->x, w / 6);
         QVERIFY(!dentist->underline);
-        QCOMPARE(findRun(doc, QStringLiteral("9:30 AM"))->y, dentist->y);
-        const PrintTextRun *call = findRun(doc, QStringLiteral("Call home"));
+        QCOMPARE(printedRun(doc, QStringLiteral("9:30 AM"))->y, dentist->y);
+        const PrintTextRun *call = printedRun(doc, QStringLiteral("Call home"));
         QCOMPARE(call->y, dentist->y + dentist->height);
         QCOMPARE(doc.page(0).texts.size(), 1 + 2 + 3);
     }
@@ -212,12 +206,12 @@ private slots:
         day.times[12] = QStringLiteral("5:00 PM");
         PlannerPrintouts::RenderDayTwoColumns(doc, QDate(2007, 3, 5), day);
         const double w = doc.pageWidth();
-        const PrintTextRun *left = findRun(doc, QStringLiteral("Left"));
-        const PrintTextRun *right = findRun(doc, QStringLiteral("Right"));
+        const PrintTextRun *left = printedRun(doc, QStringLiteral("Left"));
+        const PrintTextRun *right = printedRun(doc, QStringLiteral("Right"));
         QCOMPARE(left->x, w / 9);
         QCOMPARE(right->x, w / 1.65);
         QCOMPARE(left->y, right->y);
-        const PrintTextRun *five = findRun(doc, QStringLiteral("5:00 PM"));
+        const PrintTextRun *five = printedRun(doc, QStringLiteral("5:00 PM"));
         QVERIFY(qAbs(centreOf(five) - w / 1.85) < 0.5);
         QCOMPARE(five->y, left->y + left->height);
         int times = 0;
@@ -254,8 +248,7 @@ private slots:
         PlannerPrintouts::RenderDayOneColumn(doc, QDate(2026, 12, 16), day);
         const double w = doc.pageWidth();
         const PrintTextRun *title
-            = findRun(doc, QStringLiteral("Appointments/Activities For December 16, 2026"));
-        QVERIFY(title);
+            = printedRun(doc, QStringLiteral("Appointments/Activities For December 16, 2026"));
         const double room = w - doc.marginLeft() - doc.marginRight();
         QVERIFY(title->width <= room);
         QVERIFY(qAbs(centreOf(title) - w / 2) < 0.5);
@@ -267,9 +260,8 @@ private slots:
         } else {
             QCOMPARE(title->fontSize, size + 2);
         }
-        const PrintTextRun *time = findRun(doc, QStringLiteral("Time"));
-        const PrintTextRun *appt = findRun(doc, QStringLiteral("Appointment/Activity"));
-        QVERIFY(time && appt);
+        const PrintTextRun *time = printedRun(doc, QStringLiteral("Time"));
+        const PrintTextRun *appt = printedRun(doc, QStringLiteral("Appointment/Activity"));
         QCOMPARE(time->fontSize, appt->fontSize);
         QCOMPARE(time->y, appt->y);
         QVERIFY(time->x + time->width <= w / 6 - 120);
@@ -291,17 +283,15 @@ private slots:
             { { QStringLiteral("30 Wed"), QStringLiteral("9:30 AM"), QStringLiteral("Dentist") } },
             true, QDate(2026, 9, 30));
         const PrintTextRun *monthTitle
-            = findRun(doc, QStringLiteral("Monthly Calendar For September, 2026"));
-        const PrintTextRun *date = findRun(doc, QStringLiteral("As of  September 30, 2026"));
-        QVERIFY(monthTitle && date);
+            = printedRun(doc, QStringLiteral("Monthly Calendar For September, 2026"));
+        const PrintTextRun *date = printedRun(doc, QStringLiteral("As of  September 30, 2026"));
         QVERIFY(monthTitle->width <= room);
         QCOMPARE(date->fontSize, std::min(size - 2, monthTitle->fontSize - 4));
         const QList<double> lines { 100, w / 8.5, w / 3.5, w - 100 };
         const QStringList headers { QStringLiteral("Day"), QStringLiteral("Time"),
             QStringLiteral("Appointment/Activity") };
         for (int c = 0; c < 3; ++c) {
-            const PrintTextRun *h = findRun(doc, headers[c]);
-            QVERIFY(h);
+            const PrintTextRun *h = printedRun(doc, headers[c]);
             QVERIFY2(h->x > lines[c] && h->x + h->width < lines[c + 1], qPrintable(h->text));
         }
     }

@@ -7,6 +7,7 @@
 #include "PrintPreview.h"
 #include "PrintPreviewPanel.h"
 #include "PrintPreviewTestSeam.h"
+#include "PrintedText.h"
 #include "SettingsFiles.h"
 #include "WindowControls.h"
 
@@ -51,12 +52,11 @@ struct Window
         panel->LoadGuideLinesSetting();
         panel->CapturePreviewSize();
     }
-    const PrintTextRun *run(const QString &text) const
+    // A text of the first page; one it does not print fails the case (PrintedText.h).
+    const PrintTextRun *run(
+        const QString &text, const std::source_location &at = std::source_location::current()) const
     {
-        for (const PrintTextRun &r : panel->document().page(0).texts)
-            if (r.text == text)
-                return &r;
-        return nullptr;
+        return printed::printedRun(panel->document(), text, 0, at);
     }
     // The panel's controls, found by their names: the printer font's name, size and the
     // orientation, the page preview, its five buttons ("Printer Font" first),
@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(w.captionText(1), QStringLiteral(" 10"));
         QCOMPARE(w.captionText(2), QStringLiteral(" Portrait"));
         QCOMPARE(control<QLabel>(&w.face, "Panel3d82")->text(), QStringLiteral("AaBbYyZz"));
-        QVERIFY(w.run(QStringLiteral("Dentist")));
+        VERIFY_FOUND(
+            printed::textRun(w.panel->document(), QStringLiteral("Dentist")), "\"Dentist\"");
         QCOMPARE(w.preview()->view()->pageCount(), 1);
         QTest::mouseClick(w.panel->command(2), Qt::LeftButton);
         QVERIFY(!w.panel->isVisible());

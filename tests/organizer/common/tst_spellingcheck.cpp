@@ -287,15 +287,26 @@ private slots:
         checker.setText(QStringLiteral("Meet Jonh"));
         QStringList shown;
         QString changeTo;
+        QStringList missing;
         whenModalShown([&](QWidget *dialog) {
             auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Suggestions"));
             for (int i = 0; list && i < list->count(); ++i)
                 shown << list->item(i)->text();
-            changeTo = dialog->findChild<QLineEdit *>(QStringLiteral("ChangeTo"))->text();
-            QTest::mouseClick(
-                dialog->findChild<QPushButton *>(QStringLiteral("Ignore")), Qt::LeftButton);
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("ChangeTo"));
+            auto *ignore = dialog->findChild<QPushButton *>(QStringLiteral("Ignore"));
+            if (box)
+                changeTo = box->text();
+            else
+                missing << QStringLiteral("ChangeTo");
+            if (ignore) {
+                QTest::mouseClick(ignore, Qt::LeftButton);
+            } else {
+                missing << QStringLiteral("Ignore");
+                dialog->close();
+            }
         });
         checker.checkText();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not found: ") + missing.join(u' ')));
         QTEST(shown, "offered");
         QTEST(changeTo, "changeTo");
         QCOMPARE(checker.text(), QStringLiteral("Meet Jonh"));

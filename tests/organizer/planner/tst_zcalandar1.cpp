@@ -12,6 +12,7 @@
 #include "FakeHost.h"
 #include "FileAccess.h"
 #include "FocusReading.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "GridBackgroundSelector.h"
 #include "InSight.h"
@@ -266,10 +267,10 @@ private:
             QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
         }
     }
-    QAction *side(int b) const { return sideToolbar(w)->button(b); }
+    QAction *side(int b) const { return toolbarButton(sideToolbar(w), b); }
     void clickSide(int b)
     {
-        QTest::mouseClick(sideToolbar(w)->widgetForAction(side(b)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), b);
         QCoreApplication::processEvents();
     }
     static QChar stateOf(bool enabled, bool checked)
@@ -321,7 +322,9 @@ private:
         if (state == QLatin1String("load"))
             return;
         choose(EntryDay);
-        w->findChild<QAction *>(QStringLiteral("mECopyDay"))->trigger();
+        auto *copyDay = w->findChild<QAction *>(QStringLiteral("mECopyDay"));
+        VERIFY_FOUND(copyDay, "mECopyDay");
+        copyDay->trigger();
         if (state == QLatin1String("failed day load")) {
             QVERIFY(QDir(env->folder()).mkdir(QStringLiteral(" 2008.Cal")));
             choose(QDate(2008, 2, 29));
@@ -404,9 +407,10 @@ private:
                            .arg(calendar()->y())
                            .arg(panel->width())
                            .arg(panel->height())));
-        if (!todayLabel(calendar())->isHidden())
-            QVERIFY(inPanel.contains(
-                panelRect(todayLabel(calendar()), todayLabel(calendar())->rect())));
+        QLabel *today = todayLabel(calendar());
+        VERIFY_FOUND(today, "the calendar's label of today");
+        if (!today->isHidden())
+            QVERIFY(inPanel.contains(panelRect(today, today->rect())));
         int selectedIn = 0;
         for (QCalendarWidget *month : calendar()->calendars()) {
             QVERIFY(month->isVisible());
@@ -477,8 +481,8 @@ private slots:
         QCOMPARE(find<QComboBox>("Combo1")->count(), 31);
         QVERIFY(!find<QComboBox>("Combo1")->isVisible());
         QVERIFY(find<QPushButton>("Command3")->isEnabled() && item("mOClr")->isEnabled());
-        QVERIFY(sideToolbar(w)->button(5)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(12)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 5)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 12)->isEnabled());
         QCOMPARE(Zcalandar1TestSeam::logic(w).entriesDirty(), qint16(0));
         // A day never saved shows empty rows and offers no Clear.
         choose(QDate(2007, 6, 19));
@@ -773,8 +777,7 @@ private slots:
     void clear()
     {
         open();
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(5)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), 5);
         Zcalandar1TestSeam::mOClr_Click(w);
         QCOMPARE(env->host.lastText(), QStringLiteral("There are currently No Entries to Clear!"));
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Clear Entries"));
@@ -864,7 +867,7 @@ private slots:
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("View Month"));
         QVERIFY(
             item("mOV")->isChecked() && !item("mOS")->isEnabled() && !item("mOClr")->isEnabled());
-        QVERIFY(item("mOGrid")->isEnabled() && sideToolbar(w)->button(1)->isEnabled());
+        QVERIFY(item("mOGrid")->isEnabled() && toolbarButton(sideToolbar(w), 1)->isEnabled());
         QCOMPARE(find<TableGrid>("VSGd1")->rows(), 4);
         const QList<QStringList> expected { { " 3rd", "9:00 AM", "Dentist" },
             { "", "", "Call Grandma" }, { " 22nd", "7:00 PM", "Choir" } };
@@ -1197,7 +1200,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(calendar()->calendars().size(), months + 1);
         QCOMPARE(weekNumbersShown(calendar()), weekNumbers == 0);
-        QCOMPARE(!todayLabel(calendar())->isHidden(), today == 1);
+        const QLabel *todayShown = todayLabel(calendar());
+        VERIFY_FOUND(todayShown, "the calendar's label of today");
+        QCOMPARE(!todayShown->isHidden(), today == 1);
         verifyMonthsWhole(QDate(2007, 12, 31));
         if (QTest::currentTestFailed())
             return;
@@ -1253,19 +1258,22 @@ private slots:
         open();
         find<QRadioButton>("SSOption2_1")->click();
         const auto read = [](QObject *part, QAccessible::Text text = QAccessible::Name) {
-            return QAccessible::queryAccessibleInterface(part)->text(text);
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(part);
+            return reading ? reading->text(text) : QStringLiteral("(nothing to read)");
         };
         QCOMPARE(read(monthGrid(0)), QStringLiteral("June 2007"));
         QCOMPARE(read(monthGrid(1)), QStringLiteral("July 2007"));
         QCOMPARE(read(monthGrid(0), QAccessible::Description), QStringLiteral("Month calendar"));
         for (QCalendarWidget *month : calendar()->calendars()) {
             QCOMPARE(read(month), QStringLiteral("Month calendar"));
-            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_prevmonth"))),
-                QStringLiteral("Previous month"));
-            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_nextmonth"))),
-                QStringLiteral("Next month"));
-            QCOMPARE(read(month->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit"))),
-                QStringLiteral("Year"));
+            const std::pair<const char *, const char *> parts[] = { { "qt_calendar_prevmonth",
+                                                                        "Previous month" },
+                { "qt_calendar_nextmonth", "Next month" }, { "qt_calendar_yearedit", "Year" } };
+            for (const auto &[name, reads] : parts) {
+                QWidget *part = month->findChild<QWidget *>(QLatin1String(name));
+                VERIFY_FOUND(part, name);
+                QCOMPARE(read(part), QString::fromLatin1(reads));
+            }
         }
         // The calendar takes the focus on its day grid, which names the month it shows.
         monthGrid(0)->setFocus();
@@ -1376,8 +1384,8 @@ private slots:
         item("mOCal")->trigger();
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Calendar Display Options"));
-        QVERIFY(!optionsMenu(w)->isEnabled() && !sideToolbar(w)->button(4)->isEnabled());
-        QVERIFY(sideToolbar(w)->button(8)->isEnabled());
+        QVERIFY(!optionsMenu(w)->isEnabled() && !toolbarButton(sideToolbar(w), 4)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 8)->isEnabled());
         find<QRadioButton>("SSOption2_1")->click();
         find<QRadioButton>("SSOption3_1")->click();
         find<QRadioButton>("SSOption4_1")->click();
@@ -1386,7 +1394,9 @@ private slots:
         QVERIFY(!weekNumbersShown(calendar()));
         for (QCalendarWidget *month : calendar()->calendars())
             QCOMPARE(month->firstDayOfWeek(), Qt::Monday);
-        QVERIFY(!todayLabel(calendar())->isHidden());
+        const QLabel *today = todayLabel(calendar());
+        VERIFY_FOUND(today, "the calendar's label of today");
+        QVERIFY(!today->isHidden());
         QTest::keyClick(find<QPushButton>("Command14"), Qt::Key_Escape);
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible() && ChromeTestSeam::isLoaded(w));
         const QByteArray file = env->readFile(QStringLiteral("SWR2.fil"));
@@ -1394,8 +1404,8 @@ private slots:
         QCOMPARE(file.mid(280, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(file.mid(300, 2), QByteArray("\x02\x00", 2));
         QCOMPARE(file.mid(320, 2), QByteArray("\x01\x00", 2));
-        QVERIFY(optionsMenu(w)->isEnabled() && sideToolbar(w)->button(4)->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
+        QVERIFY(optionsMenu(w)->isEnabled() && toolbarButton(sideToolbar(w), 4)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 1)->isEnabled());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Daily Planner"));
     }
 
@@ -1405,16 +1415,15 @@ private slots:
     {
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
-        QVERIFY(sideToolbar(w)->button(5)->isEnabled());
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
+        QVERIFY(toolbarButton(sideToolbar(w), 5)->isEnabled());
+        clickToolbarButton(sideToolbar(w), 8);
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
         clickDay(19);
-        QVERIFY(!sideToolbar(w)->button(5)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 5)->isEnabled());
         QTest::mouseClick(find<QPushButton>("Command14"), Qt::LeftButton);
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         QVERIFY(!find<QPushButton>("Command3")->isEnabled() && !item("mOClr")->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(5)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 5)->isEnabled());
     }
 
     // Leaving the planner while its calendar options are open takes nothing away from the next
@@ -1423,16 +1432,14 @@ private slots:
     {
         storeDay(Today, { { 0, { "9:00 AM", "Dentist" } } });
         open();
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), 8);
         QVERIFY(find<Panel3D>("SSPanel6")->isVisible());
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(10)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), 10);
         QVERIFY(!ChromeTestSeam::isLoaded(w));
         w->Show();
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
         for (int b = 2; b <= 7; ++b)
-            QVERIFY2(sideToolbar(w)->button(b)->isEnabled(), qPrintable(QString::number(b)));
+            QVERIFY2(toolbarButton(sideToolbar(w), b)->isEnabled(), qPrintable(QString::number(b)));
     }
 
     // The print preview lies over the planner: while it shows, the Options and Edit menus and
@@ -1459,8 +1466,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!find<Panel3D>("Panel3D1")->isAncestorOf(QApplication::focusWidget()));
         }
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(8)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), 8);
         QVERIFY(!find<Panel3D>("SSPanel6")->isVisible());
 
         find<PrintPreviewPanel>("SSPanel80")->ClosePrintPreview();
@@ -1693,11 +1699,15 @@ private slots:
         QFETCH(QString, menus);
         QFETCH(QString, buttons);
         enterState(QString::fromLatin1(QTest::currentDataTag()));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(sideStates(), side);
         QCOMPARE(menuStates(), menus);
         QCOMPARE(buttonStates(), buttons);
         // The popup's Copy item never shows in the menu bar.
-        QVERIFY(!w->findChild<QAction *>(QStringLiteral("mOCopy"))->isVisible());
+        auto *copy = w->findChild<QAction *>(QStringLiteral("mOCopy"));
+        VERIFY_FOUND(copy, "mOCopy");
+        QVERIFY(!copy->isVisible());
     }
 
     // In every state a press of each side button that is on, and of Options > Save, does what
@@ -1719,6 +1729,8 @@ private slots:
         QFETCH(int, control);
         QFETCH(QString, effect);
         enterState(state);
+        if (QTest::currentTestFailed())
+            return;
         if (control <= 10) {
             QCOMPARE(side(control)->isEnabled(), effect != QLatin1String("-"));
             if (effect == QLatin1String("-")) {
@@ -1730,6 +1742,7 @@ private slots:
             return;
         }
         auto *save = w->findChild<QAction *>(QStringLiteral("mOS"));
+        VERIFY_FOUND(save, "mOS");
         const bool reachable = save->isEnabled() && optionsMenu(w)->isEnabled();
         QCOMPARE(reachable, effect != QLatin1String("-"));
         if (reachable)
@@ -1801,7 +1814,9 @@ private slots:
         open();
         type(textBox(1), QStringLiteral("Lunch"));
         FailingReads failing(name);
-        w->findChild<QAction *>(QStringLiteral("mOS"))->trigger();
+        auto *save = w->findChild<QAction *>(QStringLiteral("mOS"));
+        VERIFY_FOUND(save, "mOS");
+        save->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Save"));
         QCOMPARE(env->host.lastText(), unreadableFileText(name));
         env->host.answers << MsgAnswer::Yes;
@@ -1863,7 +1878,9 @@ private slots:
         const QColor selector = backColor(control<QWidget>(w, QStringLiteral("SSPanel7")));
         env->host.answers << MsgAnswer::Yes;
         env->host.colorAnswers << teal;
-        w->findChild<QAction *>(QStringLiteral("mOC"))->trigger();
+        auto *colors = w->findChild<QAction *>(QStringLiteral("mOC"));
+        VERIFY_FOUND(colors, "mOC");
+        colors->trigger();
         for (const char *name : { "Panel3D1", "SSPanel1", "SSPanel3", "SSPanel4", "SSPanel5",
                  "SSPanel6", "SSPanel80", "Option81", "Option82_0", "Option82_1", "Option83_0",
                  "Option83_1", "Panel3D80_0", "Frame80_0", "Panel3d82" })

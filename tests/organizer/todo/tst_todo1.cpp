@@ -8,6 +8,7 @@
 #include "FailingWrites.h"
 #include "FakeHost.h"
 #include "FocusReading.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "GridBackgroundReading.h"
 #include "MonthView.h"
@@ -130,7 +131,8 @@ private:
     {
         QStringList offered;
         for (int i = 1; i <= 9; ++i)
-            if (sideToolbar(w)->button(i)->isEnabled() && sideToolbar(w)->button(i)->isVisible())
+            if (toolbarButton(sideToolbar(w), i)->isEnabled()
+                && toolbarButton(sideToolbar(w), i)->isVisible())
                 offered << QStringLiteral("side %1").arg(i);
         for (QMenu *menu : { optionsMenu(w), control<QMenu>(w, "mE1"), control<QMenu>(w, "mU") })
             openMenu(menu);
@@ -736,7 +738,7 @@ private slots:
         clickCell(2, col);
         QVERIFY(monthView()->isVisible());
         QVERIFY(button(3)->isEnabled());
-        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 4)->isEnabled());
 
         QMenu *menu = optionsMenu(w);
         auto *del = control<QAction>(w, "mODel");
@@ -760,9 +762,9 @@ private slots:
             QCoreApplication::processEvents();
             menu->exec(w->mapToGlobal(QPoint(20, 20)));
         } else {
-            const QPoint at = way == QLatin1String("day")
-                ? daySpot(15)
-                : spotOn(month->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar")));
+            QWidget *bar = month->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+            VERIFY_FOUND(bar, "qt_calendar_navigationbar");
+            const QPoint at = way == QLatin1String("day") ? daySpot(15) : spotOn(bar);
             QVERIFY2(at.x() >= 0, "nowhere to click");
             QTest::mousePress(w->windowHandle(), Qt::RightButton, {}, at);
             QTest::mouseRelease(w->windowHandle(), Qt::RightButton, {}, at);
@@ -773,7 +775,7 @@ private slots:
         QVERIFY(liveInMenu);
         QCOMPARE(ToDo1TestSeam::logic(w).gridPickState(), qint16(1));
         QVERIFY(button(3)->isEnabled());
-        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 4)->isEnabled());
         QVERIFY(insert->isEnabled());
 
         env->host.answers << MsgAnswer::Yes;
@@ -1075,7 +1077,7 @@ private slots:
             inserted.removeLast();
             QCOMPARE(ToDo1TestSeam::gridRows(w), inserted);
             QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(0));
-            QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
+            QVERIFY(!toolbarButton(sideToolbar(w), 4)->isEnabled());
             break;
         }
         case 5:

@@ -454,8 +454,7 @@ private slots:
                 QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
             }
             const int beeps = env->host.sounds.count(QStringLiteral("<beep>"));
-            QTest::mouseClick(
-                sideToolbar(w)->widgetForAction(sideToolbar(w)->button(9)), Qt::LeftButton);
+            clickToolbarButton(sideToolbar(w), 9);
             settle();
             QVERIFY(ChromeTestSeam::isLoaded(w));
             QCOMPARE(env->host.sounds.count(QStringLiteral("<beep>")), beeps + 1);

@@ -135,10 +135,10 @@ private:
         for (const QString &name : matchCommands()) {
             bool on = false;
             if (name.startsWith(QLatin1String("side"))) {
-                const QAction *b = sideToolbar(w)->button(name.mid(5).toInt());
+                const QAction *b = toolbarButton(sideToolbar(w), name.mid(5).toInt());
                 on = b->isEnabled() && b->isVisible();
             } else if (name.startsWith(QLatin1String("top"))) {
-                on = topToolbar(w)->button(name.mid(4).toInt())->isEnabled();
+                on = toolbarButton(topToolbar(w), name.mid(4).toInt())->isEnabled();
             } else if (auto *menu = w->findChild<QMenu *>(name)) {
                 on = menu->menuAction()->isEnabled();
             } else {
@@ -216,8 +216,8 @@ private slots:
         QVERIFY(control<QAction>(w, "mONPic")->isChecked()
             && control<QAction>(w, "mOExNone")->isChecked()
             && control<QAction>(w, "mOP1")->isChecked());
-        QVERIFY(!topToolbar(w)->button(ownButton)->isEnabled());
-        QVERIFY(topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), ownButton)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), ToolbarButtons::FamilyNamesEntry)->isEnabled());
         const QRect panel(control<Panel3D>(w, "Panel3D10")->mapTo(w, QPoint()),
             control<Panel3D>(w, "Panel3D10")->size());
         for (int i = 0; i < Form3::CardCount; ++i) {
@@ -326,7 +326,7 @@ private slots:
                 control<QLineEdit>(names, arrayName("Text1", i))->setText(list[i]);
             control<QPushButton>(names, "Command1")->click();
         });
-        topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->trigger();
+        toolbarButton(topToolbar(w), ToolbarButtons::FamilyNamesEntry)->trigger();
         settle();
         QCOMPARE(FamilyNamesFile::readName(18), QString("Rosalind"));
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D3", 0))->isEnabled());
@@ -361,9 +361,9 @@ private slots:
             && !control<QAction>(w, "mONames")->isEnabled()
             && control<QAction>(w, "mOExit")->isEnabled());
         for (int b : { 1, 2, 3 })
-            QVERIFY(!sideToolbar(w)->button(b)->isEnabled());
-        QVERIFY(sideToolbar(w)->button(4)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
+            QVERIFY(!toolbarButton(sideToolbar(w), b)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 4)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), ToolbarButtons::SoundInformation)->isEnabled());
         // A new activation with one player keeps the options closed while the game runs.
         ActivationTracker::instance().forget(w);
         ActivationTracker::instance().windowActivated(w);
@@ -400,8 +400,8 @@ private slots:
             && !control<QAction>(w, "mOSO")->isEnabled()
             && !control<QAction>(w, "mONames")->isEnabled());
         for (int b : { 1, 2, 3 })
-            QVERIFY(!sideToolbar(w)->button(b)->isEnabled());
-        QVERIFY(topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
+            QVERIFY(!toolbarButton(sideToolbar(w), b)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), ToolbarButtons::FamilyNamesEntry)->isEnabled());
         QCOMPARE(
             Form3TestSeam::game(w).reportRows(), QList<QStringList>({ { "1", " 11", "   91%" } }));
 
@@ -824,8 +824,7 @@ private slots:
             }
         });
         env->host.answers << MsgAnswer::Cancel;
-        QAction *b = sideToolbar(w)->button(press);
-        QTest::mouseClick(sideToolbar(w)->widgetForAction(b), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), press);
         settle();
         if (!offered.contains(QStringLiteral("side %1").arg(press))) {
             QCOMPARE(env->host.boxes.size(), boxes);

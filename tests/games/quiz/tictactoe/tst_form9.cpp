@@ -180,13 +180,13 @@ private slots:
         if (route == QLatin1String("menu"))
             control<QAction>(w, "mOExit")->trigger();
         else if (route == QLatin1String("side"))
-            sideToolbar(w)->button(4)->trigger();
+            toolbarButton(sideToolbar(w), 4)->trigger();
         else if (route == QLatin1String("button"))
             control<QPushButton>(w, "Command1")->click();
         else if (route == QLatin1String("close"))
             w->close();
         else
-            topToolbar(w)->button(route.mid(3).toInt())->trigger();
+            toolbarButton(topToolbar(w), route.mid(3).toInt())->trigger();
         settle();
         QVERIFY(!w->isVisible());
         QVERIFY(!ChromeTestSeam::isLoaded(w));
@@ -210,9 +210,9 @@ private slots:
         if (route == QLatin1String("menu"))
             helpCommand(w)->trigger();
         else if (route == QLatin1String("side"))
-            sideToolbar(w)->button(3)->trigger();
+            toolbarButton(sideToolbar(w), 3)->trigger();
         else
-            topToolbar(w)->button(19)->trigger();
+            toolbarButton(topToolbar(w), 19)->trigger();
         settle();
         QCOMPARE(env->host.helpTopics, QList<int>({ 2008 }));
         QVERIFY(w->isVisible());

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "Hangman.h"
 #include "HangmanTestSeam.h"
@@ -117,11 +118,21 @@ private:
                 : control<Panel3D>(w, arrayName("SSPanel3", i))->caption();
         return s;
     }
+    // Whether a figure part (1..9) shows; a part without shapes fails the case (Found.h).
+    bool partShown(int part, const std::source_location &at = std::source_location::current()) const
+    {
+        const QList<HangmanShape *> shapes = HangmanTestSeam::partShapes(w, part);
+        if (shapes.isEmpty()) {
+            failNotFound(QStringLiteral("the shapes of figure part %1").arg(part), at);
+            return false;
+        }
+        return !shapes.first()->isHidden();
+    }
     int partsShown() const
     {
         int n = 0;
         for (int part = 1; part <= 9; ++part)
-            if (!HangmanTestSeam::partShapes(w, part).first()->isHidden())
+            if (partShown(part))
                 ++n;
         return n;
     }
@@ -172,9 +183,9 @@ private slots:
             QStringLiteral("Level 1 Word Level = 4 Letter Words"));
         for (int i = 0; i < 13; ++i)
             QVERIFY(control<Panel3D>(w, arrayName("SSPanel3", i))->isHidden());
-        QVERIFY(!topToolbar(w)->button(ToolbarButtons::HangmanGame)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(ToolbarButtons::FamilyNamesEntry)->isEnabled());
-        QVERIFY(topToolbar(w)->button(ToolbarButtons::SoundInformation)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), ToolbarButtons::HangmanGame)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), ToolbarButtons::FamilyNamesEntry)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), ToolbarButtons::SoundInformation)->isEnabled());
         QCOMPARE(control<Panel3D>(w, "SSPanel18")->backColor(), ChromeTestSeam::systemColor(w));
         QCOMPARE(control<Panel3D>(w, "SSPanel7")->backColor(),
             control<Panel3D>(w, "Panel3D1")->backColor());
@@ -359,7 +370,9 @@ private slots:
         QCOMPARE(partsShown(), 9);
         QVERIFY(control<Panel3D>(w, "SSPanel10")->isVisible());
         QVERIFY(control<Panel3D>(w, "SSPanel18")->isHidden());
-        QVERIFY(HangmanTestSeam::partShapes(w, 1).first()->isVisible());
+        const QList<HangmanShape *> head = HangmanTestSeam::partShapes(w, 1);
+        VERIFY_FOUND(!head.isEmpty(), "the shapes of figure part 1");
+        QVERIFY(head.first()->isVisible());
         for (int i = 1; i <= 3; ++i)
             QVERIFY(control<QWidget>(w, QStringLiteral("Shape%1").arg(i))->isHidden());
         QCOMPARE(
@@ -495,7 +508,7 @@ private slots:
                 const QList<int> before = [this] {
                     QList<int> shown;
                     for (int part = 1; part <= 9; ++part)
-                        if (!HangmanTestSeam::partShapes(w, part).first()->isHidden())
+                        if (partShown(part))
                             shown << part;
                     return shown;
                 }();
@@ -503,7 +516,7 @@ private slots:
                 if (HangmanTestSeam::wrongGuessCount(HangmanTestSeam::game(w)) >= 10)
                     break;
                 QCOMPARE(partsShown(), before.size() + 1);
-                outOfOrder |= HangmanTestSeam::partShapes(w, before.size() + 1).first()->isHidden();
+                outOfOrder |= !partShown(int(before.size()) + 1);
             }
             QCOMPARE(partsShown(), 9);
         }

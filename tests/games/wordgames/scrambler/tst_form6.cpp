@@ -185,10 +185,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command2"));
         QVERIFY(!control<QPushButton>(w, "Command1")->isEnabled());
         QVERIFY(!control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(2)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(8)->isEnabled());
-        QVERIFY(!topToolbar(w)->button(16)->isEnabled());
-        QVERIFY(topToolbar(w)->button(17)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 2)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 8)->isEnabled());
+        QVERIFY(!toolbarButton(topToolbar(w), 16)->isEnabled());
+        QVERIFY(toolbarButton(topToolbar(w), 17)->isEnabled());
         QVERIFY(control<QAction>(w, "mOS")->isVisible());
         QVERIFY(!control<QAction>(w, "mON")->isVisible());
         QVERIFY(control<QRadioButton>(w, arrayName("Option3D1", 0))->isChecked()
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command2")->isEnabled());
         QVERIFY(control<QPushButton>(w, "Command1")->isEnabled()
             && control<QAction>(w, "mOChk")->isEnabled());
-        QVERIFY(sideToolbar(w)->button(2)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), 2)->isEnabled());
         QVERIFY(!control<QGroupBox>(w, arrayName("Frame3D1", 0))->isEnabled()
             && !control<QAction>(w, "mOL")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "Command3D1"));
@@ -539,20 +539,20 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("has no menu command")));
         QVERIFY(open());
         env->host.answers.enqueue(MsgAnswer::Cancel);
-        sideToolbar(w)->button(1)->trigger();
+        toolbarButton(sideToolbar(w), 1)->trigger();
         QCOMPARE(env->host.lastTitle(), QStringLiteral("Panel Color"));
         QCOMPARE(ChromeTestSeam::colorsDirty(w), qint16(0));
-        QVERIFY(!sideToolbar(w)->button(2)->isEnabled());
-        sideToolbar(w)->button(3)->trigger();
+        QVERIFY(!toolbarButton(sideToolbar(w), 2)->isEnabled());
+        toolbarButton(sideToolbar(w), 3)->trigger();
         QVERIFY(control<QCheckBox>(w, "Check3D1")->isChecked()
             && control<QAction>(w, "mOHD")->isChecked());
-        sideToolbar(w)->button(4)->trigger();
+        toolbarButton(sideToolbar(w), 4)->trigger();
         QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked());
-        sideToolbar(w)->button(5)->trigger();
+        toolbarButton(sideToolbar(w), 5)->trigger();
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Word Scrambler"));
-        sideToolbar(w)->button(6)->trigger();
+        toolbarButton(sideToolbar(w), 6)->trigger();
         QCOMPARE(env->host.helpTopics, QList<int>({ 2010 }));
-        sideToolbar(w)->button(7)->trigger();
+        toolbarButton(sideToolbar(w), 7)->trigger();
         QVERIFY(!w->isVisible());
         QCOMPARE(env->host.boxes.size(), 1);
     }
@@ -651,7 +651,7 @@ private slots:
         type(Form6TestSeam::game(w).pickedWord());
         press(Qt::Key_Return);
         QVERIFY(control<Panel3D>(w, "Panel3D7")->isVisible());
-        sideToolbar(w)->button(4)->trigger();
+        toolbarButton(sideToolbar(w), 4)->trigger();
         QVERIFY(!control<QCheckBox>(w, "Check3D2")->isChecked()
             && !control<QAction>(w, "mOV")->isChecked());
         QVERIFY(!control<Panel3D>(w, "Panel3D17")->isVisible()
@@ -786,7 +786,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         start();
         env->host.answers.enqueue(MsgAnswer::No); // the system colour
-        sideToolbar(w)->button(1)->trigger();
+        toolbarButton(sideToolbar(w), 1)->trigger();
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("Word Scrambler"));
         env->host.answers.enqueue(MsgAnswer::Yes); // save it
         QTest::keyClick(w, Qt::Key_Escape);

@@ -10,6 +10,7 @@
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
+#include "Found.h"
 #include "FrameControls.h"
 #include "GridBackgroundReading.h"
 #include "GridBackgroundSelector.h"
@@ -114,9 +115,6 @@ private:
     // Leaves the Input/Edit panel by one of the ways a user has.
     void leaveInputBy(const QString &way)
     {
-        const auto toolbarButton = [](Toolbar *toolbar, int key) {
-            QTest::mouseClick(toolbar->widgetForAction(toolbar->button(key)), Qt::LeftButton);
-        };
         if (way == QLatin1String("Close"))
             click(button("Command5"));
         else if (way == QLatin1String("Close item"))
@@ -132,13 +130,13 @@ private:
         else if (way == QLatin1String("close box"))
             w->close();
         else if (way == QLatin1String("side Exit"))
-            toolbarButton(sideToolbar(w), 6);
+            clickToolbarButton(sideToolbar(w), 6);
         else if (way == QLatin1String("top Exit"))
-            toolbarButton(topToolbar(w), ToolbarButtons::Exit);
+            clickToolbarButton(topToolbar(w), ToolbarButtons::Exit);
         else if (way == QLatin1String("Main Menu"))
-            toolbarButton(topToolbar(w), ToolbarButtons::MainMenu);
+            clickToolbarButton(topToolbar(w), ToolbarButtons::MainMenu);
         else if (way == QLatin1String("Daily Planner"))
-            toolbarButton(topToolbar(w), ToolbarButtons::DailyPlanner);
+            clickToolbarButton(topToolbar(w), ToolbarButtons::DailyPlanner);
         else if (way == QLatin1String("year box entered"))
             yearBox()->setFocus();
         else if (way == QLatin1String("year picked"))
@@ -242,9 +240,9 @@ private slots:
         QCOMPARE(panel("Panel3D5")->caption(), QString());
         QCOMPARE(label("Label5")->text(), QString());
         QVERIFY(!item("mUCopy")->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(4)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 4)->isEnabled());
         QVERIFY(!item("mOBC")->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(1)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), 1)->isEnabled());
         QVERIFY(!panel("Panel3D7")->isVisible());
         QVERIFY(!panel("Panel3D8")->isVisible());
         QVERIFY(ChromeTestSeam::checkNames(w).isEmpty());
@@ -729,7 +727,7 @@ private slots:
     {
         QVERIFY(open());
         helpCommand(w)->trigger();
-        sideToolbar(w)->button(5)->trigger();
+        toolbarButton(sideToolbar(w), 5)->trigger();
         ChromeTestSeam::TopToolbarButtonClick(w, ToolbarButtons::Help);
         QCOMPARE(env->host.helpTopics, (QList<int> { 2001, 2001, 2001 }));
         QVERIFY(w->isVisible());
@@ -815,8 +813,9 @@ private slots:
         QCOMPARE(costGrid()->textMatrix(1, 1), QStringLiteral("$1.50"));
         QCOMPARE(costGrid()->textMatrix(1, 2), QStringLiteral("$33.00")); // field 22
         QCOMPARE(costGrid()->textMatrix(21, 5), QStringLiteral("$157.50")); // field 105
-        QCOMPARE(GridRowTooltipTestSeam::tipForRow(costGrid()->findChild<GridRowTooltip *>(), 3),
-            QStringLiteral(" Row 3: 1910 "));
+        const auto *tips = costGrid()->findChild<GridRowTooltip *>();
+        VERIFY_FOUND(tips, "the row tool-tips of Grid1");
+        QCOMPARE(GridRowTooltipTestSeam::tipForRow(tips, 3), QStringLiteral(" Row 3: 1910 "));
         typeYear(QStringLiteral("1969"));
         click(button("Command1"));
         QVERIFY(panel("Panel3D7")->isVisible());

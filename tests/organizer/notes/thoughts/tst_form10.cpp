@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(!item("mOCop")->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), Form10::CopySideButton)->isEnabled());
         QVERIFY(item("mOS")->isVisible() && !item("mON")->isVisible());
         QCOMPARE(ChromeTestSeam::statusText(w), QStringLiteral("General Thoughts"));
         click(button("Command1"));
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!item("mOS")->isVisible() && item("mON")->isVisible());
         QVERIFY(button("Command2")->isEnabled() && item("mOCop")->isEnabled()
             && item("mOP")->isEnabled());
-        QVERIFY(sideToolbar(w)->button(Form10::PrintSideButton)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), Form10::PrintSideButton)->isEnabled());
         // The fixture's thoughts as the display shows them: "*" is a line break.
         const QStringList displayed { QStringLiteral("First\nthought"),
             QStringLiteral("Second thought"), QStringLiteral("Third thought") };
@@ -162,11 +162,11 @@ private slots:
         // The popup offers Copy and switches the Copy side button off until the next thought.
         Form10TestSeam::ShowPopupMenu(w);
         QVERIFY(item("mOCopy")->isVisible());
-        QVERIFY(!sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(!toolbarButton(sideToolbar(w), Form10::CopySideButton)->isEnabled());
         optionsMenu(w)->hide();
         QTRY_VERIFY(!item("mOCopy")->isVisible());
         click(button("Command1"));
-        QVERIFY(sideToolbar(w)->button(Form10::CopySideButton)->isEnabled());
+        QVERIFY(toolbarButton(sideToolbar(w), Form10::CopySideButton)->isEnabled());
         // Help shows the thoughts topic.
         ChromeTestSeam::mH_Click(w);
         QCOMPARE(env->host.helpTopics, QList<int> { 2007 });
@@ -235,8 +235,8 @@ private slots:
         QVERIFY(
             !item("mOSr")->isVisible() && !item("mODD")->isVisible() && item("mOL")->isVisible());
         QVERIFY(!find<QMenu>("mEdit")->menuAction()->isEnabled());
-        QVERIFY(!sideToolbar(w)->button(3)->isVisible());
-        QVERIFY(sideToolbar(w)->button(6)->isVisible());
+        QVERIFY(!toolbarButton(sideToolbar(w), 3)->isVisible());
+        QVERIFY(toolbarButton(sideToolbar(w), 6)->isVisible());
         click(button("Command1"));
         QVERIFY(!button("Command1")->isEnabled());
         QVERIFY(!item("mON")->isEnabled());
@@ -632,8 +632,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(preview()->isAncestorOf(QApplication::focusWidget()));
         }
-        QTest::mouseClick(
-            sideToolbar(w)->widgetForAction(sideToolbar(w)->button(7)), Qt::LeftButton);
+        clickToolbarButton(sideToolbar(w), 7);
         QCoreApplication::processEvents();
         QVERIFY(ChromeTestSeam::isLoaded(w));
         QCOMPARE(env->host.sounds, QStringList { QStringLiteral("<beep>") });
