@@ -62,7 +62,7 @@ public:
     FocusHandBack()
     {
         connect(qApp, &QApplication::focusChanged, this,
-            [](QWidget *, QWidget *now) { remember(now); });
+            [](QWidget *old, QWidget *now) { remember(old, now); });
     }
 
 protected:
@@ -74,13 +74,18 @@ protected:
     }
 
 private:
-    static void remember(QWidget *now)
+    static void remember(QWidget *old, QWidget *now)
     {
         if (!now || qobject_cast<QMenuBar *>(now) || now->window()->windowType() == Qt::Popup)
             return;
         QList<QPointer<QWidget>> &history = Binder::instance().state(now->window()).focusHistory;
         history.removeIf([now](const QPointer<QWidget> &c) { return !c || c == now; });
-        history.append(now);
+        // A control that lost the focus only because it was turned off or hidden (Qt passes the
+        // focus on to the next control then) keeps its claim: it is the one that had the focus,
+        // and has it back first when it can take it again.
+        const bool pushedOff = old && !history.isEmpty() && history.last() == old
+            && (!old->isEnabled() || !old->isVisible());
+        history.insert(pushedOff ? history.size() - 1 : history.size(), now);
         if (history.size() > FocusHistoryLength)
             history.removeFirst();
     }
