@@ -51,8 +51,12 @@ struct FocusPlace
     const char *focusBack;
     // What stays open below it, the innermost first, each as "Panel>Control": the next Esc
     // closes that panel and the control has the focus then. The Esc after the last leaves the
-    // window.
+    // window, where the window's Esc leaves it.
     const char *below;
+    // Whether Esc closes it (a window without a cancel key has none), and whether Esc leaves
+    // the window once nothing is open in it.
+    bool escCloses = true;
+    bool escLeaves = true;
 };
 
 const FocusPlace FocusPlaces[] = {
@@ -92,6 +96,18 @@ const FocusPlace FocusPlaces[] = {
         "SSPanel80", "SSCommand80_2", "Command2", "" },
     { "thoughts search", ToolbarButtons::GeneralThoughts, "click:Command4", "Panel3D3", "Command6",
         "Command1", "" },
+    { "birth year chart", ToolbarButtons::BirthyearInformation, "click:Command1", "Panel3D7",
+        "Command1", "Command1", "" },
+    { "birth year grid background selector", ToolbarButtons::BirthyearInformation,
+        "click:Command1 menu:mOBC", "SSPanel4", "Command16_3", "", "Panel3D7>Command1" },
+    { "birth year input message without a year", ToolbarButtons::BirthyearInformation,
+        "click:Command6", "message", "", "Combo1", "" },
+    { "matching game report", ToolbarButtons::MatchingGame1, "click:Command4", "Panel3D18",
+        "Command5", "Command4", "" },
+    { "quotes display options", ToolbarButtons::FamousQuotes, "click:Command5", "Panel3D25",
+        "Command6", "Command5", "" },
+    { "crossword word help option", ToolbarButtons::CrosswordPuzzles, "click:Command4", "Panel3D23",
+        "Command7", "Command4", "", false, false },
 };
 
 // How a user closes what is open.
@@ -166,8 +182,9 @@ private slots:
         QTest::addColumn<int>("way");
         for (int i = 0; i < int(std::size(FocusPlaces)); ++i)
             for (Way way : { Way::Escape, Way::Mouse, Way::Keyboard })
-                QTest::addRow("%s, %s", FocusPlaces[i].row, qPrintable(wayName(way)))
-                    << i << int(way);
+                if (way != Way::Escape || FocusPlaces[i].escCloses)
+                    QTest::addRow("%s, %s", FocusPlaces[i].row, qPrintable(wayName(way)))
+                        << i << int(way);
     }
     // Closing a panel, an enlarged preview or a message box, each way, leaves the focus on a
     // control of the window (the one named), and each next Esc closes the next thing open, the
@@ -222,6 +239,8 @@ private slots:
             const QString after = focusSoon(w, link.section(u'>', 1, 1));
             QVERIFY2(after.isEmpty(), qPrintable(after + QStringLiteral(" after ") + panel));
         }
+        if (!row.escLeaves)
+            return;
         pressEscape(w);
         const QString back = checkMainWindow(p);
         QVERIFY2(back.isEmpty(), qPrintable(QStringLiteral("the last Esc: ") + back));
