@@ -95,8 +95,9 @@ private:
         if (panel->isWindow())
             return;
         QWidget *window = panel->window();
-        // Hidden with its window: the window closes, and its focus goes with it.
-        if (!window->isVisible())
+        // Hidden with its window: the window closes, and its focus goes with it. A menu or a
+        // list that pops up keeps its own focus.
+        if (!window->isVisible() || window->windowType() == Qt::Popup)
             return;
         QWidget *focused = window->focusWidget();
         if (focused) {
