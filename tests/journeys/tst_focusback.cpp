@@ -106,6 +106,8 @@ const FocusPlace FocusPlaces[] = {
         "Command5", "Command4", "" },
     { "quotes display options", ToolbarButtons::FamousQuotes, "click:Command5", "Panel3D25",
         "Command6", "Command5", "" },
+    { "calendar maker enlarged page", ToolbarButtons::CalendarMaker, "click:SSCommand1",
+        "SSCommand1=Normal", "SSCommand1", "", "" },
     { "crossword word help option", ToolbarButtons::CrosswordPuzzles, "click:Command4", "Panel3D23",
         "Command7", "Command4", "", false, false },
 };
