@@ -12,7 +12,7 @@
 //     c.render = [=] { RenderPreview(); };               // the renderer by PrintMode
 //     c.autoSizeLetters = [=] { return PrintMode == 0 ? 76 : 114; };
 //     c.setStatusText = ...; c.showCaption = ...;
-//     c.opener = [=] { return Command7; };            // has the focus back on closing
+//     c.opener = [=] { return Command2; };   // optional: has the focus back on closing
 //     c.printRangeCaption = "All Data Will Be Printed";
 //     c.guideLinesRecord = SettingsFiles::PlannerGuideLinesOption;
 //     panel = new PrintPreviewPanel(face(), c);          // hidden; give it its geometry
@@ -52,8 +52,9 @@ public:
         std::function<int()> autoSizeLetters; // the Auto Size test line, in letters "n"
         std::function<void(const QString &)> setStatusText;
         std::function<void()> showCaption;
-        // The control that opens the panel (the window's Print button): it has the focus back
-        // when the panel closes.
+        // The control that has the focus when the panel closes, where the window names one;
+        // without it (or when it cannot take the focus) the control that had the focus before
+        // the panel has it back (ControlEvents.h, closePanel).
         std::function<QWidget *()> opener;
         QString printRangeCaption;
         SettingsFiles::Record guideLinesRecord = SettingsFiles::PlannerGuideLinesOption;

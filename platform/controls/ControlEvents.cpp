@@ -298,6 +298,7 @@ void installPlatformHandling()
 {
     events::installKeyPreview();
     events::installPanelReading();
+    events::installFocusHandBack();
     installOneFocusReading();
 }
 

@@ -103,9 +103,16 @@ void giveFocus(QWidget *control);
 // The focus leaves a control (or a container holding it) that is about to be hidden or
 // disabled, without passing to a neighbour and running that neighbour's focus handling.
 void releaseFocus(QWidget *control);
-// Closes a panel laid over the window: the focus leaves it (releaseFocus), it is hidden, and the
-// control that opened it has the focus back (giveFocus), so the window is not left without one.
-void closePanel(QWidget *panel, QWidget *opener);
+// The focus is never nowhere: a panel hidden while the focus is in it (or just released from
+// it) hands the focus back, in every window and whatever hides it (a button, Esc, a click, a
+// step). Once the step that hid it is over, the control that had the focus before and can take
+// it now has it back (giveFocus), unless the step gave it to a control of its own choice
+// meanwhile; a window none of whose earlier controls can take it gives it to the first control
+// Tab reaches.
+//
+// Closes a panel laid over the window and gives the focus to the control the window names for
+// it (giveFocus), or, when that cannot take it (none named, hidden, disabled), back as above.
+void closePanel(QWidget *panel, QWidget *opener = nullptr);
 // Runs the focus handling that giveFocus left for later in a window, now.
 void runPendingFocusSteps(QWidget *window);
 // Forgets which control of a window had the focus, so the next focus runs its handling (a

@@ -40,6 +40,8 @@ struct WindowState
     // keyboard mode): it has not lost the focus yet, and has it again when the menu bar gives it
     // back.
     QPointer<QWidget> heldByMenuBar;
+    // The controls that had the focus, the latest last (FocusHandBack.cpp).
+    QList<QPointer<QWidget>> focusHistory;
     int closings = 0;
     QList<std::function<void()>> focusSteps;
     KeyHandler keyDown;
@@ -107,6 +109,10 @@ void installKeyPreview();
 
 // Panels as a screen reader reads them, for every panel of the program (PanelCoverage.cpp).
 void installPanelReading();
+
+// The focus handed back when a panel that holds it is hidden, in every window
+// (FocusHandBack.cpp).
+void installFocusHandBack();
 
 // The Shift state of held modifiers: 1 Shift + 2 Ctrl + 4 Alt (KeyCodes.cpp).
 int shiftOfModifiers(Qt::KeyboardModifiers modifiers);

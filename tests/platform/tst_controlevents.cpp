@@ -417,6 +417,84 @@ private slots:
         QCOMPARE(ran, 1);
     }
 
+    // A panel hidden with the focus in it hands the focus back once the step is over, whatever
+    // hides it: to the control that had it before (its focus handling runs then), to the one the
+    // step gives it to instead, to one that was only turned off meanwhile, else to the first
+    // control Tab reaches; a panel hidden with its window hands nothing on (the focus stays where
+    // it was, to come back with the window).
+    void panelHandsTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("gotFocus");
+        QTest::newRow("hidden") << "hide"
+                                << "CommandA"
+                                << "A got";
+        QTest::newRow("released, then hidden") << "release"
+                                               << "CommandA"
+                                               << "A got";
+        QTest::newRow("closed onto a control of the step's own") << "closePanel B"
+                                                                 << "CommandB"
+                                                                 << "B got";
+        QTest::newRow("the control before turned off while it showed") << "A off"
+                                                                       << "CommandA"
+                                                                       << "A got";
+        QTest::newRow("no control before can take it") << "A and B gone"
+                                                       << "List1"
+                                                       << "";
+        QTest::newRow("hidden with its window") << "window"
+                                                << "CommandOK"
+                                                << "";
+    }
+    void panelHandsTheFocusBack()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, focused);
+        QFETCH(QString, gotFocus);
+        Window w;
+        auto *panel = new QWidget(w.top.get());
+        panel->setGeometry(0, 0, 100, 100);
+        QPushButton *ok
+            = makeButton(QStringLiteral("CommandOK"), panel, { 0, 0, 1200, 450 }, "&OK");
+        panel->hide();
+        QVERIFY(w.showActive());
+        w.a->setFocus(Qt::MouseFocusReason);
+        if (closing == QLatin1String("A off"))
+            w.a->setEnabled(false); // Qt passes the focus on to B
+        panel->show();
+        panel->raise();
+        giveFocus(ok);
+        runPendingFocusSteps(w.top.get());
+        QVERIFY(ok->hasFocus());
+        onGotFocus(w.a, [&] { w.log << "A got"; });
+        onGotFocus(w.b, [&] { w.log << "B got"; });
+        if (closing == QLatin1String("hide")) {
+            panel->hide();
+        } else if (closing == QLatin1String("release")) {
+            releaseFocus(panel);
+            panel->hide();
+        } else if (closing == QLatin1String("closePanel B")) {
+            closePanel(panel, w.b);
+        } else if (closing == QLatin1String("A off")) {
+            panel->hide();
+            w.a->setEnabled(true);
+        } else if (closing == QLatin1String("A and B gone")) {
+            w.a->hide();
+            w.b->setEnabled(false);
+            panel->hide();
+        } else {
+            w.top->hide();
+        }
+        // Nothing has it during the step (no neighbour took it and ran its focus handling).
+        if (closing != QLatin1String("closePanel B") && closing != QLatin1String("window"))
+            QVERIFY(!w.top->focusWidget());
+        QCoreApplication::processEvents();
+        runPendingFocusSteps(w.top.get());
+        QWidget *now = w.top->focusWidget();
+        QCOMPARE(now ? now->objectName() : QString(), focused);
+        QCOMPARE(w.log.join(u','), gotFocus);
+    }
+
     // What a panel hides, a screen reader does not read: a panel under another reads as hidden,
     // with nothing in it, and a button under it is left out of what its panel holds; a control
     // that the panel covers in part is read. With the panel hidden, all are read again.

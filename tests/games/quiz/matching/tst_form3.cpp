@@ -463,7 +463,8 @@ private slots:
     }
 
     // Starting a game from the menu with the report open closes it; the focus that left with it
-    // is not handed on to a neighbour of the report's button, which the game disables.
+    // is not handed on to a neighbour of the report's button, which the game disables (Start,
+    // then Exit), yet stays in the window: a card of the new game has it.
     void startClosesTheReport()
     {
         QVERIFY(open(1));
@@ -474,8 +475,9 @@ private slots:
         QVERIFY(!control<QPushButton>(w, "Command4")->isEnabled());
         runPendingFocusSteps(w);
         QWidget *focused = QApplication::focusWidget();
-        QVERIFY2(!focused || focused->window() != w,
-            qPrintable(focused ? focused->objectName() : QString()));
+        QVERIFY2(focused && focused->window() == w && focused->isEnabled()
+                && focused->objectName().startsWith(QLatin1String("cmdCommand_")),
+            qPrintable(focused ? focused->objectName() : QStringLiteral("no control")));
     }
 
     void reportColumnsFitBesideTheScrollBar_data()
