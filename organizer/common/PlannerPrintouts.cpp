@@ -212,6 +212,7 @@ TablePrintout::Layout monthLayout(const QDate &shown, const QDate &today, bool g
         { QStringLiteral("Appointment/Activity"), { 1.6 }, Left, { 3.3 } } };
     layout.separators = { { 8.5 }, { 3.5 } };
     layout.gridLines = gridLines;
+    layout.startSize = MonthSize;
     return layout;
 }
 
