@@ -24,6 +24,11 @@ namespace PlannerPrintouts {
 
 inline constexpr int Rows = 14;
 
+// The sizes the previews of the day and of the month start from, points. Each printout keeps
+// its words at least as far from the paper's edges at any size as they stand at its own.
+inline constexpr double DaySize = 10;
+inline constexpr double MonthSize = 14;
+
 // The fourteen time boxes and appointment boxes of the day shown.
 struct DayRows
 {

@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <algorithm>
@@ -69,14 +70,15 @@ double widestWord(const PrintDocument &doc, const QStringList &words)
 
 } // namespace
 
-double wordSize(PrintDocument &document, const QString &text, double room)
+double wordSize(PrintDocument &document, const QString &text, double room, bool whole)
 {
     const double chosen = document.fontSize();
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const double widest = widestWord(document, words);
     if (widest <= room)
         return chosen;
-    const double smallest = std::min(chosen, std::max(ReadableSize, chosen / 4));
+    const double smallest
+        = whole ? SmallestSize : std::min(chosen, std::max(ReadableSize, chosen / 4));
     double size = std::max(smallest, std::floor(chosen * room / widest / SizeStep) * SizeStep);
     document.setFontSize(size);
     while (size > smallest && widestWord(document, words) > room) {
@@ -96,7 +98,7 @@ double rowHeight(PrintDocument &doc, const QList<Cell> &cells, QList<double> &si
     double height = doc.textHeight();
     sizes.clear();
     for (const Cell &c : cells) {
-        sizes << wordSize(doc, c.text, c.room);
+        sizes << wordSize(doc, c.text, c.room, c.whole);
         doc.setFontSize(sizes.last());
         height = std::max(height, double(doc.wrapText(c.text, c.room).size()) * doc.textHeight());
         doc.setFontSize(size);
@@ -125,11 +127,70 @@ QList<double> rowSizes(
     return sizes;
 }
 
+Room within(const Room &room, const Room &kept)
+{
+    return { std::max(room.left, kept.left), std::min(room.right, kept.right) };
+}
+
 Room titleRoom(const PrintDocument &document)
 {
     const double w = document.pageWidth();
     return { std::max(document.marginLeft(), PaperEdge),
         std::min(w - document.marginRight(), w - PaperEdge) };
+}
+
+namespace {
+
+// How far out the room reaches past the words' ends, so that sums rounded otherwise still find
+// each word within it, twips.
+constexpr double KeptSlack = 1;
+
+// Where a text's letters stand across the page: from its first letter to the end of its last,
+// the blanks around it left out.
+Room wordsOf(const PrintTextRun &run)
+{
+    const QString inked = run.text.trimmed();
+    const QFontMetricsF fm(
+        PrintDocument::layoutFont(run.fontName, run.fontSize, run.bold, run.italic, false, false));
+    const double left = run.x + fm.horizontalAdvance(run.text.left(run.text.indexOf(inked)));
+    return { left, left + fm.horizontalAdvance(inked) };
+}
+
+} // namespace
+
+Room keptRoom(const PrintDocument &document, const std::function<void(PrintDocument &)> &layOut)
+{
+    PrintDocument atStart = document;
+    atStart.startDoc();
+    layOut(atStart);
+    Room kept = titleRoom(document);
+    for (int p = 0; p < atStart.pageCount(); ++p)
+        for (const PrintTextRun &run : atStart.page(p).texts) {
+            if (run.text.trimmed().isEmpty())
+                continue;
+            const Room words = wordsOf(run);
+            kept.left = std::min(kept.left, words.left - KeptSlack);
+            kept.right = std::max(kept.right, words.right + KeptSlack);
+        }
+    return kept;
+}
+
+int printCentred(PrintDocument &document, const QString &text, double centre, const Room &room)
+{
+    const QStringList lines = document.wrapText(text, roomWidth(room));
+    double widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, document.textWidth(line));
+    double moved = centre;
+    if (moved + widest / 2.0 > room.right)
+        moved = room.right - widest / 2.0;
+    if (moved - widest / 2.0 < room.left)
+        moved = room.left + widest / 2.0;
+    for (const QString &line : lines) {
+        document.setCurrentX(moved - document.textWidth(line) / 2.0);
+        document.printText(line);
+    }
+    return int(lines.size());
 }
 
 double printTitle(PrintDocument &document, const QString &text, double centre, const Room &room)

@@ -20,6 +20,13 @@ constexpr double CellGap = 120;
 // The least room a cell is given, however the margins place it, twips.
 constexpr double MinCellRoom = 720;
 
+// One laying out of the table: its size and the room its words keep to.
+struct Pass
+{
+    double size;
+    PrintFitting::Room kept;
+};
+
 // Where the column of a cell position ends on either side: the separators beside it, or the
 // frame.
 std::pair<double, double> columnBounds(const PrintDocument &doc, const Layout &layout, double at)
@@ -36,10 +43,10 @@ std::pair<double, double> columnBounds(const PrintDocument &doc, const Layout &l
     return { left, right };
 }
 
-void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
+void printPageHeader(PrintDocument &doc, const Layout &layout, const Pass &pass, double bottom)
 {
     const double w = doc.pageWidth();
-    const double size = float(Cordane1::PrintFontSize);
+    const double size = pass.size;
     const double top = doc.marginTop() + 300;
     doc.setCurrentY(top);
     if (layout.gridLines) {
@@ -68,7 +75,9 @@ void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
         const double centre = c.headerCentre.at(doc);
         const auto [left, right] = columnBounds(doc, layout, centre);
         headers << PrintFitting::Header { c.header, centre,
-            { left + PrintFitting::HeaderGap / 2, right - PrintFitting::HeaderGap / 2 } };
+            PrintFitting::within(
+                { left + PrintFitting::HeaderGap / 2, right - PrintFitting::HeaderGap / 2 },
+                pass.kept) };
     }
     PrintFitting::printRow(doc, headers);
     if (layout.gridLines) {
@@ -79,73 +88,85 @@ void printPageHeader(PrintDocument &doc, const Layout &layout, double bottom)
     doc.setCurrentY(doc.currentY() + layout.gapBelowHeaders);
 }
 
-double cellRoom(const PrintDocument &doc, const Layout &layout, const Column &column)
+// The room of a cell: between the lines on either side of its position, centred on it for a
+// centred cell, and within the room the printout keeps to.
+PrintFitting::Room cellRoom(
+    const PrintDocument &doc, const Layout &layout, const Pass &pass, const Column &column)
 {
     const double at = column.cell.at(doc);
     const auto [left, right] = columnBounds(doc, layout, at);
-    const double room = column.align == Centred ? 2 * std::min(at - left, right - at) - CellGap
-                                                : right - CellGap / 2 - at;
-    return std::max(room, MinCellRoom);
+    PrintFitting::Room room;
+    if (column.align == Centred) {
+        const double width = std::max(2 * std::min(at - left, right - at) - CellGap, MinCellRoom);
+        room = { at - width / 2, at + width / 2 };
+    } else {
+        room = { at, at + std::max(right - CellGap / 2 - at, MinCellRoom) };
+    }
+    return PrintFitting::within(room, pass.kept);
+}
+
+double roomWidth(const PrintFitting::Room &room)
+{
+    return std::max(0.0, room.right - room.left);
 }
 
 // A 25-character cell is written in its 25 places, padded with blanks, when they fit in its
 // column; otherwise its text alone, which wraps within the column like any other cell's.
-bool paddedFits(
-    const PrintDocument &doc, const Layout &layout, const Column &column, const QString &text)
+bool paddedFits(const PrintDocument &doc, const Layout &layout, const Pass &pass,
+    const Column &column, const QString &text)
 {
     return column.align == Masked25
-        && doc.textWidth(masked25(text)) <= cellRoom(doc, layout, column);
+        && doc.textWidth(masked25(text)) <= roomWidth(cellRoom(doc, layout, pass, column));
 }
 
 // A row's cells with the widths of their columns.
 QList<PrintFitting::Cell> rowCells(
-    const PrintDocument &doc, const Layout &layout, const QStringList &cells)
+    const PrintDocument &doc, const Layout &layout, const Pass &pass, const QStringList &cells)
 {
     QList<PrintFitting::Cell> row;
     for (int c = 0; c < layout.columns.size(); ++c)
-        row << PrintFitting::Cell { cells.value(c), cellRoom(doc, layout, layout.columns[c]) };
+        row << PrintFitting::Cell { cells.value(c),
+            roomWidth(cellRoom(doc, layout, pass, layout.columns[c])) };
     return row;
 }
 
-void printCell(
-    PrintDocument &doc, const Layout &layout, const QStringList &cells, int c, double size)
+void printCell(PrintDocument &doc, const Layout &layout, const Pass &pass, const QStringList &cells,
+    int c, double size)
 {
     const Column &column = layout.columns[c];
     const QString text = cells.value(c);
-    const double room = cellRoom(doc, layout, column);
+    const PrintFitting::Room room = cellRoom(doc, layout, pass, column);
     const double at = column.cell.at(doc);
     const double chosen = doc.fontSize();
     doc.setFontSize(size);
     if (column.align == Centred) {
-        doc.printCentredWrapped(text, at, room);
+        PrintFitting::printCentred(doc, text, at, room);
     } else {
-        doc.setCurrentX(at);
-        if (paddedFits(doc, layout, column, text))
-            doc.printText(masked25(text));
-        else
-            doc.printWrapped(text, room);
+        // Each line starts at the cell's place, or, where the printout keeps its words further
+        // in, as far in as its first letter must stand (blanks before it leave no ink).
+        const QStringList lines = paddedFits(doc, layout, pass, column, text)
+            ? QStringList { masked25(text) }
+            : doc.wrapText(text, roomWidth(room));
+        for (const QString &line : lines) {
+            qsizetype blanks = 0;
+            while (blanks < line.size() && line.at(blanks) == QLatin1Char(' '))
+                ++blanks;
+            doc.setCurrentX(std::max(at, room.left - doc.textWidth(line.left(blanks))));
+            doc.printText(line);
+        }
     }
     doc.setFontSize(chosen);
 }
 
-} // namespace
-
-double XPos::at(const PrintDocument &document) const
+// The rows laid out at the pass's size, within the room it keeps to.
+void printRows(
+    PrintDocument &doc, const Layout &layout, const QList<QStringList> &rows, const Pass &pass)
 {
-    return divisor > 0 ? document.pageWidth() / divisor : document.marginLeft() + fromLeftMargin;
-}
-
-QString masked25(const QString &text)
-{
-    return text.leftJustified(25, QLatin1Char(' '));
-}
-
-void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStringList> &rows)
-{
+    doc.setFontSize(pass.size);
     int rowsOnPage = 0;
     const auto headerIfPageTop = [&](double bottom) {
         if (doc.currentY() <= doc.marginTop() + 400) {
-            printPageHeader(doc, layout, bottom);
+            printPageHeader(doc, layout, pass, bottom);
             rowsOnPage = 0;
         }
     };
@@ -158,7 +179,7 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         const double limit = bottom - 2.0 * doc.textWidth(QStringLiteral("P"));
         headerIfPageTop(bottom);
         const QStringList &cells = rows[r];
-        const QList<PrintFitting::Cell> fitted = rowCells(doc, layout, cells);
+        const QList<PrintFitting::Cell> fitted = rowCells(doc, layout, pass, cells);
         // A row of one line starts a new page at the limit; a row that wraps to more lines
         // also when its last line would pass the bottom of the frame.
         double height = 0;
@@ -177,13 +198,33 @@ void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStrin
         double nextY = rowY;
         for (int c = 0; c < layout.columns.size(); ++c) {
             doc.setCurrentY(rowY);
-            printCell(doc, layout, cells, c, sizes[c]);
+            printCell(doc, layout, pass, cells, c, sizes[c]);
             nextY = std::max(nextY, doc.currentY());
         }
         doc.setCurrentY(nextY);
         ++rowsOnPage;
         ++r;
     }
+}
+
+} // namespace
+
+double XPos::at(const PrintDocument &document) const
+{
+    return divisor > 0 ? document.pageWidth() / divisor : document.marginLeft() + fromLeftMargin;
+}
+
+QString masked25(const QString &text)
+{
+    return text.leftJustified(25, QLatin1Char(' '));
+}
+
+void PrintTableRows(PrintDocument &doc, const Layout &layout, const QList<QStringList> &rows)
+{
+    const PrintFitting::Room kept = PrintFitting::keptRoom(doc, [&](PrintDocument &atStart) {
+        printRows(atStart, layout, rows, { layout.startSize, PrintFitting::Anywhere });
+    });
+    printRows(doc, layout, rows, { float(Cordane1::PrintFontSize), kept });
 }
 
 } // namespace TablePrintout

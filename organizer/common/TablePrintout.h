@@ -13,6 +13,7 @@
 //                        { "Appointment/Activity", 1.6, TablePrintout::Left, 3.3 } };
 //     layout.separators = { 8.5, 3.5 };
 //     layout.gridLines = GridLinesOff == 0;
+//     layout.startSize = 14;                        // the size the preview starts from
 //     PrintFont::BeginPrintout(doc);
 //     TablePrintout::PrintTableRows(doc, layout, rows);   // rows: one QStringList per row
 //     doc.endDoc();
@@ -64,6 +65,9 @@ struct Layout
     // Space added above and below the header row, twips.
     double gapAboveHeaders = 10;
     double gapBelowHeaders = 10;
+    // The size the printout's preview starts from, points: at any size its words keep at least
+    // as far from the paper's edges as they stand at this one.
+    double startSize = 10;
 };
 
 // The 25-character field: the text left-aligned and padded with blanks to 25 characters;
@@ -81,8 +85,9 @@ QString masked25(const QString &text);
 // row, so a font so large that the page header alone reaches the limit still prints every row,
 // one a page; a row taller than the room under the page header prints smaller, so that it
 // stays on the page. The title, the date line and the headers keep within the frame and their
-// columns at any size (PrintFitting). The page header comes with the first row; with no rows
-// only the page header is printed. The font size is PrintFontSize.
+// columns at any size (PrintFitting), and no word comes nearer the paper's edges than the
+// words come at the start size (PrintFitting::keptRoom). The page header comes with the first
+// row; with no rows only the page header is printed. The font size is PrintFontSize.
 void PrintTableRows(
     pastimo::PrintDocument &document, const Layout &layout, const QList<QStringList> &rows);
 

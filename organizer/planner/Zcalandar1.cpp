@@ -599,7 +599,7 @@ void Zcalandar1::Command7_Click()
     Option83_0->setChecked(true);
     m_settingOption = false;
     SSPanel80->setGeometry(Panel3D1->geometry());
-    SSPanel80->OpenPrintPreview(printReferenceFont(), 10, any);
+    SSPanel80->OpenPrintPreview(printReferenceFont(), PlannerPrintouts::DaySize, any);
 }
 
 void Zcalandar1::Command6_Click()
@@ -612,7 +612,7 @@ void Zcalandar1::Command6_Click()
     Check83->setChecked(true);
     GridLinesOff = 0;
     SSPanel80->setGeometry(Panel3D1->geometry());
-    SSPanel80->OpenPrintPreview(printReferenceFont(), 14, true);
+    SSPanel80->OpenPrintPreview(printReferenceFont(), PlannerPrintouts::MonthSize, true);
 }
 
 void Zcalandar1::RenderPreview()

@@ -41,6 +41,62 @@ namespace {
 
 const QString WorksheetStatus = QStringLiteral("Print To Do Worksheet");
 
+// The sizes the previews of the list and of the worksheet start from, points. Each printout
+// keeps its words at least as far from the paper's edges at any size as they stand at its own.
+constexpr double ListSize = 14;
+constexpr double WorksheetSize = 18;
+
+// The worksheet at `size`, with or without its lines, its words within `kept`.
+void layOutWorksheet(PrintDocument &doc, double size, bool lines, const PrintFitting::Room &kept)
+{
+    doc.setFontSize(size);
+    const double w = doc.pageWidth();
+    const double bottom = doc.pageHeight() - doc.marginBottom();
+    doc.setCurrentY(360);
+    const int lineHeight = int(std::lround(doc.textHeight(QStringLiteral("P")) + 10));
+    const double limit = doc.pageHeight() - lineHeight - 300;
+    if (lines)
+        doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
+    const double top = doc.currentY();
+    // The title keeps within the margins, each header within its column between the frame
+    // and the dividers, at any size.
+    PrintFitting::printTitle(
+        doc, QStringLiteral("To Do Item Worksheet"), w / 2, PrintFitting::titleRoom(doc));
+    if (lines)
+        doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
+    doc.setCurrentY(doc.currentY() + 20);
+    doc.setFontSize(size - 4);
+    const double header = doc.currentY();
+    using PrintFitting::PaperEdge;
+    using PrintFitting::within;
+    const double half = PrintFitting::HeaderGap / 2;
+    PrintFitting::printRow(doc,
+        { { QStringLiteral("Priority"), w / 20, within({ PaperEdge, w / 10 - half }, kept) },
+            { QStringLiteral("To Do Item"), w / 2.9, { w / 10 + half, w / 1.65 - half } },
+            { QStringLiteral("To Do Date"), w / 1.43, { w / 1.65 + half, w / 1.25 - half } },
+            { QStringLiteral("Actual Date"), w / 1.12,
+                within({ w / 1.25 + half, w - PaperEdge }, kept) } });
+    doc.setCurrentY(doc.currentY() + 20);
+    if (lines)
+        doc.drawLine(2, doc.currentY(), w - 10, doc.currentY());
+    doc.setCurrentY(doc.currentY() + 100);
+    // Blank rows while they fit on the one page.
+    const double rowHeight = doc.textHeight();
+    while (doc.currentY() < limit && doc.currentY() + rowHeight <= bottom) {
+        doc.printText(QString());
+        const double y = doc.currentY();
+        if (lines) {
+            doc.drawLine(2, top, 2, y);
+            doc.drawLine(w - 10, top, w - 10, y);
+            doc.drawLine(w / 10, header - 10, w / 10, y);
+            doc.drawLine(w / 1.65, header - 20, w / 1.65, y);
+            doc.drawLine(w / 1.25, header - 20, w / 1.25, y);
+            doc.drawLine(2, y, w - 6, y);
+        }
+        doc.setCurrentY(y + 100);
+    }
+}
+
 // The entry box's design face, from which the printouts take their font.
 QFont entryDesignFont()
 {
@@ -198,7 +254,7 @@ void ToDo1::mOPrt_Click()
     for (int r = 1; r <= ItemRows && !any; ++r)
         any = !cell(r, 1).isEmpty();
     m_logic.ChoosePrintout(ToDoList::ListPrintout);
-    if (!SSPanel80->OpenPrintPreview(entryDesignFont(), 14, any))
+    if (!SSPanel80->OpenPrintPreview(entryDesignFont(), ListSize, any))
         return;
     SSCommandsEnabled();
 }
@@ -210,7 +266,7 @@ void ToDo1::mOW_Click()
     SSCheck81->setEnabled(false);
     // The status text chooses the worksheet for every later rendering of the panel.
     setStatusText(WorksheetStatus);
-    SSPanel80->OpenPrintPreview(entryDesignFont(), 18);
+    SSPanel80->OpenPrintPreview(entryDesignFont(), WorksheetSize);
     setStatusText(WorksheetStatus);
     RestorePointer();
 }
@@ -255,6 +311,7 @@ void ToDo1::RenderGridPrintout()
     layout.gridLines = m_logic.noPrintGridLines() == 0;
     layout.gapAboveHeaders = 30;
     layout.gapBelowHeaders = 100;
+    layout.startSize = ListSize;
     QList<QStringList> rows;
     for (int r = 1; r <= ItemRows; ++r)
         if (!cell(r, 1).isEmpty())
@@ -271,49 +328,10 @@ void ToDo1::RenderWorksheetPrintout()
     PrintDocument &doc = SSPanel80->document();
     PrintFont::BeginPrintout(doc);
     const bool lines = m_logic.noPrintGridLines() == 0;
-    const double w = doc.pageWidth();
-    const double bottom = doc.pageHeight() - doc.marginBottom();
-    doc.setCurrentY(360);
-    const int lineHeight = int(std::lround(doc.textHeight(QStringLiteral("P")) + 10));
-    const double limit = doc.pageHeight() - lineHeight - 300;
-    if (lines)
-        doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
-    const double top = doc.currentY();
-    // The title keeps within the margins, each header within its column between the frame
-    // and the dividers, at any size.
-    PrintFitting::printTitle(
-        doc, QStringLiteral("To Do Item Worksheet"), w / 2, PrintFitting::titleRoom(doc));
-    if (lines)
-        doc.drawLine(2, doc.currentY(), w - 8, doc.currentY());
-    doc.setCurrentY(doc.currentY() + 20);
-    doc.setFontSize(float(PrintFontSize) - 4);
-    const double header = doc.currentY();
-    using PrintFitting::PaperEdge;
-    const double half = PrintFitting::HeaderGap / 2;
-    PrintFitting::printRow(doc,
-        { { QStringLiteral("Priority"), w / 20, { PaperEdge, w / 10 - half } },
-            { QStringLiteral("To Do Item"), w / 2.9, { w / 10 + half, w / 1.65 - half } },
-            { QStringLiteral("To Do Date"), w / 1.43, { w / 1.65 + half, w / 1.25 - half } },
-            { QStringLiteral("Actual Date"), w / 1.12, { w / 1.25 + half, w - PaperEdge } } });
-    doc.setCurrentY(doc.currentY() + 20);
-    if (lines)
-        doc.drawLine(2, doc.currentY(), w - 10, doc.currentY());
-    doc.setCurrentY(doc.currentY() + 100);
-    // Blank rows while they fit on the one page.
-    const double rowHeight = doc.textHeight();
-    while (doc.currentY() < limit && doc.currentY() + rowHeight <= bottom) {
-        doc.printText(QString());
-        const double y = doc.currentY();
-        if (lines) {
-            doc.drawLine(2, top, 2, y);
-            doc.drawLine(w - 10, top, w - 10, y);
-            doc.drawLine(w / 10, header - 10, w / 10, y);
-            doc.drawLine(w / 1.65, header - 20, w / 1.65, y);
-            doc.drawLine(w / 1.25, header - 20, w / 1.25, y);
-            doc.drawLine(2, y, w - 6, y);
-        }
-        doc.setCurrentY(y + 100);
-    }
+    const PrintFitting::Room kept = PrintFitting::keptRoom(doc, [&](PrintDocument &atStart) {
+        layOutWorksheet(atStart, WorksheetSize, lines, PrintFitting::Anywhere);
+    });
+    layOutWorksheet(doc, float(PrintFontSize), lines, kept);
     doc.endDoc();
 }
 

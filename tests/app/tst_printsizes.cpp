@@ -1,7 +1,8 @@
 // Every printout of the organizer at the largest font sizes its font dialog offers, printed as a
-// user prints it from the window the program opens: every text lies on the paper, the titles
-// and column headers are printed whole on one line at a size that can still be read, and no two
-// texts print over each other.
+// user prints it from the window the program opens: every text lies on the paper, no word comes
+// nearer the paper's edges than the printout's words come at the size its window starts from,
+// the titles and column headers are printed whole on one line at a size that can still be read,
+// and no two texts print over each other.
 #include "Cordane1.h"
 #include "FrameControls.h"
 #include "PlannerFiles.h"
@@ -77,6 +78,25 @@ QByteArray toDoFile()
     return bytes;
 }
 
+// A month of the calendar maker with entries on its first day, on a Saturday and a Sunday (the
+// outer columns of the page) and on the day shown.
+void writeCalendarMonth(StartedProgram &program)
+{
+    QByteArray bytes;
+    for (int day = 1; day <= 31; ++day)
+        for (int line = 1; line <= 10; ++line) {
+            const bool entry = (day == 1 || day == 5 || day == 6 || day == 30) && line <= 2;
+            bytes += quoted(entry
+                    ? QStringLiteral("Visit%1 the%1 Elm%1 Road%1 clinic%1").arg(day * 10 + line)
+                    : QString());
+        }
+    program.env.writeFile(QStringLiteral("202609.Fil"), bytes);
+}
+
+// A word may stand this much nearer an edge than the kept margin: letters' side bearings differ
+// from size to size and letter to letter, twips (a point).
+constexpr double InkSlack = 20;
+
 QWidget *openThroughToolbar(StartedProgram &program, int button)
 {
     toolbarButton(topToolbar(program.main), button)->trigger();
@@ -102,16 +122,17 @@ void answerLandscape(StartedProgram &program)
         QPageLayout::Landscape, QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
 }
 
-// Opens the printout in its window and prints it at the size, through the preview panel's
-// "&Page Setup" (on its side), "Printer &Font" and "&Print" (the calendar maker's "Printer
-// &Setup", "Data &Font" and "&Print"; the date function prints at once, at its own size).
+// Opens the printout in its window and prints it twice: at the size its window starts from,
+// then at the given size, through the preview panel's "&Page Setup" (on its side), "Printer
+// &Font" and "&Print" (the calendar maker's "Printer &Setup", "Data &Font" and "&Print"). The
+// date function prints at once, at its own size, once.
 void print(StartedProgram &program, Printout printout, double size, bool landscape)
 {
     const auto click = [](QWidget *w, const char *name) {
         QTest::mouseClick(control<QPushButton>(w, QLatin1String(name)), Qt::LeftButton);
         settle();
     };
-    const auto chooseAndPrint = [&](QWidget *w) {
+    const auto printTwice = [&](QWidget *w) {
         auto *panel = control<PrintPreviewPanel>(w, QStringLiteral("SSPanel80"));
         QVERIFY(panel->isVisible());
         if (landscape) {
@@ -119,6 +140,8 @@ void print(StartedProgram &program, Printout printout, double size, bool landsca
             QTest::mouseClick(panel->command(1), Qt::LeftButton);
             settle();
         }
+        QTest::mouseClick(panel->command(4), Qt::LeftButton);
+        settle();
         answerFont(program, size);
         QTest::mouseClick(panel->command(0), Qt::LeftButton);
         settle();
@@ -141,7 +164,7 @@ void print(StartedProgram &program, Printout printout, double size, bool landsca
             QTest::mouseClick(control<QWidget>(w, QStringLiteral("Option83_1")), Qt::LeftButton);
             settle();
         }
-        chooseAndPrint(w);
+        printTwice(w);
         break;
     }
     case Printout::ToDoList:
@@ -151,7 +174,7 @@ void print(StartedProgram &program, Printout printout, double size, bool landsca
         control<QAction>(w, QLatin1String(printout == Printout::Worksheet ? "mOW" : "mOPrt"))
             ->trigger();
         settle();
-        chooseAndPrint(w);
+        printTwice(w);
         break;
     }
     case Printout::Thoughts: {
@@ -159,7 +182,7 @@ void print(StartedProgram &program, Printout printout, double size, bool landsca
         QVERIFY(w);
         click(w, "Command1");
         click(w, "Command2");
-        chooseAndPrint(w);
+        printTwice(w);
         break;
     }
     case Printout::CalendarMaker: {
@@ -170,6 +193,7 @@ void print(StartedProgram &program, Printout printout, double size, bool landsca
             control<QAction>(w, QStringLiteral("mOPrtSet"))->trigger();
             settle();
         }
+        click(w, "cmdPrint");
         answerFont(program, size);
         click(w, "Command3");
         click(w, "cmdPrint");
@@ -269,10 +293,24 @@ private slots:
             quoted(QStringLiteral("Be at war with your vices,*at peace with your neighbors,*and "
                                   "let every new year find you a better man.*- Benjamin "
                                   "Franklin")));
+        writeCalendarMonth(program);
         print(program, printout, size, landscape);
-        QCOMPARE(program.env.host.printedDocuments.size(), 1);
-        const PrintDocument &doc = program.env.host.printedDocuments[0];
+        const QList<PrintDocument> &docs = program.env.host.printedDocuments;
+        const bool once = printout == Printout::DateFunction;
+        QCOMPARE(docs.size(), once ? 1 : 2);
+        const PrintDocument &doc = docs.last();
         QCOMPARE(doc.orientation(), landscape ? 1 : 0);
+
+        // No word comes nearer an edge of the paper than the margins the printout keeps at the
+        // size its window starts from, measured on the drawn pages: the page margins, or where
+        // its words stand nearer the edge at that size. The calendar maker's page is a table
+        // drawn alike at every size, whose cells are its entries' room: its margins are the
+        // table's lines. The date function prints at its one size, within the page margins.
+        const printed::Edges kept = once
+            ? printed::Edges { doc.marginLeft(), doc.marginTop(), doc.marginRight(),
+                  doc.marginBottom() }
+            : printed::keptMargins(docs.first(), printout == Printout::CalendarMaker);
+        VERIFY_NONE(printed::wordsPastTheMargins(doc, kept, InkSlack));
 
         VERIFY_NONE(printed::textsOffThePaper(doc));
         VERIFY_NONE(printed::overlappingTexts(doc));
@@ -287,10 +325,15 @@ private slots:
         for (const PrintTextRun &run : doc.page(0).texts)
             if (wanted.contains(run.text))
                 QVERIFY2(run.fontSize >= 10, qPrintable(run.text));
-        // Every appointment and item is printed, each of its words once.
+        // Every appointment and item is printed, each of its words once, and every time whole.
         if (printout == Printout::DayOneColumn || printout == Printout::DayTwoColumns
-            || printout == Printout::Month)
+            || printout == Printout::Month) {
             VERIFY_NONE(printed::wordsNotPrintedOnce(doc, appointments()));
+            const QHash<QString, int> words = printed::printedWords(doc);
+            QCOMPARE(words.value(QStringLiteral("9:30")), 7);
+            QCOMPARE(words.value(QStringLiteral("10:30")), 7);
+            QCOMPARE(words.value(QStringLiteral("PM")), 14);
+        }
     }
 };
 

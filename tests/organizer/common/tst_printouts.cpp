@@ -222,17 +222,18 @@ private slots:
 
     // A title wider than the room between the margins prints at the largest size, in half
     // points, at which it fits there, centred on the page; the day's headers keep the size
-    // chosen while they fit their columns, "Time" moved in to end before the texts, and
-    // otherwise shrink together to the largest size at which each fits. The month's headers
-    // keep within their columns.
+    // chosen while they fit their columns, "Time" moved in to end before the texts and to start
+    // no nearer the paper's edge than the day's time stands at ten points (the size the day's
+    // preview starts from), and otherwise shrink together to the largest size at which each
+    // fits. The month's headers keep within their columns.
     void titleAndHeadersFit_data()
     {
         QTest::addColumn<double>("size");
         QTest::addColumn<bool>("titleShrinks");
         QTest::addColumn<bool>("headersShrink");
         QTest::newRow("14 pt") << 14.0 << false << false;
-        QTest::newRow("36 pt") << 36.0 << true << false;
-        QTest::newRow("40 pt") << 40.0 << true << false;
+        QTest::newRow("36 pt") << 36.0 << true << true;
+        QTest::newRow("40 pt") << 40.0 << true << true;
         QTest::newRow("72 pt") << 72.0 << true << true;
     }
     void titleAndHeadersFit()
@@ -264,6 +265,10 @@ private slots:
         const PrintTextRun *appt = printedRun(doc, QStringLiteral("Appointment/Activity"));
         QCOMPARE(time->fontSize, appt->fontSize);
         QCOMPARE(time->y, appt->y);
+        PrintDocument atTen;
+        atTen.setFontSize(10);
+        const double timeLeft = w / 10 - atTen.textWidth(QStringLiteral("9:30 AM")) / 2;
+        QVERIFY(time->x >= timeLeft - 1); // a twip to spare for rounding
         QVERIFY(time->x + time->width <= w / 6 - 120);
         QVERIFY(appt->x >= w / 6);
         QVERIFY(appt->x + appt->width <= w - doc.marginRight());
@@ -271,7 +276,7 @@ private slots:
             QVERIFY(time->fontSize < size);
             PrintDocument measure;
             measure.setFontSize(time->fontSize + 0.5);
-            QVERIFY(measure.textWidth(time->text) > w / 6 - 120 - 100
+            QVERIFY(measure.textWidth(time->text) > w / 6 - 120 - timeLeft
                 || measure.textWidth(appt->text) > w - doc.marginRight() - w / 6);
         } else {
             QCOMPARE(time->fontSize, size);
