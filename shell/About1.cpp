@@ -1,14 +1,17 @@
 #include "About1.h"
 
 #include "AppSettings.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "Host.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
+#include "TextConversion.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 
 #include <QAction>

@@ -1,7 +1,5 @@
 #include "AppSettings.h"
 
-#include "ToolbarButtons.h"
-
 #include <QSettings>
 
 namespace AppSettings {
@@ -9,8 +7,7 @@ namespace AppSettings {
 namespace {
 QString value(const char *key, const char *fallback)
 {
-    QSettings settings { QLatin1String(ToolbarButtons::AppKey),
-        QLatin1String(ToolbarButtons::AppKey) };
+    QSettings settings { QLatin1String(AppKey), QLatin1String(AppKey) };
     settings.beginGroup(QStringLiteral("Program"));
     const QString v = settings.value(QLatin1String(key)).toString().trimmed();
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;
@@ -19,8 +16,7 @@ QString value(const char *key, const char *fallback)
 // An address that is not set is the default; one set to nothing is no address.
 QString address(const char *key, const char *fallback)
 {
-    QSettings settings { QLatin1String(ToolbarButtons::AppKey),
-        QLatin1String(ToolbarButtons::AppKey) };
+    QSettings settings { QLatin1String(AppKey), QLatin1String(AppKey) };
     settings.beginGroup(QStringLiteral("Program"));
     if (!settings.contains(QLatin1String(key)))
         return QString::fromLatin1(fallback);

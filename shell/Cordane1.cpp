@@ -1,10 +1,10 @@
 #include "Cordane1.h"
 
-#include "Compat.h"
 #include "FileAccess.h"
 #include "Host.h"
 #include "PaintNow.h"
 #include "ProgramFolder.h"
+#include "Random.h"
 
 #include <QCoreApplication>
 #include <QDir>

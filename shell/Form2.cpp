@@ -1,14 +1,15 @@
 #include "Form2.h"
 
-#include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "FileAccess.h"
 #include "Host.h"
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "SettingsFiles.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 
 #include <QAction>

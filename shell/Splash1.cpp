@@ -1,11 +1,12 @@
 #include "Splash1.h"
 
 #include "ActivationTracker.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "PaintNow.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QFrame>

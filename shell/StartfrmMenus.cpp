@@ -1,7 +1,7 @@
 // The main window's menus, toolbar handlers and activation step.
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -12,6 +12,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "ToolbarButtons.h"
 
 #include "ActivityRegistry.h"
+#include "AppSettings.h"
 #include "ToolbarIcons.h"
 
 #include <QAction>
@@ -40,12 +41,14 @@ void setButtonEnabled(pastimo::Toolbar &toolbar, int index, bool enabled)
 
 void saveLayout(const pastimo::Toolbar &toolbar)
 {
-    toolbar.saveLayout(QLatin1String(AppKey), QLatin1String(Section), QLatin1String(Value));
+    toolbar.saveLayout(
+        QLatin1String(AppSettings::AppKey), QLatin1String(Section), QLatin1String(Value));
 }
 
 void restoreLayout(pastimo::Toolbar &toolbar)
 {
-    toolbar.restoreLayout(QLatin1String(AppKey), QLatin1String(Section), QLatin1String(Value));
+    toolbar.restoreLayout(
+        QLatin1String(AppSettings::AppKey), QLatin1String(Section), QLatin1String(Value));
 }
 
 } // namespace ToolbarButtons

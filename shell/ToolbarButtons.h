@@ -32,7 +32,7 @@ enum Index {
 // The registry key of the About window, which has no toolbar button of its own.
 inline constexpr int AboutWindow = 100;
 
-inline constexpr const char *AppKey = "pastimo45";
+// Where a top toolbar's layout is kept in the per-user settings (AppSettings::AppKey).
 inline constexpr const char *Section = "User1";
 inline constexpr const char *Value = "Toolbar1";
 

@@ -2,7 +2,7 @@
 
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -14,6 +14,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "Twips.h"
 #include "WindowManagerWait.h"
 
 #include <QAbstractScrollArea>

@@ -171,9 +171,9 @@ struct ChromeWindowParams
     // Placement.
     QString infoPanel; // objectName of the InfoPanel
     QString backgroundImage; // objectName of the BackgroundImage (created by the chrome)
-    int activationOffset = 130; // k at activation, twips
-    int leftOffset = 30; // L, twips
-    int panelClickOffset = -30; // k after a status-bar click, twips
+    int activationOffset = 130; // InfoPanel moved down by this at activation, twips
+    int leftOffset = 30; // InfoPanel this far left of the middle at activation, twips
+    int panelClickOffset = -30; // InfoPanel moved down by this after a status-bar click, twips
     bool pictureAlwaysShown = false; // the image is made visible at every activation
     // Panel colours; empty for windows without them.
     QString systemColorLabel; // objectName of the control whose background is the system colour
@@ -274,11 +274,15 @@ protected:
     virtual void Form_GotFocus();
 
     // --- Chrome steps a window runs ---------------------------------------------------------
-    // Activation steps 1 and 2: toolbar layout (where the table says), InfoPanel placement,
-    // and the own button of a window whose own button follows ThoughtMode.
+    // The activation chrome's first half: the top toolbar's layout restored (where the table
+    // says), the own button of a window whose own button follows ThoughtMode enabled by it, and
+    // the InfoPanel placed (PlaceInfoPanel with the activation offset).
     void ActivateChromeLayout();
-    // Activation steps 3 to 5: background picture, InfoPanel shown, organizer caption.
+    // Its second half: the background picture sized to the main window and shown where the
+    // setting names a picture (or the table shows it always), the InfoPanel shown, and the
+    // window's caption in panel 1 for a window that is not a game.
     void ActivateChromeShow();
+    // Both halves, one after the other: the activation chrome of a window with no work between.
     void ActivateChrome();
     virtual void SideToolbarButtonClick(int index);
     void OpenHelp();
@@ -406,7 +410,11 @@ private:
     // runs when the window's size changes and each time the window comes into sight.
     void ResizeStep();
     void RestoreTopToolbarLayout();
-    // Step 1 with offset k (twips); activation also runs steps 2 and 3 (hidden toolbar, sideways).
+    // Places the InfoPanel. While the top toolbar is in sight, its top is worked out from the
+    // heights of the main window, the panel and the status bar and from the toolbar's place, then
+    // moved down by `offset` (twips). At activation it is also placed while the toolbar is hidden
+    // (centred down the main window, then 300 twips higher) and centred across the main window,
+    // then leftOffset twips further left.
     void PlaceInfoPanel(int offset, bool activation);
     void HideMainWindowOnFocus();
     void TopToolbarButtonClick(int index);

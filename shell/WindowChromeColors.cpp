@@ -1,8 +1,9 @@
 #include "WindowChrome.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "TextConversion.h"
 
 #include <QLabel>
 

@@ -1,7 +1,8 @@
 #include "CrosswordGame.h"
 
-#include "CompatCore.h"
 #include "PuzzleLoaders.h"
+#include "Random.h"
+#include "TextConversion.h"
 
 using namespace CrosswordColors;
 

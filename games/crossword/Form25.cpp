@@ -1,6 +1,6 @@
 #include "Form25.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -8,8 +8,11 @@
 #include "Form25Design.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "Random.h"
 #include "SendKeys.h"
 #include "StatusBar.h"
+#include "TextConversion.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 // The crossword window's checking, word help and giving up.
 #include "Form25.h"
 
-#include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"

@@ -1,11 +1,13 @@
 #include "Form25.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "Form25Design.h"
 #include "Panel3D.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QGroupBox>

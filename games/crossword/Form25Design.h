@@ -3,8 +3,9 @@
 // What the crossword window's construction and its steps share: captions, texts and the
 // designed colours, and the placing of controls by twips.
 
-#include "Compat.h"
+#include "Colors.h"
 #include "CrosswordGame.h"
+#include "Twips.h"
 
 #include <QString>
 #include <QWidget>

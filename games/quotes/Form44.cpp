@@ -1,6 +1,6 @@
 #include "Form44.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -11,6 +11,7 @@
 #include "StatusBar.h"
 #include "TableGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>

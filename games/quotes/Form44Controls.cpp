@@ -2,10 +2,12 @@
 // the control strip and the panels that open over the boards.
 #include "Form44.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
+#include "DialogFace.h"
 #include "Panel3D.h"
 #include "TableGrid.h"
+#include "Twips.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

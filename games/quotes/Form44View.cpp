@@ -2,12 +2,15 @@
 // captions, the option buttons, the panels, the menus with their marks and the grids.
 #include "Form44.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
+#include "DialogFace.h"
 #include "Panel3D.h"
 #include "TableGrid.h"
+#include "TextConversion.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QGroupBox>

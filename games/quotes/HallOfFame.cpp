@@ -1,7 +1,7 @@
 #include "HallOfFame.h"
 
-#include "CompatCore.h"
 #include "RecordFile.h"
+#include "TextConversion.h"
 #include "TextRecord.h"
 
 using namespace pastimo;

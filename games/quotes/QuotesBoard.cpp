@@ -2,8 +2,8 @@
 // shuffle, and placing the words by click and by drag in Two Panels and One Panel.
 #include "QuotesGame.h"
 
-#include "CompatCore.h"
 #include "QuotesHelpers.h"
+#include "Random.h"
 
 using namespace pastimo;
 using namespace QuotePalette;

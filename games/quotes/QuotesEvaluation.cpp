@@ -3,10 +3,10 @@
 // fame.
 #include "QuotesGame.h"
 
-#include "CompatCore.h"
 #include "HallOfFame.h"
 #include "HostTypes.h"
 #include "QuotesHelpers.h"
+#include "TextConversion.h"
 
 #include <cmath>
 

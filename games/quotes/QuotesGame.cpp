@@ -2,10 +2,11 @@
 // and Start, Next and End.
 #include "QuotesGame.h"
 
-#include "CompatCore.h"
 #include "HallOfFame.h"
 #include "QuoteTable.h"
 #include "QuotesHelpers.h"
+#include "Random.h"
+#include "TextConversion.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "Backup1.h"
 
 #include "BackupMenu.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -11,6 +11,8 @@
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "TextConversion.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "BackupCopier.h"
 
-#include "CompatCore.h"
 #include "Drives.h"
 #include "HostTypes.h"
 #include "PlannerFileLayout.h"
 #include "ProgramFolder.h"
 #include "QuotedFile.h"
+#include "TextConversion.h"
 #include "TextRecord.h"
 #include "ToDoFileLayout.h"
 

@@ -2,6 +2,7 @@
 
 #include "AutoSize.h"
 #include "CalendarPage.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -11,6 +12,7 @@
 #include "PrintFont.h"
 #include "PrintJob.h"
 #include "PrintPreview.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "CalendarPage.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Host.h"
 #include "PrintDocument.h"
 #include "PrintFont.h"

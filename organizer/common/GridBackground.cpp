@@ -1,6 +1,7 @@
 #include "GridBackground.h"
 
-#include "Compat.h"
+#include "Colors.h"
+#include "TextConversion.h"
 
 namespace GridBackground {
 

@@ -1,10 +1,12 @@
 #include "GridBackgroundSelector.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "TextConversion.h"
+#include "Twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

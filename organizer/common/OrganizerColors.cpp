@@ -1,9 +1,10 @@
 #include "OrganizerColors.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "GridBackgroundSelector.h"
 #include "Host.h"
+#include "TextConversion.h"
 
 using namespace pastimo;
 using namespace Cordane1;

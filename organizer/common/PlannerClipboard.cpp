@@ -1,6 +1,6 @@
 #include "PlannerClipboard.h"
 
-#include "Compat.h"
+#include "Twips.h"
 
 #include <QFontMetricsF>
 

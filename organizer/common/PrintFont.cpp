@@ -1,6 +1,6 @@
 #include "PrintFont.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "PrintDocument.h"

@@ -1,13 +1,14 @@
 #include "PrintPreviewPanel.h"
 
 #include "AutoSize.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "PrintFont.h"
 #include "PrintJob.h"
 #include "PrintPreview.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 
 #include <QAction>

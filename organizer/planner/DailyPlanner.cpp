@@ -1,7 +1,7 @@
 #include "DailyPlanner.h"
 
-#include "CompatCore.h"
 #include "RecordFile.h"
+#include "TextConversion.h"
 
 #include <QTime>
 

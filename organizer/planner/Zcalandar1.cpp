@@ -1,6 +1,7 @@
 #include "Zcalandar1.h"
 
 #include "CalendarOptions.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -18,6 +19,7 @@
 #include "StatusBar.h"
 #include "TableGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 #include "Zcalandar1Design.h"
 
 #include <QCheckBox>

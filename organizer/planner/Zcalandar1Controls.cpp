@@ -3,6 +3,7 @@
 
 #include "BackupMenu.h"
 #include "CalendarOptions.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -20,6 +21,7 @@
 #include "StatusBar.h"
 #include "TableGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 #include "Zcalandar1Design.h"
 
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 
 // What the planner window's construction and its steps share: places, sizes and helpers.
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Zcalandar1.h"
 
 #include <QColor>

@@ -1,10 +1,11 @@
 #include "ToDo1.h"
 
 #include "BackupMenu.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DateFormats.h"
 #include "GridBackgroundSelector.h"
 #include "GridRowTooltip.h"
 #include "Host.h"
@@ -12,11 +13,13 @@
 #include "OrganizerColors.h"
 #include "Panel3D.h"
 #include "PrintPreviewPanel.h"
+#include "TextConversion.h"
 #include "ToDo1Design.h"
 #include "ToDoDates.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>

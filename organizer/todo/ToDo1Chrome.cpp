@@ -2,7 +2,7 @@
 // panel colours and side toolbar.
 #include "ToDo1.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ToolbarButtons.h"
 
 ChromeWindowParams ToDo1::chromeParams()

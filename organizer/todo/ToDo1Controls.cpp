@@ -1,7 +1,6 @@
 // The to-do window's construction: its controls, menus, grid and event bindings.
 #include "ToDo1.h"
 
-#include "Compat.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -15,6 +14,7 @@
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "ToDo1.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -20,6 +20,7 @@
 #include "ToDoCopy.h"
 #include "ToDoGrid.h"
 #include "ToDoSpelling.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

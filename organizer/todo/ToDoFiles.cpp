@@ -1,7 +1,7 @@
 #include "ToDoFiles.h"
 
-#include "CompatCore.h"
 #include "QuotedFile.h"
+#include "TextConversion.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "EventHandling.h"
 #include "OneFocusReading.h"
+#include "Twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

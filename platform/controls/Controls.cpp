@@ -1,9 +1,11 @@
 #include "Controls.h"
 
 #include "Ansi.h"
+#include "DialogFace.h"
 #include "Host.h"
 #include "OwnReading.h"
 #include "Panel3D.h"
+#include "Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

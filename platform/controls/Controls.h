@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Compat.h"
-
 #include <QFont>
 #include <QRect>
 #include <QString>

@@ -1,9 +1,10 @@
 #include "MonthView.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Host.h"
 #include "OwnReading.h"
 #include "TableGrid.h"
+#include "Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

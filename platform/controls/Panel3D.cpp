@@ -1,6 +1,6 @@
 #include "Panel3D.h"
 
-#include "Compat.h"
+#include "Colors.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "TableGrid.h"
 
-#include "Compat.h"
 #include "ItemReading.h"
 #include "ItemViewReading.h"
 #include "OwnReading.h"
+#include "Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "PlannerFileLayout.h"
 
-#include "CompatCore.h"
+#include "TextConversion.h"
 
 namespace PlannerFiles {
 

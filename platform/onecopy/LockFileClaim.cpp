@@ -1,10 +1,10 @@
 #include "LockFileClaim.h"
 
-#include "CompatCore.h"
 #include "FileAccess.h"
 #include "LockFileSystem.h"
 #include "QuotedFile.h"
 #include "RunningCopies.h"
+#include "TextConversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "FontEffectsDialog.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 
 #include <QCheckBox>

@@ -1,12 +1,13 @@
 #include "QtHost.h"
 
-#include "Compat.h"
 #include "Controls.h"
 #include "FontEffectsDialog.h"
 #include "HelpViewer.h"
 #include "PrintDocument.h"
 #include "PrintPreview.h"
 #include "SoundPlayer.h"
+#include "TextConversion.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QClipboard>

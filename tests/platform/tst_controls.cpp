@@ -1,8 +1,8 @@
 // The control builder names, places and labels every control the same way, and single-instance
 // windows can be dropped by tests.
 #include "CachingStyle.h"
-#include "Compat.h"
 #include "Controls.h"
+#include "DialogFace.h"
 #include "DrawnIcon.h"
 #include "Panel3D.h"
 #include "SingleInstance.h"

@@ -1,12 +1,16 @@
 // The platform layer: record files, ANSI text, the runtime's number helpers and the program
 // folder's case-insensitive bare names.
 #include "Ansi.h"
-#include "Compat.h"
+#include "Colors.h"
+#include "DateFormats.h"
 #include "FakeHost.h"
 #include "ProgramFolder.h"
+#include "Random.h"
 #include "RandomTestSeam.h"
 #include "RecordFile.h"
+#include "TextConversion.h"
 #include "TextRecord.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QFile>

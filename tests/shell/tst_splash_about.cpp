@@ -3,7 +3,6 @@
 #include "About1TestSeam.h"
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FedPipe.h"
@@ -13,6 +12,7 @@
 #include "Startfrm.h"
 #include "StartfrmTestSeam.h"
 #include "ToolbarButtons.h"
+#include "Twips.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
 

@@ -3,7 +3,7 @@
 #include "ActivationTracker.h"
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "Cordane1TestSeam.h"
 #include "FakeHost.h"

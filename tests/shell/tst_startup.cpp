@@ -1,5 +1,4 @@
 // The main window's start-up: settings read at load, display mode, and the daily reminder.
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FrameControls.h"
@@ -9,6 +8,7 @@
 #include "Startfrm.h"
 #include "StartfrmTestSeam.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QFrame>

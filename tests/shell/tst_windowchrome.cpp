@@ -6,7 +6,7 @@
 #include "ActivityRegistry.h"
 #include "AppSettings.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Found.h"
@@ -20,6 +20,7 @@
 #include "StatusBar.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 #include "WindowSteps.h"
 

@@ -5,7 +5,7 @@
 // colour while it is disabled) against the colour of the nearest painted surface under it,
 // which may be a panel lying beneath it rather than its parent.
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Panel3DTestSeam.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompatCore.h"
+#include "Random.h"
 
 // The tests' one way into the random generator besides drawing and re-seeding: its running
 // state, set to play a fixed sequence (a re-seed moves on from whatever state it finds, so a

@@ -3,7 +3,6 @@
 // its first showing, and it is driven by its controls' names.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "CompatCore.h"
 #include "DiceGame.h"
 #include "FakeHost.h"
 #include "FrameControls.h"

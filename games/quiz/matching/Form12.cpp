@@ -1,14 +1,16 @@
 #include "Form12.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "ElasticLayout.h"
 #include "FamilyNamesFile.h"
 #include "Host.h"
 #include "Panel3D.h"
 #include "Startfrm.h"
+#include "Twips.h"
 #include "WindowChrome.h"
 
 #include <QAction>

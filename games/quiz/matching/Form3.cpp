@@ -1,9 +1,10 @@
 #include "Form3.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "FamilyNamesFile.h"
 #include "Form12.h"
 #include "Form3Design.h"
@@ -14,6 +15,7 @@
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "TableGrid.h"
+#include "TextConversion.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
 

@@ -2,7 +2,7 @@
 // panel colours and side toolbar.
 #include "Form3.h"
 
-#include "Compat.h"
+#include "Colors.h"
 
 ChromeWindowParams Form3::chromeParams()
 {

@@ -1,10 +1,11 @@
 // The matching game window's construction: its controls, menus and event bindings.
 #include "Form3.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "Form12.h"
 #include "Form3Design.h"
 #include "Host.h"
@@ -13,6 +14,7 @@
 #include "StatusBar.h"
 #include "TableGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -2,9 +2,10 @@
 
 // What the matching game window's construction and its steps share: captions and placing.
 
-#include "Compat.h"
+#include "DialogFace.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "Twips.h"
 
 #include <QFont>
 #include <QHash>

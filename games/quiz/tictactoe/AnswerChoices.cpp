@@ -1,6 +1,6 @@
 #include "AnswerChoices.h"
 
-#include "CompatCore.h"
+#include "Random.h"
 
 QStringList AnswerChoices::splitAnswers(const QString &answersField)
 {

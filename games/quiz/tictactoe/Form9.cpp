@@ -1,13 +1,17 @@
 #include "Form9.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
+#include "DialogFace.h"
 #include "Host.h"
 #include "Panel3D.h"
+#include "Random.h"
 #include "StatusBar.h"
+#include "TextConversion.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>

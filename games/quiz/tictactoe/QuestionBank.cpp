@@ -1,8 +1,8 @@
 #include "QuestionBank.h"
 
 #include "AnswerChoices.h"
-#include "CompatCore.h"
 #include "QuotedFile.h"
+#include "Random.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "TicTacToeBoard.h"
 
-#include "CompatCore.h"
+#include "Random.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "Hangman.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
 #include "Panel3D.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "HangmanGame.h"
 
-#include "CompatCore.h"
 #include "HangmanWordTables.h"
+#include "Random.h"
 
 using pastimo::RandomInt;
 

@@ -1,6 +1,6 @@
 #include "Form6.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -9,8 +9,11 @@
 #include "Panel3D.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
+#include "Random.h"
 #include "StatusBar.h"
+#include "TextConversion.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // panel colours and side toolbar.
 #include "Form6.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ToolbarButtons.h"
 
 ChromeWindowParams Form6::chromeParams()

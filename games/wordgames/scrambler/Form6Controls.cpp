@@ -1,7 +1,7 @@
 // The word scrambler window's construction: its controls, menus and event bindings.
 #include "Form6.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -10,6 +10,7 @@
 #include "Panel3D.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,8 @@
 
 // What the word scrambler window's construction and its steps share: texts, colours, helpers.
 
-#include "Compat.h"
+#include "Colors.h"
+#include "Twips.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,7 +1,8 @@
 #include "ScramblerGame.h"
 
-#include "CompatCore.h"
 #include "QuotedFile.h"
+#include "Random.h"
+#include "TextConversion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "Bday.h"
 
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -10,6 +11,7 @@
 #include "Panel3D.h"
 #include "TableGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

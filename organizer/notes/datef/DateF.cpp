@@ -1,6 +1,6 @@
 #include "DateF.h"
 
-#include "CompatCore.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -9,6 +9,8 @@
 #include "MonthView.h"
 #include "Panel3D.h"
 #include "PrintJob.h"
+#include "TextConversion.h"
+#include "Twips.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // panel colours and side toolbar.
 #include "DateF.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ToolbarButtons.h"
 
 ChromeWindowParams DateF::chromeParams()

@@ -1,6 +1,6 @@
 #include "DateFunction.h"
 
-#include "CompatCore.h"
+#include "TextConversion.h"
 
 #include <QLocale>
 

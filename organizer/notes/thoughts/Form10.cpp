@@ -1,6 +1,6 @@
 #include "Form10.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -10,9 +10,12 @@
 #include "PrintFont.h"
 #include "PrintPreviewPanel.h"
 #include "ProgramFolder.h"
+#include "Random.h"
 #include "SettingsFiles.h"
+#include "TextConversion.h"
 #include "ThoughtPrintout.h"
 #include "Toolbar.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>

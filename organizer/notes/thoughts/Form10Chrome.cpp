@@ -2,7 +2,7 @@
 // panel colours and side toolbar.
 #include "Form10.h"
 
-#include "Compat.h"
+#include "Colors.h"
 
 ChromeWindowParams Form10::chromeParams()
 {

@@ -1,7 +1,7 @@
 // The thoughts window's viewer and its search.
 #include "Form10.h"
 
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"
@@ -9,6 +9,7 @@
 #include "Panel3D.h"
 #include "PrintPreviewPanel.h"
 #include "SettingsFiles.h"
+#include "TextConversion.h"
 #include "Toolbar.h"
 
 #include <QCursor>

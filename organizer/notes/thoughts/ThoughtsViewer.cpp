@@ -1,7 +1,7 @@
 #include "ThoughtsViewer.h"
 
-#include "CompatCore.h"
 #include "QuotedFile.h"
+#include "Random.h"
 
 using namespace pastimo;
 

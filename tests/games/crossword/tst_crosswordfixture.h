@@ -3,7 +3,7 @@
 // What the crossword's tests share: the small fixture puzzle and the puzzle that fills both clue
 // tables, and for the window's tests the opened window, the user's input and the puzzles.
 
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "CrosswordGrid.h"

@@ -1,11 +1,11 @@
 // The crossword's rules without widgets: grid layout, the cycle of puzzles, the choice of a word
 // by a cell, word entry, placement, checking and the word help limit.
-#include "Compat.h"
 #include "CrosswordGame.h"
 #include "CrosswordGrid.h"
 #include "FakeHost.h"
 #include "Form25TestSeam.h"
 #include "RandomTestSeam.h"
+#include "TextConversion.h"
 #include "tst_crosswordfixture.h"
 
 #include <QtTest>

@@ -4,6 +4,8 @@
 #include "ChromeTestSeam.h"
 #include "FocusReading.h"
 #include "FrameControls.h"
+#include "TextConversion.h"
+#include "Twips.h"
 #include "tst_crosswordfixture.h"
 
 #include <QtTest>

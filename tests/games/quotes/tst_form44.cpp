@@ -3,7 +3,7 @@
 // colours, the sound and help commands and closing.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"

@@ -5,7 +5,7 @@
 // with the quote, View Errors goes with the Word Entry keys, the Display Option panel gives back
 // what it held when a quote starts, and the window's texts are whole in both displays.
 #include "ActivityRegistry.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"

@@ -3,7 +3,7 @@
 // started from the window with the status they end in.
 #include "Backup1.h"
 #include "Backup1TestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "FakeDrives.h"
 #include "FakeHost.h"
@@ -11,6 +11,7 @@
 #include "Panel3D.h"
 #include "ProgramFolder.h"
 #include "Startfrm.h"
+#include "Twips.h"
 #include "WindowControls.h"
 
 #include <QAccessible>

@@ -6,7 +6,7 @@
 #include "Calendar.h"
 #include "CalendarTestSeam.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -20,6 +20,7 @@
 #include "RecordedPage.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "Twips.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
 

@@ -2,10 +2,10 @@
 // control.
 
 #include "CalendarOptions.h"
-#include "CompatCore.h"
 #include "FakeHost.h"
 #include "MonthView.h"
 #include "MonthViewReading.h"
+#include "Twips.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

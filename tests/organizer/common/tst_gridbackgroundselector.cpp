@@ -1,6 +1,5 @@
 // The grid background selector: thumbnails, preview, the four buttons and what is left to save.
 
-#include "Compat.h"
 #include "FakeHost.h"
 #include "FedPipe.h"
 #include "GridBackgroundReading.h"

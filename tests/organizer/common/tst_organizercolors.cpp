@@ -1,6 +1,5 @@
 // The organizer colour set: conflict checks, the system colour, and the three records.
 
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "GridBackgroundReading.h"

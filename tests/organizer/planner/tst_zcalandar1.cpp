@@ -4,7 +4,7 @@
 #include "ActivityRegistry.h"
 #include "BackupMenu.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Controls.h"
 #include "Cordane1.h"

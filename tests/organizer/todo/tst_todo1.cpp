@@ -3,7 +3,6 @@
 
 #include "BackupMenu.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"
@@ -18,6 +17,7 @@
 #include "ToDo1TestSeam.h"
 #include "ToDoGrid.h"
 #include "Toolbar.h"
+#include "Twips.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
 

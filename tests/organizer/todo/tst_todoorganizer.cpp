@@ -3,7 +3,7 @@
 
 #include "Ansi.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "FrameControls.h"

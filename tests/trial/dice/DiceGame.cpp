@@ -1,6 +1,6 @@
 #include "DiceGame.h"
 
-#include "CompatCore.h"
+#include "Random.h"
 
 void DiceGame::Roll()
 {

@@ -1,7 +1,8 @@
 #include "MatchingGame.h"
 
-#include "CompatCore.h"
 #include "MatchingWordLists.h"
+#include "Random.h"
+#include "TextConversion.h"
 
 #include <cmath>
 

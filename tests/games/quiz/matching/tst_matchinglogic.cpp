@@ -1,7 +1,6 @@
 // The matching game's rules without the window: the family names file, the word lists, the
 // deal, turns with matches, misses and exchanges, results, accuracy, the report rows and the
 // layout arithmetic.
-#include "Compat.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
 #include "FakeHost.h"

@@ -2,7 +2,7 @@
 // answer modes, wrong answers, the answer keys, refused clicks, the level notice and the
 // loading error.
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"

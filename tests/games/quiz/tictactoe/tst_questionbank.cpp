@@ -1,7 +1,6 @@
 // The question files and the picking of questions: the file format read with its checks, every
 // question of a level shown once before any repeats, and the answers split and judged.
 #include "AnswerChoices.h"
-#include "Compat.h"
 #include "FakeHost.h"
 #include "Form9TestSeam.h"
 #include "QuestionBank.h"

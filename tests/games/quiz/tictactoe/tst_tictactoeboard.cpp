@@ -1,6 +1,5 @@
 // The tic-tac-toe board: who starts, the deal of topics, lines through the last square taken,
 // the cat game and the counters.
-#include "Compat.h"
 #include "Form9TestSeam.h"
 #include "RandomTestSeam.h"
 #include "TicTacToeBoard.h"

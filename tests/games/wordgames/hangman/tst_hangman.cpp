@@ -3,7 +3,7 @@
 // with its conflict and save question, and closing while a word's ending still runs.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"

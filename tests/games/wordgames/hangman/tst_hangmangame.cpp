@@ -1,6 +1,5 @@
 // The hangman game without its window: the built-in lists, the cycles of each level with the
 // "Word Usage" notice, letter guesses, the miss rule by level and the order of the figure parts.
-#include "Compat.h"
 #include "FakeHost.h"
 #include "HangmanTestSeam.h"
 #include "RandomTestSeam.h"

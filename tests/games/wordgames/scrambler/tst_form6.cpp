@@ -3,7 +3,6 @@
 // kept in step, Help Display and View Panels, the panel picture and colour, and closing.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
 #include "Controls.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
@@ -19,6 +18,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "Twips.h"
 #include "WindowControls.h"
 #include "WindowSteps.h"
 

@@ -1,10 +1,10 @@
 // The word scrambler's rounds: a word of the current level is picked without repeats in its
 // cycle and scrambled; two attempts score 5 or 3 points; the turn passes by the player option;
 // the levels follow each other from 1 to 6 and round again; the countdown asks its seconds.
-#include "Compat.h"
 #include "FakeHost.h"
 #include "RandomTestSeam.h"
 #include "ScramblerFixture.h"
+#include "TextConversion.h"
 
 #include <QSet>
 #include <QtTest>

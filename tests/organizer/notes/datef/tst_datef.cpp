@@ -2,7 +2,7 @@
 // lists, typed years out of range, the calendar, the printout and the panel colour.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "Cordane1.h"
 #include "DateF.h"
 #include "FakeHost.h"

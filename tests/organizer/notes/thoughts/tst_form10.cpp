@@ -3,7 +3,7 @@
 // and the print preview.
 #include "ActivityRegistry.h"
 #include "ChromeTestSeam.h"
-#include "Compat.h"
+#include "Colors.h"
 #include "ControlEvents.h"
 #include "Cordane1.h"
 #include "FailingWrites.h"
@@ -19,6 +19,7 @@
 #include "ScreenReader.h"
 #include "Startfrm.h"
 #include "Toolbar.h"
+#include "Twips.h"
 #include "WindowControls.h"
 
 #include <QDir>

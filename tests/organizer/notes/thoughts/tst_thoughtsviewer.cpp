@@ -1,6 +1,5 @@
 // The thoughts and their files: line breaks, the record limits, empty files, the random choice
 // without repeats, the search match after match, the printed lines and the shipped files.
-#include "CompatCore.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
 #include "Form10TestSeam.h"

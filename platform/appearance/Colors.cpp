@@ -1,24 +1,15 @@
-#include "Compat.h"
+#include "Colors.h"
 
 #include <QCheckBox>
+#include <QPalette>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace pastimo {
-
-QFont msSansSerifFont(qreal points, bool bold)
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 namespace {
 
@@ -110,6 +101,12 @@ QColor colorFromNumber(qint64 number)
 qint64 numberFromColor(const QColor &color)
 {
     return qint64(color.red()) | (qint64(color.green()) << 8) | (qint64(color.blue()) << 16);
+}
+
+bool isColorNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*-?\\d{1,10}\\s*$"));
+    return digits.match(text).hasMatch();
 }
 
 qint64 QBColor(int index)

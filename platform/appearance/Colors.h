@@ -1,21 +1,12 @@
 #pragma once
 
-#include "CompatCore.h"
-
 #include <QColor>
-#include <QDate>
-#include <QFont>
-#include <QRect>
 #include <QString>
-#include <QTime>
 
+class QPalette;
 class QWidget;
 
 namespace pastimo {
-
-// The dialog face "MS Sans Serif": a sans-serif face of Arial's metrics stands in, so text fits
-// the room the windows' layouts give it.
-QFont msSansSerifFont(qreal points = 8.25, bool bold = false);
 
 // A control's background colour (filled in) and its text colour. Either keeps the control's text
 // legible while it is disabled: its text colour faded toward the background only as far as it still
@@ -34,6 +25,8 @@ QColor readableTextColor(const QColor &text, const QColor &back);
 // Colour numbers are 0x00BBGGRR.
 QColor colorFromNumber(qint64 number);
 qint64 numberFromColor(const QColor &color);
+// Whether a text is a colour number (decimal digits, as the settings files store them).
+bool isColorNumber(const QString &text);
 // The 16-colour palette, 0 black .. 15 bright white.
 qint64 QBColor(int index);
 
