@@ -1,6 +1,7 @@
 // The control builder names, places and labels every control the same way, and single-instance
 // windows can be dropped by tests.
 #include "CachingStyle.h"
+#include "Colors.h"
 #include "Controls.h"
 #include "DialogFace.h"
 #include "DrawnIcon.h"
