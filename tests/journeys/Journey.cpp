@@ -92,7 +92,6 @@ Program::Program(const std::function<void()> &beforeStart)
     if (beforeStart)
         beforeStart();
     registerActivityWindows();
-    userInput::reportUnstampedInput();
     StartfrmTestSeam::setEndProgram([this] { ++endRequests; });
     main = Startfrm::instance();
     main->loadAndShow();
@@ -533,7 +532,7 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
     QWidget *widget = button ? toolbar->widgetForAction(button) : nullptr;
     if (!widget || !widget->isVisible())
         return false;
-    userInput::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseClick(widget, Qt::LeftButton);
     settle();
     checkAfterStep(QStringLiteral("a click on %1 button %2 of %3")
                        .arg(toolbar->objectName())
@@ -544,13 +543,10 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
 
 void closeBox(QWidget *window)
 {
-    // The user's click on the frame's close box carries the X server's time, as any click does.
-    userInput::asUserAction(window, [window] {
-        if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
-            handle->close();
-        else
-            window->close();
-    });
+    if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
+        handle->close();
+    else
+        window->close();
     settle();
     checkAfterStep(QStringLiteral("the close box of ") + window->objectName());
 }
@@ -564,7 +560,7 @@ void pressKey(QWidget *window, Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
-    userInput::keyClick(target, key);
+    QTest::keyClick(target, key);
     settle();
     checkAfterStep(
         QStringLiteral("the key %1 in %2").arg(QKeySequence(key).toString(), window->objectName()));
@@ -586,8 +582,7 @@ bool chooseMenuItem(QWidget *window, const QString &name)
             emit menu->aboutToShow();
     if (!item->isEnabled() || !item->isVisible())
         return false;
-    // The click or key that chooses the item carries the X server's time.
-    userInput::asUserAction(window, [item] { item->trigger(); });
+    item->trigger();
     settle();
     checkAfterStep(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
     return true;

@@ -7,7 +7,6 @@
 
 #include "FakeHost.h"
 #include "QtHost.h"
-#include "UserInput.h"
 #include "WindowSteps.h"
 
 #include <QByteArray>

@@ -258,7 +258,7 @@ private:
         auto *button = w->findChild<QPushButton *>(name);
         if (!button || !button->isVisible() || !button->isEnabled())
             return false;
-        userInput::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         settle();
         checkAfterStep(QStringLiteral("a click on %1 of %2").arg(name, w->objectName()));
         return true;
@@ -274,7 +274,7 @@ private:
             pressEscape(w);
             return;
         case Way::Mouse:
-            userInput::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
             settle();
             checkAfterStep(QStringLiteral("a click on %1 of %2").arg(closer, w->objectName()));
             return;
@@ -304,7 +304,7 @@ private:
                 QTimer::singleShot(0, qApp, [] {
                     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                     if (box && box->defaultButton())
-                        userInput::mouseClick(box->defaultButton(), Qt::LeftButton);
+                        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
                 });
             };
             return;

@@ -170,48 +170,6 @@ private slots:
                 + told);
     }
 
-    // Under X11 a journey's key comes to the program with the X server's time, as a user's
-    // does: the window it went to tells the window manager so, and a window the program shows
-    // after it is stamped with that time or a later one, not with an older one the program
-    // happened to hear of before. A key sent past the server is reported, and fails its journey.
-    void keysCarryTheServersTime()
-    {
-        if (headless())
-            QSKIP("only an X server stamps input with its time");
-        QWidget window;
-        window.setObjectName(QStringLiteral("Stamped"));
-        window.show();
-        QVERIFY(activeSoon(&window));
-        const quint32 before = userInput::userTimeOf(&window);
-        userInput::keyClick(&window, Qt::Key_Shift);
-        const quint32 stamped = userInput::userTimeOf(&window);
-        QVERIFY2(stamped > before,
-            qPrintable(QStringLiteral("user time %1, then %2").arg(before).arg(stamped)));
-        QWidget next;
-        next.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&next));
-        QVERIFY2(userInput::userTimeOf(&next) >= stamped,
-            qPrintable(QStringLiteral("shown with %1 after a key at %2")
-                           .arg(userInput::userTimeOf(&next))
-                           .arg(stamped)));
-
-        userInput::reportUnstampedInput();
-        static QStringList warnings;
-        warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
-                if (type == QtWarningMsg)
-                    warnings << text;
-            });
-        QTest::keyClick(&next, Qt::Key_Shift);
-        userInput::keyClick(&next, Qt::Key_Shift);
-        qInstallMessageHandler(previous);
-        QCOMPARE(warnings,
-            QStringList { QStringLiteral("A key or click reached the program without the X "
-                                         "server's time: a journey sends its input through the "
-                                         "steps of UserInput.h") });
-    }
-
     // The journeys after one that left the program so start a new one: the next leaving
     // journey's set-up passes (its failure is its own, above), and so does the journey after
     // the last. The run fails exactly the leaving journeys.

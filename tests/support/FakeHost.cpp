@@ -9,7 +9,6 @@
 #include "ProgramFolder.h"
 #include "QtHost.h"
 #include "RandomTestSeam.h"
-#include "UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,7 +90,7 @@ MsgAnswer FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
             QPointer<QWidget> shown = QApplication::activeModalWidget();
             if (!shown)
                 return;
-            userInput::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
+            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
             if (shown && shown->isVisible()) {
                 ++boxesLeftOpen;
                 shown->close();

@@ -6,7 +6,6 @@
 
 #include "FakeHost.h"
 #include "FocusReading.h"
-#include "UserInput.h"
 #include "WindowSteps.h"
 
 #include <QAccessible>
@@ -43,7 +42,7 @@ inline void answerWith(
         seen.shown = true;
         box->setFocus();
         box->selectAll();
-        userInput::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Delete);
         const qsizetype before = host.sounds.count(QStringLiteral("<beep>"));
         if (composed) {
             QInputMethodEvent commit;
@@ -56,11 +55,11 @@ inline void answerWith(
         seen.changeTo = box->text();
         seen.changeLive = change->isEnabled() && changeAll->isEnabled() && autoCorrect->isEnabled();
         // A press on a button that is off does nothing.
-        userInput::mouseClick(change, Qt::LeftButton);
+        QTest::mouseClick(change, Qt::LeftButton);
         if (!dialog->isVisible())
             return;
         typeText(box, instead);
-        userInput::mouseClick(change, Qt::LeftButton);
+        QTest::mouseClick(change, Qt::LeftButton);
     });
 }
 
@@ -87,7 +86,7 @@ inline void listen(QList<Heard> &heard, int count)
         heard << Heard { reading->text(QAccessible::Name), reading->text(QAccessible::Description),
             focusreading::focusFault(dialog) };
         listen(heard, count - 1);
-        userInput::mouseClick(ignore, Qt::LeftButton);
+        QTest::mouseClick(ignore, Qt::LeftButton);
     });
 }
 

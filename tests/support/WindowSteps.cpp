@@ -4,7 +4,6 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
-#include "UserInput.h"
 #include "WindowChrome.h"
 
 #include <QAbstractButton>
@@ -38,7 +37,7 @@ void typeOnFocus(const QString &keys)
     for (const QChar c : keys) {
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
-        userInput::keyClick(target, c.toLatin1());
+        QTest::keyClick(target, c.toLatin1());
         settle();
     }
 }
@@ -56,7 +55,7 @@ void typeText(QWidget *control, const QString &text)
             ? Qt::Key(typed.at(0).toUpper().unicode())
             : u == u' ' ? Qt::Key_Space
                         : Qt::Key_unknown;
-        userInput::sendKeyClick(control, key, typed);
+        QTest::sendKeyEvent(QTest::Click, control, key, typed, Qt::NoModifier);
     }
 }
 
@@ -148,8 +147,8 @@ QList<QWidget *> popupsOfRightClick(QWidget *window, const QPoint &at)
         QTimer::singleShot(0, &looking, look);
     };
     QTimer::singleShot(0, &looking, look);
-    userInput::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
-    userInput::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
     QCoreApplication::processEvents();
     closeShown();
     return popups;
