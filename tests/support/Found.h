@@ -7,7 +7,21 @@
 #include <QString>
 #include <QtTest>
 
-#include <source_location>
+// Where a test called a helper: the file and line of the call, taken as a default argument
+// (CallSite at = CallSite::current()), as CallSite gives them; clang 14 has no
+// CallSite with this standard library.
+struct CallSite
+{
+    const char *m_file;
+    int m_line;
+    static constexpr CallSite current(
+        const char *file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return { file, line };
+    }
+    constexpr const char *file_name() const { return m_file; }
+    constexpr int line() const { return m_line; }
+};
 
 // Fails the test case when `found` (a pointer, an optional) holds nothing, saying what was looked
 // for, and returns from the test function: VERIFY_FOUND(title, QStringLiteral("March 2007")).
@@ -18,7 +32,7 @@
 // function): fails the test case, saying what was looked for, at the line of the test that
 // called the finder. The finder then gives back a stand-in that does nothing, so that the case
 // runs to its end.
-inline void failNotFound(const QString &what, const std::source_location &at)
+inline void failNotFound(const QString &what, const CallSite &at)
 {
     QTest::qFail(qPrintable(QStringLiteral("not found: ") + what), at.file_name(), int(at.line()));
 }

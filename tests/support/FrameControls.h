@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QtTest>
 
-#include <source_location>
-
 // The frame's controls, found by their names as a window's own controls are: the top toolbar
 // (the main window's and every activity window's), the side toolbar, the status bar, the Options
 // menu and the Help command of an activity window.
@@ -40,8 +38,8 @@ inline QString toolbarButtonName(const pastimo::Toolbar *toolbar, int key)
 
 // A toolbar's button by its key. A toolbar without it fails the test case, naming the button,
 // and gives back a stand-in that is off and hidden and does nothing (Found.h).
-inline QAction *toolbarButton(const pastimo::Toolbar *toolbar, int key,
-    const std::source_location &at = std::source_location::current())
+inline QAction *toolbarButton(
+    const pastimo::Toolbar *toolbar, int key, const CallSite &at = CallSite::current())
 {
     if (QAction *button = toolbar->button(key))
         return button;
@@ -54,8 +52,8 @@ inline QAction *toolbarButton(const pastimo::Toolbar *toolbar, int key,
 
 // A click on a toolbar's button as the mouse gives it. A toolbar without the button, or that
 // shows no widget for it, fails the test case, naming it, and nothing is clicked.
-inline void clickToolbarButton(const pastimo::Toolbar *toolbar, int key,
-    const std::source_location &at = std::source_location::current())
+inline void clickToolbarButton(
+    const pastimo::Toolbar *toolbar, int key, const CallSite &at = CallSite::current())
 {
     QAction *button = toolbar->button(key);
     QWidget *widget = button ? toolbar->widgetForAction(button) : nullptr;

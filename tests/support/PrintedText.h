@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <source_location>
 
 // Fails the test case, naming what was found, when the list is not empty.
 #define VERIFY_NONE(list)                                                                          \
@@ -43,8 +42,7 @@ inline const pastimo::PrintTextRun *textRun(
 // The same for a text the page must print. A page without it fails the test case, naming the
 // text and the page, and a blank stand-in is given back (Found.h).
 inline const pastimo::PrintTextRun *printedRun(const pastimo::PrintDocument &doc,
-    const QString &text, int page = 0,
-    const std::source_location &at = std::source_location::current())
+    const QString &text, int page = 0, const CallSite &at = CallSite::current())
 {
     if (const pastimo::PrintTextRun *run = textRun(doc, text, page))
         return run;

@@ -159,8 +159,7 @@ private:
         return printed::textRun(find<PrintPreview>("vp")->document(), text);
     }
     // A text the first page must print: one it does not print fails the case (PrintedText.h).
-    const PrintTextRun *pageRun(
-        const QString &text, const std::source_location &at = std::source_location::current()) const
+    const PrintTextRun *pageRun(const QString &text, const CallSite &at = CallSite::current()) const
     {
         return printed::printedRun(find<PrintPreview>("vp")->document(), text, 0, at);
     }

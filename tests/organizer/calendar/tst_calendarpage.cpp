@@ -42,8 +42,8 @@ private:
         return doc;
     }
     // A text of the first page; one it does not print fails the case (PrintedText.h).
-    static const PrintTextRun *run(const PrintDocument &doc, const QString &text,
-        const std::source_location &at = std::source_location::current())
+    static const PrintTextRun *run(
+        const PrintDocument &doc, const QString &text, const CallSite &at = CallSite::current())
     {
         return printed::printedRun(doc, text, 0, at);
     }

@@ -53,8 +53,7 @@ struct Window
         panel->CapturePreviewSize();
     }
     // A text of the first page; one it does not print fails the case (PrintedText.h).
-    const PrintTextRun *run(
-        const QString &text, const std::source_location &at = std::source_location::current()) const
+    const PrintTextRun *run(const QString &text, const CallSite &at = CallSite::current()) const
     {
         return printed::printedRun(panel->document(), text, 0, at);
     }

@@ -119,7 +119,7 @@ private:
         return s;
     }
     // Whether a figure part (1..9) shows; a part without shapes fails the case (Found.h).
-    bool partShown(int part, const std::source_location &at = std::source_location::current()) const
+    bool partShown(int part, const CallSite &at = CallSite::current()) const
     {
         const QList<HangmanShape *> shapes = HangmanTestSeam::partShapes(w, part);
         if (shapes.isEmpty()) {
