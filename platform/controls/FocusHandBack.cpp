@@ -61,8 +61,10 @@ class FocusHandBack : public QObject
 public:
     FocusHandBack()
     {
-        connect(qApp, &QApplication::focusChanged, this,
-            [](QWidget *old, QWidget *now) { remember(old, now); });
+        // A program without widgets (the logic's tests) has no focus to follow.
+        if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            connect(app, &QApplication::focusChanged, this,
+                [](QWidget *old, QWidget *now) { remember(old, now); });
     }
 
 protected:
