@@ -96,7 +96,7 @@ void printDayLine(PrintDocument &doc, const QList<DayCell> &cells)
 {
     QList<PrintFitting::Cell> fitted;
     for (const DayCell &c : cells)
-        fitted << PrintFitting::Cell { c.text, c.room.right - c.room.left, c.centred };
+        fitted << PrintFitting::Cell { c.text, PrintFitting::roomWidth(c.room), c.centred };
     const double bottom = doc.pageHeight() - doc.marginBottom();
     double height = 0;
     QList<double> sizes = PrintFitting::rowSizes(doc, fitted, PrintFitting::Unbounded, &height);
@@ -117,7 +117,7 @@ void printDayLine(PrintDocument &doc, const QList<DayCell> &cells)
             PrintFitting::printCentred(doc, c.text, c.at, c.room);
         } else {
             doc.setCurrentX(c.at);
-            doc.printWrapped(c.text, c.room.right - c.room.left);
+            doc.printWrapped(c.text, PrintFitting::roomWidth(c.room));
         }
         below = std::max(below, doc.currentY());
     }

@@ -18,11 +18,6 @@ namespace {
 constexpr double SizeStep = 0.5;
 constexpr double SmallestSize = 1;
 
-double roomWidth(const Room &room)
-{
-    return std::max(0.0, room.right - room.left);
-}
-
 bool allFit(const PrintDocument &doc, const QList<Header> &headers)
 {
     return std::all_of(headers.begin(), headers.end(),
@@ -51,13 +46,17 @@ double fittingSize(PrintDocument &doc, const QList<Header> &headers)
     return size;
 }
 
-// The left edge of a text centred on `centre`, moved into its room as far as it can be.
+// The left edge of something `width` wide centred on `centre`, moved into its room as far as
+// it can be.
+double leftEdgeIn(double centre, double width, const Room &room)
+{
+    return std::max(std::min(centre - width / 2.0, room.right - width), room.left);
+}
+
+// The left edge of a header centred on its place, moved into its room as far as it can be.
 double placed(const PrintDocument &doc, const Header &h)
 {
-    const double width = doc.textWidth(h.text);
-    double x = h.centre - width / 2.0;
-    x = std::min(x, h.room.right - width);
-    return std::max(x, h.room.left);
+    return leftEdgeIn(h.centre, doc.textWidth(h.text), h.room);
 }
 
 double widestWord(const PrintDocument &doc, const QStringList &words)
@@ -127,6 +126,11 @@ QList<double> rowSizes(
     return sizes;
 }
 
+double roomWidth(const Room &room)
+{
+    return std::max(0.0, room.right - room.left);
+}
+
 Room within(const Room &room, const Room &kept)
 {
     return { std::max(room.left, kept.left), std::min(room.right, kept.right) };
@@ -181,11 +185,7 @@ int printCentred(PrintDocument &document, const QString &text, double centre, co
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, document.textWidth(line));
-    double moved = centre;
-    if (moved + widest / 2.0 > room.right)
-        moved = room.right - widest / 2.0;
-    if (moved - widest / 2.0 < room.left)
-        moved = room.left + widest / 2.0;
+    const double moved = leftEdgeIn(centre, widest, room) + widest / 2.0;
     for (const QString &line : lines) {
         document.setCurrentX(moved - document.textWidth(line) / 2.0);
         document.printText(line);

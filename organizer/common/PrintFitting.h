@@ -49,6 +49,9 @@ inline constexpr Room Anywhere { -std::numeric_limits<double>::infinity(),
 // The part of a room that lies within another.
 Room within(const Room &room, const Room &kept);
 
+// How wide a room is, twips (none when its ends have crossed).
+double roomWidth(const Room &room);
+
 // A heading keeps at least this far from the paper's edges, twips (as far in as a table
 // printout's frame).
 inline constexpr double PaperEdge = 100;

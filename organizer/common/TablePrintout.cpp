@@ -105,18 +105,14 @@ PrintFitting::Room cellRoom(
     return PrintFitting::within(room, pass.kept);
 }
 
-double roomWidth(const PrintFitting::Room &room)
-{
-    return std::max(0.0, room.right - room.left);
-}
-
 // A 25-character cell is written in its 25 places, padded with blanks, when they fit in its
 // column; otherwise its text alone, which wraps within the column like any other cell's.
 bool paddedFits(const PrintDocument &doc, const Layout &layout, const Pass &pass,
     const Column &column, const QString &text)
 {
     return column.align == Masked25
-        && doc.textWidth(masked25(text)) <= roomWidth(cellRoom(doc, layout, pass, column));
+        && doc.textWidth(masked25(text))
+        <= PrintFitting::roomWidth(cellRoom(doc, layout, pass, column));
 }
 
 // A row's cells with the widths of their columns.
@@ -126,7 +122,7 @@ QList<PrintFitting::Cell> rowCells(
     QList<PrintFitting::Cell> row;
     for (int c = 0; c < layout.columns.size(); ++c)
         row << PrintFitting::Cell { cells.value(c),
-            roomWidth(cellRoom(doc, layout, pass, layout.columns[c])) };
+            PrintFitting::roomWidth(cellRoom(doc, layout, pass, layout.columns[c])) };
     return row;
 }
 
@@ -146,7 +142,7 @@ void printCell(PrintDocument &doc, const Layout &layout, const Pass &pass, const
         // in, as far in as its first letter must stand (blanks before it leave no ink).
         const QStringList lines = paddedFits(doc, layout, pass, column, text)
             ? QStringList { masked25(text) }
-            : doc.wrapText(text, roomWidth(room));
+            : doc.wrapText(text, PrintFitting::roomWidth(room));
         for (const QString &line : lines) {
             qsizetype blanks = 0;
             while (blanks < line.size() && line.at(blanks) == QLatin1Char(' '))

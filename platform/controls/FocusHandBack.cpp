@@ -101,18 +101,17 @@ private:
         // list that pops up keeps its own focus.
         if (!window->isVisible() || window->windowType() == Qt::Popup)
             return;
-        QWidget *focused = window->focusWidget();
-        if (focused) {
+        if (QWidget *focused = window->focusWidget()) {
             if (!holds(panel, focused))
                 return;
+            // Qt would pass the focus on to the next control at once, running its focus
+            // handling.
+            focused->clearFocus();
         } else {
             const WindowState *s = Binder::instance().findState(window);
             if (!s || s->focusHistory.isEmpty() || !holds(panel, s->focusHistory.last()))
                 return;
         }
-        // Qt would pass the focus on to the next control at once, running its focus handling.
-        if (focused)
-            focused->clearFocus();
         QPointer<QWidget> alive(window);
         later(window, [alive] {
             if (alive)

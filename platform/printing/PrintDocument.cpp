@@ -252,16 +252,6 @@ int PrintDocument::printWrapped(const QString &text, double room)
     return int(lines.size());
 }
 
-int PrintDocument::printCentredWrapped(const QString &text, double centre, double room)
-{
-    const QStringList lines = wrapText(text, room);
-    for (const QString &line : lines) {
-        m_x = centre - textWidth(line) / 2.0;
-        printText(line);
-    }
-    return int(lines.size());
-}
-
 void PrintDocument::printText(const QString &text)
 {
     PrintPage &page = writablePage();

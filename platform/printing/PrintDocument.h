@@ -180,10 +180,8 @@ public:
     // made and the rest of the text is left out.
     QStringList wrapText(const QString &text, double room, int maxLines = -1) const;
     // Prints a text broken as wrapText breaks it, one line under the other, each line starting
-    // at X (printWrapped) or centred on `centre` (printCentredWrapped); Y ends below the last
-    // line, X at the left margin. Returns the number of lines.
+    // at X; Y ends below the last line, X at the left margin. Returns the number of lines.
     int printWrapped(const QString &text, double room);
-    int printCentredWrapped(const QString &text, double centre, double room);
     void drawLine(double x1, double y1, double x2, double y2);
     // Places a table at the current Y, at its left edge or centred between the margins; Y moves
     // below it.
