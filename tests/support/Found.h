@@ -8,8 +8,8 @@
 #include <QtTest>
 
 // Where a test called a helper: the file and line of the call, taken as a default argument
-// (CallSite at = CallSite::current()), as CallSite gives them; clang 14 has no
-// CallSite with this standard library.
+// (CallSite at = CallSite::current()), as std::source_location gives them; clang 14 has no
+// std::source_location with this standard library.
 struct CallSite
 {
     const char *m_file;
