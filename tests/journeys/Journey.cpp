@@ -92,6 +92,7 @@ Program::Program(const std::function<void()> &beforeStart)
     if (beforeStart)
         beforeStart();
     registerActivityWindows();
+    userInput::reportStrayInput();
     StartfrmTestSeam::setEndProgram([this] { ++endRequests; });
     main = Startfrm::instance();
     main->loadAndShow();
@@ -472,12 +473,6 @@ bool mainWindowAnswered(const Startfrm *main)
 
 QString checkInFrontAgain(QWidget *window)
 {
-    const auto activeName = [] {
-        const QWidget *active = QApplication::activeWindow();
-        return active
-            ? windowName(active) + (active->isVisible() ? QString() : QStringLiteral(" (hidden)"))
-            : QStringLiteral("none");
-    };
     if (headless()) {
         const QWidget *active = QApplication::activeWindow();
         if (active && active != window && active->isVisible())
@@ -487,8 +482,8 @@ QString checkInFrontAgain(QWidget *window)
         window->activateWindow();
     }
     if (!takesKeys(window))
-        return QStringLiteral("%1 is not the active window again (active: %2)")
-            .arg(windowName(window), activeName());
+        return QStringLiteral("%1 is not the active window again (%2)")
+            .arg(windowName(window), userInput::focusReport());
     return {};
 }
 
@@ -532,7 +527,7 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
     QWidget *widget = button ? toolbar->widgetForAction(button) : nullptr;
     if (!widget || !widget->isVisible())
         return false;
-    QTest::mouseClick(widget, Qt::LeftButton);
+    userInput::mouseClick(widget, Qt::LeftButton);
     settle();
     checkAfterStep(QStringLiteral("a click on %1 button %2 of %3")
                        .arg(toolbar->objectName())
@@ -543,10 +538,13 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
 
 void closeBox(QWidget *window)
 {
-    if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
-        handle->close();
-    else
-        window->close();
+    // The user's click on the frame's close box carries the X server's time, as any click does.
+    userInput::asUserAction(window, [window] {
+        if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
+            handle->close();
+        else
+            window->close();
+    });
     settle();
     checkAfterStep(QStringLiteral("the close box of ") + window->objectName());
 }
@@ -560,7 +558,7 @@ void pressKey(QWidget *window, Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
-    QTest::keyClick(target, key);
+    userInput::keyClick(target, key);
     settle();
     checkAfterStep(
         QStringLiteral("the key %1 in %2").arg(QKeySequence(key).toString(), window->objectName()));
@@ -582,7 +580,8 @@ bool chooseMenuItem(QWidget *window, const QString &name)
             emit menu->aboutToShow();
     if (!item->isEnabled() || !item->isVisible())
         return false;
-    item->trigger();
+    // The click or key that chooses the item carries the X server's time.
+    userInput::asUserAction(window, [item] { item->trigger(); });
     settle();
     checkAfterStep(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
     return true;

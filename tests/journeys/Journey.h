@@ -7,6 +7,7 @@
 
 #include "FakeHost.h"
 #include "QtHost.h"
+#include "UserInput.h"
 #include "WindowSteps.h"
 
 #include <QByteArray>

@@ -113,7 +113,8 @@ QString checkChromeWindow(const Program &p, int code)
     if (shownWindows().size() != 1)
         return QStringLiteral("more windows are shown: %1").arg(shownWindowNames().join(u' '));
     if (!activeSoon(w))
-        return QStringLiteral("%1 is not the active window").arg(want);
+        return QStringLiteral("%1 is not the active window (%2)")
+            .arg(want, userInput::focusReport());
     if (const QStringList misread = misreadTexts(w); !misread.isEmpty())
         return misread.join(QLatin1String("; "));
     if (const QStringList nameless = screenreader::namelessControls(w); !nameless.isEmpty())
@@ -136,7 +137,8 @@ QString checkMainWindow(const Program &p, bool afterTop)
         if (const QString problem = checkInFrontAgain(p.main); !problem.isEmpty())
             return problem;
     } else if (!activeSoon(p.main)) {
-        return QStringLiteral("the main window is not the active window");
+        return QStringLiteral("the main window is not the active window (%1)")
+            .arg(userInput::focusReport());
     }
     if (p.main->windowTitle() != QLatin1String("Pastimo"))
         return QStringLiteral("the main window's caption is %1").arg(p.main->windowTitle());

@@ -37,7 +37,7 @@ void click(QWidget *window, const char *name)
 {
     auto *button = control<QPushButton>(window, QString::fromLatin1(name));
     QVERIFY2(button->isVisible() && button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    userInput::mouseClick(button, Qt::LeftButton);
     settle();
 }
 
@@ -77,7 +77,7 @@ void typeLines(QWidget *box, const QString &text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(box, Qt::Key_Return);
+            userInput::keyClick(box, Qt::Key_Return);
         typeText(box, lines.at(i));
     }
     settle();
@@ -97,8 +97,8 @@ QLineEdit *openItemCellEditor(ChromeWindow *w)
 {
     auto *grid = control<QTableWidget>(w, "VSGd1");
     const QRect at = grid->visualRect(grid->model()->index(0, 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
     settle();
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (editor)
@@ -155,7 +155,7 @@ QWidget *openEntry(Program &p, const QString &entry)
     auto *box = control<QPlainTextEdit>(w, "Text1");
     box->setFocus();
     // The year's text is replaced: all of it selected first.
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     return box;
 }
 
@@ -215,15 +215,15 @@ private slots:
                 const QModelIndex cell = grid->model()->index(0, 1);
                 QVERIFY(cell.isValid());
                 const QRect at = grid->visualRect(cell);
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
-                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+                userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+                userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
                 settle();
                 auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
                 QVERIFY(editor);
                 editor->selectAll();
                 typeText(editor, Typed);
                 shown = editor->text();
-                QTest::keyClick(editor, Qt::Key_Return);
+                userInput::keyClick(editor, Qt::Key_Return);
                 settle();
                 QCOMPARE(grid->model()->index(0, 1).data().toString(), shown);
             }
@@ -245,7 +245,7 @@ private slots:
             click(w, "Command6");
             click(w, "Command2");
             // The year's text is replaced: all of it selected first.
-            QTest::keyClick(control<QWidget>(w, "Text1"), Qt::Key_A, Qt::ControlModifier);
+            userInput::keyClick(control<QWidget>(w, "Text1"), Qt::Key_A, Qt::ControlModifier);
             typeInto(w, "Text1", Typed);
             shown = control<QPlainTextEdit>(w, "Text1")->toPlainText();
             click(w, "Command4");
@@ -382,7 +382,7 @@ private slots:
             if (entry == QLatin1String("to-do grid cell")) {
                 // The cell takes what its editor kept.
                 auto *grid = control<QTableWidget>(box->window(), "VSGd1");
-                QTest::keyClick(box, Qt::Key_Return);
+                userInput::keyClick(box, Qt::Key_Return);
                 settle();
                 QCOMPARE(grid->model()->index(0, 1).data().toString(), kept);
             }
@@ -412,7 +412,7 @@ private slots:
         editor->end(false);
         pasteInto(editor, Omega + QStringLiteral(" today"));
         QCOMPARE(editor->text(), item);
-        QTest::keyClick(editor, Qt::Key_Return);
+        userInput::keyClick(editor, Qt::Key_Return);
         settle();
         QCOMPARE(grid->model()->index(0, 1).data().toString(), item);
     }

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QtTest>
 
 using namespace journey;
@@ -206,7 +205,7 @@ private slots:
         const bool message = shows == QLatin1String("message");
         const auto hostAsBefore = qScopeGuard([&p] {
             p.host.answerKey.reset();
-            p.host.onMessageBox = {};
+            p.host.answerBox = {};
         });
         if (message)
             closeMessageBoxes(p, Way(way));
@@ -258,7 +257,7 @@ private:
         auto *button = w->findChild<QPushButton *>(name);
         if (!button || !button->isVisible() || !button->isEnabled())
             return false;
-        QTest::mouseClick(button, Qt::LeftButton);
+        userInput::mouseClick(button, Qt::LeftButton);
         settle();
         checkAfterStep(QStringLiteral("a click on %1 of %2").arg(name, w->objectName()));
         return true;
@@ -274,7 +273,7 @@ private:
             pressEscape(w);
             return;
         case Way::Mouse:
-            QTest::mouseClick(button, Qt::LeftButton);
+            userInput::mouseClick(button, Qt::LeftButton);
             settle();
             checkAfterStep(QStringLiteral("a click on %1 of %2").arg(closer, w->objectName()));
             return;
@@ -298,14 +297,10 @@ private:
             p.host.answerKey = Qt::Key_Return;
             return;
         case Way::Mouse:
-            // The click comes first; the key the host types then (Shift) changes nothing.
-            p.host.answerKey = Qt::Key_Shift;
-            p.host.onMessageBox = [](const MessageBoxSpec &) {
-                QTimer::singleShot(0, qApp, [] {
-                    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                    if (box && box->defaultButton())
-                        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-                });
+            p.host.answerBox = [](QWidget *shown) {
+                auto *box = qobject_cast<QMessageBox *>(shown);
+                if (box && box->defaultButton())
+                    userInput::mouseClick(box->defaultButton(), Qt::LeftButton);
             };
             return;
         }

@@ -35,6 +35,27 @@ Q_DECLARE_METATYPE(Leftover)
 
 // Journeys that each leave the program where it cannot get back to its start, and one after
 // them. Each leaving journey's own steps pass; the fixture's check after it is what must fail.
+// A window that notes, for each key and click it takes, whether it was the window with the
+// focus as the program knew it then.
+class InputTaker : public QWidget
+{
+public:
+    InputTaker() { resize(200, 150); }
+    QStringList heard;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { heard << QStringLiteral("key in ") + where(); }
+    void mousePressEvent(QMouseEvent *) override { heard << QStringLiteral("click in ") + where(); }
+
+private:
+    QString where() const
+    {
+        return QGuiApplication::focusWindow() == windowHandle() && isActiveWindow()
+            ? QStringLiteral("the focused window")
+            : QStringLiteral("a window without the focus");
+    }
+};
+
 class LeavingJourneys : public JourneyFixture
 {
     Q_OBJECT
@@ -168,6 +189,43 @@ private slots:
         QCOMPARE(*failure,
             QStringLiteral("the journey left the program where it cannot get back to its start: ")
                 + told);
+    }
+
+    // Under X11 a journey's key or click reaches a window only once a user's could: the window
+    // shown a moment ago is on the screen, has the keyboard focus, and the program has heard so
+    // (sent at once, QTest's input comes before the window manager has even taken the window up).
+    // A key or click sent past these steps is reported, and fails its journey.
+    void inputComesWhereAUserCouldGiveIt()
+    {
+        if (headless())
+            QSKIP("only under a window manager does a window reach the screen later");
+        InputTaker first;
+        first.setObjectName(QStringLiteral("First"));
+        first.show();
+        userInput::keyClick(&first, Qt::Key_A);
+        QCOMPARE(first.heard, QStringList { QStringLiteral("key in the focused window") });
+        InputTaker second;
+        second.setObjectName(QStringLiteral("Second"));
+        second.move(first.geometry().topRight() + QPoint(40, 0));
+        second.show();
+        userInput::mouseClick(&second, Qt::LeftButton);
+        QCOMPARE(second.heard, QStringList { QStringLiteral("click in the focused window") });
+
+        userInput::reportStrayInput();
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
+        QTest::keyClick(&second, Qt::Key_Shift);
+        userInput::keyClick(&second, Qt::Key_Shift);
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings,
+            QStringList { QStringLiteral("A key or click reached the program past the steps of "
+                                         "UserInput.h, which give input only to a window a user "
+                                         "could reach") });
     }
 
     // The journeys after one that left the program so start a new one: the next leaving

@@ -375,7 +375,7 @@ private slots:
         QVERIFY(withWindow(p, ToolbarButtons::CrosswordPuzzles,
             [&](QWidget *c) { w = static_cast<ChromeWindow *>(c); }));
         QVERIFY(w);
-        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        userInput::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
         settle();
         QWidget *panel = control<QWidget>(w, "Panel3D23");
         QVERIFY(panel->isVisible());
@@ -426,13 +426,13 @@ private slots:
         QWidget *focused = nullptr;
         QVERIFY(withWindow(p, code, [&](QWidget *w) {
             for (const QString &name : std::as_const(clicks)) {
-                QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+                userInput::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
                 settle();
             }
             auto *box = control<QWidget>(w, field);
             if (!typed.isEmpty()) {
-                QTest::mouseClick(box, Qt::LeftButton);
-                QTest::keyClicks(box, typed);
+                userInput::mouseClick(box, Qt::LeftButton);
+                userInput::keyClicks(box, typed);
                 settle();
             }
             // The chords come as a user's keys do, to the window with the focus (a window
@@ -495,7 +495,7 @@ private slots:
             case Before::Opened:
                 break;
             case Before::WordInPlay:
-                QTest::mouseClick(
+                userInput::mouseClick(
                     control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
                 settle();
                 break;
@@ -517,22 +517,22 @@ private slots:
             // leads to is awaited (the window system answers under a window manager).
             QWindow *keyboard = w->windowHandle();
             if (menu) {
-                QTest::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier);
+                userInput::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier);
                 const QList<QMenu *> menus = answeringMenus(w, menu);
                 QMenu *opened = menus.isEmpty() ? nullptr : menus.first();
                 menuOpened = opened && shownSoon([opened] { return opened->isVisible(); });
-                QTest::keyClick(keyboard, Qt::Key_Escape);
+                userInput::keyClick(keyboard, Qt::Key_Escape);
                 menuClosed = menuOpened && shownSoon([opened] { return !opened->isVisible(); });
             } else {
-                QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
-                QTest::keyRelease(keyboard, Qt::Key_Alt);
+                userInput::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+                userInput::keyRelease(keyboard, Qt::Key_Alt);
             }
             keyboardHeld = shownSoon([bar] { return bar->hasFocus() && bar->activeAction(); });
             // (A menu's opening step may set its items: the window is taken as it is now.)
             shownBefore = whatShows(w);
             // The window stays through the whole bound: a close that comes late fails as well.
             stayed = staysShownThrough(w, [keyboard] {
-                QTest::keyClick(keyboard, Qt::Key_Escape);
+                userInput::keyClick(keyboard, Qt::Key_Escape);
                 settle();
             });
             keyboardLeft = shownSoon([bar] { return !bar->hasFocus() && !bar->activeAction(); });
@@ -546,7 +546,7 @@ private slots:
             // the options and keeps them, or does nothing. A window it must not close stays
             // through the whole bound.
             const auto ownEsc = [keyboard] {
-                QTest::keyClick(keyboard, Qt::Key_Escape);
+                userInput::keyClick(keyboard, Qt::Key_Escape);
                 settle();
             };
             if (escCloses) {
@@ -609,7 +609,7 @@ private:
 
     static void pressAlt(QWidget *window, int key)
     {
-        QTest::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier);
+        userInput::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier);
     }
 
     // Types Alt and the key on what has the focus in a window; what the key did, empty when it

@@ -368,7 +368,7 @@ private slots:
         settle();
         const int leftOpen = p.host.boxesLeftOpen;
         p.host.answerKey = Qt::Key_Return;
-        QTest::keyClicks(target, keys);
+        userInput::keyClicks(target, keys);
         settle();
         p.host.answerKey.reset();
         QCOMPARE(p.host.boxes.size(), 1);
@@ -420,7 +420,7 @@ private slots:
             const QString name = control->objectName();
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
                 continue;
-            QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1));
+            userInput::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1));
             if (optionsMenu(w)->isVisible())
                 ++offering;
             else

@@ -72,7 +72,7 @@ class TestSmallerDisplay : public JourneyFixture
         case WayBack::AltX:
             if (!takesKeys(w))
                 return QStringLiteral("%1 does not take keys").arg(w->objectName());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            userInput::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
             // The button shows pressed for a moment, then is clicked.
             endAccessKeyPresses();
             settle();

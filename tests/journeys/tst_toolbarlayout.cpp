@@ -74,7 +74,7 @@ bool customize(Program &p, const DialogSteps &steps)
             ok = found.size() == 1;
             if (ok) {
                 list->scrollToItem(found.first());
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                userInput::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(found.first()).center());
                 ok = list->currentItem() == found.first();
             }
@@ -83,7 +83,7 @@ bool customize(Program &p, const DialogSteps &steps)
             auto *button = dialog->findChild<QPushButton *>(name);
             ok = ok && button && button->isEnabled();
             if (ok)
-                QTest::mouseClick(button, Qt::LeftButton);
+                userInput::mouseClick(button, Qt::LeftButton);
         }
         if (dialog->isVisible())
             dialog->reject();

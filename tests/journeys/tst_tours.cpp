@@ -109,8 +109,9 @@ private:
                 QStringLiteral("the main window is not back alone after ") + after))
             return false;
         const QString inFront = afterTop ? checkInFrontAgain(p->main)
-            : activeSoon(p->main)        ? QString()
-                                         : QStringLiteral("it is not the active window");
+            : activeSoon(p->main)
+            ? QString()
+            : QStringLiteral("it is not the active window (%1)").arg(userInput::focusReport());
         return step(inFront.isEmpty(),
             QStringLiteral("the main window is not in front after %1: %2").arg(after, inFront));
     }
@@ -196,8 +197,8 @@ private:
             // The user clicks on the next button once the window is in front (under a window
             // manager the focus comes a moment after the window, and a real click would give it).
             if (!step(activeSoon(w),
-                    QStringLiteral("%1 is not the active window after the hand-over")
-                        .arg(windowNameFor(code))))
+                    QStringLiteral("%1 is not the active window after the hand-over (%2)")
+                        .arg(windowNameFor(code), userInput::focusReport())))
                 return false;
         }
         step(clickButton(topToolbar(w), ToolbarButtons::Exit), QStringLiteral("top Exit"));

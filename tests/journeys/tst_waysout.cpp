@@ -132,14 +132,14 @@ bool makeChange(Program &p, ChromeWindow *w, Change change, int palette)
             auto *slot = w->findChild<QLineEdit *>(QStringLiteral("Text2_0"));
             if (!slot || !slot->isEnabled())
                 return false;
-            QTest::keyClicks(slot, QStringLiteral("Dentist"));
+            userInput::keyClicks(slot, QStringLiteral("Dentist"));
         } else {
             auto *entry = w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
             auto *add = w->findChild<QPushButton *>(QStringLiteral("Command1_2"));
             if (!entry || !add)
                 return false;
-            QTest::keyClicks(entry, QStringLiteral("Milk"));
-            QTest::mouseClick(add, Qt::LeftButton);
+            userInput::keyClicks(entry, QStringLiteral("Milk"));
+            userInput::mouseClick(add, Qt::LeftButton);
         }
         settle();
         return true;
@@ -494,7 +494,7 @@ private slots:
                     if (!start || !start->isEnabled())
                         return;
                     p.host.answers << MsgAnswer::Yes;
-                    QTest::mouseClick(start, Qt::LeftButton);
+                    userInput::mouseClick(start, Qt::LeftButton);
                     settle();
                     const auto *status = backup->findChild<Panel3D *>(QStringLiteral("SSPanel2"));
                     seenStatus = status ? status->caption() : QStringLiteral("not found: SSPanel2");
@@ -548,7 +548,7 @@ private slots:
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         if (how == QLatin1String("menu")) {
             QVERIFY(helpCommand(w)->isEnabled());
-            helpCommand(w)->trigger();
+            userInput::asUserAction(w, [w] { helpCommand(w)->trigger(); });
             settle();
         } else if (how == QLatin1String("top")) {
             QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));

@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "QtHost.h"
 #include "RandomTestSeam.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,13 +85,16 @@ MsgAnswer FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     boxes.append({ box });
     if (onMessageBox)
         onMessageBox(box);
-    if (answerKey) {
-        const Qt::Key key = *answerKey;
-        QTimer::singleShot(0, qApp, [this, key] {
+    if (answerKey || answerBox) {
+        const std::function<void(QWidget *)> answer
+            = answerBox ? answerBox : [key = *answerKey](QWidget *shown) {
+                  userInput::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, key);
+              };
+        QTimer::singleShot(0, qApp, [this, answer] {
             QPointer<QWidget> shown = QApplication::activeModalWidget();
             if (!shown)
                 return;
-            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), key);
+            answer(shown);
             if (shown && shown->isVisible()) {
                 ++boxesLeftOpen;
                 shown->close();

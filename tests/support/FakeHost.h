@@ -59,6 +59,9 @@ public:
     // the answer is then the box's, not the script's. A box the key leaves open is closed and
     // counted in boxesLeftOpen.
     std::optional<Qt::Key> answerKey;
+    // The same with a step of the user's own in place of the key (a click on one of its
+    // buttons); it is given the box.
+    std::function<void(QWidget *box)> answerBox;
     int boxesLeftOpen = 0;
 
     QStringList inputPrompts;

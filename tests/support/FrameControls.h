@@ -3,6 +3,7 @@
 #include "Found.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
+#include "UserInput.h"
 #include "WindowControls.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ inline void clickToolbarButton(
             at);
         return;
     }
-    QTest::mouseClick(widget, Qt::LeftButton);
+    userInput::mouseClick(widget, Qt::LeftButton);
 }
 
 inline QMenu *optionsMenu(const QWidget *window)

@@ -2,6 +2,8 @@
 
 // Text that reaches a box as a user pastes or drops it, and the texts the code-page tests paste.
 
+#include "UserInput.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -26,7 +28,7 @@ inline const QString Omega = QStringLiteral("\u03A9");
 inline void pasteWithKeys(QWidget *box, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    userInput::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Drags a text in from another program and drops it on a point of a control.

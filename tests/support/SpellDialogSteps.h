@@ -6,6 +6,7 @@
 
 #include "FakeHost.h"
 #include "FocusReading.h"
+#include "UserInput.h"
 #include "WindowSteps.h"
 
 #include <QAccessible>
@@ -42,7 +43,7 @@ inline void answerWith(
         seen.shown = true;
         box->setFocus();
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
+        userInput::keyClick(box, Qt::Key_Delete);
         const qsizetype before = host.sounds.count(QStringLiteral("<beep>"));
         if (composed) {
             QInputMethodEvent commit;
@@ -55,11 +56,11 @@ inline void answerWith(
         seen.changeTo = box->text();
         seen.changeLive = change->isEnabled() && changeAll->isEnabled() && autoCorrect->isEnabled();
         // A press on a button that is off does nothing.
-        QTest::mouseClick(change, Qt::LeftButton);
+        userInput::mouseClick(change, Qt::LeftButton);
         if (!dialog->isVisible())
             return;
         typeText(box, instead);
-        QTest::mouseClick(change, Qt::LeftButton);
+        userInput::mouseClick(change, Qt::LeftButton);
     });
 }
 
@@ -86,7 +87,7 @@ inline void listen(QList<Heard> &heard, int count)
         heard << Heard { reading->text(QAccessible::Name), reading->text(QAccessible::Description),
             focusreading::focusFault(dialog) };
         listen(heard, count - 1);
-        QTest::mouseClick(ignore, Qt::LeftButton);
+        userInput::mouseClick(ignore, Qt::LeftButton);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Startfrm.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "UserInput.h"
 #include "WindowChrome.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ void typeOnFocus(const QString &keys)
     for (const QChar c : keys) {
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
-        QTest::keyClick(target, c.toLatin1());
+        userInput::keyClick(target, c.toLatin1());
         settle();
     }
 }
@@ -55,7 +56,7 @@ void typeText(QWidget *control, const QString &text)
             ? Qt::Key(typed.at(0).toUpper().unicode())
             : u == u' ' ? Qt::Key_Space
                         : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, control, key, typed, Qt::NoModifier);
+        userInput::sendKeyClick(control, key, typed);
     }
 }
 
@@ -65,7 +66,9 @@ bool becomesActive(QWidget *window)
         && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
     const QString name = window ? window->objectName() : QStringLiteral("(no window)");
     return QTest::qVerify(active, "becomesActive",
-        qPrintable(name + QStringLiteral(" is not the active window")), __FILE__, __LINE__);
+        qPrintable(
+            QStringLiteral("%1 is not the active window (%2)").arg(name, userInput::focusReport())),
+        __FILE__, __LINE__);
 }
 
 void showOverMain(ChromeWindow *window, const QRect &main)
@@ -147,8 +150,8 @@ QList<QWidget *> popupsOfRightClick(QWidget *window, const QPoint &at)
         QTimer::singleShot(0, &looking, look);
     };
     QTimer::singleShot(0, &looking, look);
-    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    userInput::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+    userInput::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
     QCoreApplication::processEvents();
     closeShown();
     return popups;
