@@ -1,23 +1,20 @@
 #include "WindowWithdrawal.h"
 
 #include "WindowManagerWait.h"
+#include "X11Windows.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 #include <xcb/xcb.h>
 
@@ -27,60 +24,8 @@ namespace {
 
 // The longest a showing or a hiding waits for the window manager.
 constexpr int WindowManagerPatienceMs = 2000;
-// ICCCM's WithdrawnState, the first value of WM_STATE.
-constexpr std::uint32_t WithdrawnState = 0;
-
-// The program's X11 connection; null on every other platform (the headless one may offer the
-// interface without one).
-xcb_connection_t *x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t existingAtom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 1, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// The window's property, up to `length` 32-bit values; null when it is not there.
-struct Property
-{
-    xcb_get_property_reply_t *reply = nullptr;
-    Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, int length)
-        : reply(xcb_get_property_reply(connection,
-            xcb_get_property(
-                connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, std::uint32_t(length)),
-            nullptr))
-    {
-    }
-    ~Property() { std::free(reply); }
-    Property(const Property &) = delete;
-    Property &operator=(const Property &) = delete;
-    bool there() const { return reply && reply->type != XCB_ATOM_NONE; }
-    // Its 32-bit values.
-    QList<std::uint32_t> values() const
-    {
-        QList<std::uint32_t> list;
-        if (!there() || reply->format != 32)
-            return list;
-        const int count = xcb_get_property_value_length(reply) / 4;
-        const auto *bytes = static_cast<const char *>(xcb_get_property_value(reply));
-        for (int i = 0; i < count; ++i) {
-            std::uint32_t value = 0;
-            std::memcpy(&value, bytes + 4 * i, sizeof value);
-            list << value;
-        }
-        return list;
-    }
-};
+using x11::existingAtom;
+using x11::Property;
 
 // What the window manager tells the program, as the X server reports it: the answers to the
 // questions the program asks it in its turn, and the changes of the windows' WM_STATE. Watches
@@ -99,7 +44,7 @@ public:
     static WindowManagerReports *instance()
     {
         static QPointer<WindowManagerReports> reports;
-        xcb_connection_t *connection = x11Connection();
+        xcb_connection_t *connection = x11::connection();
         if (!connection)
             return nullptr;
         if (!reports || reports->m_connection != connection)
@@ -232,10 +177,10 @@ private:
 };
 
 // Whether the window manager still holds the window: its WM_STATE is there and not Withdrawn.
-bool stillHeld(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t wmState)
+bool stillHeld(xcb_connection_t *connection, xcb_window_t window)
 {
-    const QList<std::uint32_t> state = Property(connection, window, wmState, 1).values();
-    return !state.isEmpty() && state.first() != WithdrawnState;
+    const std::int64_t state = x11::windowManagerState(connection, window);
+    return state >= 0 && state != x11::WithdrawnState;
 }
 
 // Runs the event loop for the window manager's answers, the user's input held back, until
@@ -283,8 +228,7 @@ void awaitWithdrawal(QWidget *window)
     // letting go of it; until then a window it has not taken up yet looks let go of as well.
     const quint64 question = reports->ask();
     waitForWindowManager(reports, [&] {
-        return (question == 0 || reports->answered(question))
-            && !stillHeld(connection, id, reports->wmState());
+        return (question == 0 || reports->answered(question)) && !stillHeld(connection, id);
     });
 }
 
@@ -294,7 +238,7 @@ void awaitTakenUp(QWidget *window)
     if (!reports)
         return;
     const auto id = xcb_window_t(window->winId());
-    if (stillHeld(reports->connection(), id, reports->wmState()))
+    if (stillHeld(reports->connection(), id))
         return;
     // Once the window manager has caught up with the showing, it has taken the window up.
     const quint64 question = reports->ask();

@@ -1,21 +1,16 @@
 #include "UserInput.h"
 
-#include <QAbstractNativeEventFilter>
+#include "X11Windows.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include <xcb/xcb.h>
 
@@ -27,36 +22,21 @@ namespace {
 // every core busy shows a window late; an idle one shows it at once).
 constexpr int ReachPatienceMs = 10000;
 
-xcb_connection_t *x11Connection()
-{
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // How many steps of input are under way (a click can open a modal window whose keys are steps
 // of their own).
 int g_userSteps = 0;
 
 enum class Input { Click, Key };
 
-// The program's top-level window with the X window `id`; null when it is none of them.
-QWidget *programWindow(xcb_window_t id)
+// The program's top-level window that has the X server's keyboard focus; null when none has.
+QWidget *keyboardFocusWindow(xcb_connection_t *connection)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == id)
-            return w;
-    return nullptr;
+    xcb_get_input_focus_reply_t *focus
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    QWidget *window
+        = focus && focus->focus != XCB_NONE ? QWidget::find(WId(focus->focus)) : nullptr;
+    std::free(focus);
+    return window && window->isWindow() ? window : nullptr;
 }
 
 QString nameOf(const QWidget *w)
@@ -92,22 +72,9 @@ QString unreachable(xcb_connection_t *connection, QWidget *window)
     std::free(attributes);
     if (!viewable)
         return QStringLiteral("the X server does not show it yet");
-    if (!pastWindowManager) {
-        static const xcb_atom_t wmState = atomNamed(connection, "WM_STATE");
-        xcb_get_property_reply_t *state = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, id, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
-        // ICCCM's NormalState.
-        const bool taken = state && state->format == 32 && xcb_get_property_value_length(state) >= 4
-            && *static_cast<const std::uint32_t *>(xcb_get_property_value(state)) == 1;
-        std::free(state);
-        if (!taken)
-            return QStringLiteral("the window manager has not taken it up yet");
-    }
-    xcb_get_input_focus_reply_t *focus
-        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focusId = focus ? focus->focus : xcb_window_t(XCB_NONE);
-    std::free(focus);
-    QWidget *focused = programWindow(focusId);
+    if (!pastWindowManager && x11::windowManagerState(connection, id) != x11::NormalState)
+        return QStringLiteral("the window manager has not taken it up yet");
+    QWidget *focused = keyboardFocusWindow(connection);
     if (pastWindowManager)
         return focused ? QString()
                        : QStringLiteral("the keyboard focus is on %1").arg(nameOf(focused));
@@ -129,7 +96,7 @@ QString unreachable(xcb_connection_t *connection, QWidget *window)
 // within the bound fails the test, saying why; the input is given all the same.
 void reach(QWidget *target, Input input)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     QWidget *window = target ? target->window() : nullptr;
     if (!connection || !window)
         return;
@@ -163,10 +130,8 @@ template <typename Step> void asUser(QWidget *target, Input input, Step step)
 
 QWidget *widgetOf(QWindow *window)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window)
-            return w;
-    return nullptr;
+    // (Asked only of a window that has its platform window: asking any other would make one.)
+    return window && window->handle() ? QWidget::find(window->winId()) : nullptr;
 }
 
 // Reports keys and clicks that reach the program past the steps below.
@@ -291,24 +256,18 @@ void asUserAction(QWidget *target, const std::function<void()> &step)
 
 QString focusReport()
 {
-    const QWidget *focusWindowOf = nullptr;
-    if (const QWindow *focus = QGuiApplication::focusWindow())
-        focusWindowOf = widgetOf(const_cast<QWindow *>(focus));
     QString report = QStringLiteral("active: %1; focus window: %2")
-                         .arg(nameOf(QApplication::activeWindow()), nameOf(focusWindowOf));
-    if (xcb_connection_t *connection = x11Connection()) {
-        xcb_get_input_focus_reply_t *focus
-            = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-        report += QStringLiteral("; keyboard focus: %1")
-                      .arg(nameOf(programWindow(focus ? focus->focus : xcb_window_t(XCB_NONE))));
-        std::free(focus);
-    }
+                         .arg(nameOf(QApplication::activeWindow()),
+                             nameOf(widgetOf(QGuiApplication::focusWindow())));
+    if (xcb_connection_t *connection = x11::connection())
+        report
+            += QStringLiteral("; keyboard focus: %1").arg(nameOf(keyboardFocusWindow(connection)));
     return report;
 }
 
 void reportStrayInput()
 {
-    if (!x11Connection())
+    if (!x11::connection())
         return;
     if (qApp->findChild<StrayInputReport *>(QString(), Qt::FindDirectChildrenOnly))
         return;
