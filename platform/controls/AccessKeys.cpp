@@ -1,4 +1,5 @@
 #include "EventHandling.h"
+#include "KeyboardFocus.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,6 +64,10 @@ public:
         m_timer.start();
         if (m_down.contains(button))
             return;
+        // Keys typed after the access key wait until the button has been clicked: it may hand
+        // the keyboard over to another window.
+        if (m_down.isEmpty())
+            KeyboardFocus::holdKeys();
         m_down.append(button);
         // The button's own blank key shows it down and reports the press; handed to the button
         // alone, so that no key handler of the program sees a blank typed.
@@ -72,6 +77,10 @@ public:
     void endAll()
     {
         m_timer.stop();
+        // The keys after it are looked at once the clicks below have run (they come in from the
+        // event loop).
+        if (!m_down.isEmpty())
+            KeyboardFocus::releaseKeys();
         while (!m_down.isEmpty()) {
             const QPointer<QAbstractButton> button = m_down.takeFirst();
             if (!button)

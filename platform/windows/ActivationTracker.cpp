@@ -1,5 +1,6 @@
 #include "ActivationTracker.h"
 
+#include "KeyboardFocus.h"
 #include "WindowManagerWait.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ void ActivatableWindow::resetActivation()
 ActivationTracker::ActivationTracker()
 {
     qApp->installEventFilter(this);
+    // The keyboard follows the windows as they are handed over.
+    KeyboardFocus::install();
 }
 
 ActivationTracker &ActivationTracker::instance()
