@@ -42,5 +42,5 @@ void registerActivityWindows()
     ActivityRegistry::registerWindow(ToolbarButtons::SoundInformation, [] { Form2::showModal(); });
     ActivityRegistry::registerWindow(ToolbarButtons::AboutWindow, [] { About1::showModal(); });
     // The organizer windows' Utilities menus open the backup utility.
-    BackupMenu::ShowUtility = [] { Backup1::showModal(); };
+    BackupMenu::registerUtility([] { Backup1::showModal(); });
 }

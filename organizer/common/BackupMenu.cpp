@@ -35,7 +35,7 @@ void BackupMenu::OpenBackupUtility()
     WorkValue = m_config.workValue ? m_config.workValue() : 0;
     BackupMode = MakeBackupMode;
     BackupCategory = m_config.backupCategory;
-    ShowUtility();
+    s_showUtility();
     RestorePointer();
     if (m_config.afterBackup)
         m_config.afterBackup();
@@ -51,7 +51,7 @@ void BackupMenu::OpenRestoreUtility()
     BackupMode = RestoreMode;
     BackupCategory = m_config.restoreCategory;
     WorkValue = m_config.workValue ? m_config.workValue() : 0;
-    ShowUtility();
+    s_showUtility();
     if (m_config.reloadAfterRestore)
         m_config.reloadAfterRestore();
     QCoreApplication::processEvents();

@@ -13,8 +13,8 @@
 //     c.reloadAfterRestore = [this] { Form_Load(); };
 //     backup = new BackupMenu(mU, mUB, mUR, c, this);
 //
-// The utility itself is shown through ShowUtility, which the program sets when the backup
-// window is part of it (app/Registrations.cpp). Until then both items stay disabled.
+// The program registers the utility's window when the backup window is part of it
+// (app/Registrations.cpp). Until then both items stay disabled.
 
 #include <QObject>
 #include <functional>
@@ -26,10 +26,6 @@ class BackupMenu : public QObject
 {
     Q_OBJECT
 public:
-    // Shows the backup utility modal and returns when it has closed. Empty while the program
-    // has no backup window: the menu items are then disabled.
-    static inline std::function<void()> ShowUtility;
-
     struct Config
     {
         // Whether there is data to back up (the backup item is offered only then).
@@ -54,7 +50,11 @@ public:
 
     BackupMenu(QMenu *mU, QAction *mUB, QAction *mUR, Config config, QObject *parent = nullptr);
 
-    static bool utilityAvailable() { return bool(ShowUtility); }
+    // The backup utility: `show` shows it modal and returns when it has closed. While none is
+    // registered, the menu items are disabled.
+    static void registerUtility(std::function<void()> show) { s_showUtility = std::move(show); }
+    static void clearUtility() { s_showUtility = nullptr; }
+    static bool utilityAvailable() { return bool(s_showUtility); }
 
     // The menu opens: the backup item while there is data, the restore item always (both only
     // while the utility is available).
@@ -63,6 +63,8 @@ public:
     void OpenRestoreUtility();
 
 private:
+    static inline std::function<void()> s_showUtility;
+
     QAction *m_backup;
     QAction *m_restore;
     Config m_config;

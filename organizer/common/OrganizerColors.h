@@ -82,14 +82,14 @@ public:
     // "Default" is saved as its colour number unless "No" is chosen again.
     void windowLoaded();
 
-    // 0 while the colour routine works on the panel colour, 1 on the text colour.
-    qint16 colorTarget() const { return ColorTarget; }
     // 1 after a panel, text or grid colour was changed.
     qint16 colorsDirty() const { return ColorsDirty; }
     // 1 while the panel colour is the system colour (chosen, or loaded as "Default").
     qint16 panelColorIsDefault() const { return PanelColorIsDefault; }
 
 private:
+    friend struct OrganizerColorsTestSeam;
+
     // Writes the panel and text records, and the grid record while a grid choice is pending.
     void SavePanelColors();
     // Asks whether to save (Yes saves); the answer in WorkValue.
@@ -99,6 +99,7 @@ private:
     void followPrintColor();
     bool panelConflicts(const QColor &color) const;
 
+    // 0 while the colour routine works on the panel colour, 1 on the text colour.
     qint16 ColorTarget = 0;
     qint16 ColorsDirty = 0;
     qint16 PanelColorIsDefault = 0;

@@ -76,14 +76,15 @@ public:
     // told that no misspelled word was found. True when the run may go on.
     static bool DictionaryAvailable(pastimo::SpellChecker *checker, QWidget *dialogParent);
 
-    // Corrections applied during the current run.
-    qint16 spellChangeCount() const { return SpellChangeCount; }
     // 1 after the user changed the autocorrect entries during a check.
     qint16 autoCorrectChanged() const { return AutoCorrectChanged; }
 
 private:
+    friend struct SpellingCheckTestSeam;
+
     QLineEdit *entry(int index) const;
 
+    // Corrections applied during the current run.
     qint16 SpellChangeCount = 0;
     qint16 AutoCorrectChanged = 0;
 

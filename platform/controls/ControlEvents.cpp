@@ -96,6 +96,12 @@ void Binder::queueFocusStep(QWidget *control, std::function<void()> step)
     later(window, [window] { runPendingFocusSteps(window); });
 }
 
+void Binder::setFocusFromCode(QWidget *control)
+{
+    QScopedValueRollback fromCode(m_focusFromCode, true);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 bool Binder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
@@ -154,7 +160,7 @@ bool Binder::focusIn(QWidget *control, QFocusEvent *event)
     if (const QPointer<QWidget> held = std::exchange(s.heldByMenuBar, nullptr); held) {
         if (const Bindings *b = find(held); b && b->lostFocus) {
             const EventHandler lost = b->lostFocus;
-            if (focusFromCode)
+            if (m_focusFromCode)
                 queueFocusStep(held, lost);
             else
                 lost();
@@ -163,7 +169,7 @@ bool Binder::focusIn(QWidget *control, QFocusEvent *event)
     const EventHandler handler = find(control)->gotFocus;
     if (!handler)
         return false;
-    if (focusFromCode)
+    if (m_focusFromCode)
         queueFocusStep(control, handler);
     else
         handler();
@@ -183,7 +189,7 @@ bool Binder::focusOut(QWidget *control, QFocusEvent *event)
     if (!handler || event->reason() == Qt::ActiveWindowFocusReason
         || event->reason() == Qt::PopupFocusReason)
         return false;
-    if (focusFromCode)
+    if (m_focusFromCode)
         queueFocusStep(control, handler);
     else
         handler();
@@ -433,8 +439,7 @@ void giveFocus(QWidget *control)
     if (!control || !control->isEnabled() || !control->isVisibleTo(control->window())
         || control->hasFocus())
         return;
-    QScopedValueRollback fromCode(events::Binder::instance().focusFromCode, true);
-    control->setFocus(Qt::OtherFocusReason);
+    events::Binder::instance().setFocusFromCode(control);
 }
 
 void releaseFocus(QWidget *control)

@@ -73,8 +73,9 @@ public:
     }
     void watchViewport(QWidget *control);
     void queueFocusStep(QWidget *control, std::function<void()> step);
-
-    bool focusFromCode = false;
+    // Gives the control the focus as code does: its focus handling, and that of the control
+    // losing the focus, wait until the current step is over.
+    void setFocusFromCode(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +93,7 @@ private:
     QHash<QObject *, Bindings> m_controls;
     QHash<QObject *, WindowState> m_windows;
     QHash<QObject *, QWidget *> m_viewports; // a list's inside -> the list
+    bool m_focusFromCode = false; // while setFocusFromCode moves the focus
 };
 
 // Access keys and the menu bar's keys (AccessKeys.cpp).

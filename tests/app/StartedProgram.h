@@ -30,7 +30,7 @@ public:
     {
         pastimo::destroyAllInstances();
         ActivityRegistry::clear();
-        BackupMenu::ShowUtility = nullptr;
+        BackupMenu::clearUtility();
     }
     StartedProgram(const StartedProgram &) = delete;
     StartedProgram &operator=(const StartedProgram &) = delete;

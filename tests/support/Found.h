@@ -12,15 +12,15 @@
 // std::source_location with this standard library.
 struct CallSite
 {
-    const char *m_file;
-    int m_line;
+    const char *fileName;
+    int lineNumber;
     static constexpr CallSite current(
         const char *file = __builtin_FILE(), int line = __builtin_LINE())
     {
         return { file, line };
     }
-    constexpr const char *file_name() const { return m_file; }
-    constexpr int line() const { return m_line; }
+    constexpr const char *file_name() const { return fileName; }
+    constexpr int line() const { return lineNumber; }
 };
 
 // Fails the test case when `found` (a pointer, an optional) holds nothing, saying what was looked

@@ -5,6 +5,7 @@
 #include "GridBackgroundReading.h"
 #include "GridBackgroundSelector.h"
 #include "OrganizerColors.h"
+#include "OrganizerColorsTestSeam.h"
 #include "SettingsFiles.h"
 
 #include <QTableWidget>
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Color Conflict"));
         QCOMPARE(w.text, QColor(Qt::black));
-        QCOMPARE(colors.colorTarget(), qint16(0));
+        QCOMPARE(OrganizerColorsTestSeam::colorTarget(colors), qint16(0));
         QVERIFY(w.status.contains(QStringLiteral("Text Color")));
     }
 

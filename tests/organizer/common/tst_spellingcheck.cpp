@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "SpellCheckerTestSeam.h"
 #include "SpellingCheck.h"
+#include "SpellingCheckTestSeam.h"
 #include "WindowSteps.h"
 
 #include <QLineEdit>
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(selected, QStringLiteral("teh"));
         QCOMPARE(w.boxes[2]->text(), QStringLiteral("Meet at the office"));
         QCOMPARE(w.dirty, 1);
-        QCOMPARE(w.check->spellChangeCount(), qint16(1));
+        QCOMPARE(SpellingCheckTestSeam::spellChangeCount(*w.check), qint16(1));
         QCOMPARE(env.host.lastText(),
             QStringLiteral("Spelling Check has been canceled or has reached the end of "
                            "your entries"));

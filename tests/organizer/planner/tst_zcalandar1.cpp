@@ -457,7 +457,7 @@ private slots:
     void cleanup()
     {
         SpellingEngineTestSeam::setDictionaryFolders({});
-        BackupMenu::ShowUtility = nullptr;
+        BackupMenu::clearUtility();
         ActivityRegistry::clear();
         Zcalandar1::destroyInstance();
         Startfrm::destroyInstance();
@@ -1909,9 +1909,9 @@ private slots:
         QVERIFY(!item("mUB")->isEnabled() && !item("mUR")->isEnabled());
 
         QList<QList<int>> handed;
-        BackupMenu::ShowUtility = [&] {
+        BackupMenu::registerUtility([&] {
             handed << QList<int> { BackupCategory, BackupMode, int(WorkValue) };
-        };
+        });
         emit find<QMenu>("mU")->aboutToShow();
         QVERIFY(!item("mUB")->isEnabled() && item("mUR")->isEnabled());
         storeDay(QDate(2008, 1, 2), {});

@@ -959,7 +959,7 @@ private slots:
         QVERIFY(!control<QAction>(w, "mUB")->isEnabled());
         QVERIFY(!control<QAction>(w, "mUR")->isEnabled());
         int shown = 0;
-        BackupMenu::ShowUtility = [&shown] { ++shown; };
+        BackupMenu::registerUtility([&shown] { ++shown; });
         emit control<QMenu>(w, "mU")->aboutToShow();
         QVERIFY(control<QAction>(w, "mUB")->isEnabled());
         QVERIFY(control<QAction>(w, "mUR")->isEnabled());
@@ -978,7 +978,7 @@ private slots:
         QCOMPARE(BackupMode, qint16(99));
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QString());
         QCOMPARE(ToDo1TestSeam::cell(w, 7, 1), QStringLiteral("Row seven"));
-        BackupMenu::ShowUtility = nullptr;
+        BackupMenu::clearUtility();
     }
 
     // In each state of the window every side-toolbar button, menu item and the Save and Clear
@@ -1035,7 +1035,7 @@ private slots:
         QFETCH(QStringList, offered);
         QFETCH(int, press);
         int backups = 0;
-        BackupMenu::ShowUtility = [&backups] { ++backups; };
+        BackupMenu::registerUtility([&backups] { ++backups; });
         QVERIFY(reach(file, ToDoState(state)));
         QStringList shown = offeredCommands();
         shown.sort();
@@ -1050,7 +1050,7 @@ private slots:
         env->host.answers << MsgAnswer::Cancel;
         const bool live = offered.contains(QStringLiteral("side %1").arg(press));
         QVERIFY(pressSide(press));
-        BackupMenu::ShowUtility = nullptr;
+        BackupMenu::clearUtility();
         auto *preview = control<QWidget>(w, "SSPanel80");
         if (!live) {
             QCOMPARE(env->host.boxes.size(), boxes);
