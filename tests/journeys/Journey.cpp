@@ -191,7 +191,7 @@ Program::~Program()
         help->hide();
     pastimo::destroyAllInstances();
     ActivityRegistry::clear();
-    BackupMenu::ShowUtility = nullptr;
+    BackupMenu::clearUtility();
     StartfrmTestSeam::setEndProgram([] {});
     settle();
 }
