@@ -17,6 +17,9 @@ namespace {
 // The longest keys wait for a window the program has shown to get the focus (a window manager
 // gives it at once where it gives it at all, but a loaded machine shows a window late).
 constexpr int TakeOverPatienceMs = 5000;
+// A key sent back through the X server comes in again at once; one that has not after this long
+// never will.
+constexpr int LostKeyMs = 1000;
 
 // The program's top-level widget of a window; null for a window that is not one.
 QWidget *widgetOf(const QWindow *window)
@@ -248,6 +251,9 @@ void KeyboardFocus::sendNext()
     xcb_flush(m_connection);
     m_sent = key;
     m_sending = true;
+    m_sentAt.start();
+    // The patience counts from the last key that went on.
+    m_patience.start();
 }
 
 void KeyboardFocus::lookLater()
@@ -268,6 +274,11 @@ void KeyboardFocus::lookLater()
 void KeyboardFocus::giveUpWaiting()
 {
     m_coming = nullptr;
+    // A key sent back long ago that has not come in is lost: its window went meanwhile.
+    if (m_sending && m_sentAt.hasExpired(LostKeyMs))
+        m_sending = false;
+    if (m_sending)
+        m_patience.start();
     if (m_sending || m_unhandled || m_waiting.isEmpty())
         return;
     // Keys that no window can take now are dropped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -80,6 +81,7 @@ private:
     // The key sent back through the X server and not yet back, if any.
     bool m_sending = false;
     xcb_key_press_event_t m_sent {};
+    QElapsedTimer m_sentAt;
     // A key let through that the program has not handled yet.
     bool m_unhandled = false;
     // The window shown last that has not yet got the focus.
