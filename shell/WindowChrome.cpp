@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "Cordane1.h"
 #include "Host.h"
+#include "KeyboardFocus.h"
 #include "PaintingHold.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
@@ -190,6 +191,8 @@ QStringList ChromeWindow::checkNames() const
 
 void ChromeWindow::Show()
 {
+    // Keys typed while the window loads are for it.
+    const KeyboardFocus::KeysWait keysWait;
     if (!m_namesChecked) {
         // A misspelled name would only fail when its command is used: report it at once.
         m_namesChecked = true;
@@ -234,6 +237,8 @@ void ChromeWindow::Unload()
 {
     if (!m_loaded || m_unloading)
         return;
+    // Keys typed while the window closes are for the window the user comes to next.
+    const KeyboardFocus::KeysWait keysWait;
     if (Form_QueryUnload())
         return;
     m_unloading = true;

@@ -67,7 +67,7 @@ public:
         // Keys typed after the access key wait until the button has been clicked: it may hand
         // the keyboard over to another window.
         if (m_down.isEmpty())
-            KeyboardFocus::holdKeys();
+            m_keysHeld = KeyboardFocus::holdKeys();
         m_down.append(button);
         // The button's own blank key shows it down and reports the press; handed to the button
         // alone, so that no key handler of the program sees a blank typed.
@@ -80,7 +80,7 @@ public:
         // The keys after it are looked at once the clicks below have run (they come in from the
         // event loop).
         if (!m_down.isEmpty())
-            KeyboardFocus::releaseKeys();
+            KeyboardFocus::releaseKeys(m_keysHeld);
         while (!m_down.isEmpty()) {
             const QPointer<QAbstractButton> button = m_down.takeFirst();
             if (!button)
@@ -109,6 +109,8 @@ private:
     // How long a pressed button is shown down, as the toolkit's own animated click.
     static constexpr int ShownDownMs = 100;
     QList<QPointer<QAbstractButton>> m_down;
+    // The keys' hold while a button is shown down.
+    int m_keysHeld = 0;
     QTimer m_timer;
 };
 

@@ -2,12 +2,16 @@
 
 #include "X11Windows.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pastimo {
@@ -17,6 +21,8 @@ namespace {
 // The longest keys wait for a window the program has shown to get the focus (a window manager
 // gives it at once where it gives it at all, but a loaded machine shows a window late).
 constexpr int TakeOverPatienceMs = 5000;
+// How often a key waiting for a button's click looks again (the click comes within 100 ms).
+constexpr int RecheckMs = 20;
 // A key sent back through the X server comes in again at once; one that has not after this long
 // never will.
 constexpr int LostKeyMs = 1000;
@@ -69,8 +75,26 @@ bool isKey(const xcb_generic_event_t *event)
     return kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE;
 }
 
-// The steps under way that keys wait for.
-int g_holds = 0;
+// The steps under way that keys wait for, each with whether it has shown a window since it began
+// (the keys then wait for that window instead).
+struct Hold
+{
+    int id;
+    bool met;
+};
+QList<Hold> g_holds;
+int g_lastHold = 0;
+
+bool holdUnmet()
+{
+    return std::any_of(g_holds.cbegin(), g_holds.cend(), [](const Hold &h) { return !h.met; });
+}
+
+void meetHolds()
+{
+    for (Hold &h : g_holds)
+        h.met = true;
+}
 
 QPointer<KeyboardFocus> &watchingNow()
 {
@@ -93,16 +117,16 @@ KeyboardFocus *KeyboardFocus::watching()
     return watchingNow();
 }
 
-void KeyboardFocus::holdKeys()
+int KeyboardFocus::holdKeys()
 {
-    ++g_holds;
+    g_holds.append({ ++g_lastHold, false });
+    return g_lastHold;
 }
 
-void KeyboardFocus::releaseKeys()
+void KeyboardFocus::releaseKeys(int hold)
 {
-    if (g_holds > 0)
-        --g_holds;
-    if (g_holds == 0 && watching())
+    g_holds.removeIf([hold](const Hold &h) { return h.id == hold; });
+    if (!holdUnmet() && watching())
         watching()->lookLater();
 }
 
@@ -110,10 +134,33 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
     : QObject(qApp)
     , m_connection(connection)
 {
+    m_recheck.setSingleShot(true);
+    m_recheck.setInterval(RecheckMs);
+    connect(&m_recheck, &QTimer::timeout, this, &KeyboardFocus::lookLater);
+    // The keys that are modifiers (Shift, Ctrl, Alt, ...): held with others, they hold nothing
+    // down of their own.
+    xcb_get_modifier_mapping_reply_t *mapping
+        = xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+    if (mapping) {
+        const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(mapping);
+        for (int i = 0, n = xcb_get_modifier_mapping_keycodes_length(mapping); i < n; ++i)
+            if (codes[i] != 0)
+                m_modifierKeys.insert(codes[i]);
+        std::free(mapping);
+    }
     m_patience.setSingleShot(true);
     m_patience.setInterval(TakeOverPatienceMs);
     connect(&m_patience, &QTimer::timeout, this, &KeyboardFocus::giveUpWaiting);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeyboardFocus::lookLater);
+    // A menu whose opening step has run is up by the time the program waits for input again;
+    // one that is not (its opening step was run without opening it) is opening no more.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] {
+            if (m_openingMenu && !m_openingMenu->isVisible()) {
+                m_openingMenu = nullptr;
+                lookLater();
+            }
+        });
     qApp->installNativeEventFilter(this);
     qApp->installEventFilter(this);
 }
@@ -143,7 +190,7 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
             lookLater();
             return true;
         }
-        letThrough();
+        letThrough(key);
         return false;
     }
     if (m_sending || m_unhandled || !m_waiting.isEmpty() || mustWait(key)) {
@@ -154,7 +201,7 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
         lookLater();
         return true;
     }
-    letThrough();
+    letThrough(key);
     return false;
 }
 
@@ -163,13 +210,21 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType())
         return false;
     auto *w = static_cast<QWidget *>(watched);
+    // Every menu is given its items before it opens.
+    if (event->type() == QEvent::ActionAdded)
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            watchMenu(menu);
     if (!w->isWindow())
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        if (takesTheFocus(w) && QApplication::activeWindow() != w) {
-            m_coming = w;
-            m_patience.start();
+        if (takesTheFocus(w)) {
+            meetHolds();
+            m_openingMenu = nullptr;
+            if (QApplication::activeWindow() != w) {
+                m_coming = w;
+                m_patience.start();
+            }
         }
         lookLater();
         break;
@@ -203,11 +258,31 @@ QWidget *KeyboardFocus::takingKeys() const
     return widgetOf(QGuiApplication::focusWindow()) == active ? active : nullptr;
 }
 
+void KeyboardFocus::watchMenu(QMenu *menu)
+{
+    if (menu->property("pastimoKeysWaitForIt").toBool())
+        return;
+    menu->setProperty("pastimoKeysWaitForIt", true);
+    // A menu's opening step runs before the menu is up, and can let events in (the main window
+    // processes pending events as its Options menu opens): a key typed after the one that opens
+    // the menu is for the menu.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_openingMenu = menu; });
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+        if (m_openingMenu == menu)
+            m_openingMenu = nullptr;
+        lookLater();
+    });
+}
+
 bool KeyboardFocus::mustWait(const xcb_key_press_event_t &key)
 {
+    if (m_openingMenu && m_openingMenu->isVisible())
+        m_openingMenu = nullptr; // it is up, and takes the keys through its grab
+    if (m_openingMenu)
+        return true;
     if (m_coming && (!m_coming->isVisible() || takingKeys() == m_coming))
         m_coming = nullptr; // it has the focus, or it was closed as soon as it was shown
-    if (m_coming || g_holds > 0)
+    if (m_coming || holdUnmet())
         return true;
     // An open popup menu takes the keys through its grab, whichever window has the focus.
     if (QApplication::activePopupWidget())
@@ -215,11 +290,35 @@ bool KeyboardFocus::mustWait(const xcb_key_press_event_t &key)
     const QWidget *receiver = receiverOf(key);
     if (!receiver)
         return false; // not the program's to take
-    return !receiver->isVisible() || blocked(receiver) || takingKeys() != receiver;
+    if (!receiver->isVisible() || blocked(receiver) || takingKeys() != receiver)
+        return true;
+    if ((key.response_type & 0x7f) == XCB_KEY_PRESS && buttonShownDown(receiver)) {
+        // Looked at again once the click has come.
+        m_recheck.start();
+        return true;
+    }
+    return false;
 }
 
-void KeyboardFocus::letThrough()
+bool KeyboardFocus::buttonShownDown(const QWidget *window) const
 {
+    // A button held down by the mouse or by a key still held (the space bar) is the user's own.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || !m_keysDown.isEmpty())
+        return false;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    return std::any_of(buttons.cbegin(), buttons.cend(),
+        [](const QAbstractButton *b) { return b->isDown() && b->isVisible(); });
+}
+
+void KeyboardFocus::letThrough(const xcb_key_press_event_t &key)
+{
+    // The keys held down (a modifier aside) that have gone on.
+    if (!m_modifierKeys.contains(key.detail)) {
+        if ((key.response_type & 0x7f) == XCB_KEY_PRESS)
+            m_keysDown.insert(key.detail);
+        else
+            m_keysDown.remove(key.detail);
+    }
     m_unhandled = true;
     // Posted events come after the window-system events of this turn of the event loop, and so
     // after the key.
@@ -274,6 +373,9 @@ void KeyboardFocus::lookLater()
 void KeyboardFocus::giveUpWaiting()
 {
     m_coming = nullptr;
+    // A step that long under way, or a menu that long opening, no longer holds the keys.
+    meetHolds();
+    m_openingMenu = nullptr;
     // A key sent back long ago that has not come in is lost: its window went meanwhile.
     if (m_sending && m_sentAt.hasExpired(LostKeyMs))
         m_sending = false;

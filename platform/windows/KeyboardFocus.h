@@ -5,10 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <xcb/xcb.h>
 
+class QMenu;
 class QWidget;
 
 namespace pastimo {
@@ -25,11 +27,11 @@ namespace pastimo {
 // looked at as it comes from the X server, only once the program has handled the key before it
 // (a key that comes in the same batch as one before it waits for that one). A key waits while
 // a window the program has just shown (an activity, the main window coming back, a modal window,
-// a message box) has not yet got the focus, and while the window it would reach is hidden or
-// blocked. Waiting keys go on in the order typed, one at a time, to the window that has the
-// focus once the window that takes over has it: each is sent back through the X server to that
-// window, so it comes in as a key for it, and is looked at again when it arrives. A window that
-// never gets the focus is waited for five seconds; keys that no window of the program can take
+// a message box) has not yet got the focus, while a menu is opening, and while the window it would
+// reach is hidden or blocked. Waiting keys go on in the order typed, one at a time, to the window
+// that has the focus once the window that takes over has it: each is sent back through the X server
+// to that window, so it comes in as a key for it, and is looked at again when it arrives. A window
+// that never gets the focus is waited for five seconds; keys that no window of the program can take
 // by then are dropped, as the X server drops a key for a window that is gone.
 //
 // The active window. Qt takes a window for the active one when the X server's focus moves to it.
@@ -45,11 +47,28 @@ class KeyboardFocus : public QObject, public QAbstractNativeEventFilter
 public:
     // Starts watching the program's X11 connection, once; nothing where there is none.
     static void install();
-    // Keys also wait while a step that a key began is still under way after the key has been
-    // handled (a button pressed by its access key is shown down a moment before it is clicked):
-    // the next key comes once that step is done. Every hold is released.
-    static void holdKeys();
-    static void releaseKeys();
+    // Keys also wait while a step under way hands the keyboard over to another window, from
+    // its start (a window's loading can let events in before the window is shown) until it shows
+    // a window that takes the focus, which then has the keys once it has the focus, or until it
+    // ends; and while a step that a key began is still to run after the key has been handled (a
+    // button pressed by its access key is shown down a moment before it is clicked). Every hold
+    // is released, by the number holdKeys gave it; KeysWait holds for as long as it lives.
+    static int holdKeys();
+    static void releaseKeys(int hold);
+    class KeysWait
+    {
+    public:
+        KeysWait()
+            : m_hold(holdKeys())
+        {
+        }
+        ~KeysWait() { releaseKeys(m_hold); }
+        KeysWait(const KeysWait &) = delete;
+        KeysWait &operator=(const KeysWait &) = delete;
+
+    private:
+        int m_hold;
+    };
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
@@ -67,11 +86,17 @@ private:
     // The window that has the focus and takes keys now; null while none does.
     QWidget *takingKeys() const;
     // A key goes on to the program now; the next one waits until it has been handled.
-    void letThrough();
+    void letThrough(const xcb_key_press_event_t &key);
+    // Whether a button of the window is shown down by a key that is let go of already (its
+    // access key, a message box's letter): it is clicked a moment later, and may close the
+    // window; the keys typed after it are for what the click leads to.
+    bool buttonShownDown(const QWidget *window) const;
     // Sends the oldest waiting key on, where it can go now.
     void sendNext();
     void lookLater();
     void giveUpWaiting();
+    // Keys wait while a menu is opening.
+    void watchMenu(QMenu *menu);
     // Makes the window with the X server's keyboard focus the program's active one.
     void mendActiveWindow();
 
@@ -86,9 +111,15 @@ private:
     bool m_unhandled = false;
     // The window shown last that has not yet got the focus.
     QPointer<QWidget> m_coming;
+    // The menu whose opening step runs, before it is up.
+    QPointer<QMenu> m_openingMenu;
     // How long keys wait for a window.
     QTimer m_patience;
     bool m_lookQueued = false;
+    QTimer m_recheck;
+    // The keys that are modifiers, and the other keys let through and held down now.
+    QSet<xcb_keycode_t> m_modifierKeys;
+    QSet<xcb_keycode_t> m_keysDown;
 };
 
 } // namespace pastimo

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "KeyboardFocus.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
@@ -53,6 +55,8 @@ void setOwnerWindow(QDialog *window)
 
 int showModal(QDialog *window, const std::function<void()> &load)
 {
+    // Keys typed meanwhile are for the window.
+    const KeyboardFocus::KeysWait keysWait;
     if (load)
         load();
     setOwnerWindow(window);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -68,9 +69,9 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto *menu = qobject_cast<QMenu *>(watched))
-                shown << QStringLiteral("%1/%2").arg(
-                    menu->parentWidget() ? menu->parentWidget()->window()->objectName()
-                                         : QStringLiteral("?"),
+                shown << QStringLiteral("%1/%2").arg(menu->parentWidget()
+                        ? menu->parentWidget()->window()->objectName()
+                        : QStringLiteral("?"),
                     menu->objectName());
         return false;
     }
@@ -107,11 +108,14 @@ class TestTypeAhead : public JourneyFixture
     Q_OBJECT
 
 private:
-    // Closes the open Options menu of a window with Esc, typed as the other keys.
+    // Closes the open Options menu of a window with Esc, typed as the other keys, and leaves the
+    // menu bar with a second Esc (the first leaves its title marked, as a keyboard user's does).
     static bool escapeClosesOptions(const QWidget *window)
     {
         QMenu *menu = optionsMenu(window);
-        return userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); });
+        auto *bar = window->findChild<QMenuBar *>();
+        return userInput::typeAhead(QStringLiteral("Esc Esc"),
+            [menu, bar] { return !menu->isVisible() && !(bar && bar->activeAction()); });
     }
 
 private slots:
@@ -192,12 +196,14 @@ private slots:
         // What the keys leave: the modal window open with its Options menu open (closed by the
         // journey), or the modal window closed and the main window's Options menu open.
         QTest::addColumn<bool>("leaveOpen");
-        QTest::newRow("sound settings: Alt+U S Alt+O") << "Form2" << "Alt+U S Alt+O" << true;
-        QTest::newRow("family names: Alt+U F Alt+O") << "Form12" << "Alt+U F Alt+O" << true;
-        QTest::newRow("sound settings: Alt+U S Alt+X Alt+O")
-            << "Form2" << "Alt+U S Alt+X Alt+O" << false;
-        QTest::newRow("family names: Alt+U F Alt+X Alt+O")
-            << "Form12" << "Alt+U F Alt+X Alt+O" << false;
+        QTest::newRow("sound settings: Alt+U S Alt+O") << "Form2"
+                                                       << "Alt+U S Alt+O" << true;
+        QTest::newRow("family names: Alt+U F Alt+O") << "Form12"
+                                                     << "Alt+U F Alt+O" << true;
+        QTest::newRow("sound settings: Alt+U S Alt+X Alt+O") << "Form2"
+                                                             << "Alt+U S Alt+X Alt+O" << false;
+        QTest::newRow("family names: Alt+U F Alt+X Alt+O") << "Form12"
+                                                           << "Alt+U F Alt+X Alt+O" << false;
     }
     // From the main window, the keys that open a modal window from the Utilities menu and keys
     // for the modal window at once: the modal window opens and takes them: its Options menu
@@ -214,12 +220,16 @@ private slots:
         QString inModal;
         bool typed = false;
         bool opened = false;
+        bool escaped = false;
         const auto seen = runOpeningModal(
             [&] {
                 typed = userInput::typeAhead(keys, [&] {
                     return opened && !QApplication::activeModalWidget()
                         && (leaveOpen || optionsOpenIn(p.main));
                 });
+                // The user closes the main window's menu before going on (the step is checked
+                // once it is over).
+                escaped = leaveOpen || (typed && escapeClosesOptions(p.main));
             },
             [&](QWidget *window) {
                 // The modal window's own loop runs here, while it is open.
@@ -239,24 +249,25 @@ private slots:
         QCOMPARE(seen->name, modal);
         QVERIFY2(inModal.isEmpty(), qPrintable(inModal));
         QVERIFY2(typed,
-            qPrintable(QStringLiteral("%1; %2")
-                           .arg(leaveOpen ? QStringLiteral("the modal window closed expected")
-                                          : QStringLiteral("the main window with its Options "
-                                                           "menu open expected"),
-                               whatShows(menus))));
+            qPrintable(QStringLiteral("%1; %2").arg(leaveOpen
+                    ? QStringLiteral("the modal window closed expected")
+                    : QStringLiteral("the main window with its Options "
+                                     "menu open expected"),
+                whatShows(menus))));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
-        if (!leaveOpen)
-            QVERIFY(escapeClosesOptions(p.main));
+        QVERIFY2(escaped, "Esc did not close the main window's Options menu");
     }
 
     void outOfAModalWindow_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("modal");
-        QTest::newRow("sound settings: Alt+X Alt+O") << "mUSd" << "Form2";
-        QTest::newRow("family names: Alt+X Alt+O") << "mUF" << "Form12";
+        QTest::newRow("sound settings: Alt+X Alt+O") << "mUSd"
+                                                     << "Form2";
+        QTest::newRow("family names: Alt+X Alt+O") << "mUF"
+                                                   << "Form12";
     }
     // From a modal window open and settled, its Exit's Alt+X and Alt+O at once: it closes, and
     // the Alt+O typed into it before it closed opens the main window's Options menu.
@@ -269,6 +280,7 @@ private slots:
         MenuWatch menus;
         bool settled = false;
         bool back = false;
+        bool escaped = false;
         const auto seen = runOpeningModal([&] { (void)chooseMenuItem(p.main, item); },
             [&](QWidget *window) {
                 settled = keepsFocus(window);
@@ -277,16 +289,20 @@ private slots:
                 menus.shown.clear();
                 back = userInput::typeAhead(QStringLiteral("Alt+X Alt+O"),
                     [&] { return !window->isVisible() && optionsOpenIn(p.main); });
+                // The user closes the main window's menu before going on (the step is checked
+                // once it is over).
+                escaped = back && escapeClosesOptions(p.main);
             });
         QVERIFY2(seen, qPrintable(whatShows(menus)));
         QCOMPARE(seen->name, modal);
-        QVERIFY2(settled, qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
-                                         .arg(modal, userInput::focusReport())));
+        QVERIFY2(settled,
+            qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
+                           .arg(modal, userInput::focusReport())));
         QVERIFY2(back,
             qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
                            .arg(whatShows(menus))));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY(escapeClosesOptions(p.main));
+        QVERIFY2(escaped, "Esc did not close the main window's Options menu");
     }
 
     void answerToAMessageBox_data()
@@ -296,8 +312,8 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("menus");
         QTest::newRow("main window, Exit: Alt+O X N Alt+O")
-            << 0 << "Alt+O X N Alt+O" << "Do you wish to Exit Pastimo?"
-            << QStringList { "Startfrm/mO", "Startfrm/mO" };
+            << 0 << "Alt+O X N Alt+O"
+            << "Do you wish to Exit Pastimo?" << QStringList { "Startfrm/mO", "Startfrm/mO" };
         QTest::newRow("To Do list changed, Exit: Alt+X N Alt+O")
             << int(ToolbarButtons::ToDoList) << "Alt+X N Alt+O"
             << "Save changes made to To Do Grid before exiting?" << QStringList { "Startfrm/mO" };
@@ -336,7 +352,7 @@ private slots:
             const QPointer<QWidget> kept(shown);
             const bool closed
                 = QTest::qWaitFor([kept] { return !kept || !kept->isVisible(); }, PatienceMs);
-            answered = !closed                       ? QStringLiteral("the box is still open")
+            answered = !closed                        ? QStringLiteral("the box is still open")
                 : box && kept && box->clickedButton() ? box->clickedButton()->text()
                                                       : QStringLiteral("no button");
         };
