@@ -1,6 +1,8 @@
 #include "ComeForwardListener.h"
 
+#include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstddef>
@@ -17,9 +19,12 @@ namespace pastimo {
 
 namespace {
 
-// What a later start sends the running copy: one message.
+// What a later start sends the running copy, and what the copy answers once it has come
+// forward: one message each.
 constexpr char ComeForward[] = "come forward\n";
 constexpr ssize_t ComeForwardBytes = sizeof ComeForward - 1;
+constexpr char CameForward[] = "came forward\n";
+constexpr ssize_t CameForwardBytes = sizeof CameForward - 1;
 // How long one exchange with the running copy may take.
 constexpr int ExchangeMs = 1000;
 
@@ -41,15 +46,16 @@ struct SocketAddress
     const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address); }
 };
 
-// Whether the process at the other end of a connected socket runs as this user (and is the
-// process named, when one is): a listener is the user who made it listen, a caller the user who
-// connected.
-bool peerIsThisUser(int socket, pid_t pid = 0)
+// The process at the other end of a connected socket when it runs as this user (and is the
+// process named, when one is), else 0: a listener is the process that made it listen, a caller
+// the one that connected.
+pid_t peerOfThisUser(int socket, pid_t pid = 0)
 {
     ucred credentials {};
     socklen_t length = sizeof credentials;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
+    const bool ours = ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
         && credentials.uid == ::getuid() && (pid == 0 || credentials.pid == pid);
+    return ours ? credentials.pid : 0;
 }
 
 } // namespace
@@ -126,30 +132,54 @@ void ComeForwardListener::acceptRequests()
         if (fd < 0)
             return;
         // Only the user's own later start may bring this copy forward.
-        if (!peerIsThisUser(fd)) {
+        if (peerOfThisUser(fd) == 0) {
             ::close(fd);
             continue;
         }
         auto *connection = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(connection, &QSocketNotifier::activated, this,
-            [this, connection] { answerRequest(connection); });
+            [this, connection] { takeRequest(connection); });
     }
 }
 
-void ComeForwardListener::answerRequest(QSocketNotifier *connection)
+void ComeForwardListener::takeRequest(QSocketNotifier *connection)
 {
     const int fd = int(connection->socket());
     char message[64];
     const ssize_t got = ::recv(fd, message, sizeof message, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
-    // One message a connection; the connection then goes (no longer among the open ones).
+    // One message a connection: a request keeps it open for the answer, anything else closes it.
+    connection->setEnabled(false);
+    if (got == ComeForwardBytes && std::memcmp(message, ComeForward, size_t(got)) == 0)
+        emit comeForwardAsked(fd);
+    else
+        close(connection);
+}
+
+void ComeForwardListener::answer(int connection)
+{
+    const QList<QSocketNotifier *> open
+        = findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly);
+    for (QSocketNotifier *asked : open) {
+        if (int(asked->socket()) != connection)
+            continue;
+        // A start that has stopped waiting has closed its end: the answer goes nowhere.
+        (void)::send(
+            connection, CameForward, size_t(CameForwardBytes), MSG_NOSIGNAL | MSG_DONTWAIT);
+        close(asked);
+        return;
+    }
+}
+
+// The connection goes: no longer among the open ones.
+void ComeForwardListener::close(QSocketNotifier *connection)
+{
+    const int fd = int(connection->socket());
     connection->setEnabled(false);
     connection->setParent(nullptr);
     connection->deleteLater();
     ::close(fd);
-    if (got == ComeForwardBytes && std::memcmp(message, ComeForward, size_t(got)) == 0)
-        emit comeForwardAsked();
 }
 
 ComeForwardRequest::ComeForwardRequest()
@@ -174,12 +204,42 @@ Reach ComeForwardRequest::reach(int place, const QByteArray &machine, pid_t pid)
         return Reach::None;
     if (::connect(m_fd, address.get(), address.length) != 0)
         return errno == ENOENT ? Reach::Missing : Reach::None;
-    return peerIsThisUser(m_fd, pid) ? Reach::Own : Reach::Stranger;
+    m_copy = peerOfThisUser(m_fd, pid);
+    return m_copy != 0 ? Reach::Own : Reach::Stranger;
 }
 
 bool ComeForwardRequest::send()
 {
     return ::send(m_fd, ComeForward, size_t(ComeForwardBytes), MSG_NOSIGNAL) == ComeForwardBytes;
+}
+
+ComeForwardRequest::Answer ComeForwardRequest::awaitAnswer(std::chrono::milliseconds bound)
+{
+    Answer answer = readAnswer();
+    if (answer != Answer::None || bound <= std::chrono::milliseconds::zero())
+        return answer;
+    QEventLoop waiting;
+    QSocketNotifier answered(m_fd, QSocketNotifier::Read);
+    QObject::connect(&answered, &QSocketNotifier::activated, &waiting, [&] {
+        answer = readAnswer();
+        if (answer != Answer::None)
+            waiting.quit();
+    });
+    QTimer::singleShot(bound, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return answer != Answer::None ? answer : readAnswer();
+}
+
+ComeForwardRequest::Answer ComeForwardRequest::readAnswer()
+{
+    char message[64];
+    const ssize_t got = ::recv(m_fd, message, sizeof message, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return Answer::None;
+    // Closed unanswered (0, or reset with the request still unread), or something else.
+    return got == CameForwardBytes && std::memcmp(message, CameForward, size_t(got)) == 0
+        ? Answer::CameForward
+        : Answer::Dropped;
 }
 
 } // namespace pastimo

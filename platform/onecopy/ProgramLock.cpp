@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -61,9 +62,14 @@ ProgramLock::ProgramLock(
     , m_listener(std::make_unique<ComeForwardListener>(machine))
 {
     // The copy's steps while it runs can show, ask and switch folders: none runs inside a
-    // showing or hiding that waits for the window manager.
-    connect(m_listener.get(), &ComeForwardListener::comeForwardAsked, this,
-        [this] { runOutsideWindowManagerWait(this, [this] { answerRequest(); }); });
+    // showing or hiding that waits for the window manager. The start that asked hears only
+    // once the step has run: that is what it waits for.
+    connect(m_listener.get(), &ComeForwardListener::comeForwardAsked, this, [this](int connection) {
+        runOutsideWindowManagerWait(this, [this, connection] {
+            answerRequest();
+            m_listener->answer(connection);
+        });
+    });
 }
 
 // The lock file goes first, then the socket, then the locks: a start in between waits for the
@@ -85,22 +91,41 @@ ProgramLock::~ProgramLock()
     }
 }
 
-std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
+std::optional<int> ProgramLock::endingStatus(
+    std::chrono::milliseconds patience, std::chrono::milliseconds answerWait)
 {
     const QString title = QStringLiteral("Pastimo");
     // Without its folder the program has neither its files nor the user's, nor a place for the
     // lock: what stands in the way is named, and not taken for a copy that may be open.
     const QString noFolder = ProgramFolder::whyNotMade(m_folder);
     if (!noFolder.isEmpty()) {
-        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, title,
-            QStringLiteral("The program folder \"%1\" cannot be made: %2\r\rPastimo keeps its "
-                           "files and yours in it, and cannot run without it. Start Pastimo "
-                           "again once the folder can be made.")
-                .arg(QDir::toNativeSeparators(m_folder), noFolder) });
-        return 1;
+        const QString text
+            = QStringLiteral("The program folder \"%1\" cannot be made: %2\r\rPastimo keeps its "
+                             "files and yours in it, and cannot run without it. Start Pastimo "
+                             "again once the folder can be made.")
+                  .arg(QDir::toNativeSeparators(m_folder), noFolder);
+        host().messageBox({ MsgIcon::Critical, MsgButtons::OKOnly, 1, title, text });
+        return endWith(text);
     }
     m_patience = patience;
+    m_answerWait = answerWait;
     Start started = start(patience);
+    // A copy that took the request and has not answered may be busy, or may hang: the user, who
+    // can see it, decides whether to wait for it longer. One that ended meanwhile (the user may
+    // have ended it) holds nothing any more, and this start goes on as any start does.
+    while (started == Start::Unanswered) {
+        const MsgAnswer answer = host().messageBox(
+            { MsgIcon::Exclamation, MsgButtons::YesNo, 2, title, notResponding() });
+        if (answer != MsgAnswer::Yes) {
+            return endWith(QStringLiteral("Pastimo did not start: the copy already open for this "
+                                          "user on this computer, process %1 for the program "
+                                          "folder %2, is not responding.")
+                               .arg(m_unanswered->copy())
+                               .arg(quoted(m_folder)));
+        }
+        const std::optional<Start> answered = awaitAnswer(std::move(m_unanswered));
+        started = answered ? *answered : start(patience);
+    }
     if (started == Start::Unsure) {
         // Whatever holds the program folder may be a copy that no later start can reach: the
         // user, who can see it, decides.
@@ -110,8 +135,11 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
                                "cannot be reached: %1\rStart Pastimo all the same? Only do so when "
                                "it is not open: two copies would save over each other's changes.")
                     .arg(m_why) });
-        if (answer != MsgAnswer::Yes)
-            return 1;
+        if (answer != MsgAnswer::Yes) {
+            return endWith(QStringLiteral("Pastimo did not start: it may already be open for this "
+                                          "user on this computer, but it cannot be reached: %1")
+                               .arg(m_why));
+        }
         started = claimLockFile(false, true);
     }
     // A copy that ended with its computer leaves a lock that no start here can tell from a live
@@ -120,8 +148,11 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
     while (started == Start::HeldElsewhere) {
         const MsgAnswer answer = host().messageBox(
             { MsgIcon::Exclamation, MsgButtons::YesNo, 2, title, m_lockFile->elsewhereQuestion() });
-        if (answer != MsgAnswer::Yes)
-            return 1;
+        if (answer != MsgAnswer::Yes) {
+            return endWith(QStringLiteral("Pastimo did not start: it is open for this user on "
+                                          "another computer that shares this home folder, or it "
+                                          "was open there when that computer stopped."));
+        }
         started = claimLockFile(true);
     }
     switch (started) {
@@ -132,14 +163,16 @@ std::optional<int> ProgramLock::endingStatus(std::chrono::milliseconds patience)
         return std::nullopt;
     case Start::HandedOver:
         return 0;
-    case Start::NoAnswer:
+    case Start::NoAnswer: {
         // Starting beside a copy that runs here would have two copies save over each other.
-        host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, title,
-            QStringLiteral("Pastimo is already open for this user on this computer, but it cannot "
-                           "be brought forward: %1\rSwitch to its window, or close it and start "
-                           "Pastimo again.")
-                .arg(m_why) });
-        return 1;
+        const QString text
+            = QStringLiteral("Pastimo is already open for this user on this computer, but it "
+                             "cannot be brought forward: %1\rSwitch to its window, or close it "
+                             "and start Pastimo again.")
+                  .arg(m_why);
+        host().messageBox({ MsgIcon::Exclamation, MsgButtons::OKOnly, 1, title, text });
+        return endWith(text);
+    }
     default:
         return std::nullopt;
     }
@@ -157,6 +190,8 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
                 m_private->giveLockBack();
                 if (displaced == Displaced::Reached)
                     return Start::HandedOver;
+                if (displaced == Displaced::Unanswered)
+                    return Start::Unanswered;
                 if (deadline.hasExpired()) {
                     m_why = whyDisplaced();
                     return Start::NoAnswer;
@@ -187,12 +222,15 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
             // A copy runs here, but its private folder or its lock went while it ran: its socket
             // may still be there. Otherwise it makes them again when it sees them gone (the lock
             // given back tells it), and this start tries again.
-            ComeForwardRequest request;
-            const bool reached
-                = request.reach(m_private->fd(), m_machine) == Reach::Own && request.send();
+            auto request = std::make_unique<ComeForwardRequest>();
+            const bool sent
+                = request->reach(m_private->fd(), m_machine) == Reach::Own && request->send();
+            // Given back before the wait: the copy looks whether it lost it as it answers.
             m_private->giveLockBack();
-            if (reached)
-                return Start::HandedOver;
+            if (sent) {
+                if (const std::optional<Start> answered = awaitAnswer(std::move(request)))
+                    return *answered;
+            }
             if (deadline.hasExpired()) {
                 m_why = whyLostFiles();
                 return Start::NoAnswer;
@@ -203,6 +241,8 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
             if (const Displaced displaced = reachDisplacedCopy(); displaced != Displaced::None) {
                 if (displaced == Displaced::Reached)
                     return Start::HandedOver;
+                if (displaced == Displaced::Unanswered)
+                    return Start::Unanswered;
                 if (deadline.hasExpired()) {
                     m_why = whyDisplaced();
                     return Start::NoAnswer;
@@ -216,10 +256,12 @@ ProgramLock::Start ProgramLock::start(std::chrono::milliseconds patience)
         case Hold::Busy: {
             // A copy here holds the lock; it listens unless it is just starting or ending, or
             // its folder cannot take a socket, which no wait changes.
-            ComeForwardRequest request;
-            const Reach reach = request.reach(m_private->fd(), m_machine);
-            if (reach == Reach::Own && request.send())
-                return Start::HandedOver;
+            auto request = std::make_unique<ComeForwardRequest>();
+            const Reach reach = request->reach(m_private->fd(), m_machine);
+            if (reach == Reach::Own && request->send()) {
+                if (const std::optional<Start> answered = awaitAnswer(std::move(request)))
+                    return *answered;
+            }
             if (!onecopy::writable(m_private->path()) || deadline.hasExpired()) {
                 m_why = whyNoAnswer(reach != Reach::Missing);
                 return Start::NoAnswer;
@@ -275,7 +317,7 @@ ProgramLock::Hold ProgramLock::holdFolderLock(bool alone)
 
 // Asks a copy whose program folder went, and that has not taken the folder at the path again,
 // to come forward: it then settles at the path.
-ProgramLock::Displaced ProgramLock::reachDisplacedCopy() const
+ProgramLock::Displaced ProgramLock::reachDisplacedCopy()
 {
     const RunningCopies::DisplacedCopy copy = RunningCopies::findDisplacedCopy(
         RunningCopies::Home::of(m_folder, m_machine), m_private->lock());
@@ -283,11 +325,55 @@ ProgramLock::Displaced ProgramLock::reachDisplacedCopy() const
         return Displaced::None;
     if (copy.place < 0)
         return Displaced::Waiting;
-    ComeForwardRequest request;
-    const bool reached
-        = request.reach(copy.place, m_machine, copy.pid) == Reach::Own && request.send();
+    auto request = std::make_unique<ComeForwardRequest>();
+    const bool sent
+        = request->reach(copy.place, m_machine, copy.pid) == Reach::Own && request->send();
     ::close(copy.place);
-    return reached ? Displaced::Reached : Displaced::Waiting;
+    // The copy settles at the path as it comes forward: a lock this start holds there for a
+    // moment is given back first.
+    m_private->giveLockBack();
+    const std::optional<Start> answered
+        = sent ? awaitAnswer(std::move(request)) : std::optional<Start>();
+    if (!answered)
+        return Displaced::Waiting;
+    return *answered == Start::HandedOver ? Displaced::Reached : Displaced::Unanswered;
+}
+
+std::optional<ProgramLock::Start> ProgramLock::awaitAnswer(
+    std::unique_ptr<ComeForwardRequest> request)
+{
+    switch (request->awaitAnswer(m_answerWait)) {
+    case ComeForwardRequest::Answer::CameForward:
+        return Start::HandedOver;
+    case ComeForwardRequest::Answer::None:
+        m_unanswered = std::move(request);
+        return Start::Unanswered;
+    case ComeForwardRequest::Answer::Dropped:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Names the copy that does not answer, says what the user can do, and asks whether to wait.
+QString ProgramLock::notResponding() const
+{
+    return QStringLiteral(
+        "Pastimo is already open for this user on this computer, but it is not responding: the "
+        "copy that runs as process %1, for the program folder %2, was asked to come forward and "
+        "has not answered. It may be busy, or it may have stopped working.\rWait for it longer? "
+        "Otherwise this start ends: start Pastimo again later, or first end that copy (in the "
+        "system monitor, or with the command \"kill %1\") and then start Pastimo again.")
+        .arg(m_unanswered->copy())
+        .arg(quoted(m_folder));
+}
+
+int ProgramLock::endWith(const QString &why)
+{
+    QString line = why;
+    line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+    return 1;
 }
 
 QString ProgramLock::whyNoAnswer(bool socketThere) const

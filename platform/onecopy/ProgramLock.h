@@ -18,6 +18,7 @@ struct ProgramLockTestSeam;
 namespace pastimo {
 
 class ComeForwardListener;
+class ComeForwardRequest;
 class LockFileClaim;
 class LockFileSystem;
 class PrivateFolder;
@@ -47,6 +48,12 @@ class PrivateFolder;
 // runs here without a way to reach it (its socket removed, a read-only folder), it says so and
 // ends. A start never runs beside a copy unasked, and never ends without bringing the copy
 // forward or saying why it cannot.
+//
+// A copy is reached only when it answers: the system takes a request into the socket's queue
+// whether or not the copy ever reads it (it may hang, or have been stopped). The copy answers
+// once it has come forward, and the start waits for that a few seconds (answerWait). A copy that
+// does not answer by then is named to the user, with what the user can do, and the start asks
+// whether to wait longer or end; it never starts beside that copy.
 //
 // The program folder itself, or a folder above it, may be moved, renamed, removed or replaced
 // while the copy runs (by the user keeping a copy of the files, or by a sync or clean-up tool).
@@ -102,6 +109,10 @@ public:
     // How long a later start keeps trying to reach a copy on this computer that is busy
     // starting or ending.
     static constexpr std::chrono::milliseconds DefaultPatience { 3000 };
+    // How long a later start waits for the copy it asked to come forward to answer. A copy that
+    // is starting shows its opening window for about four seconds, and takes no request while
+    // it does.
+    static constexpr std::chrono::milliseconds DefaultAnswerWait { 10000 };
 
     // The lock of a program folder for this computer, on the system's file system.
     explicit ProgramLock(const QString &folder, QObject *parent = nullptr);
@@ -113,17 +124,21 @@ public:
     ~ProgramLock() override;
 
     // What a start of the program does with the lock: none when this copy runs, else the exit
-    // status this start ends with (0 when the running copy was asked to come forward). Before
+    // status this start ends with (0 when the running copy answered that it came forward). Before
     // starting beside a copy that the lock file places on another computer (named), or one it
     // cannot tell is there, it asks the user and starts when the user says Yes; a copy here that
     // it cannot reach it names, and ends; so does a program folder that cannot be made. A copy
-    // that runs keeps its private folder, lock and socket in place from then on, and its files at
-    // the program folder's path; patience is also how long it waits, when its folder went, for a
-    // start that holds the lock at the path for a moment.
-    std::optional<int> endingStatus(std::chrono::milliseconds patience = DefaultPatience);
+    // here that does not answer within answerWait it names, and asks whether to wait for it
+    // that long again or to end. A start that ends otherwise than handing over says why on its
+    // standard error as well. A copy that runs keeps its private folder, lock and socket in place
+    // from then on, and its files at the program folder's path; patience is also how long it
+    // waits, when its folder went, for a start that holds the lock at the path for a moment.
+    std::optional<int> endingStatus(std::chrono::milliseconds patience = DefaultPatience,
+        std::chrono::milliseconds answerWait = DefaultAnswerWait);
 
 signals:
-    // A later start asked this copy to bring its window forward.
+    // A later start asked this copy to bring its window forward. The start is answered once the
+    // steps connected here have run.
     void comeForwardAsked();
     // The program folder this copy held went while it ran, and the copy keeps its files at the
     // folder's path again, in a folder made there or found in its place: the content files
@@ -151,11 +166,15 @@ private:
         Unsure,
         // A copy on this computer holds the lock but took no request: this one ends. m_why says
         // why it cannot be reached.
-        NoAnswer
+        NoAnswer,
+        // A copy on this computer took the request but has not answered: it may be busy, or it
+        // may hang. m_unanswered waits for its answer.
+        Unanswered
     };
     // Whether a copy whose program folder went while it ran serves this start's folder: none,
-    // one that was asked to come forward, or one that cannot be reached yet.
-    enum class Displaced { None, Reached, Waiting };
+    // one that came forward, one that took the request without answering, or one that cannot be
+    // reached yet.
+    enum class Displaced { None, Reached, Unanswered, Waiting };
     // Where the program folder this copy held went, while the copy settles at the path again.
     struct Move
     {
@@ -173,7 +192,13 @@ private:
     Start start(std::chrono::milliseconds patience);
     Start claimLockFile(bool agreed = false, bool besideCopyHere = false);
     Hold holdFolderLock(bool alone);
-    Displaced reachDisplacedCopy() const;
+    Displaced reachDisplacedCopy();
+    // Waits for the answer of a copy that was sent a request: none when it let go of the request
+    // unanswered (it ended, or stopped listening).
+    std::optional<Start> awaitAnswer(std::unique_ptr<ComeForwardRequest> request);
+    QString notResponding() const;
+    // Ends this start, with status 1: why goes to the standard error.
+    static int endWith(const QString &why);
     // Why a copy cannot be reached: one that holds this computer's lock and takes no request,
     // one that the lock file names and that runs here without this computer's lock, one whose
     // program folder went.
@@ -216,6 +241,10 @@ private:
     bool m_staysInHome = false;
     // How long this copy waits for another that is busy starting or ending.
     std::chrono::milliseconds m_patience = DefaultPatience;
+    // How long a start waits for the copy it asked to come forward to answer, and the request
+    // that copy has not answered yet.
+    std::chrono::milliseconds m_answerWait = DefaultAnswerWait;
+    std::unique_ptr<ComeForwardRequest> m_unanswered;
     // While this copy runs with a private folder: what tells it that something was removed, the
     // next look a moment after (also while another start holds the computer's lock for a
     // moment), and the look at the program folder's path each second.

@@ -99,12 +99,15 @@ bool comesTo(QProcess &program, const std::function<bool()> &state)
 }
 
 // A later start of the program, for a home folder where a copy runs, hands over to it: it ends
-// by itself, normally, with status 0. Empty when it does, else what it did.
+// by itself, normally, with status 0, once the copy has answered that it came forward. Empty
+// when it does, else what it did. Events are taken meanwhile, so a copy that is the test's own
+// answers.
 QString laterStartHandsOver(
     const QString &home, const std::optional<QString> &runtimeFolder = std::nullopt)
 {
     ProgramRun later(home, runtimeFolder);
-    if (!later.process.waitForFinished(ProgramMs))
+    if (!QTest::qWaitFor(
+            [&later] { return later.process.state() == QProcess::NotRunning; }, ProgramMs))
         return QStringLiteral("the later start did not end within %1 s").arg(ProgramMs / 1000);
     if (later.process.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("the later start crashed");

@@ -12,6 +12,7 @@
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
 #include "ReadOnlyMount.h"
+#include "WindowManagerWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,10 +23,13 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -137,14 +141,73 @@ const QString CannotBringForward = QStringLiteral(
     "Pastimo is already open for this user on this computer, but it cannot be brought forward: "
     "%1\rSwitch to its window, or close it and start Pastimo again.");
 
+// The message a later start shows when a copy of the user runs here that took its request to
+// come forward and has not answered: the copy's process and program folder, and what the user
+// can do; Yes waits for it longer.
+const QString NotResponding = QStringLiteral(
+    "Pastimo is already open for this user on this computer, but it is not responding: the copy "
+    "that runs as process %1, for the program folder \"%2\", was asked to come forward and has "
+    "not answered. It may be busy, or it may have stopped working.\rWait for it longer? "
+    "Otherwise this start ends: start Pastimo again later, or first end that copy (in the system "
+    "monitor, or with the command \"kill %1\") and then start Pastimo again.");
+
+// What is written on the standard error while it is caught (a start that ends says why there).
+class StandardError
+{
+public:
+    StandardError()
+    {
+        std::fflush(stderr);
+        if (::pipe2(m_pipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(m_pipe[1], STDERR_FILENO);
+        }
+    }
+    ~StandardError()
+    {
+        restore();
+        for (const int fd : m_pipe) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    StandardError(const StandardError &) = delete;
+    StandardError &operator=(const StandardError &) = delete;
+    // What was written; the standard error is the test's own again from then on.
+    QString text()
+    {
+        restore();
+        QByteArray bytes;
+        std::array<char, 4096> buffer {};
+        ssize_t got = 0;
+        while ((got = ::read(m_pipe[0], buffer.data(), buffer.size())) > 0)
+            bytes.append(buffer.data(), got);
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    void restore()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    std::array<int, 2> m_pipe { -1, -1 };
+    int m_saved = -1;
+};
+
 // A copy of the program that runs on this computer ("machine-here") in another process, played
 // with system calls only, its files laid out as the lock lays them out: it holds the program
 // folder open and locked (shared), its private folder open with the computer's lock, which names
 // the program folder it serves (the path it was given, then that path with its links resolved)
-// and the computer, and a socket that takes requests. Told to go on, it answers the request that
-// came (0: it was asked to come forward; 1: none came); one that makes its files again first makes
-// its private folder, lock and socket again, as a running copy does when they were removed, then
-// waits.
+// and the computer, and a socket that takes requests. It answers the first request to come
+// forward, as a running copy does once it has come forward, and ends (0); told to finish before
+// one came, it ends with 1. One that makes its files again waits until it is told to go on, then
+// makes its private folder, lock and socket again, as a running copy does when they were
+// removed, and answers.
 class CopyHere
 {
 public:
@@ -158,17 +221,27 @@ public:
         , m_child(
               ::getuid(), [this] { return start(); },
               [this, makesFilesAgain] {
-                  if (!makesFilesAgain)
-                      return answer(0);
-                  return makeFiles() == 0 ? answer(WaitMs) : 3;
+                  if (makesFilesAgain && makeFiles() != 0)
+                      return 3;
+                  return answer();
               })
         , m_lockFile(QByteArray::number(m_child.pid()) + '\n' + Here + '\n'
               + QSysInfo::machineHostName().toUtf8() + '\n')
     {
+        if (!makesFilesAgain)
+            m_child.letGoOn();
     }
     bool ready() const { return m_child.ready(); }
     pid_t pid() const { return m_child.pid(); }
     int finish() { return m_child.finish(); }
+    // Stops the copy where it is, as a copy that hangs stands still, until it is resumed.
+    bool stop() const
+    {
+        int status = 0;
+        return ::kill(m_child.pid(), SIGSTOP) == 0
+            && ::waitpid(m_child.pid(), &status, WUNTRACED) == m_child.pid() && WIFSTOPPED(status);
+    }
+    void resume() const { ::kill(m_child.pid(), SIGCONT); }
     // What its lock file says.
     QByteArray lockFile() const { return m_lockFile; }
 
@@ -211,17 +284,24 @@ private:
             ? 0
             : 3;
     }
-    int answer(int waitMs)
+    int answer()
     {
-        pollfd waiting { m_listener, POLLIN, 0 };
-        if (::poll(&waiting, 1, waitMs) != 1)
+        std::array<pollfd, 2> waiting { { { m_listener, POLLIN, 0 },
+            { m_child.told(), POLLIN, 0 } } };
+        int ready = -1;
+        do
+            ready = ::poll(waiting.data(), waiting.size(), WaitMs);
+        while (ready < 0 && errno == EINTR);
+        if (ready < 1 || !(waiting[0].revents & POLLIN))
             return 1;
         const int connection = ::accept(m_listener, nullptr, nullptr);
         char message[64] {};
-        return connection >= 0 && ::recv(connection, message, sizeof message - 1, 0) > 0
-                && std::strcmp(message, "come forward\n") == 0
-            ? 0
-            : 2;
+        if (connection < 0 || ::recv(connection, message, sizeof message - 1, 0) <= 0
+            || std::strcmp(message, "come forward\n") != 0)
+            return 2;
+        // A start that has stopped waiting has closed its end.
+        (void)::send(connection, "came forward\n", 13, MSG_NOSIGNAL);
+        return 0;
     }
 
     QByteArray m_folder, m_place, m_lock, m_socket, m_home;
@@ -334,8 +414,8 @@ private slots:
         sleeper.waitForFinished();
     }
 
-    // A second start while the first runs ends at once with status 0 and asks the first to come
-    // forward; a third does the same; neither takes the lock from the copy that runs, and no
+    // A second start while the first runs asks the first to come forward, and ends with status 0
+    // once it has; a third does the same; neither takes the lock from the copy that runs, and no
     // one is asked anything.
     void laterStartHandsOverToTheRunningCopy()
     {
@@ -346,7 +426,6 @@ private slots:
         for (int start = 2; start <= 3; ++start) {
             ProgramLock later(env.folder());
             QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
-            QVERIFY(asked.wait(5000));
             QCOMPARE(asked.size(), start - 1);
         }
         QVERIFY(QFileInfo::exists(lockPath(env)));
@@ -402,7 +481,7 @@ private slots:
         const std::optional<int> ended = later.endingStatus(0ms);
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(ended, std::optional<int>(0));
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(asked.size(), 1);
     }
 
     // What a lock file left in the folder says decides, and nothing needs to be written to
@@ -935,7 +1014,7 @@ private slots:
             5000));
         ProgramLock later(env.folder());
         QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(asked.size(), 1);
         QCOMPARE(env.host.boxes.size(), 0);
         QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), lockFile);
         QCOMPARE(ProgramLockTestSeam::modeOf(place), 0700);
@@ -1035,7 +1114,9 @@ private slots:
                         = lockOn(folder.path(), machines[i], fileSystem);
                     claiming.arrive_and_wait();
                     started[i] = ProgramLockTestSeam::start(*lock, 2000ms);
-                    ending.arrive_and_wait();
+                    // The copy that runs answers the other's request meanwhile.
+                    ending.count_down();
+                    (void)QTest::qWaitFor([&] { return ending.try_wait(); }, 20000);
                 }));
                 starts[i]->start();
             }
@@ -1072,7 +1153,7 @@ private slots:
         QSignalSpy asked(&first, &ProgramLock::comeForwardAsked);
         ProgramLock later(env.folder());
         QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(asked.size(), 1);
         QCOMPARE(env.host.boxes.size(), 0);
         QCOMPARE(outsider.connectionsTaken(), 0);
     }
@@ -1122,7 +1203,7 @@ private slots:
         QCOMPARE(stranger.finish(), 0);
         ProgramLock later(env.folder());
         QCOMPARE(later.endingStatus(0ms), std::optional<int>(0));
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(asked.size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(asked.size(), 1);
     }
@@ -1163,7 +1244,7 @@ private slots:
         QSignalSpy asked(first.get(), &ProgramLock::comeForwardAsked);
         const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
         QCOMPARE(later->endingStatus(0ms), std::optional<int>(0));
-        QVERIFY(asked.wait(5000));
+        QCOMPARE(asked.size(), 1);
         QCOMPARE(ProgramLockTestSeam::modeOf(QFile::decodeName(place)), 0700);
         QCOMPARE(ProgramLockTestSeam::modeOf(QFile::decodeName(lockFile)), 0600);
         QCOMPARE(env.host.boxes.size(), 0);
@@ -1362,19 +1443,174 @@ private slots:
         const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
         QElapsedTimer took;
         took.start();
+        StandardError standardError;
         QCOMPARE(later->endingStatus(readOnly ? ProgramLock::DefaultPatience : 0ms),
             std::optional<int>(1));
         if (readOnly)
             QVERIFY(took.elapsed() < ProgramLock::DefaultPatience.count());
         QCOMPARE(env.host.boxes.size(), 1);
         QCOMPARE(env.host.lastTitle(), QStringLiteral("Pastimo"));
-        QCOMPARE(env.host.lastText(),
-            QStringLiteral("Pastimo is already open for this user on this computer, but it "
-                           "cannot be brought forward: %1\rSwitch to its window, or close it and "
-                           "start Pastimo again.")
-                .arg(why));
+        const QString text = CannotBringForward.arg(why);
+        QCOMPARE(env.host.lastText(), text);
+        // Said on the standard error as well, a line a line.
+        QCOMPARE(standardError.text(), QString(text).replace(u'\r', u'\n') + u'\n');
         QCOMPARE(env.host.boxes.last().spec.buttons, MsgButtons::OKOnly);
         QCOMPARE(env.host.boxes.last().spec.icon, MsgIcon::Exclamation);
+    }
+
+    // A copy here that took the request to come forward and does not answer (it hangs, played
+    // by a copy the test stops) is named, with what the user can do, and the start asks whether
+    // to wait for it longer. No ends the start with status 1, and it says why on its standard
+    // error too; Yes waits again: for the copy's answer when it runs on meanwhile (status 0,
+    // silent), else it asks again; where the copy ended meanwhile, nothing holds the folder any
+    // more and the start runs. It never starts beside a copy that runs.
+    void copyThatDoesNotAnswerIsNamed_data()
+    {
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        // What becomes of the copy while the first question is shown.
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<std::optional<int>>("status");
+        const QList<MsgAnswer> yes { MsgAnswer::Yes };
+        QTest::newRow("No") << QList<MsgAnswer> { MsgAnswer::No } << QString() << std::optional(1);
+        QTest::newRow("Yes, then No")
+            << QList<MsgAnswer> { MsgAnswer::Yes, MsgAnswer::No } << QString() << std::optional(1);
+        QTest::newRow("Yes, and it answers meanwhile")
+            << yes << QStringLiteral("resumed") << std::optional(0);
+        QTest::newRow("Yes, and it was ended meanwhile")
+            << yes << QStringLiteral("ended") << std::optional<int>();
+    }
+    void copyThatDoesNotAnswerIsNamed()
+    {
+        QFETCH(QList<MsgAnswer>, answers);
+        QFETCH(QString, meanwhile);
+        QFETCH(std::optional<int>, status);
+        TestEnvironment env;
+        CopyHere copy(env.folder(), false);
+        QVERIFY(copy.ready());
+        env.writeFile(ProgramLockTestSeam::lockFileName(), copy.lockFile());
+        const pid_t pid = copy.pid();
+        QVERIFY(copy.stop());
+        for (const MsgAnswer answer : answers)
+            env.host.answers.enqueue(answer);
+        int finished = -2;
+        env.host.onMessageBox = [&](const MessageBoxSpec &) {
+            if (env.host.boxes.size() > 1 || meanwhile.isEmpty())
+                return;
+            if (meanwhile == QLatin1String("resumed"))
+                copy.resume();
+            else
+                ::kill(pid, SIGKILL);
+            finished = copy.finish();
+        };
+
+        StandardError standardError;
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        const std::optional<int> ended = later->endingStatus(0ms, 0ms);
+        const QString said = standardError.text();
+        QCOMPARE(ended, status);
+        QCOMPARE(env.host.boxes.size(), answers.size());
+        for (const FakeHost::Box &box : std::as_const(env.host.boxes)) {
+            QCOMPARE(box.spec.title, QStringLiteral("Pastimo"));
+            QCOMPARE(box.spec.icon, MsgIcon::Exclamation);
+            QCOMPARE(box.spec.buttons, MsgButtons::YesNo);
+            QCOMPARE(box.spec.defaultButton, 2);
+            QCOMPARE(box.spec.text, NotResponding.arg(pid).arg(env.folder()));
+        }
+        if (status == 1) {
+            QCOMPARE(said,
+                QStringLiteral("Pastimo did not start: the copy already open for this user on "
+                               "this computer, process %1 for the program folder \"%2\", is not "
+                               "responding.\n")
+                    .arg(pid)
+                    .arg(env.folder()));
+            QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()), copy.lockFile());
+            // The request is still in the copy's queue: resumed, it answers it.
+            copy.resume();
+            QCOMPARE(copy.finish(), 0);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(finished, meanwhile == QLatin1String("resumed") ? 0 : -1);
+        }
+        if (!status) {
+            QCOMPARE(env.readFile(ProgramLockTestSeam::lockFileName()).split('\n').value(0),
+                QByteArray::number(QCoreApplication::applicationPid()));
+        }
+    }
+
+    // A copy that answers is reached, and the start ends with status 0 without a word: one that
+    // answers at once, one that answers late but within the time the start waits (stopped when
+    // the request comes, and resumed while the start waits), and one whose coming forward waits
+    // for the end of a wait for the window manager that ends while the start waits.
+    void copyThatAnswersIsReached_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("at once") << QStringLiteral("at once");
+        QTest::newRow("late, resumed") << QStringLiteral("resumed");
+        QTest::newRow("after a wait for the window manager") << QStringLiteral("window manager");
+    }
+    void copyThatAnswersIsReached()
+    {
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        std::optional<CopyHere> copy;
+        std::unique_ptr<ProgramLock> running;
+        std::optional<QSignalSpy> asked;
+        std::optional<WindowManagerWait> wait;
+        if (kind == QLatin1String("window manager")) {
+            running = lockOn(env.folder());
+            QCOMPARE(running->endingStatus(0ms), std::nullopt);
+            asked.emplace(running.get(), &ProgramLock::comeForwardAsked);
+            wait.emplace();
+            // Ended from the start's wait, once the request has come.
+            QTimer::singleShot(0, [&wait] { wait.reset(); });
+        } else {
+            copy.emplace(env.folder(), false);
+            QVERIFY(copy->ready());
+            env.writeFile(ProgramLockTestSeam::lockFileName(), copy->lockFile());
+            if (kind == QLatin1String("resumed")) {
+                QVERIFY(copy->stop());
+                QTimer::singleShot(0, [&copy] { copy->resume(); });
+            }
+        }
+
+        StandardError standardError;
+        const std::unique_ptr<ProgramLock> later = lockOn(env.folder());
+        QCOMPARE(later->endingStatus(0ms), std::optional<int>(0));
+        QCOMPARE(standardError.text(), QString());
+        QCOMPARE(env.host.boxes.size(), 0);
+        if (copy)
+            QCOMPARE(copy->finish(), 0);
+        if (asked)
+            QCOMPARE(asked->size(), 1);
+    }
+
+    // The running copy answers a request to come forward only once it has come forward: one that
+    // comes while the copy waits for the window manager is taken, and answered after the wait,
+    // once the step that brings the copy forward has run.
+    void copyAnswersOnceItCameForward()
+    {
+        TestEnvironment env;
+        ProgramLock running(env.folder());
+        QCOMPARE(running.endingStatus(0ms), std::nullopt);
+        std::optional<WindowManagerWait> wait(std::in_place);
+        ProgramLockTestSeam::Request request(env.folder());
+        QVERIFY(request.sent());
+        int steps = 0;
+        bool answeredBefore = false;
+        connect(&running, &ProgramLock::comeForwardAsked, this, [&] {
+            ++steps;
+            answeredBefore = request.answered();
+        });
+        // The copy takes the request in, and holds its step back.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(steps, 0);
+        QVERIFY(!request.answered());
+
+        wait.reset();
+        QTRY_VERIFY(request.answered());
+        QCOMPARE(steps, 1);
+        QVERIFY(!answeredBefore);
     }
 
     // Taking a stale lock file over never overwrites a claim another computer makes meanwhile:

@@ -56,15 +56,18 @@ inline int listenAbstract(const QByteArray &name)
 }
 
 // The child: it becomes the user, runs its first step, tells the test it is ready and waits
-// until the test lets it go on; its last step's result is its exit status.
+// until the test lets it go on; its last step's result is its exit status. The test tells it
+// through a connection that takes a byte each time (go on, and then, for a last step that waits
+// for it, stop), and that a child that has ended takes no harm from.
 class Child
 {
 public:
     Child(uid_t user, const std::function<int()> &first, const std::function<int()> &last)
     {
         int ready[2], goOn[2];
-        if (::pipe(ready) != 0 || ::pipe(goOn) != 0)
+        if (::pipe(ready) != 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, goOn) != 0)
             return;
+        m_told = goOn[0];
         m_pid = ::fork();
         if (m_pid == 0) {
             if (user != ::getuid()
@@ -99,21 +102,34 @@ public:
     bool ready() const { return m_ready; }
     // The child's process number.
     pid_t pid() const { return m_pid; }
-    // Lets the child run its last step and gives its exit status.
+    // Lets the child run its last step.
+    void letGoOn() { tell(); }
+    // Lets the child run its last step, or tells a last step that waits for it to stop, and
+    // gives its exit status (-1 when it did not exit by itself).
     int finish()
     {
-        const char byte = 0;
+        tell();
         int status = -1;
-        if (::write(m_goOn, &byte, 1) != 1 || ::waitpid(m_pid, &status, 0) != m_pid)
+        if (::waitpid(m_pid, &status, 0) != m_pid)
             return -1;
         m_pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // In the child: its end of what the test tells it, readable once the test has told it
+    // something more (for a last step that waits until the test tells it to stop).
+    int told() const { return m_told; }
 
 private:
+    void tell()
+    {
+        const char byte = 0;
+        (void)::send(m_goOn, &byte, 1, MSG_NOSIGNAL);
+    }
+
     pid_t m_pid = -1;
     bool m_ready = false;
     int m_goOn = -1;
+    int m_told = -1;
 };
 
 // An outsider that holds every name it could work out for a program folder, listening; in the

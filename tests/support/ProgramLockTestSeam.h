@@ -23,8 +23,10 @@
 struct ProgramLockTestSeam
 {
     using Start = pastimo::ProgramLock::Start;
-    static Start start(pastimo::ProgramLock &lock, std::chrono::milliseconds patience)
+    static Start start(pastimo::ProgramLock &lock, std::chrono::milliseconds patience,
+        std::chrono::milliseconds answerWait = pastimo::ProgramLock::DefaultAnswerWait)
     {
+        lock.m_answerWait = answerWait;
         return lock.start(patience);
     }
     // Whether a copy of the user runs for a folder on this computer and takes requests (it is
@@ -78,6 +80,39 @@ struct ProgramLockTestSeam
     }
     // The lock file's name in the program folder.
     static QString lockFileName() { return pastimo::LockFileClaim::fileName(); }
+
+    // A later start's request to the copy that runs for a folder, as the start sends it, kept
+    // open for the copy's answer.
+    class Request
+    {
+    public:
+        explicit Request(const QString &folder)
+        {
+            using namespace pastimo;
+            const PrivateFolder::Opened place
+                = PrivateFolder::open(folder, false, LockFileSystem::system());
+            if (place.fd < 0)
+                return;
+            m_sent = m_request.reach(place.fd, onecopy::thisMachine()) == Reach::Own
+                && m_request.send();
+            ::close(place.fd);
+        }
+        // Whether a copy of the user took the request.
+        bool sent() const { return m_sent; }
+        // Whether the copy has answered that it came forward, looked at without waiting.
+        bool answered()
+        {
+            using Answer = pastimo::ComeForwardRequest::Answer;
+            m_answered = m_answered
+                || m_request.awaitAnswer(std::chrono::milliseconds::zero()) == Answer::CameForward;
+            return m_answered;
+        }
+
+    private:
+        pastimo::ComeForwardRequest m_request;
+        bool m_sent = false;
+        bool m_answered = false;
+    };
 
 private:
     // Reaches the copy of the user that runs for a folder on this computer, and sends it the
