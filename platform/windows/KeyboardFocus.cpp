@@ -392,10 +392,8 @@ void KeyboardFocus::giveUpWaiting()
 
 void KeyboardFocus::mendActiveWindow()
 {
-    xcb_get_input_focus_reply_t *focus
-        = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
-    QWidget *x = focus && focus->focus != XCB_NONE ? QWidget::find(WId(focus->focus)) : nullptr;
-    std::free(focus);
+    const xcb_window_t focus = x11::inputFocus(m_connection);
+    QWidget *x = focus != XCB_NONE ? QWidget::find(WId(focus)) : nullptr;
     QWidget *w = x ? x->window() : nullptr;
     if (!w || !w->isVisible() || !takesTheFocus(w) || QApplication::activeWindow() == w
         || QApplication::activePopupWidget())

@@ -59,6 +59,15 @@ QList<std::uint32_t> Property::values() const
     return list;
 }
 
+xcb_window_t inputFocus(xcb_connection_t *connection)
+{
+    xcb_get_input_focus_reply_t *reply
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+    std::free(reply);
+    return focus == XCB_INPUT_FOCUS_POINTER_ROOT ? xcb_window_t(XCB_NONE) : focus;
+}
+
 std::int64_t windowManagerState(xcb_connection_t *connection, xcb_window_t window)
 {
     // The atom, asked for once a window manager has made it.

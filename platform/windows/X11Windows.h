@@ -40,6 +40,10 @@ private:
     xcb_get_property_reply_t *m_reply;
 };
 
+// The window that has the X server's keyboard focus; XCB_NONE when none has (or the focus
+// follows the pointer).
+xcb_window_t inputFocus(xcb_connection_t *connection);
+
 // The window's WM_STATE as the window manager set it (WithdrawnState, NormalState, ...); -1 when
 // the window has none (no window manager has taken it up).
 std::int64_t windowManagerState(xcb_connection_t *connection, xcb_window_t window);

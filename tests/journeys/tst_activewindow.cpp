@@ -16,7 +16,6 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <cstdlib>
 #include <functional>
 
 using namespace journey;
@@ -34,10 +33,8 @@ QWidget *xFocusWindow()
     xcb_connection_t *connection = pastimo::x11::connection();
     if (!connection)
         return nullptr;
-    xcb_get_input_focus_reply_t *focus
-        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    QWidget *w = focus && focus->focus != XCB_NONE ? QWidget::find(WId(focus->focus)) : nullptr;
-    std::free(focus);
+    const xcb_window_t focus = pastimo::x11::inputFocus(connection);
+    QWidget *w = focus != XCB_NONE ? QWidget::find(WId(focus)) : nullptr;
     return w ? w->window() : nullptr;
 }
 
