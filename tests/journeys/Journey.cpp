@@ -177,7 +177,7 @@ QString Program::backToStart()
     host.sounds.clear();
     endRequests = 0;
     main->activateWindow();
-    if (!takesKeys(main)) {
+    if (!keepsFocus(main)) {
         const QWidget *active = QApplication::activeWindow();
         return QStringLiteral("the main window does not become the active window (active: %1)")
             .arg(active ? windowName(active) : QStringLiteral("none"));
@@ -434,7 +434,7 @@ bool activeSoon(QWidget *window)
             [window] { return QApplication::activeWindow() == window; }, WindowManagerPatienceMs);
 }
 
-bool takesKeys(QWidget *window)
+bool keepsFocus(QWidget *window)
 {
     const auto active = [window] { return QApplication::activeWindow() == window; };
     if (!window || !QTest::qWaitFor(active, WindowManagerPatienceMs))
@@ -481,7 +481,7 @@ QString checkInFrontAgain(QWidget *window)
         // As a window manager gives the focus back to the window below one that closed.
         window->activateWindow();
     }
-    if (!takesKeys(window))
+    if (!keepsFocus(window))
         return QStringLiteral("%1 is not the active window again (%2)")
             .arg(windowName(window), userInput::focusReport());
     return {};
@@ -554,7 +554,7 @@ void pressKey(QWidget *window, Qt::Key key)
     // Under a window manager the keyboard comes to the window once it has the focus (its
     // shortcuts, F1 among them, answer only then); nothing runs between this and the key.
     if (!headless() && QApplication::activeWindow() != window)
-        (void)takesKeys(window);
+        (void)keepsFocus(window);
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
@@ -687,7 +687,7 @@ bool helpReachable(QString *why)
         }
     }
     help->activateWindow();
-    if (!takesKeys(help)) {
+    if (!keepsFocus(help)) {
         *why = QStringLiteral("the help window cannot take the focus");
         return false;
     }

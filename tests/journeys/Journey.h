@@ -159,11 +159,12 @@ void checkAfterStep(const QString &step);
 // False when it is not the active window in time.
 [[nodiscard]] bool activeSoon(QWidget *window);
 // Waits (on the event loop, with a bound) until a window is the active window and keeps the
-// focus, so that the keys a user types come to it: under a window manager a window shown or
-// brought back becomes active when the manager's focus event arrives, a moment later, and a
-// hand-over's other window can still take the focus away and give it back; the window takes
-// keys once the window manager has caught up with that. False when it does not.
-[[nodiscard]] bool takesKeys(QWidget *window);
+// focus, so that the keys a user types come to it (it types none): under a window manager a
+// window shown or brought back becomes active when the manager's focus event arrives, a moment
+// later, and a hand-over's other window can still take the focus away and give it back; the
+// window keeps the focus once the window manager has caught up with that. False when it does
+// not.
+[[nodiscard]] bool keepsFocus(QWidget *window);
 // Waits (on the event loop, with a bound) until the window manager has dealt with everything the
 // program asked of it so far (it answers a question asked now in its turn, after those), and the
 // events and steps that came of it have been handled. True at once where there is no window
@@ -196,7 +197,7 @@ void failOnWarnings();
 [[nodiscard]] bool staysShownThrough(QWidget *window, const std::function<void()> &step);
 // Checks that a window is in front again after a window above it closed, and takes the keys a
 // user types: under a window manager, the manager makes it the active window again and it keeps
-// the focus (takesKeys). Headless nothing gives the focus back when a window closes: there no
+// the focus (keepsFocus). Headless nothing gives the focus back when a window closes: there no
 // other shown window of the program may keep it, and the window takes it, and the keys, when it
 // is given back as a window manager gives it. What is wrong, empty when nothing is.
 [[nodiscard]] QString checkInFrontAgain(QWidget *window);
@@ -232,7 +233,7 @@ std::optional<ModalSeen> runOpeningModal(
 
 // Whether a window the help window belongs to keeps it reachable: the help window is not
 // blocked by an open modal window (it belongs to it, through its owner chain), and it can be
-// made the active window and keeps the focus (takesKeys): under a window manager the focus comes
+// made the active window and keeps the focus (keepsFocus): under a window manager the focus comes
 // a moment after the request, and a user closes the help window only once it is in front.
 [[nodiscard]] bool helpReachable(QString *why);
 

@@ -54,7 +54,7 @@ void typeInto(QWidget *window, const char *name, const QString &text)
 ChromeWindow *openForTyping(Program &p, int code)
 {
     ChromeWindow *w = openFromMain(p, code);
-    return w && takesKeys(w) ? w : nullptr;
+    return w && keepsFocus(w) ? w : nullptr;
 }
 
 // Pastes as the user does, with Ctrl+V on the box.
@@ -253,7 +253,7 @@ private slots:
             const auto modal = runOpeningModal(
                 [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
                 [&](QWidget *names) {
-                    QVERIFY(takesKeys(names));
+                    QVERIFY(keepsFocus(names));
                     typeInto(names, "Text1_0", Typed);
                     shown = control<QLineEdit>(names, "Text1_0")->text();
                     for (int i = 1; i < 18; ++i)
@@ -368,7 +368,7 @@ private slots:
             const auto modal = runOpeningModal(
                 [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
                 [&](QWidget *names) {
-                    QVERIFY(takesKeys(names));
+                    QVERIFY(keepsFocus(names));
                     auto *box = control<QLineEdit>(names, "Text1_0");
                     box->setFocus();
                     box->selectAll();

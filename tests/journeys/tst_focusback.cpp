@@ -199,7 +199,7 @@ private slots:
         giveEntries(p);
         ChromeWindow *w = openFromMain(p, row.code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        QVERIFY(takesKeys(w));
+        QVERIFY(keepsFocus(w));
 
         const QString shows = QString::fromLatin1(row.shows);
         const bool message = shows == QLatin1String("message");

@@ -145,7 +145,7 @@ private slots:
             // meanwhile.
             QCOMPARE(shownWindowNames(), QStringList { from->objectName() });
             QVERIFY(!p.main->isVisible());
-            QVERIFY(takesKeys(from));
+            QVERIFY(keepsFocus(from));
             QVERIFY2(
                 seen.ranInWait.isEmpty(), qPrintable(seen.ranInWait.join(QLatin1String(", "))));
             for (const QString &key : std::as_const(seen.keysTo))

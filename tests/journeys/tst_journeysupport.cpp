@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(shownWindowNames(), QStringList { QStringLiteral("Startfrm") });
         QCOMPARE(Cordane1::NextActivity, qint16(0));
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(takesKeys(p.main));
+        QVERIFY(keepsFocus(p.main));
         QVERIFY(openFromMain(p, ToolbarButtons::CrosswordPuzzles));
     }
 };

@@ -134,7 +134,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
         // it; headless nothing else gives it the keys again.
         if (QApplication::activeWindow() != p.main)
             p.main->activateWindow();
-        if (!takesKeys(p.main))
+        if (!keepsFocus(p.main))
             return false;
         inside(p.main);
         return true;
@@ -143,7 +143,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
         if (!clickButton(topToolbar(p.main), code))
             return false;
         ChromeWindow *w = shownChromeWindow();
-        if (!w || w->objectName() != windowNameFor(code) || !takesKeys(w))
+        if (!w || w->objectName() != windowNameFor(code) || !keepsFocus(w))
             return false;
         inside(w);
         return true;
@@ -157,7 +157,7 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
                 (void)clickButton(topToolbar(p.main), code);
         },
         [&](QWidget *modal) {
-            active = takesKeys(modal);
+            active = keepsFocus(modal);
             if (active)
                 inside(modal);
         });
@@ -362,7 +362,7 @@ private slots:
         Program &p = program();
         QWidget *reminder = control<QWidget>(p.main, "SSPanel2");
         QVERIFY(shownSoon([reminder] { return reminder->isVisible(); }));
-        QVERIFY(takesKeys(p.main));
+        QVERIFY(keepsFocus(p.main));
         pressAlt(p.main, Qt::Key_V);
         QVERIFY(!control<QMenu>(p.main, "mT")->isVisible());
         letPressesEnd();
@@ -379,7 +379,7 @@ private slots:
         settle();
         QWidget *panel = control<QWidget>(w, "Panel3D23");
         QVERIFY(panel->isVisible());
-        QVERIFY(takesKeys(w));
+        QVERIFY(keepsFocus(w));
         auto *ok = control<QPushButton>(w, "Command7");
         QVERIFY(shownSoon([ok] { return ok->hasFocus(); }));
         pressAlt(w, Qt::Key_O);
@@ -437,7 +437,7 @@ private slots:
             }
             // The chords come as a user's keys do, to the window with the focus (a window
             // without it answers no access key, and the case would hold without a test).
-            if (!takesKeys(w))
+            if (!keepsFocus(w))
                 return;
             focused = QApplication::focusWidget();
             before = shownText(box);
@@ -508,7 +508,7 @@ private slots:
             // The keys come once the window has the focus and keeps it: the window manager's
             // focus moves (the hand-over that opened it hides the main window) end the menu
             // bar's keyboard mode as the user's clicks do.
-            if (!bar || !takesKeys(w))
+            if (!bar || !keepsFocus(w))
                 return;
             focusBefore = focusName();
             const FolderSnapshot files = snapshot(p.env);

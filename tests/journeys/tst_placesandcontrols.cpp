@@ -359,7 +359,7 @@ private slots:
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         // Under a window manager the window has the focus once the window manager gave it.
-        QVERIFY(takesKeys(w));
+        QVERIFY(keepsFocus(w));
         QWidget *target = control.isEmpty()
             ? (w->focusWidget() ? w->focusWidget() : static_cast<QWidget *>(w))
             : w->findChild<QWidget *>(control);
@@ -450,7 +450,7 @@ private slots:
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         // The Tab key goes through the window once it has the focus (without it, no control
         // reads as focused and the walk below ends at once).
-        QVERIFY(takesKeys(w));
+        QVERIFY(keepsFocus(w));
         QStringList faults;
         const auto look = [&faults, w](const QString &step) {
             const QString fault = focusreading::focusFault(w);

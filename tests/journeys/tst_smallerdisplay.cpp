@@ -70,7 +70,7 @@ class TestSmallerDisplay : public JourneyFixture
                 .arg(windowLabel(code), shownWindowNames().join(u' '));
         switch (way) {
         case WayBack::AltX:
-            if (!takesKeys(w))
+            if (!keepsFocus(w))
                 return QStringLiteral("%1 does not take keys").arg(w->objectName());
             userInput::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
             // The button shows pressed for a moment, then is clicked.
