@@ -9,7 +9,9 @@
 #                                     (the tests under the sanitizers and the fuzz targets), lld
 #                                     links, clang-format 14 checks the formatting, Xvfb with
 #                                     openbox gives the journey tests a real X server with a window
-#                                     manager (xprop, of x11-utils, tells when it is up), and
+#                                     manager (xprop, of x11-utils, tells when it is up), whose
+#                                     test extension (libxcb-xtest0-dev) they type and click
+#                                     through, and
 #                                     python3 runs the content tools whose output CI compares with
 #                                     the committed files
 set -euo pipefail
@@ -19,7 +21,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev
 case "${1:-}" in
 program) ;;
 "") packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format-14 lld
-               xvfb openbox x11-utils python3) ;;
+               xvfb openbox x11-utils libxcb-xtest0-dev python3) ;;
 *) echo "install-deps: unknown choice '$1' (program, or nothing for everything)" >&2; exit 2 ;;
 esac
 missing=()

@@ -6,11 +6,13 @@
 #include "JourneyFixture.h"
 #include "Startfrm.h"
 #include "ToolbarButtons.h"
+#include "XTestInput.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QProcess>
 #include <QtTest>
 
@@ -42,9 +44,23 @@ class InputTaker : public QWidget
 public:
     InputTaker() { resize(200, 150); }
     QStringList heard;
+    // The keys it took, as QKeySequence names them ("Shift+B"); a modifier's own key aside.
+    QStringList keys;
 
 protected:
-    void keyPressEvent(QKeyEvent *) override { heard << QStringLiteral("key in ") + where(); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        heard << QStringLiteral("key in ") + where();
+        switch (event->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+            break;
+        default:
+            keys << QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
+        }
+    }
     void mousePressEvent(QMouseEvent *) override { heard << QStringLiteral("click in ") + where(); }
 
 private:
@@ -226,6 +242,29 @@ private slots:
             QStringList { QStringLiteral("A key or click reached the program past the steps of "
                                          "UserInput.h, which give input only to a window a user "
                                          "could reach") });
+    }
+
+    // Under X11 keys typed ahead go through the X server, as a keyboard types them: each reaches
+    // the window with the keyboard focus, with its modifiers, in the order typed. (An Alt chord
+    // is left out: the program's key handling takes those of every window.)
+    void keysTypedAheadComeInOrder()
+    {
+        if (!userInput::canTypeAhead())
+            QSKIP("keys are typed ahead through an X server's test extension");
+        InputTaker taker;
+        taker.setObjectName(QStringLiteral("Taker"));
+        taker.show();
+        QVERIFY(keepsFocus(&taker));
+        const QStringList typed { "A", "Shift+B", "Ctrl+D", "Esc", "F1", "7", "Space" };
+        QVERIFY2(userInput::typeAhead(typed.join(u' '), [&] { return taker.keys == typed; }),
+            qPrintable(taker.keys.join(u' ')));
+        // A key the X server's keyboard has not fails the step, and nothing is typed.
+        QEXPECT_FAIL("", "the key has no key code", Continue);
+        const bool typedUnknown
+            = userInput::typeAhead(QStringLiteral("A NoSuchKey"), [] { return true; });
+        QVERIFY(!typedUnknown);
+        QVERIFY(xtest::delivered());
+        QCOMPARE(taker.keys, typed);
     }
 
     // The journeys after one that left the program so start a new one: the next leaving

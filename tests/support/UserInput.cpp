@@ -1,6 +1,7 @@
 #include "UserInput.h"
 
 #include "X11Windows.h"
+#include "XTestInput.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -247,6 +248,26 @@ void sendKeyClick(QWidget *widget, Qt::Key key, const QString &text)
 {
     asUser(widget, Input::Key,
         [&] { QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier); });
+}
+
+bool canTypeAhead()
+{
+    return xtest::available();
+}
+
+bool typeAhead(const QString &keys, const std::function<bool()> &state)
+{
+    // The keys are the user's while the program takes them in, whenever that is.
+    ++g_userSteps;
+    const QString unsent = xtest::typeKeys(keys);
+    if (!unsent.isEmpty())
+        QTest::qFail(
+            qPrintable(QStringLiteral("The keys \"%1\" were not typed: %2").arg(keys, unsent)),
+            __FILE__, __LINE__);
+    const bool reached
+        = unsent.isEmpty() && xtest::delivered() && QTest::qWaitFor(state, ReachPatienceMs);
+    --g_userSteps;
+    return reached;
 }
 
 void asUserAction(QWidget *target, const std::function<void()> &step)

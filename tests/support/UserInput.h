@@ -52,6 +52,16 @@ void keyRelease(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 // A key with the text it types (a character that has no key of its own).
 void sendKeyClick(QWidget *widget, Qt::Key key, const QString &text);
 
+// Keys typed ahead, as a fast typist types them: under X11 the keys (QKeySequence's names,
+// separated by blanks: "Alt+A H Alt+O") go through the X server as one burst, with no pause
+// between them and no wait for a window to come (XTestInput.h): the X server gives each key to
+// the window that has the keyboard focus when it takes the key in, before the program has done
+// what the keys before it ask. Waits (on the event loop, with a bound) until the program has
+// taken the keys in and `state` holds; false when it does not hold in time. A key the X server's
+// keyboard has not fails the test. Only where canTypeAhead() is true.
+bool canTypeAhead();
+[[nodiscard]] bool typeAhead(const QString &keys, const std::function<bool()> &state);
+
 // Runs a step that acts for the user in another way (a menu command, the window manager's close
 // box) once a user's click could reach the target's window.
 void asUserAction(QWidget *target, const std::function<void()> &step);
