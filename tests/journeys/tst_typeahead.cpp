@@ -68,9 +68,9 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto *menu = qobject_cast<QMenu *>(watched))
-                shown << QStringLiteral("%1/%2").arg(
-                    menu->parentWidget() ? menu->parentWidget()->window()->objectName()
-                                         : QStringLiteral("?"),
+                shown << QStringLiteral("%1/%2").arg(menu->parentWidget()
+                        ? menu->parentWidget()->window()->objectName()
+                        : QStringLiteral("?"),
                     menu->objectName());
         return false;
     }
@@ -192,12 +192,14 @@ private slots:
         // What the keys leave: the modal window open with its Options menu open (closed by the
         // journey), or the modal window closed and the main window's Options menu open.
         QTest::addColumn<bool>("leaveOpen");
-        QTest::newRow("sound settings: Alt+U S Alt+O") << "Form2" << "Alt+U S Alt+O" << true;
-        QTest::newRow("family names: Alt+U F Alt+O") << "Form12" << "Alt+U F Alt+O" << true;
-        QTest::newRow("sound settings: Alt+U S Alt+X Alt+O")
-            << "Form2" << "Alt+U S Alt+X Alt+O" << false;
-        QTest::newRow("family names: Alt+U F Alt+X Alt+O")
-            << "Form12" << "Alt+U F Alt+X Alt+O" << false;
+        QTest::newRow("sound settings: Alt+U S Alt+O") << "Form2"
+                                                       << "Alt+U S Alt+O" << true;
+        QTest::newRow("family names: Alt+U F Alt+O") << "Form12"
+                                                     << "Alt+U F Alt+O" << true;
+        QTest::newRow("sound settings: Alt+U S Alt+X Alt+O") << "Form2"
+                                                             << "Alt+U S Alt+X Alt+O" << false;
+        QTest::newRow("family names: Alt+U F Alt+X Alt+O") << "Form12"
+                                                           << "Alt+U F Alt+X Alt+O" << false;
     }
     // From the main window, the keys that open a modal window from the Utilities menu and keys
     // for the modal window at once: the modal window opens and takes them: its Options menu
@@ -239,11 +241,11 @@ private slots:
         QCOMPARE(seen->name, modal);
         QVERIFY2(inModal.isEmpty(), qPrintable(inModal));
         QVERIFY2(typed,
-            qPrintable(QStringLiteral("%1; %2")
-                           .arg(leaveOpen ? QStringLiteral("the modal window closed expected")
-                                          : QStringLiteral("the main window with its Options "
-                                                           "menu open expected"),
-                               whatShows(menus))));
+            qPrintable(QStringLiteral("%1; %2").arg(leaveOpen
+                    ? QStringLiteral("the modal window closed expected")
+                    : QStringLiteral("the main window with its Options "
+                                     "menu open expected"),
+                whatShows(menus))));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
@@ -255,8 +257,10 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("modal");
-        QTest::newRow("sound settings: Alt+X Alt+O") << "mUSd" << "Form2";
-        QTest::newRow("family names: Alt+X Alt+O") << "mUF" << "Form12";
+        QTest::newRow("sound settings: Alt+X Alt+O") << "mUSd"
+                                                     << "Form2";
+        QTest::newRow("family names: Alt+X Alt+O") << "mUF"
+                                                   << "Form12";
     }
     // From a modal window open and settled, its Exit's Alt+X and Alt+O at once: it closes, and
     // the Alt+O typed into it before it closed opens the main window's Options menu.
@@ -280,8 +284,9 @@ private slots:
             });
         QVERIFY2(seen, qPrintable(whatShows(menus)));
         QCOMPARE(seen->name, modal);
-        QVERIFY2(settled, qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
-                                         .arg(modal, userInput::focusReport())));
+        QVERIFY2(settled,
+            qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
+                           .arg(modal, userInput::focusReport())));
         QVERIFY2(back,
             qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
                            .arg(whatShows(menus))));
@@ -296,8 +301,8 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("menus");
         QTest::newRow("main window, Exit: Alt+O X N Alt+O")
-            << 0 << "Alt+O X N Alt+O" << "Do you wish to Exit Pastimo?"
-            << QStringList { "Startfrm/mO", "Startfrm/mO" };
+            << 0 << "Alt+O X N Alt+O"
+            << "Do you wish to Exit Pastimo?" << QStringList { "Startfrm/mO", "Startfrm/mO" };
         QTest::newRow("To Do list changed, Exit: Alt+X N Alt+O")
             << int(ToolbarButtons::ToDoList) << "Alt+X N Alt+O"
             << "Save changes made to To Do Grid before exiting?" << QStringList { "Startfrm/mO" };
@@ -336,7 +341,7 @@ private slots:
             const QPointer<QWidget> kept(shown);
             const bool closed
                 = QTest::qWaitFor([kept] { return !kept || !kept->isVisible(); }, PatienceMs);
-            answered = !closed                       ? QStringLiteral("the box is still open")
+            answered = !closed                        ? QStringLiteral("the box is still open")
                 : box && kept && box->clickedButton() ? box->clickedButton()->text()
                                                       : QStringLiteral("no button");
         };
