@@ -545,20 +545,40 @@ bool inertAt(QWidget *window, QPoint at)
 
 bool clickToFront(QWidget *window)
 {
+    // The spots tried: the corners of the window, its middle, and then a grid over it; one that
+    // another window of the program may lie over is passed by while there is another.
     const QRect area = window->rect().adjusted(4, 4, -4, -4);
-    for (const QPoint at :
-        { area.bottomRight(), area.bottomLeft(), area.topRight(), area.center() }) {
+    QList<QPoint> spots { area.bottomRight(), area.bottomLeft(), area.topRight(), area.center() };
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+            spots << QPoint(area.left() + area.width() * i / 8, area.top() + area.height() * j / 8);
+    const auto underOther = [window](QPoint at) {
+        const QPoint global = window->mapToGlobal(at);
+        for (const QWidget *other : shownWindows())
+            if (other != window && other->frameGeometry().contains(global))
+                return true;
+        return false;
+    };
+    std::optional<QPoint> chosen;
+    for (const QPoint at : std::as_const(spots)) {
         if (!inertAt(window, at))
             continue;
-        userInput::mouseClick(window, Qt::LeftButton, {}, at);
-        // (Headless no window manager focuses the window a click lands on.)
-        if (headless())
-            window->activateWindow();
-        settle();
-        checkAfterStep(QStringLiteral("a click on ") + windowName(window));
-        return true;
+        if (!underOther(at)) {
+            chosen = at;
+            break;
+        }
+        if (!chosen)
+            chosen = at;
     }
-    return false;
+    if (!chosen)
+        return false;
+    userInput::mouseClick(window, Qt::LeftButton, {}, *chosen);
+    // (Headless no window manager focuses the window a click lands on.)
+    if (headless())
+        window->activateWindow();
+    settle();
+    checkAfterStep(QStringLiteral("a click on ") + windowName(window));
+    return true;
 }
 
 bool clickButton(pastimo::Toolbar *toolbar, int key)

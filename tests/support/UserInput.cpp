@@ -270,6 +270,22 @@ struct LastClick
 };
 LastClick g_lastClick;
 
+// A point of a top-level window (in its own coordinates) on the screen, where the X server shows
+// it now: the program may not have heard yet where the window manager has put the window.
+QPoint onScreen(QWidget *window, QPoint local)
+{
+    xcb_connection_t *connection = x11::connection();
+    const QPoint pixel = (QPointF(local) * window->devicePixelRatioF()).toPoint();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection,
+        xcb_translate_coordinates(connection, xcb_window_t(window->internalWinId()), root,
+            std::int16_t(pixel.x()), std::int16_t(pixel.y())),
+        nullptr);
+    const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : window->mapToGlobal(local);
+    std::free(reply);
+    return at;
+}
+
 // A click, or two for a double click, on a widget of a window that a click could reach, through
 // the X server as the mouse gives it: the pointer moves to the point (QTest's default: the
 // widget's centre) and comes to rest there, the button goes down and up. The window manager
@@ -288,12 +304,11 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
         && g_lastClick.since.elapsed() <= hints->mouseDoubleClickInterval()
         && (widget->mapToGlobal(local) - g_lastClick.at).manhattanLength() < 2 * apart)
         local.rx() += local.x() + apart < widget->width() ? apart : -apart;
-    const qreal ratio = widget->devicePixelRatioF();
     const QPoint global = widget->mapToGlobal(local);
     const QPointer<QWidget> window(widget->window());
     MouseWatch watch(window);
     ++g_userSteps;
-    xtest::movePointer((QPointF(global) * ratio).toPoint());
+    xtest::movePointer(onScreen(window, widget->mapTo(window, local)));
     // The pointer comes to rest first: what it leaves (a tool tip) goes before the button comes.
     (void)xtest::delivered();
     xtest::pressModifiers(modifiers);
