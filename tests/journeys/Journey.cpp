@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
 
@@ -123,6 +124,10 @@ QString Program::backToStart()
         return QStringLiteral("the modal window %1 is still open").arg(windowName(modal));
     for (QWidget *w : shownWindows()) {
         if (auto *chrome = qobject_cast<ChromeWindow *>(w)) {
+            // It is closed as a user closes it: once the user can reach it.
+            if (const QString why = userInput::awaitKeys(chrome); !why.isEmpty())
+                return QStringLiteral("%1 cannot be reached to close it: %2 (%3)")
+                    .arg(chrome->objectName(), why, userInput::focusReport());
             // Whatever it asks is answered No: nothing is saved.
             for (int i = 0; i < 4; ++i)
                 host.answers << pastimo::MsgAnswer::No;
@@ -176,12 +181,12 @@ QString Program::backToStart()
     host.colorAnswers.clear();
     host.sounds.clear();
     endRequests = 0;
-    main->activateWindow();
-    if (!keepsFocus(main)) {
-        const QWidget *active = QApplication::activeWindow();
-        return QStringLiteral("the main window does not become the active window (active: %1)")
-            .arg(active ? windowName(active) : QStringLiteral("none"));
-    }
+    // A user clicks the main window when it is not in front.
+    if (QApplication::activeWindow() != main && !clickToFront(main))
+        return QStringLiteral("the main window shows no spot to click it to the front");
+    if (!keepsFocus(main))
+        return QStringLiteral("the main window does not become the active window (%1)")
+            .arg(userInput::focusReport());
     return {};
 }
 
@@ -521,6 +526,61 @@ bool shownSoon(const std::function<bool()> &state)
     return QTest::qWaitFor(state, headless() ? 0 : WindowManagerPatienceMs) || state();
 }
 
+namespace {
+
+// Whether a click at a point of a window acts on nothing: the window's own face or a plain
+// widget, or a page of text away from its links.
+bool inertAt(QWidget *window, QPoint at)
+{
+    QWidget *hit = window->childAt(at);
+    if (!hit)
+        return true;
+    if (auto *page = qobject_cast<QTextBrowser *>(hit->parentWidget());
+        page && page->viewport() == hit)
+        return page->anchorAt(hit->mapFrom(window, at)).isEmpty();
+    return qstrcmp(hit->metaObject()->className(), "QWidget") == 0;
+}
+
+} // namespace
+
+bool clickToFront(QWidget *window)
+{
+    // The spots tried: the corners of the window, its middle, and then a grid over it; one that
+    // another window of the program may lie over is passed by while there is another.
+    const QRect area = window->rect().adjusted(4, 4, -4, -4);
+    QList<QPoint> spots { area.bottomRight(), area.bottomLeft(), area.topRight(), area.center() };
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+            spots << QPoint(area.left() + area.width() * i / 8, area.top() + area.height() * j / 8);
+    const auto underOther = [window](QPoint at) {
+        const QPoint global = window->mapToGlobal(at);
+        for (const QWidget *other : shownWindows())
+            if (other != window && other->frameGeometry().contains(global))
+                return true;
+        return false;
+    };
+    std::optional<QPoint> chosen;
+    for (const QPoint at : std::as_const(spots)) {
+        if (!inertAt(window, at))
+            continue;
+        if (!underOther(at)) {
+            chosen = at;
+            break;
+        }
+        if (!chosen)
+            chosen = at;
+    }
+    if (!chosen)
+        return false;
+    userInput::mouseClick(window, Qt::LeftButton, {}, *chosen);
+    // (Headless no window manager focuses the window a click lands on.)
+    if (headless())
+        window->activateWindow();
+    settle();
+    checkAfterStep(QStringLiteral("a click on ") + windowName(window));
+    return true;
+}
+
 bool clickButton(pastimo::Toolbar *toolbar, int key)
 {
     QAction *button = toolbar->button(key);
@@ -538,7 +598,7 @@ bool clickButton(pastimo::Toolbar *toolbar, int key)
 
 void closeBox(QWidget *window)
 {
-    // The user's click on the frame's close box carries the X server's time, as any click does.
+    // The close box of the window's frame, pressed once a user could press it.
     userInput::asUserAction(window, [window] {
         if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
             handle->close();
@@ -580,7 +640,7 @@ bool chooseMenuItem(QWidget *window, const QString &name)
             emit menu->aboutToShow();
     if (!item->isEnabled() || !item->isVisible())
         return false;
-    // The click or key that chooses the item carries the X server's time.
+    // Chosen once the user's keys or click could reach the window.
     userInput::asUserAction(window, [item] { item->trigger(); });
     settle();
     checkAfterStep(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
@@ -686,7 +746,11 @@ bool helpReachable(QString *why)
             return false;
         }
     }
-    help->activateWindow();
+    // The user clicks the help window to bring it to the front.
+    if (!clickToFront(help)) {
+        *why = QStringLiteral("the help window shows no spot to click it to the front");
+        return false;
+    }
     if (!keepsFocus(help)) {
         *why = QStringLiteral("the help window cannot take the focus");
         return false;

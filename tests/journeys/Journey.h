@@ -202,6 +202,11 @@ void failOnWarnings();
 // is given back as a window manager gives it. What is wrong, empty when nothing is.
 [[nodiscard]] QString checkInFrontAgain(QWidget *window);
 
+// A user's click on a window where it shows nothing that acts on a click (its own face, a page
+// of text away from its links), to bring it to the front: under a window manager the manager
+// raises it and gives it the focus; headless, where none is, it is made the active window as a
+// window manager would. False when the window shows no such spot (nothing is clicked).
+[[nodiscard]] bool clickToFront(QWidget *window);
 // A click on a toolbar button as the mouse gives it; false when the button is not on the
 // screen. A disabled button takes the click and does nothing.
 [[nodiscard]] bool clickButton(pastimo::Toolbar *toolbar, int key);

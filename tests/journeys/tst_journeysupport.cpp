@@ -1,7 +1,8 @@
 // The journeys' own support, held to what it promises: a journey that leaves the program where
 // it cannot get back to its start fails, naming what it left, and the journeys after it start a
-// program of their own. The journeys that leave it so run in a process of their own, through the
-// fixture every journey test has; this test reads what that run reports.
+// program of their own; a journey's input for a window that a user cannot reach fails its step,
+// saying why, and reaches nothing. The journeys that fail so run in a process of their own,
+// through the fixture every journey test has; this test reads what that run reports.
 #include "Cordane1.h"
 #include "JourneyFixture.h"
 #include "Startfrm.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <optional>
@@ -22,8 +25,8 @@ using namespace journey;
 
 namespace {
 
-// Set in the environment of the run of the journeys that leave the program behind.
-constexpr char LeavingRunVariable[] = "PASTIMO_JOURNEY_SUPPORT_LEAVING_RUN";
+// Set in the environment of the run of the journeys that fail.
+constexpr char FailingRunVariable[] = "PASTIMO_JOURNEY_SUPPORT_FAILING_RUN";
 
 // What a journey leaves the program with.
 enum class Leftover { ModalBox, ExtraWindow, PendingHandOver, UnrestorableFile, HiddenMainWindow };
@@ -31,12 +34,14 @@ enum class Leftover { ModalBox, ExtraWindow, PendingHandOver, UnrestorableFile, 
 // A file of the program folder that the program writes (copied in, not linked, at the start).
 constexpr char WrittenFile[] = "Thought1.Fil";
 
+// Input a journey gives a window that a user cannot reach.
+enum class Unreachable { KeysUnshown, ClickUnshown, KeysBlocked, ClickBlocked };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leftover)
+Q_DECLARE_METATYPE(Unreachable)
 
-// Journeys that each leave the program where it cannot get back to its start, and one after
-// them. Each leaving journey's own steps pass; the fixture's check after it is what must fail.
 // A window that notes, for each key and click it takes, whether it was the window with the
 // focus as the program knew it then.
 class InputTaker : public QWidget
@@ -72,7 +77,35 @@ private:
     }
 };
 
-class LeavingJourneys : public JourneyFixture
+// A window with a field that notes the keys and clicks that reach it.
+class FieldWindow : public QWidget
+{
+public:
+    FieldWindow()
+        : field(new QLineEdit(this))
+    {
+        field->setObjectName(QStringLiteral("Field"));
+        field->installEventFilter(this);
+        resize(200, 80);
+    }
+    QLineEdit *field;
+    QStringList reached;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            reached << QStringLiteral("key");
+        else if (event->type() == QEvent::MouseButtonPress)
+            reached << QStringLiteral("click");
+        return false;
+    }
+};
+
+// Journeys that each leave the program where it cannot get back to its start, journeys whose
+// input cannot reach its window, and one after them. Each leaving journey's own steps pass; the
+// fixture's check after it is what must fail.
+class FailingJourneys : public JourneyFixture
 {
     Q_OBJECT
 
@@ -125,6 +158,42 @@ private slots:
         }
     }
 
+    // Journeys whose input goes to a window that a user cannot reach: one never shown, and one
+    // behind an open modal window. Each step fails; what reached the window's field is told.
+    void inputCannotReach_data()
+    {
+        QTest::addColumn<Unreachable>("input");
+        QTest::newRow("keys for a window never shown") << Unreachable::KeysUnshown;
+        QTest::newRow("a click on a window never shown") << Unreachable::ClickUnshown;
+        QTest::newRow("keys for a window behind a modal window") << Unreachable::KeysBlocked;
+        QTest::newRow("a click on a window behind a modal window") << Unreachable::ClickBlocked;
+    }
+    void inputCannotReach()
+    {
+        QFETCH(Unreachable, input);
+        FieldWindow window;
+        QDialog blocking;
+        const auto told = qScopeGuard([&] {
+            qInfo("reached Field: %s",
+                window.reached.isEmpty() ? "nothing" : qPrintable(window.reached.join(u' ')));
+        });
+        const bool blocked
+            = input == Unreachable::KeysBlocked || input == Unreachable::ClickBlocked;
+        window.setObjectName(blocked ? QStringLiteral("Behind") : QStringLiteral("Unshown"));
+        if (blocked) {
+            window.show();
+            QVERIFY(keepsFocus(&window));
+            blocking.setObjectName(QStringLiteral("Blocking"));
+            blocking.setModal(true);
+            blocking.show();
+            QVERIFY(keepsFocus(&blocking));
+        }
+        if (input == Unreachable::KeysUnshown || input == Unreachable::KeysBlocked)
+            userInput::keyClicks(window.field, QStringLiteral("abc"));
+        else
+            userInput::mouseClick(window.field, Qt::LeftButton);
+    }
+
     // The journey after them starts at the main window, alone and in front, with nothing
     // pending, and goes on from there.
     void startsAtTheMainWindow()
@@ -143,15 +212,15 @@ class TestJourneySupport : public QObject
     Q_OBJECT
 
 private:
-    // The leaving journeys' report, a line each.
+    // The failing journeys' report, a line each.
     QStringList m_report;
     int m_exitCode = -1;
 
-    // What the report says of a journey with an outcome ("FAIL!  : LeavingJourneys::leaves(a
+    // What the report says of a journey with an outcome ("FAIL!  : FailingJourneys::leaves(a
     // window shown) what failed"): the words after its name, nothing when it has no such line.
     std::optional<QString> reportOf(const QString &outcome, const QString &journey) const
     {
-        const QString opening = outcome + QStringLiteral(": LeavingJourneys::") + journey;
+        const QString opening = outcome + QStringLiteral(": FailingJourneys::") + journey;
         for (const QString &line : m_report)
             if (line.startsWith(opening)
                 && (line.size() == opening.size() || line.at(opening.size()) == u' '))
@@ -164,13 +233,14 @@ private slots:
     {
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(LeavingRunVariable), QStringLiteral("1"));
+        environment.insert(QLatin1String(FailingRunVariable), QStringLiteral("1"));
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("-o"), QStringLiteral("-,txt") });
         // Each leaving journey is followed by a new program's start (a few seconds each under a
-        // window manager on a loaded machine).
+        // window manager on a loaded machine), and input that cannot reach its window waits for
+        // it as long as it may (ten seconds each).
         QVERIFY(run.waitForFinished(300000));
         m_exitCode = run.exitCode();
         m_report = QString::fromLocal8Bit(run.readAll()).split(u'\n');
@@ -207,10 +277,12 @@ private slots:
                 + told);
     }
 
-    // Under X11 a journey's key or click reaches a window only once a user's could: the window
-    // shown a moment ago is on the screen, has the keyboard focus, and the program has heard so
-    // (sent at once, QTest's input comes before the window manager has even taken the window up).
-    // A key or click sent past these steps is reported, and fails its journey.
+    // Under X11 a journey's key or click reaches a window only once a user's could: a key once
+    // the window shown a moment ago is on the screen, has the keyboard focus, and the program has
+    // heard so (sent at once, QTest's input comes before the window manager has even taken the
+    // window up); a click once the window is on the screen, through the X server, and the window
+    // manager focuses the window it lands on as for a user's click. A key or click sent past these
+    // steps is reported, and fails its journey.
     void inputComesWhereAUserCouldGiveIt()
     {
         if (headless())
@@ -242,6 +314,11 @@ private slots:
             QStringList { QStringLiteral("A key or click reached the program past the steps of "
                                          "UserInput.h, which give input only to a window a user "
                                          "could reach") });
+
+        // The first window, without the focus now, takes a click and the focus with it.
+        userInput::mouseClick(&first, Qt::LeftButton);
+        QCOMPARE(first.heard.last(), QStringLiteral("click in the focused window"));
+        QVERIFY(keepsFocus(&first));
     }
 
     // Under X11 keys typed ahead go through the X server, as a keyboard types them: each reaches
@@ -267,14 +344,52 @@ private slots:
         QCOMPARE(taker.keys, typed);
     }
 
+    // Input for a window that a user cannot reach fails its step, saying why, and reaches
+    // nothing: a window that is never shown, and one that a modal window blocks (under X11 each
+    // step first waits its bound for the window to become reachable).
+    void inputThatCannotReachFails_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("keys, never shown") << "keys for a window never shown"
+                                           << "A key for Unshown (hidden)"
+                                           << "it is not shown";
+        QTest::newRow("click, never shown") << "a click on a window never shown"
+                                            << "A click for Unshown (hidden)"
+                                            << "it is not shown";
+        QTest::newRow("keys, blocked") << "keys for a window behind a modal window"
+                                       << "A key for Behind"
+                                       << "the modal window Blocking blocks it";
+        QTest::newRow("click, blocked") << "a click on a window behind a modal window"
+                                        << "A click for Behind"
+                                        << "the modal window Blocking blocks it";
+    }
+    void inputThatCannotReachFails()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, step);
+        QFETCH(QString, why);
+        const QString journey = "inputCannotReach(" + row + u')';
+        const auto failure = reportOf(QStringLiteral("FAIL!  "), journey);
+        QVERIFY2(failure,
+            qPrintable(
+                QStringLiteral("no failure reported; the run said:\n") + m_report.join(u'\n')));
+        const QString waited = headless() ? QString() : QStringLiteral(" within 10000 ms");
+        QCOMPARE(*failure,
+            QStringLiteral("%1 could not reach it as a user's does%2: %3").arg(step, waited, why));
+        QCOMPARE(reportOf(QStringLiteral("QINFO  "), journey),
+            std::optional(QStringLiteral("reached Field: nothing")));
+    }
+
     // The journeys after one that left the program so start a new one: the next leaving
     // journey's set-up passes (its failure is its own, above), and so does the journey after
-    // the last. The run fails exactly the leaving journeys.
+    // the last. The run fails exactly the failing journeys.
     void theJourneysAfterStartANewProgram()
     {
         QVERIFY2(reportOf(QStringLiteral("PASS   "), QStringLiteral("startsAtTheMainWindow()")),
             qPrintable(m_report.join(u'\n')));
-        QCOMPARE(m_exitCode, 5);
+        QCOMPARE(m_exitCode, 9);
     }
 };
 
@@ -285,8 +400,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QTEST_SET_MAIN_SOURCE_PATH
-    if (qEnvironmentVariableIsSet(LeavingRunVariable)) {
-        LeavingJourneys journeys;
+    if (qEnvironmentVariableIsSet(FailingRunVariable)) {
+        FailingJourneys journeys;
         return QTest::qExec(&journeys, argc, argv);
     }
     TestJourneySupport test;

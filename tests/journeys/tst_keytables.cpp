@@ -131,9 +131,9 @@ bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &insi
     using namespace ToolbarButtons;
     if (code == 0) {
         // Back from a modal window, the user brings the main window to the front by clicking
-        // it; headless nothing else gives it the keys again.
-        if (QApplication::activeWindow() != p.main)
-            p.main->activateWindow();
+        // it.
+        if (QApplication::activeWindow() != p.main && !clickToFront(p.main))
+            return false;
         if (!keepsFocus(p.main))
             return false;
         inside(p.main);

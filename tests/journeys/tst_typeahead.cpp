@@ -108,14 +108,20 @@ class TestTypeAhead : public JourneyFixture
     Q_OBJECT
 
 private:
-    // Closes the open Options menu of a window with Esc, typed as the other keys, and leaves the
-    // menu bar with a second Esc (the first leaves its title marked, as a keyboard user's does).
+    // Leaves the open Options menu of a window as a user does, with the keys typed as the others
+    // but each once the one before has acted: Esc closes the menu, and the next Esc takes the
+    // keyboard from the menu bar.
     static bool escapeClosesOptions(const QWidget *window)
     {
         QMenu *menu = optionsMenu(window);
-        auto *bar = window->findChild<QMenuBar *>();
-        return userInput::typeAhead(QStringLiteral("Esc Esc"),
-            [menu, bar] { return !menu->isVisible() && !(bar && bar->activeAction()); });
+        QMenuBar *bar = nullptr;
+        for (QMenuBar *b : window->findChildren<QMenuBar *>())
+            if (b->window() == window)
+                bar = b;
+        return bar
+            && userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); })
+            && userInput::typeAhead(
+                QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
     }
 
 private slots:
@@ -220,16 +226,19 @@ private slots:
         QString inModal;
         bool typed = false;
         bool opened = false;
-        bool escaped = false;
+        QString shownThen;
+        bool left = false;
         const auto seen = runOpeningModal(
             [&] {
                 typed = userInput::typeAhead(keys, [&] {
                     return opened && !QApplication::activeModalWidget()
                         && (leaveOpen || optionsOpenIn(p.main));
                 });
-                // The user closes the main window's menu before going on (the step is checked
-                // once it is over).
-                escaped = leaveOpen || (typed && escapeClosesOptions(p.main));
+                shownThen = whatShows(menus);
+                // The main window's menu is left before the step that opened the modal window
+                // ends.
+                left = leaveOpen || (typed && escapeClosesOptions(p.main));
+                closeMenus();
             },
             [&](QWidget *window) {
                 // The modal window's own loop runs here, while it is open.
@@ -253,11 +262,11 @@ private slots:
                     ? QStringLiteral("the modal window closed expected")
                     : QStringLiteral("the main window with its Options "
                                      "menu open expected"),
-                whatShows(menus))));
+                shownThen)));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
-        QVERIFY2(escaped, "Esc did not close the main window's Options menu");
+        QVERIFY(left);
     }
 
     void outOfAModalWindow_data()
@@ -280,7 +289,8 @@ private slots:
         MenuWatch menus;
         bool settled = false;
         bool back = false;
-        bool escaped = false;
+        QString shownThen;
+        bool left = false;
         const auto seen = runOpeningModal([&] { (void)chooseMenuItem(p.main, item); },
             [&](QWidget *window) {
                 settled = keepsFocus(window);
@@ -289,9 +299,11 @@ private slots:
                 menus.shown.clear();
                 back = userInput::typeAhead(QStringLiteral("Alt+X Alt+O"),
                     [&] { return !window->isVisible() && optionsOpenIn(p.main); });
-                // The user closes the main window's menu before going on (the step is checked
-                // once it is over).
-                escaped = back && escapeClosesOptions(p.main);
+                shownThen = whatShows(menus);
+                // The menu is left before the modal window's own loop ends, where the menu
+                // command that opened the window ends as well.
+                left = back && escapeClosesOptions(p.main);
+                closeMenus();
             });
         QVERIFY2(seen, qPrintable(whatShows(menus)));
         QCOMPARE(seen->name, modal);
@@ -300,9 +312,9 @@ private slots:
                            .arg(modal, userInput::focusReport())));
         QVERIFY2(back,
             qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(whatShows(menus))));
+                           .arg(shownThen)));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY2(escaped, "Esc did not close the main window's Options menu");
+        QVERIFY(left);
     }
 
     void answerToAMessageBox_data()

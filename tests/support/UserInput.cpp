@@ -4,9 +4,11 @@
 #include "XTestInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -50,18 +52,44 @@ QString nameOf(const QWidget *w)
     return w->isVisible() ? name : name + QStringLiteral(" (hidden)");
 }
 
+// The modal window that keeps a user's input from `window` (a top-level window): the active
+// modal window, unless the window is that one or belongs to it (a window or menu it owns, through
+// its parents or the windows it is transient for); a window-modal one keeps it only from the
+// windows it belongs to. Null when no modal window does.
+QWidget *blockingModal(const QWidget *window)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == window)
+        return nullptr;
+    for (const QWidget *p = window->parentWidget(); p; p = p->parentWidget())
+        if (p->window() == modal)
+            return nullptr;
+    if (const QWindow *handle = window->windowHandle())
+        for (const QWindow *p = handle->transientParent(); p; p = p->transientParent())
+            if (p == modal->windowHandle())
+                return nullptr;
+    if (modal->windowModality() == Qt::WindowModal) {
+        bool above = false;
+        for (const QWidget *p = modal->parentWidget(); p && !above; p = p->parentWidget())
+            above = p->window() == window;
+        return above ? modal : nullptr;
+    }
+    return modal;
+}
+
 // What still keeps a user's input from `window` (a top-level window) under X11, as the X server
 // and the program see it now; empty when a user's key or click would reach it.
 //
 // A user clicks what the screen shows, and types into the window with the keyboard focus. So the
 // window is mapped and viewable, and the window manager has taken it up (its WM_STATE is Normal;
-// popups and tooltips go past the window manager). The keyboard focus is on it: the window
-// manager gives a window the focus when it takes it up, and a click focuses it first. A window
-// that a modal window blocks takes no input of its own; the focus is then on the modal window.
-// A popup takes the input through its grab while the focus stays on the window it came from.
-// And the program has heard of that focus: the X server sends a user's input after the focus
-// change before it, and the program handles it in that order.
-QString unreachable(xcb_connection_t *connection, QWidget *window)
+// popups and tooltips go past the window manager). A window that a modal window blocks takes no
+// input at all. A click needs no more: the window manager gives the window it lands on the
+// focus. A key goes where the keyboard focus is: the window manager gives a window the focus when
+// it takes it up, and a click gives it as well. A popup takes the keys through its grab while the
+// focus stays on the window it came from. And the program has heard of that focus: the X server
+// sends a user's key after the focus change before it, and the program handles them in that
+// order.
+QString unreachable(xcb_connection_t *connection, QWidget *window, Input input)
 {
     if (!window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
         return QStringLiteral("it is not shown");
@@ -75,13 +103,15 @@ QString unreachable(xcb_connection_t *connection, QWidget *window)
         return QStringLiteral("the X server does not show it yet");
     if (!pastWindowManager && x11::windowManagerState(connection, id) != x11::NormalState)
         return QStringLiteral("the window manager has not taken it up yet");
+    if (const QWidget *modal = blockingModal(window))
+        return QStringLiteral("the modal window %1 blocks it").arg(nameOf(modal));
+    if (input == Input::Click)
+        return QString();
     QWidget *focused = keyboardFocusWindow(connection);
     if (pastWindowManager)
         return focused ? QString()
                        : QStringLiteral("the keyboard focus is on %1").arg(nameOf(focused));
-    const QWidget *modal = QApplication::activeModalWidget();
-    const bool blocked = modal && modal != window && focused == modal;
-    if (focused != window && !blocked)
+    if (focused != window)
         return QStringLiteral("the keyboard focus is on %1").arg(nameOf(focused));
     // (An open popup holds the input through its grab; the program has the popup for its focus
     // window then.)
@@ -92,41 +122,70 @@ QString unreachable(xcb_connection_t *connection, QWidget *window)
     return QString();
 }
 
-// Waits (on the event loop, with a bound) until a user's input could reach the window of
-// `target`. Under X11 only; there is nothing to wait for headless. A window that does not come
-// within the bound fails the test, saying why; the input is given all the same.
-void reach(QWidget *target, Input input)
+// What keeps a user's input from the window of `target` now; empty when nothing does. Headless,
+// where no window system stands between the input and the window, only its hiding or a modal
+// window can.
+QString outOfReach(QWidget *target, Input input)
 {
-    xcb_connection_t *connection = x11::connection();
-    QWidget *window = target ? target->window() : nullptr;
-    if (!connection || !window)
-        return;
-    const QPointer<QWidget> kept(window);
-    QString why = unreachable(connection, window);
-    if (why.isEmpty())
-        return;
-    const bool arrived = QTest::qWaitFor(
+    QWidget *window = target->window();
+    if (xcb_connection_t *connection = x11::connection())
+        return unreachable(connection, window, input);
+    if (!window->isVisible())
+        return QStringLiteral("it is not shown");
+    if (const QWidget *modal = blockingModal(window))
+        return QStringLiteral("the modal window %1 blocks it").arg(nameOf(modal));
+    return QString();
+}
+
+// Waits (on the event loop, with a bound) until a user's input could reach the window of
+// `target` (headless, where nothing the window system does can change it, it is read at once). What
+// still keeps it from the window when the bound has passed; empty when nothing does.
+QString awaitReach(QWidget *target, Input input)
+{
+    const QPointer<QWidget> kept(target);
+    QString why = outOfReach(target, input);
+    if (why.isEmpty() || !x11::connection())
+        return why;
+    (void)QTest::qWaitFor(
         [&] {
-            why = kept ? unreachable(connection, kept) : QStringLiteral("it is gone");
+            why = kept ? outOfReach(kept, input) : QStringLiteral("it is gone");
             return why.isEmpty();
         },
         ReachPatienceMs);
-    if (!arrived)
-        QTest::qFail(qPrintable(QStringLiteral("A %1 for %2 could not reach it as a user's does "
-                                               "within %3 ms: %4")
-                                    .arg(input == Input::Click ? QLatin1String("click")
-                                                               : QLatin1String("key"),
-                                        nameOf(kept), QString::number(ReachPatienceMs), why)),
-            __FILE__, __LINE__);
+    return why;
 }
 
-// Runs a step of input once a user's input could reach the widget it goes to.
-template <typename Step> void asUser(QWidget *target, Input input, Step step)
+// Whether a user's input could reach the window of `target`, once it could (waiting as
+// awaitReach does). A window that cannot be reached fails the test, saying why, and takes no
+// input: the step is not one a user can take.
+bool reach(QWidget *target, Input input)
 {
-    reach(target, input);
+    if (!target)
+        return true;
+    const QString why = awaitReach(target, input);
+    if (why.isEmpty())
+        return true;
+    QTest::qFail(
+        qPrintable(QStringLiteral("A %1 for %2 could not reach it as a user's does%3: %4")
+                       .arg(input == Input::Click ? QLatin1String("click") : QLatin1String("key"),
+                           nameOf(target->window()),
+                           x11::connection() ? QStringLiteral(" within %1 ms").arg(ReachPatienceMs)
+                                             : QString(),
+                           why)),
+        __FILE__, __LINE__);
+    return false;
+}
+
+// Runs a step of input once a user's input could reach the widget it goes to; false when it
+// could not (the test has failed, and the step did not run).
+template <typename Step> bool asUser(QWidget *target, Input input, Step step)
+{
+    if (!reach(target, input))
+        return false;
     ++g_userSteps;
     step();
     --g_userSteps;
+    return true;
 }
 
 QWidget *widgetOf(QWindow *window)
@@ -168,17 +227,137 @@ private:
     const QEvent *m_reported = nullptr;
 };
 
+// The presses and releases of the mouse that the program takes in while it watches, each seen
+// once (as it comes to a window), and where the first press came to when that was not the
+// window it was meant for, nor a popup (which takes every press while it is open).
+class MouseWatch : public QObject
+{
+public:
+    explicit MouseWatch(const QWidget *meantFor)
+        : m_meantFor(meantFor)
+    {
+        qApp->installEventFilter(this);
+    }
+    int presses = 0;
+    int releases = 0;
+    QString strayPress;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!event->spontaneous() || !receiver->isWindowType())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress && presses++ == 0) {
+            const QWidget *landed = widgetOf(static_cast<QWindow *>(receiver));
+            if (landed != m_meantFor && !(landed && landed->windowType() == Qt::Popup))
+                strayPress = nameOf(landed);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            ++releases;
+        }
+        return false;
+    }
+
+private:
+    const QWidget *m_meantFor;
+};
+
+// Where and when the last click through the X server was.
+struct LastClick
+{
+    QPoint at;
+    Qt::MouseButton button = Qt::NoButton;
+    QElapsedTimer since;
+};
+LastClick g_lastClick;
+
+// A point of a top-level window (in its own coordinates) on the screen, where the X server shows
+// it now: the program may not have heard yet where the window manager has put the window.
+QPoint onScreen(QWidget *window, QPoint local)
+{
+    xcb_connection_t *connection = x11::connection();
+    const QPoint pixel = (QPointF(local) * window->devicePixelRatioF()).toPoint();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection,
+        xcb_translate_coordinates(connection, xcb_window_t(window->internalWinId()), root,
+            std::int16_t(pixel.x()), std::int16_t(pixel.y())),
+        nullptr);
+    const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : window->mapToGlobal(local);
+    std::free(reply);
+    return at;
+}
+
+// A click, or two for a double click, on a widget of a window that a click could reach, through
+// the X server as the mouse gives it: the pointer moves to the point (QTest's default: the
+// widget's centre) and comes to rest there, the button goes down and up. The window manager
+// takes it as a user's click: it raises the window and gives it the focus. Waits (on the event
+// loop, with a bound) until the program has taken the presses and releases in; one that does not
+// come, or that comes to another window (one lies over the point), fails the test.
+void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+    QPoint pos, int clicks)
+{
+    QPoint local = pos.isNull() ? widget->rect().center() : pos;
+    // Two clicks at one spot within the double-click time make a double click; clicks of
+    // separate steps are single ones, as QTest's are: a click that would make one lands aside.
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const int apart = hints->mouseDoubleClickDistance() + 1;
+    if (g_lastClick.since.isValid() && g_lastClick.button == button
+        && g_lastClick.since.elapsed() <= hints->mouseDoubleClickInterval()
+        && (widget->mapToGlobal(local) - g_lastClick.at).manhattanLength() < 2 * apart)
+        local.rx() += local.x() + apart < widget->width() ? apart : -apart;
+    const QPoint global = widget->mapToGlobal(local);
+    const QPointer<QWidget> window(widget->window());
+    MouseWatch watch(window);
+    ++g_userSteps;
+    xtest::movePointer(onScreen(window, widget->mapTo(window, local)));
+    // The pointer comes to rest first: what it leaves (a tool tip) goes before the button comes.
+    (void)xtest::delivered();
+    xtest::pressModifiers(modifiers);
+    for (int i = 0; i < clicks; ++i) {
+        xtest::pressButton(button);
+        xtest::releaseButton(button);
+    }
+    xtest::releaseModifiers(modifiers);
+    const bool arrived = QTest::qWaitFor(
+        [&] { return watch.presses >= clicks && watch.releases >= clicks; }, ReachPatienceMs);
+    --g_userSteps;
+    g_lastClick = { global, button, {} };
+    g_lastClick.since.start();
+    const QString where
+        = QStringLiteral("%1 at %2,%3").arg(nameOf(window)).arg(global.x()).arg(global.y());
+    if (!arrived)
+        QTest::qFail(qPrintable(QStringLiteral("A click on %1 did not come to the program within "
+                                               "%2 ms (%3)")
+                                    .arg(where)
+                                    .arg(ReachPatienceMs)
+                                    .arg(focusReport())),
+            __FILE__, __LINE__);
+    else if (!watch.strayPress.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("A click on %1 came to %2: a window lies over it")
+                                    .arg(where, watch.strayPress)),
+            __FILE__, __LINE__);
+}
+
 } // namespace
 
 void mouseClick(
     QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
+    if (xtest::available()) {
+        if (reach(widget, Input::Click))
+            clickThroughServer(widget, button, modifiers, pos, 1);
+        return;
+    }
     asUser(widget, Input::Click, [&] { QTest::mouseClick(widget, button, modifiers, pos); });
 }
 
 void mouseDClick(
     QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
+    if (xtest::available()) {
+        if (reach(widget, Input::Click))
+            clickThroughServer(widget, button, modifiers, pos, 2);
+        return;
+    }
     asUser(widget, Input::Click, [&] { QTest::mouseDClick(widget, button, modifiers, pos); });
 }
 
@@ -214,9 +393,11 @@ void keyClick(QWidget *widget, char key, Qt::KeyboardModifiers modifiers)
 
 void keyClicks(QWidget *widget, const QString &keys)
 {
-    // One key at a time, each with its own time, as a user types them.
+    // One key at a time, each once a user's key could reach the window, as a user types them;
+    // none after one that could not.
     for (const QChar c : keys)
-        keyClick(widget, c.toLatin1());
+        if (!asUser(widget, Input::Key, [&] { QTest::keyClick(widget, c.toLatin1()); }))
+            return;
 }
 
 void keyPress(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -272,7 +453,12 @@ bool typeAhead(const QString &keys, const std::function<bool()> &state)
 
 void asUserAction(QWidget *target, const std::function<void()> &step)
 {
-    asUser(target, Input::Click, step);
+    asUser(target, Input::Key, step);
+}
+
+QString awaitKeys(QWidget *target)
+{
+    return awaitReach(target, Input::Key);
 }
 
 QString focusReport()

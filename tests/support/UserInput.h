@@ -4,18 +4,24 @@
 //
 // Under X11 a user's key or click comes through the X server, and only where a user can give it:
 // a click lands on what the screen shows, and keys go to the window with the keyboard focus,
-// which the window manager gives a window once it has taken it up (a click gives it as well).
-// The program hears of that focus before the input, as the X server sends them in that order.
+// which the window manager gives a window once it has taken it up, or when a click lands on it.
+// A window that a modal window blocks takes neither. The program hears of the focus before the
+// keys, as the X server sends them in that order.
 //
 // QTest's keys and clicks go to the widgets directly, whenever they are sent: on a busy machine
 // a journey could so click a window the program has shown but the window manager has not put on
-// the screen yet, and leave it again before it ever had the focus. No user can do that, and the
+// the screen yet, or type into a window behind a modal window. No user can do that, and the
 // window manager and the program then see a sequence of windows and focus that no user's
-// journey makes. The steps below send QTest's keys and clicks once a user's could reach their
-// window: each first waits (on the event loop, with a bound) until the X server shows the window,
-// the window manager has taken it up, it has the keyboard focus and the program has heard so.
-// A window that does not get there in time fails the test, saying what it still waits for. With
-// no X server (headless) they are QTest's steps as they are.
+// journey makes. So under X11 a click goes through the X server (XTestInput.h), once the X
+// server shows its window, the window manager has taken it up and no modal window blocks it: the
+// pointer moves to the spot and the button goes down and up, the window manager raises and
+// focuses the window it lands on, and the step waits until the program has taken the click in.
+// A key (and a press or a release of a button alone, which the X server cannot give) is QTest's,
+// sent once a user's could reach its window: it has the keyboard focus as well, and the program
+// has heard so. Each waits for that on the event loop, with a bound. A window that does not get
+// there in time, or that a modal window blocks, fails the test, saying why, and takes no input.
+// Headless the keys and clicks are QTest's; input to a window that is not shown, or that a modal
+// window blocks, fails the step there too.
 
 #include <QPoint>
 #include <QString>
@@ -63,8 +69,14 @@ bool canTypeAhead();
 [[nodiscard]] bool typeAhead(const QString &keys, const std::function<bool()> &state);
 
 // Runs a step that acts for the user in another way (a menu command, the window manager's close
-// box) once a user's click could reach the target's window.
+// box) once the target's window could take a user's keys: a menu command comes from the keys or
+// from a click that focuses the window first, and openbox focuses the window whose close box is
+// pressed. Fails the test as a key does when it cannot.
 void asUserAction(QWidget *target, const std::function<void()> &step);
+// Waits (on the event loop, with a bound) until the window of `target` could take a user's keys,
+// as the steps above do, without failing the test: what still keeps them from it, empty when
+// nothing does.
+[[nodiscard]] QString awaitKeys(QWidget *target);
 
 // Where the focus is, for the reason of a failed check: the program's active window, the window
 // it takes for the focused one (the window system's report it heard last), and under X11 the

@@ -100,10 +100,10 @@ std::optional<KeyCode> keyCodeOf(xcb_connection_t *c, xcb_keysym_t sym)
     return std::nullopt;
 }
 
-void fake(xcb_connection_t *c, std::uint8_t type, std::uint8_t detail, QPoint at = {})
+// A key or a button, pressed or let go now.
+void fake(xcb_connection_t *c, std::uint8_t type, std::uint8_t detail)
 {
-    xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, XCB_NONE, std::int16_t(at.x()),
-        std::int16_t(at.y()), 0);
+    xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
 }
 
 // The modifier keys of modifiers, in the order they are pressed.
