@@ -16,9 +16,10 @@
 // server shows its window, the window manager has taken it up and no modal window blocks it: the
 // pointer moves to the spot and the button goes down and up, the window manager raises and
 // focuses the window it lands on, and the step waits until the program has taken the click in.
-// A key (and a press or a release of a button alone, which the X server cannot give) is QTest's,
-// sent once a user's could reach its window: it has the keyboard focus as well, and the program
-// has heard so. Each waits for that on the event loop, with a bound. A window that does not get
+// A key is QTest's, sent once a user's could reach its window: it has the keyboard focus as well,
+// and the program has heard so. A button's press or release alone is QTest's too (through the X
+// server the button would stay down, or go up without having gone down), sent once a click could
+// reach its window. Each waits for that on the event loop, with a bound. A window that does not get
 // there in time, or that a modal window blocks, fails the test, saying why, and takes no input.
 // Headless the keys and clicks are QTest's; input to a window that is not shown, or that a modal
 // window blocks, fails the step there too.
