@@ -34,11 +34,8 @@ enum class Input { Click, Key };
 // The program's top-level window that has the X server's keyboard focus; null when none has.
 QWidget *keyboardFocusWindow(xcb_connection_t *connection)
 {
-    xcb_get_input_focus_reply_t *focus
-        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    QWidget *window
-        = focus && focus->focus != XCB_NONE ? QWidget::find(WId(focus->focus)) : nullptr;
-    std::free(focus);
+    const xcb_window_t focus = pastimo::x11::inputFocus(connection);
+    QWidget *window = focus != XCB_NONE ? QWidget::find(WId(focus)) : nullptr;
     return window && window->isWindow() ? window : nullptr;
 }
 
