@@ -283,6 +283,43 @@ QPoint onScreen(QWidget *window, QPoint local)
     return at;
 }
 
+// Whether `ancestor` is `window` or holds it (a window manager's frame holds the window).
+bool holds(xcb_connection_t *connection, xcb_window_t ancestor, xcb_window_t window)
+{
+    for (xcb_window_t at = window; at != XCB_NONE;) {
+        if (at == ancestor)
+            return true;
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(connection, xcb_query_tree(connection, at), nullptr);
+        const xcb_window_t parent = tree && tree->parent != tree->root ? tree->parent : XCB_NONE;
+        std::free(tree);
+        at = parent;
+    }
+    return false;
+}
+
+// Whether the pointer rests on a top-level window at a point of it (in its own coordinates), as
+// the X server has it now, with no other window over that point: a window manager that places,
+// raises or stacks a window late has done so by then.
+bool pointerRestsOn(QWidget *window, QPoint local)
+{
+    xcb_connection_t *connection = x11::connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    const QPoint pixel = (QPointF(local) * window->devicePixelRatioF()).toPoint();
+    xcb_query_pointer_reply_t *in
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, id), nullptr);
+    const bool there = in && in->same_screen && in->win_x == pixel.x() && in->win_y == pixel.y();
+    const xcb_window_t root = in ? in->root : xcb_window_t(XCB_NONE);
+    std::free(in);
+    if (!there)
+        return false;
+    xcb_query_pointer_reply_t *top
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const xcb_window_t under = top ? top->child : xcb_window_t(XCB_NONE);
+    std::free(top);
+    return under != XCB_NONE && holds(connection, under, id);
+}
+
 // A click, or two for a double click, on a widget of a window that a click could reach, through
 // the X server as the mouse gives it: the pointer moves to the point (QTest's default: the
 // widget's centre) and comes to rest there, the button goes down and up. The window manager
@@ -305,9 +342,29 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
     const QPointer<QWidget> window(widget->window());
     MouseWatch watch(window);
     ++g_userSteps;
-    xtest::movePointer(onScreen(window, widget->mapTo(window, local)));
-    // The pointer comes to rest first: what it leaves (a tool tip) goes before the button comes.
-    (void)xtest::delivered();
+    // The pointer comes to rest on the point first, where the X server shows it: what it leaves
+    // (a tool tip) goes before the button comes, and a window that the window manager still
+    // places or stacks is where the user sees it by then.
+    const QPoint inWindow = widget->mapTo(window, local);
+    const bool resting = QTest::qWaitFor(
+        [&] {
+            if (!window)
+                return true;
+            xtest::movePointer(onScreen(window, inWindow));
+            (void)xtest::delivered();
+            return pointerRestsOn(window, inWindow);
+        },
+        ReachPatienceMs);
+    if (!resting || !window) {
+        --g_userSteps;
+        QTest::qFail(qPrintable(QStringLiteral("The pointer could not rest on %1 within %2 ms: "
+                                               "another window lies over the point (%3)")
+                                    .arg(nameOf(window))
+                                    .arg(ReachPatienceMs)
+                                    .arg(focusReport())),
+            __FILE__, __LINE__);
+        return;
+    }
     xtest::pressModifiers(modifiers);
     for (int i = 0; i < clicks; ++i) {
         xtest::pressButton(button);
