@@ -163,6 +163,9 @@ void HelpViewer::showTopic(int contextId, QWidget *asking)
     viewer->belongToModalWindow();
     viewer->show();
     viewer->raise();
+    // Asked of the window manager as well: a raise alone it may carry out late or not at all, and
+    // help asked for from a modal window would then stay beneath it, out of reach.
+    viewer->activateWindow();
 }
 
 void HelpViewer::belongToModalWindow()
