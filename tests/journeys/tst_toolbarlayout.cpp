@@ -58,38 +58,55 @@ struct DialogSteps
     QStringList press; // objectNames of the dialog's buttons
 };
 
-// Options > Customize Toolbar on the main window, with the steps taken in its dialog; false
-// when the dialog did not open or a step could not be taken.
-bool customize(Program &p, const DialogSteps &steps)
+// Options > Customize Toolbar on the main window, with the steps taken in its dialog; empty when
+// they were taken, otherwise what could not be done.
+QString customize(Program &p, const DialogSteps &steps)
 {
-    bool done = false;
+    QString problem = QStringLiteral("the dialog did not open");
     whenModalShown([&](QWidget *modal) {
         auto *dialog = qobject_cast<ToolbarCustomizeDialog *>(modal);
-        if (!dialog)
+        if (!dialog) {
+            problem = QStringLiteral("%1 opened instead of the dialog").arg(modal->objectName());
             return;
+        }
+        problem.clear();
         auto *list = dialog->findChild<QListWidget *>(QStringLiteral("ShownList"));
-        bool ok = true;
         if (!steps.pick.isEmpty()) {
             const QList<QListWidgetItem *> found = list->findItems(steps.pick, Qt::MatchExactly);
-            ok = found.size() == 1;
-            if (ok) {
+            if (found.size() != 1) {
+                problem = QStringLiteral("the toolbar list holds %1 \"%2\"")
+                              .arg(found.size())
+                              .arg(steps.pick);
+            } else {
                 list->scrollToItem(found.first());
                 userInput::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(found.first()).center());
-                ok = list->currentItem() == found.first();
+                if (list->currentItem() != found.first())
+                    problem = QStringLiteral("a click on \"%1\" left \"%2\" picked")
+                                  .arg(steps.pick,
+                                      list->currentItem() ? list->currentItem()->text()
+                                                          : QStringLiteral("nothing"));
             }
         }
-        for (const QString &name : steps.press) {
-            auto *button = dialog->findChild<QPushButton *>(name);
-            ok = ok && button && button->isEnabled();
-            if (ok)
+        for (qsizetype i = 0; i < steps.press.size() && problem.isEmpty(); ++i) {
+            auto *button = dialog->findChild<QPushButton *>(steps.press[i]);
+            if (!button || !button->isEnabled())
+                problem = QStringLiteral("step %1: %2 is %3")
+                              .arg(i + 1)
+                              .arg(steps.press[i],
+                                  button ? QStringLiteral("disabled") : QStringLiteral("missing"));
+            else
                 userInput::mouseClick(button, Qt::LeftButton);
         }
-        if (dialog->isVisible())
+        if (dialog->isVisible()) {
+            if (problem.isEmpty())
+                problem = QStringLiteral("the dialog stayed open after its steps");
             dialog->reject();
-        done = ok;
+        }
     });
-    return chooseMenuItem(p.main, QStringLiteral("mORC")) && done;
+    if (!chooseMenuItem(p.main, QStringLiteral("mORC")))
+        return QStringLiteral("Options > Customize Toolbar could not be chosen");
+    return problem;
 }
 
 const DialogSteps RemoveCrossword { QStringLiteral("Crossword Puzzles"),
@@ -193,12 +210,12 @@ private slots:
         // Where the change starts from: the toolbar shown as designed, or as the row says.
         if (Cordane1::TopToolbarRemoved != 0)
             QVERIFY(chooseMenuItem(p.main, QStringLiteral("mORD")));
-        QVERIFY(customize(p, ResetLayout));
+        QCOMPARE(customize(p, ResetLayout), QString());
         if (change == int(Change::Reset)) {
-            QVERIFY(customize(p, RemoveScrambler));
-            QVERIFY(customize(p, HangmanUp));
+            QCOMPARE(customize(p, RemoveScrambler), QString());
+            QCOMPARE(customize(p, HangmanUp), QString());
         } else if (change == int(Change::RestoreToolbar)) {
-            QVERIFY(customize(p, ExitUpThree));
+            QCOMPARE(customize(p, ExitUpThree), QString());
             QVERIFY(chooseMenuItem(p.main, QStringLiteral("mORB")));
         }
         const QStringList before = shownButtons(mainToolbar);
@@ -213,13 +230,13 @@ private slots:
 
         switch (Change(change)) {
         case Change::RemoveButton:
-            QVERIFY(customize(p, RemoveCrossword));
+            QCOMPARE(customize(p, RemoveCrossword), QString());
             break;
         case Change::Reorder:
-            QVERIFY(customize(p, ExitUpThree));
+            QCOMPARE(customize(p, ExitUpThree), QString());
             break;
         case Change::Reset:
-            QVERIFY(customize(p, ResetLayout));
+            QCOMPARE(customize(p, ResetLayout), QString());
             break;
         case Change::RemoveToolbar:
             QVERIFY(chooseMenuItem(p.main, QStringLiteral("mORB")));

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
@@ -226,7 +227,8 @@ private:
 
 // The presses and releases of the mouse that the program takes in while it watches, each seen
 // once (as it comes to a window), and where the first press came to when that was not the
-// window it was meant for, nor a popup (which takes every press while it is open).
+// widget it was meant for (or a part of it), nor a popup (which takes every press while it is
+// open).
 class MouseWatch : public QObject
 {
 public:
@@ -245,9 +247,23 @@ protected:
         if (!event->spontaneous() || !receiver->isWindowType())
             return false;
         if (event->type() == QEvent::MouseButtonPress && presses++ == 0) {
-            const QWidget *landed = widgetOf(static_cast<QWindow *>(receiver));
-            if (landed != m_meantFor && !(landed && landed->windowType() == Qt::Popup))
+            QWidget *landed = widgetOf(static_cast<QWindow *>(receiver));
+            if (landed && landed->windowType() == Qt::Popup)
+                return false;
+            if (!m_meantFor || landed != m_meantFor->window()) {
                 strayPress = nameOf(landed);
+                return false;
+            }
+            // The widget under the press in its window, as the program finds it.
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const QWidget *hit = landed->childAt(at);
+            if (!hit)
+                hit = landed;
+            if (hit != m_meantFor && !m_meantFor->isAncestorOf(hit))
+                strayPress = QStringLiteral("%1 in %2 at %3,%4")
+                                 .arg(nameOf(hit), nameOf(landed))
+                                 .arg(at.x())
+                                 .arg(at.y());
         } else if (event->type() == QEvent::MouseButtonRelease) {
             ++releases;
         }
@@ -255,7 +271,7 @@ protected:
     }
 
 private:
-    const QWidget *m_meantFor;
+    QPointer<const QWidget> m_meantFor;
 };
 
 // Where and when the last click through the X server was.
@@ -320,42 +336,63 @@ bool pointerRestsOn(QWidget *window, QPoint local)
     return under != XCB_NONE && holds(connection, under, id);
 }
 
+// Whether the program has caught up with the size the X server gives a top-level window: a
+// window the window manager has just taken up can be told its size late, and lays its widgets
+// out again once it is.
+bool sizeHeard(QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection,
+        xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr);
+    const QSize shown = geometry ? QSize(geometry->width, geometry->height) : QSize();
+    std::free(geometry);
+    return shown == (QSizeF(window->size()) * window->devicePixelRatioF()).toSize();
+}
+
 // A click, or two for a double click, on a widget of a window that a click could reach, through
 // the X server as the mouse gives it: the pointer moves to the point (QTest's default: the
 // widget's centre) and comes to rest there, the button goes down and up. The window manager
 // takes it as a user's click: it raises the window and gives it the focus. Waits (on the event
 // loop, with a bound) until the program has taken the presses and releases in; one that does not
-// come, or that comes to another window (one lies over the point), fails the test.
+// come, or that comes to another widget (a window lies over the point, or the widget moved
+// under the pointer), fails the test.
 void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
     QPoint pos, int clicks)
 {
     QPoint local = pos.isNull() ? widget->rect().center() : pos;
     // Two clicks at one spot within the double-click time make a double click; clicks of
-    // separate steps are single ones, as QTest's are: a click that would make one lands aside.
+    // separate steps are single ones, as QTest's are: a click that would make one lands a
+    // double-click distance beside the one before.
     const QStyleHints *hints = QGuiApplication::styleHints();
     const int apart = hints->mouseDoubleClickDistance() + 1;
     if (g_lastClick.since.isValid() && g_lastClick.button == button
-        && g_lastClick.since.elapsed() <= hints->mouseDoubleClickInterval()
-        && (widget->mapToGlobal(local) - g_lastClick.at).manhattanLength() < 2 * apart)
-        local.rx() += local.x() + apart < widget->width() ? apart : -apart;
-    const QPoint global = widget->mapToGlobal(local);
+        && g_lastClick.since.elapsed() <= hints->mouseDoubleClickInterval()) {
+        const QPoint last = widget->mapFromGlobal(g_lastClick.at);
+        const QPoint delta = local - last;
+        if (qAbs(delta.x()) < apart && qAbs(delta.y()) < apart)
+            local.rx() = last.x() + apart < widget->width() ? last.x() + apart : last.x() - apart;
+    }
+    const QPointer<QWidget> target(widget);
     const QPointer<QWidget> window(widget->window());
-    MouseWatch watch(window);
+    MouseWatch watch(widget);
     ++g_userSteps;
     // The pointer comes to rest on the point first, where the X server shows it: what it leaves
     // (a tool tip) goes before the button comes, and a window that the window manager still
-    // places or stacks is where the user sees it by then.
-    const QPoint inWindow = widget->mapTo(window, local);
+    // places, stacks or sizes is where and as the user sees it by then. The point is found
+    // again each time, as the window lays its widgets out anew.
+    QPoint inWindow;
     const bool resting = QTest::qWaitFor(
         [&] {
-            if (!window)
+            if (!target || !window)
                 return true;
+            inWindow = target->mapTo(window, local);
             xtest::movePointer(onScreen(window, inWindow));
             (void)xtest::delivered();
-            return pointerRestsOn(window, inWindow);
+            return target && window && inWindow == target->mapTo(window, local)
+                && sizeHeard(window) && pointerRestsOn(window, inWindow);
         },
         ReachPatienceMs);
-    if (!resting || !window) {
+    if (!resting || !target || !window) {
         --g_userSteps;
         QTest::qFail(qPrintable(QStringLiteral("The pointer could not rest on %1 within %2 ms: "
                                                "another window lies over the point (%3)")
@@ -365,6 +402,7 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
             __FILE__, __LINE__);
         return;
     }
+    const QPoint global = target->mapToGlobal(local);
     xtest::pressModifiers(modifiers);
     for (int i = 0; i < clicks; ++i) {
         xtest::pressButton(button);
@@ -386,7 +424,8 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
                                     .arg(focusReport())),
             __FILE__, __LINE__);
     else if (!watch.strayPress.isEmpty())
-        QTest::qFail(qPrintable(QStringLiteral("A click on %1 came to %2: a window lies over it")
+        QTest::qFail(qPrintable(QStringLiteral("A click on %1 came to %2: a window lies over it, "
+                                               "or the widget moved under the pointer")
                                     .arg(where, watch.strayPress)),
             __FILE__, __LINE__);
 }
