@@ -342,8 +342,8 @@ bool pointerRestsOn(QWidget *window, QPoint local)
 bool sizeHeard(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection,
-        xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
+        connection, xcb_get_geometry(connection, xcb_window_t(window->internalWinId())), nullptr);
     const QSize shown = geometry ? QSize(geometry->width, geometry->height) : QSize();
     std::free(geometry);
     return shown == (QSizeF(window->size()) * window->devicePixelRatioF()).toSize();
@@ -388,8 +388,8 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
             inWindow = target->mapTo(window, local);
             xtest::movePointer(onScreen(window, inWindow));
             (void)xtest::delivered();
-            return target && window && inWindow == target->mapTo(window, local)
-                && sizeHeard(window) && pointerRestsOn(window, inWindow);
+            return target && window && inWindow == target->mapTo(window, local) && sizeHeard(window)
+                && pointerRestsOn(window, inWindow);
         },
         ReachPatienceMs);
     if (!resting || !target || !window) {
