@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
-        QVERIFY(left);
+        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
     }
 
     void outOfAModalWindow_data()
@@ -314,7 +314,7 @@ private slots:
             qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
                            .arg(shownThen)));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY(left);
+        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
     }
 
     void answerToAMessageBox_data()

@@ -381,24 +381,37 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
     // places, stacks or sizes is where and as the user sees it by then. The point is found
     // again each time, as the window lays its widgets out anew.
     QPoint inWindow;
-    const bool resting = QTest::qWaitFor(
+    const QString gone = QStringLiteral("it is gone");
+    const auto notResting = [&]() -> QString {
+        if (!target || !window)
+            return gone;
+        inWindow = target->mapTo(window, local);
+        xtest::movePointer(onScreen(window, inWindow));
+        (void)xtest::delivered();
+        if (!target || !window)
+            return gone;
+        if (inWindow != target->mapTo(window, local))
+            return QStringLiteral("its widgets were laid out anew");
+        if (!sizeHeard(window))
+            return QStringLiteral("the program has not heard its size from the X server");
+        if (!pointerRestsOn(window, inWindow))
+            return QStringLiteral("another window lies over the point");
+        return {};
+    };
+    QString why;
+    (void)QTest::qWaitFor(
         [&] {
-            if (!target || !window)
-                return true;
-            inWindow = target->mapTo(window, local);
-            xtest::movePointer(onScreen(window, inWindow));
-            (void)xtest::delivered();
-            return target && window && inWindow == target->mapTo(window, local) && sizeHeard(window)
-                && pointerRestsOn(window, inWindow);
+            why = notResting();
+            return why.isEmpty() || why == gone;
         },
         ReachPatienceMs);
-    if (!resting || !target || !window) {
+    if (!why.isEmpty()) {
         --g_userSteps;
         QTest::qFail(qPrintable(QStringLiteral("The pointer could not rest on %1 within %2 ms: "
-                                               "another window lies over the point (%3)")
+                                               "%3 (%4)")
                                     .arg(nameOf(window))
                                     .arg(ReachPatienceMs)
-                                    .arg(focusReport())),
+                                    .arg(why, focusReport())),
             __FILE__, __LINE__);
         return;
     }
