@@ -2,6 +2,7 @@
 
 #include "ControlEvents.h"
 #include "OneFocusReading.h"
+#include "SingleInstance.h"
 #include "ToolbarCustomizeDialog.h"
 
 #include <QAccessible>
@@ -378,7 +379,7 @@ void Toolbar::paintEvent(QPaintEvent *event)
 bool Toolbar::customize()
 {
     ToolbarCustomizeDialog dialog(m_defs, m_layout, window());
-    if (dialog.exec() != QDialog::Accepted || dialog.chosenLayout() == m_layout)
+    if (showModal(&dialog) != QDialog::Accepted || dialog.chosenLayout() == m_layout)
         return false;
     if (!applyLayout(dialog.chosenLayout()))
         return false;

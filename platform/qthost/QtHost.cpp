@@ -5,6 +5,7 @@
 #include "HelpViewer.h"
 #include "PrintDocument.h"
 #include "PrintPreview.h"
+#include "SingleInstance.h"
 #include "SoundPlayer.h"
 #include "TextConversion.h"
 #include "Twips.h"
@@ -138,7 +139,7 @@ MsgAnswer QtHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     }
     // The box blocks the pointer override of a busy window: show the normal arrow on it.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    mb.exec();
+    showModal(&mb);
     QApplication::restoreOverrideCursor();
     for (const auto &m : made)
         if (mb.clickedButton() == m.first)
@@ -177,7 +178,7 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
         dlg.move(qBound(screen.left(), asked.x(), qMax(screen.left(), screen.right() - width)),
             qBound(screen.top(), asked.y(), qMax(screen.top(), screen.bottom() - dlg.height())));
     }
-    if (dlg.exec() != QDialog::Accepted)
+    if (showModal(&dlg) != QDialog::Accepted)
         return {};
     return dlg.textValue();
 }
@@ -186,7 +187,7 @@ std::optional<QColor> QtHost::chooseColor(const QColor &initial, QWidget *parent
 {
     QColorDialog dialog(initial, parent);
     setDialogFrame(&dialog);
-    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+    if (showModal(&dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
     return dialog.selectedColor();
 }
@@ -194,7 +195,7 @@ std::optional<QColor> QtHost::chooseColor(const QColor &initial, QWidget *parent
 std::optional<FontChoice> QtHost::chooseFont(const FontChoice &initial, QWidget *parent)
 {
     FontEffectsDialog dialog(initial, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (showModal(&dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
 }
@@ -273,7 +274,7 @@ PrintOutcome QtHost::printOnPrinter(
     if (choice == PrinterChoice::InDialog) {
         QPrintDialog dialog(&printer, parent);
         setDialogFrame(&dialog);
-        if (dialog.exec() != QDialog::Accepted)
+        if (showModal(&dialog) != QDialog::Accepted)
             return {};
     }
     PrintOutcome outcome;
@@ -295,7 +296,7 @@ QString QtHost::choosePdfFile(const QString &suggested, QWidget *parent)
     // The printout asks before it replaces a file, in its own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -312,7 +313,7 @@ std::optional<QPageLayout> QtHost::pageSetup(const QPageLayout &layout, QWidget 
     }
     QPageSetupDialog dialog(&printer, parent);
     setDialogFrame(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (showModal(&dialog) != QDialog::Accepted)
         return std::nullopt;
     return printer.pageLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "Controls.h"
+#include "SingleInstance.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -129,7 +130,7 @@ SpellAnswer SpellCheckDialog::ask(const SpellQuestion &question, SpellingEngine 
     m_changeTo->setFocus();
     m_changeTo->selectAll();
     m_answer = { SpellAnswer::Cancel, QString() };
-    if (exec() != QDialog::Accepted)
+    if (showModal(this) != QDialog::Accepted)
         return { SpellAnswer::Cancel, QString() };
     return m_answer;
 }
