@@ -1,5 +1,6 @@
 #include "UserInput.h"
 
+#include "WindowBlocking.h"
 #include "X11Windows.h"
 #include "XTestInput.h"
 
@@ -50,31 +51,6 @@ QString nameOf(const QWidget *w)
     return w->isVisible() ? name : name + QStringLiteral(" (hidden)");
 }
 
-// The modal window that keeps a user's input from `window` (a top-level window): the active
-// modal window, unless the window is that one or belongs to it (a window or menu it owns, through
-// its parents or the windows it is transient for); a window-modal one keeps it only from the
-// windows it belongs to. Null when no modal window does.
-QWidget *blockingModal(const QWidget *window)
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == window)
-        return nullptr;
-    for (const QWidget *p = window->parentWidget(); p; p = p->parentWidget())
-        if (p->window() == modal)
-            return nullptr;
-    if (const QWindow *handle = window->windowHandle())
-        for (const QWindow *p = handle->transientParent(); p; p = p->transientParent())
-            if (p == modal->windowHandle())
-                return nullptr;
-    if (modal->windowModality() == Qt::WindowModal) {
-        bool above = false;
-        for (const QWidget *p = modal->parentWidget(); p && !above; p = p->parentWidget())
-            above = p->window() == window;
-        return above ? modal : nullptr;
-    }
-    return modal;
-}
-
 // What still keeps a user's input from `window` (a top-level window) under X11, as the X server
 // and the program see it now; empty when a user's key or click would reach it.
 //
@@ -101,7 +77,7 @@ QString unreachable(xcb_connection_t *connection, QWidget *window, Input input)
         return QStringLiteral("the X server does not show it yet");
     if (!pastWindowManager && x11::windowManagerState(connection, id) != x11::NormalState)
         return QStringLiteral("the window manager has not taken it up yet");
-    if (const QWidget *modal = blockingModal(window))
+    if (const QWidget *modal = pastimo::blockingModal(window))
         return QStringLiteral("the modal window %1 blocks it").arg(nameOf(modal));
     if (input == Input::Click)
         return QString();
@@ -130,7 +106,7 @@ QString outOfReach(QWidget *target, Input input)
         return unreachable(connection, window, input);
     if (!window->isVisible())
         return QStringLiteral("it is not shown");
-    if (const QWidget *modal = blockingModal(window))
+    if (const QWidget *modal = pastimo::blockingModal(window))
         return QStringLiteral("the modal window %1 blocks it").arg(nameOf(modal));
     return QString();
 }
