@@ -60,12 +60,13 @@ QWidget *ownerOf(QDialog *window)
     return active && active != window ? active->window() : nullptr;
 }
 
-// Places a dialog as its showing would (centred over the window it belongs to), and marks it
-// placed, so that its native window is made there and its showing leaves it there.
-void place(QDialog *window)
+// Places a dialog as its showing would (centred over the window it belongs to), which marks it
+// placed, so that its native window is made there and its showing leaves it there. False when Qt
+// leaves the placing to the window system.
+bool place(QDialog *window)
 {
     (window->*&DialogPlacement::adjustPosition)(ownerOf(window));
-    window->setAttribute(Qt::WA_Moved);
+    return window->testAttribute(Qt::WA_Moved);
 }
 
 // Lays a dialog out and gives it the size and place its showing would give it, before its native
@@ -88,10 +89,7 @@ bool settleGeometry(QDialog *window)
         window->adjustSize();
         window->setAttribute(Qt::WA_Resized, false);
     }
-    if (window->testAttribute(Qt::WA_Moved))
-        return false;
-    place(window);
-    return true;
+    return !window->testAttribute(Qt::WA_Moved) && place(window);
 }
 
 // Settles what a dialog's own showing changes once its native window is made, before the window
