@@ -1,9 +1,11 @@
 // Every dialog and window of the program comes to the screen whole: its native window is made at
-// the size it is shown at, it is mapped at that size, and the program hears of no other size, so
-// it lays its widgets out once and a click aims where the user sees a control. Under X11 the
-// sizes are the X server's (the size a window was made at, each size it reports to the program,
-// the size it settles at once the window manager has taken it up), read with every core of the
-// machine kept busy twice over while the dialogs open; headless they are Qt's own window's.
+// the size and place it is shown at, it is given no other size before the window manager takes it
+// up and maps it, and it keeps that size, so the program lays its widgets out once and a click
+// aims where the user sees a control. Under X11 the sizes and places are the X server's, read on a
+// connection of the test's own (where a window was made, each place and size it was given until
+// the window manager took it up, where it settles once the window manager is done with it), with
+// every core of the machine kept busy twice over while the windows open; headless they are Qt's
+// own windows'.
 #include "Journey.h"
 #include "JourneyFixture.h"
 #include "PrintDocument.h"
@@ -23,6 +25,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -37,6 +40,10 @@ using namespace journey;
 using namespace pastimo;
 
 namespace {
+
+// The longest a window may take to come on the screen and settle there (the window manager of a
+// machine with every core busy answers late).
+constexpr int SettlePatienceMs = 10000;
 
 // Keeps every core of the machine busy twice over while it lives, as the other programs of a
 // loaded machine do: the program, the X server and the window manager then answer late, and
@@ -90,7 +97,7 @@ QString rectText(const QRect &r)
 }
 
 // The history for a report: "made at 0,0 100x30; given 274,310 100x30, 274,310 712x342; taken up
-// at 274,310 712x342".
+// to be mapped at 274,310 712x342".
 QString historyText(const WindowReports &r)
 {
     QStringList parts;
@@ -245,7 +252,7 @@ std::optional<QRect> settledGeometry(QWidget *window)
         std::free(a);
         return viewable && x11::windowManagerState(c, id) == x11::NormalState;
     };
-    if (!QTest::qWaitFor(takenUp, 10000) || !windowManagerCaughtUp())
+    if (!QTest::qWaitFor(takenUp, SettlePatienceMs) || !windowManagerCaughtUp())
         return std::nullopt;
     // The program has heard the size the X server gives the window.
     if (!QTest::qWaitFor(
@@ -253,7 +260,7 @@ std::optional<QRect> settledGeometry(QWidget *window)
                 const std::optional<QRect> shown = serverGeometry();
                 return shown && shown->size() == window->size();
             },
-            10000))
+            SettlePatienceMs))
         return std::nullopt;
     return serverGeometry();
 }
