@@ -443,6 +443,36 @@ class TestDialogMapping : public JourneyFixture
     Q_OBJECT
 
 private slots:
+    // Each activity window, opened from the main window's toolbar, comes whole as well (its first
+    // showing: the window is made then).
+    void activityWindowComesWhole_data()
+    {
+        QTest::addColumn<int>("code");
+        QStringList seen;
+        for (const int code : chromeCodes()) {
+            // One row a window (the matching game and the thoughts have two buttons).
+            if (seen.contains(windowNameFor(code)))
+                continue;
+            seen << windowNameFor(code);
+            QTest::newRow(qPrintable(windowLabel(code))) << code;
+        }
+    }
+    void activityWindowComesWhole()
+    {
+        QFETCH(int, code);
+        Program &p = program();
+        QString problem;
+        {
+            const Watch watch;
+            QVERIFY2(watch.watching(), "the X server's reports cannot be read");
+            ChromeWindow *w = openFromMain(p, code);
+            QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
+            problem = wholeProblem(
+                w, [&](QWidget *x) { return watch.reportsOf(x); }, true);
+        }
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
     // Each dialog of the program, opened as a user opens it, comes whole: its native window made
     // at the size and place it is mapped at (the print dialog: sized before it is mapped), and
     // mapped at the size it settles at.
