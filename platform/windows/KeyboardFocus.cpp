@@ -3,6 +3,7 @@
 #include "X11Windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -14,6 +15,9 @@ namespace {
 // The X input extension's button events (XI_ButtonPress, XI_ButtonRelease).
 constexpr std::uint16_t InputButtonPress = 4;
 constexpr std::uint16_t InputButtonRelease = 5;
+
+// The longest the keys after a click wait for Qt to deliver it.
+constexpr int ClickPatienceMs = 500;
 
 // How often the key sent back last is looked for: it comes back at once unless its window went.
 constexpr int SentCheckMs = 1000;
@@ -52,6 +56,13 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
             m_inputExtension = input->major_opcode;
         std::free(input);
     }
+    m_clickPatience.setSingleShot(true);
+    m_clickPatience.setInterval(ClickPatienceMs);
+    connect(&m_clickPatience, &QTimer::timeout, this, [this] {
+        m_clickComing = false;
+        awaitHandling();
+    });
+    qApp->installEventFilter(this);
     m_bound.setSingleShot(true);
     connect(&m_bound, &QTimer::timeout, this, [this] { m_look.ask(); });
     KeyHolds::instance().setOnChange([this] { m_look.ask(); });
@@ -69,7 +80,7 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
             m_look.ask(); // once Qt has taken the change in
         // A click may begin a hand-over: the keys that come after it wait until it is handled.
         if (isButton(event))
-            awaitHandling();
+            awaitClick();
         return false;
     }
     const auto kind = std::uint8_t(event->response_type & 0x7f);
@@ -142,6 +153,34 @@ void KeyboardFocus::awaitHandling()
             sendNext();
         },
         Qt::QueuedConnection);
+}
+
+void KeyboardFocus::awaitClick()
+{
+    // Qt may queue a click and deliver it after the steps posted now: the keys behind it wait
+    // until it has reached a window of the program, and its handling has run. One that Qt does
+    // not deliver (a window that a modal window blocks) holds them no longer than a moment.
+    m_unhandled = true;
+    m_clickComing = true;
+    m_clickPatience.start();
+}
+
+bool KeyboardFocus::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (m_clickComing && event->spontaneous()) {
+            m_clickComing = false;
+            m_clickPatience.stop();
+            awaitHandling();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void KeyboardFocus::sendNext()

@@ -44,6 +44,9 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit KeyboardFocus(xcb_connection_t *connection);
 
@@ -51,6 +54,8 @@ private:
     void letThrough(const xcb_key_press_event_t &key);
     // The keys that come next wait until the program has handled what came before them.
     void awaitHandling();
+    // The keys that come next wait until Qt has delivered a click and the program handled it.
+    void awaitClick();
     // Whether an event is a press or release of a mouse button.
     bool isButton(const xcb_generic_event_t *event) const;
     // The key waits, after the keys waiting already (or, sent back and still not to go, before
@@ -70,6 +75,9 @@ private:
     QTimer m_sentCheck;
     // A key let through that the program has not handled yet.
     bool m_unhandled = false;
+    // A click seen from the X server that Qt has not delivered yet.
+    bool m_clickComing = false;
+    QTimer m_clickPatience;
     QueuedStep m_look { this, [this] { sendNext(); } };
     // Looks again when the hand-over under way reaches its bound.
     QTimer m_bound;
