@@ -61,8 +61,8 @@ QString checkMainWindow(const Program &p, bool afterTop = false);
 // then closes and the window that asked is active again.
 QString checkHelp(const Program &p, QWidget *asking, int topic);
 // Opens a chrome window from the main window's toolbar and waits until it is in front; nullptr
-// when it does not show, or another window stays in front.
-ChromeWindow *openFromMain(Program &p, int code);
+// when it does not show, or another window stays in front, and then `why` (when given) says so.
+ChromeWindow *openFromMain(Program &p, int code, QString *why = nullptr);
 // The window a hand-over from a window goes to: the first other activity.
 int handOverTarget(int code);
 

@@ -111,17 +111,21 @@ private:
     // Leaves the open Options menu of a window as a user does, with the keys typed as the others
     // but each once the one before has acted: Esc closes the menu, and the next Esc takes the
     // keyboard from the menu bar.
-    static bool escapeClosesOptions(const QWidget *window)
+    static Outcome escapeClosesOptions(const QWidget *window)
     {
         QMenu *menu = optionsMenu(window);
         QMenuBar *bar = nullptr;
         for (QMenuBar *b : window->findChildren<QMenuBar *>())
             if (b->window() == window)
                 bar = b;
-        return bar
-            && userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); })
-            && userInput::typeAhead(
-                QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
+        if (!bar)
+            return { QStringLiteral("%1 has no menu bar").arg(window->objectName()) };
+        if (Outcome closed
+            = userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); });
+            !closed)
+            return closed;
+        return userInput::typeAhead(
+            QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
     }
 
 private slots:
@@ -157,12 +161,13 @@ private slots:
             return w && w->objectName() == want && ChromeTestSeam::ownToolbarButton(w) == code
                 && !p.main->isVisible() && optionsOpenIn(w);
         };
-        QVERIFY2(userInput::typeAhead(opening + QStringLiteral(" Alt+O"), opened),
-            qPrintable(QStringLiteral("%1 with its Options menu open expected; %2")
-                           .arg(want, whatShows(menus))));
+        const Outcome typed = userInput::typeAhead(opening + QStringLiteral(" Alt+O"), opened);
+        QVERIFY2(typed,
+            qPrintable(QStringLiteral("%1: %2 with its Options menu open expected; %3")
+                           .arg(typed.why, want, whatShows(menus))));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/") + menu, want + QStringLiteral("/mO") }));
-        QVERIFY(escapeClosesOptions(shownChromeWindow()));
+        VERIFY_STEP(escapeClosesOptions(shownChromeWindow()));
     }
 
     void outOfAnActivity_data()
@@ -187,11 +192,12 @@ private slots:
             return !w->isVisible() && shownWindows() == QList<QWidget *> { p.main }
             && optionsOpenIn(p.main);
         };
-        QVERIFY2(userInput::typeAhead(QStringLiteral("Alt+X Alt+O"), back),
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(whatShows(menus))));
+        const Outcome typed = userInput::typeAhead(QStringLiteral("Alt+X Alt+O"), back);
+        QVERIFY2(typed,
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(typed.why, whatShows(menus))));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY(escapeClosesOptions(p.main));
+        VERIFY_STEP(escapeClosesOptions(p.main));
         QCOMPARE(p.host.boxes.size(), 0);
     }
 
@@ -224,10 +230,10 @@ private slots:
         const auto closing = qScopeGuard(closeMenus);
         MenuWatch menus;
         QString inModal;
-        bool typed = false;
+        Outcome typed;
         bool opened = false;
         QString shownThen;
-        bool left = false;
+        Outcome left;
         const auto seen = runOpeningModal(
             [&] {
                 typed = userInput::typeAhead(keys, [&] {
@@ -237,7 +243,8 @@ private slots:
                 shownThen = whatShows(menus);
                 // The main window's menu is left before the step that opened the modal window
                 // ends.
-                left = leaveOpen || (typed && escapeClosesOptions(p.main));
+                if (!leaveOpen)
+                    left = typed ? escapeClosesOptions(p.main) : typed;
                 closeMenus();
             },
             [&](QWidget *window) {
@@ -251,22 +258,28 @@ private slots:
                                   .arg(leaveOpen ? QStringLiteral("its Options menu open")
                                                  : QStringLiteral("it closed by its Exit"),
                                       whatShows(menus));
-                else if (leaveOpen && !escapeClosesOptions(window))
-                    inModal = QStringLiteral("Esc did not close its Options menu");
+                else if (const Outcome escaped
+                         = leaveOpen ? escapeClosesOptions(window) : Outcome {};
+                         !escaped)
+                    inModal = QStringLiteral("Esc did not close its Options menu: ") + escaped.why;
             });
         QVERIFY2(seen, qPrintable(whatShows(menus)));
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         QVERIFY2(inModal.isEmpty(), qPrintable(inModal));
         QVERIFY2(typed,
-            qPrintable(QStringLiteral("%1; %2").arg(leaveOpen
-                    ? QStringLiteral("the modal window closed expected")
-                    : QStringLiteral("the main window with its Options "
-                                     "menu open expected"),
-                shownThen)));
+            qPrintable(QStringLiteral("%1: %2; %3")
+                           .arg(typed.why,
+                               leaveOpen ? QStringLiteral("the modal window closed expected")
+                                         : QStringLiteral("the main window with its Options "
+                                                          "menu open expected"),
+                               shownThen)));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
-        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
+        QVERIFY2(left,
+            qPrintable(QStringLiteral("Esc, Esc did not leave the main window's Options menu: ")
+                + left.why));
     }
 
     void outOfAModalWindow_data()
@@ -288,10 +301,11 @@ private slots:
         const auto closing = qScopeGuard(closeMenus);
         MenuWatch menus;
         bool settled = false;
-        bool back = false;
+        Outcome back;
         QString shownThen;
-        bool left = false;
-        const auto seen = runOpeningModal([&] { (void)chooseMenuItem(p.main, item); },
+        Outcome left;
+        Outcome chosen;
+        const auto seen = runOpeningModal([&] { chosen = chooseMenuItem(p.main, item); },
             [&](QWidget *window) {
                 settled = keepsFocus(window);
                 if (!settled)
@@ -302,19 +316,23 @@ private slots:
                 shownThen = whatShows(menus);
                 // The menu is left before the modal window's own loop ends, where the menu
                 // command that opened the window ends as well.
-                left = back && escapeClosesOptions(p.main);
+                left = back ? escapeClosesOptions(p.main) : back;
                 closeMenus();
             });
+        VERIFY_STEP(chosen);
         QVERIFY2(seen, qPrintable(whatShows(menus)));
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         QVERIFY2(settled,
             qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
                            .arg(modal, userInput::focusReport())));
         QVERIFY2(back,
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(shownThen)));
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(back.why, shownThen)));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
+        QVERIFY2(left,
+            qPrintable(QStringLiteral("Esc, Esc did not leave the main window's Options menu: ")
+                + left.why));
     }
 
     void answerToAMessageBox_data()
@@ -349,9 +367,10 @@ private slots:
             ChromeWindow *w = openFromMain(p, code);
             QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
             auto *entry = control<QLineEdit>(w, "Text1_0");
-            userInput::mouseClick(entry, Qt::LeftButton);
-            userInput::keyClicks(entry, QStringLiteral("Milk"));
-            userInput::mouseClick(control<QPushButton>(w, "Command1_2"), Qt::LeftButton);
+            VERIFY_STEP(userInput::mouseClick(entry, Qt::LeftButton));
+            VERIFY_STEP(userInput::keyClicks(entry, QStringLiteral("Milk")));
+            VERIFY_STEP(
+                userInput::mouseClick(control<QPushButton>(w, "Command1_2"), Qt::LeftButton));
             settle();
             QVERIFY(keepsFocus(w));
         }
@@ -368,7 +387,7 @@ private slots:
                 : box && kept && box->clickedButton() ? box->clickedButton()->text()
                                                       : QStringLiteral("no button");
         };
-        const bool back = userInput::typeAhead(keys, [&] {
+        const Outcome back = userInput::typeAhead(keys, [&] {
             return !p.host.boxes.isEmpty() && !QApplication::activeModalWidget()
                 && shownWindows() == QList<QWidget *> { p.main } && optionsOpenIn(p.main);
         });
@@ -382,10 +401,10 @@ private slots:
         QCOMPARE(p.endRequests, 0);
         QCOMPARE(changedFiles(before, snapshot(p.env)), QStringList());
         QVERIFY2(back,
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(whatShows(watch))));
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(back.why, whatShows(watch))));
         QCOMPARE(watch.shown, menus);
-        QVERIFY(escapeClosesOptions(p.main));
+        VERIFY_STEP(escapeClosesOptions(p.main));
     }
 };
 
