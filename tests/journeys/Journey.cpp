@@ -27,6 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -776,6 +777,48 @@ QStringList changedFiles(const FolderSnapshot &before, const FolderSnapshot &aft
         if (!after.contains(it.key()))
             changed << it.key();
     return changed;
+}
+
+bool optionsOpenIn(const QWidget *window)
+{
+    return window && window->isVisible() && QApplication::activeWindow() == window
+        && QApplication::activePopupWidget() == optionsMenu(window);
+}
+
+Outcome leaveOptionsMenu(const QWidget *window)
+{
+    QMenu *menu = optionsMenu(window);
+    QMenuBar *bar = nullptr;
+    for (QMenuBar *b : window->findChildren<QMenuBar *>())
+        if (b->window() == window)
+            bar = b;
+    if (!bar)
+        return { QStringLiteral("%1 has no menu bar").arg(windowName(window)) };
+    if (Outcome closed
+        = userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); });
+        !closed)
+        return closed;
+    return userInput::typeAhead(
+        QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
+}
+
+Outcome optionsMenuTakesKeys(const QWidget *window)
+{
+    const Outcome opened
+        = userInput::typeAhead(QStringLiteral("Alt+O"), [window] { return optionsOpenIn(window); });
+    if (!opened) {
+        const QWidget *popup = QApplication::activePopupWidget();
+        const QString shows = QStringLiteral("%1 with its Options menu open expected; shown: %2; "
+                                             "open menu: %3; %4")
+                                  .arg(windowName(window), shownWindowNames().join(u' '),
+                                      popup ? popup->objectName() : QStringLiteral("none"),
+                                      userInput::focusReport());
+        // A menu that came up elsewhere is closed, so that the journey can go on.
+        while (QWidget *open = QApplication::activePopupWidget())
+            open->close();
+        return { opened.why + QStringLiteral(": ") + shows };
+    }
+    return leaveOptionsMenu(window);
 }
 
 Outcome helpReachable()

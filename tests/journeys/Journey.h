@@ -256,6 +256,17 @@ struct ModalSeen
 std::optional<ModalSeen> runOpeningModal(
     const std::function<void()> &action, const std::function<void(QWidget *)> &whileOpen = {});
 
+// Whether a window is the one active window, with its Options menu open.
+bool optionsOpenIn(const QWidget *window);
+// Under X11: leaves the open Options menu of a window as a user does, with Esc typed through the
+// X server, and once the menu has closed, Esc again, which takes the keyboard from the menu bar.
+// Why not, when a key does not act.
+[[nodiscard]] Outcome leaveOptionsMenu(const QWidget *window);
+// Under X11: the keys a user types reach a window: Alt+O typed through the X server opens its
+// Options menu, and Esc, Esc leave it (leaveOptionsMenu). Why not, naming what shows, when they do
+// not.
+[[nodiscard]] Outcome optionsMenuTakesKeys(const QWidget *window);
+
 // Whether a window the help window belongs to keeps it reachable: the help window is not
 // blocked by an open modal window (it belongs to it, through its owner chain), and it can be
 // made the active window and keeps the focus (keepsFocus): under a window manager the focus comes

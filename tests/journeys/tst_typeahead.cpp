@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -77,13 +76,6 @@ protected:
     }
 };
 
-// Whether a window is the one active window, with its Options menu open.
-bool optionsOpenIn(const QWidget *window)
-{
-    return window && window->isVisible() && QApplication::activeWindow() == window
-        && QApplication::activePopupWidget() == optionsMenu(window);
-}
-
 // What shows, for the reason of a failed check.
 QString whatShows(const MenuWatch &menus)
 {
@@ -106,27 +98,6 @@ void closeMenus()
 class TestTypeAhead : public JourneyFixture
 {
     Q_OBJECT
-
-private:
-    // Leaves the open Options menu of a window as a user does, with the keys typed as the others
-    // but each once the one before has acted: Esc closes the menu, and the next Esc takes the
-    // keyboard from the menu bar.
-    static Outcome escapeClosesOptions(const QWidget *window)
-    {
-        QMenu *menu = optionsMenu(window);
-        QMenuBar *bar = nullptr;
-        for (QMenuBar *b : window->findChildren<QMenuBar *>())
-            if (b->window() == window)
-                bar = b;
-        if (!bar)
-            return { QStringLiteral("%1 has no menu bar").arg(window->objectName()) };
-        if (Outcome closed
-            = userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); });
-            !closed)
-            return closed;
-        return userInput::typeAhead(
-            QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
-    }
 
 private slots:
     void initTestCase()
@@ -167,7 +138,7 @@ private slots:
                            .arg(typed.why, want, whatShows(menus))));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/") + menu, want + QStringLiteral("/mO") }));
-        VERIFY_STEP(escapeClosesOptions(shownChromeWindow()));
+        VERIFY_STEP(leaveOptionsMenu(shownChromeWindow()));
     }
 
     void outOfAnActivity_data()
@@ -197,7 +168,7 @@ private slots:
             qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
                            .arg(typed.why, whatShows(menus))));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        VERIFY_STEP(escapeClosesOptions(p.main));
+        VERIFY_STEP(leaveOptionsMenu(p.main));
         QCOMPARE(p.host.boxes.size(), 0);
     }
 
@@ -244,7 +215,7 @@ private slots:
                 // The main window's menu is left before the step that opened the modal window
                 // ends.
                 if (!leaveOpen)
-                    left = typed ? escapeClosesOptions(p.main) : typed;
+                    left = typed ? leaveOptionsMenu(p.main) : typed;
                 closeMenus();
             },
             [&](QWidget *window) {
@@ -258,8 +229,7 @@ private slots:
                                   .arg(leaveOpen ? QStringLiteral("its Options menu open")
                                                  : QStringLiteral("it closed by its Exit"),
                                       whatShows(menus));
-                else if (const Outcome escaped
-                         = leaveOpen ? escapeClosesOptions(window) : Outcome {};
+                else if (const Outcome escaped = leaveOpen ? leaveOptionsMenu(window) : Outcome {};
                          !escaped)
                     inModal = QStringLiteral("Esc did not close its Options menu: ") + escaped.why;
             });
@@ -316,7 +286,7 @@ private slots:
                 shownThen = whatShows(menus);
                 // The menu is left before the modal window's own loop ends, where the menu
                 // command that opened the window ends as well.
-                left = back ? escapeClosesOptions(p.main) : back;
+                left = back ? leaveOptionsMenu(p.main) : back;
                 closeMenus();
             });
         VERIFY_STEP(chosen);
@@ -404,7 +374,7 @@ private slots:
             qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
                            .arg(back.why, whatShows(watch))));
         QCOMPARE(watch.shown, menus);
-        VERIFY_STEP(escapeClosesOptions(p.main));
+        VERIFY_STEP(leaveOptionsMenu(p.main));
     }
 };
 

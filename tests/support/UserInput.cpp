@@ -531,6 +531,22 @@ Outcome typeAhead(const QString &keys, const std::function<bool()> &state)
     return outcome;
 }
 
+QString keyNames(const QString &text)
+{
+    QStringList names;
+    for (const QChar c : text) {
+        if (c == u' ')
+            names << QStringLiteral("Space");
+        else if (c.isLower())
+            names << QString(c.toUpper());
+        else if (c.isUpper())
+            names << QStringLiteral("Shift+") + c;
+        else
+            names << QString(c);
+    }
+    return names.join(u' ');
+}
+
 Outcome asUserAction(QWidget *target, const std::function<void()> &step)
 {
     return asUser(target, Input::Key, step);

@@ -92,6 +92,9 @@ Outcome mouseClick(QWidget *widget, Qt::MouseButton button,
 // where canTypeAhead() is true.
 bool canTypeAhead();
 [[nodiscard]] Outcome typeAhead(const QString &keys, const std::function<bool()> &state);
+// The names of the keys that type a text (letters, digits, blanks and the printable ASCII
+// signs), for typeAhead: "Tom 3/" gives "Shift+T O M Space 3 /".
+QString keyNames(const QString &text);
 
 // Runs a step that acts for the user in another way (a menu command, the window manager's close
 // box) once the target's window could take a user's keys: a menu command comes from the keys or
