@@ -91,4 +91,28 @@ inline constexpr HelpPlace HelpPlaces[] = {
     { ToolbarButtons::CalendarMaker, 3080, 4 },
 };
 
+// An activity and the keys of the main window's menu that open it.
+struct ActivityKeys
+{
+    int code;
+    const char *opening;
+    const char *menu; // the main window's menu those keys open
+};
+inline constexpr ActivityKeys Activities[] = {
+    { ToolbarButtons::CrosswordPuzzles, "Alt+A C", "mA" },
+    { ToolbarButtons::FamousQuotes, "Alt+A F", "mA" },
+    { ToolbarButtons::HangmanGame, "Alt+A H", "mA" },
+    { ToolbarButtons::KnowledgeTicTacToe, "Alt+A K", "mA" },
+    { ToolbarButtons::MatchingGame1, "Alt+A 1", "mA" },
+    { ToolbarButtons::MatchingGame2, "Alt+A 2", "mA" },
+    { ToolbarButtons::WordScrambler, "Alt+A W", "mA" },
+    { ToolbarButtons::BirthyearInformation, "Alt+V B", "mT" },
+    { ToolbarButtons::GeneralThoughts, "Alt+V G", "mT" },
+    { ToolbarButtons::HumorousThoughts, "Alt+V H", "mT" },
+    { ToolbarButtons::DailyPlanner, "Alt+V T", "mT" },
+    { ToolbarButtons::ToDoList, "Alt+V D", "mT" },
+    { ToolbarButtons::DateFunction, "Alt+V U", "mT" },
+    { ToolbarButtons::CalendarMaker, "Alt+V C", "mT" },
+};
+
 } // namespace journey
