@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -120,6 +121,18 @@ private:
 int accessKeyOf(const QKeyEvent *event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return 0;
+    const int key = event->key();
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ? key
+                                                                                            : 0;
+}
+
+// A message box's letter: a letter or digit typed without Alt, Ctrl or Meta in a message box
+// answers it as the button's access key does; 0 for other keys and other windows.
+int messageBoxLetterOf(const QKeyEvent *event, const QWidget *window)
+{
+    if (!qobject_cast<const QMessageBox *>(window)
+        || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
         return 0;
     const int key = event->key();
     return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ? key

@@ -98,6 +98,7 @@ private:
 
 // Access keys and the menu bar's keys (AccessKeys.cpp).
 int accessKeyOf(const QKeyEvent *event);
+int messageBoxLetterOf(const QKeyEvent *event, const QWidget *window);
 QList<QWidget *> answeringControls(QWidget *window, int key);
 QWidget *accessKeyTarget(QWidget *window, int key);
 void actOnAccessKey(QWidget *target);

@@ -114,6 +114,13 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     // their keys there), and no further: the field with the focus does not get its letter.
     // A menu or a list that pops up keeps its own keys (its items answer Alt and a letter).
     if (QWidget *window = receiver->window(); !isPopup(window)) {
+        // A message box's letter shows its button down and clicks it a moment later, as its
+        // access key does, with the keys typed after it held for what the click leads to.
+        if (const int letter = messageBoxLetterOf(key, window))
+            if (QWidget *target = accessKeyTarget(window, letter)) {
+                actOnAccessKey(target);
+                return true;
+            }
         if (const int access = accessKeyOf(key)) {
             if (QWidget *target = accessKeyTarget(window, access))
                 actOnAccessKey(target);

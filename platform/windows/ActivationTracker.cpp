@@ -1,5 +1,6 @@
 #include "ActivationTracker.h"
 
+#include "ActiveWindowMend.h"
 #include "KeyboardFocus.h"
 #include "WindowManagerWait.h"
 
@@ -26,6 +27,7 @@ ActivationTracker::ActivationTracker()
     qApp->installEventFilter(this);
     // The keyboard follows the windows as they are handed over.
     KeyboardFocus::install();
+    ActiveWindowMend::install();
 }
 
 ActivationTracker &ActivationTracker::instance()
