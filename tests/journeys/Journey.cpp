@@ -221,6 +221,12 @@ QString Program::backToStart()
     host.openedUrls.clear();
     host.colorAnswers.clear();
     host.sounds.clear();
+    host.pdfFileOffers.clear();
+    host.pageSetupOffers.clear();
+    host.printedPages.clear();
+    host.printedDocuments.clear();
+    host.printJobs = 0;
+    host.printDialogs = 0;
     endRequests = 0;
     // A user clicks the main window when it is not in front.
     if (QApplication::activeWindow() != main)

@@ -1,6 +1,6 @@
 // A long session, as a user's runs: round after round, every activity opened and closed, by keys
-// and by clicks (a key typed at once after a click on a toolbar button), the modal windows opened
-// and left by their keys, and the questions Exit asks answered by a letter. However many windows
+// and by clicks, the modal windows opened and left by their keys, and the questions Exit asks
+// answered by a letter. However many windows
 // came and went, the keys a user types reach the window in front, each time and at the end: an
 // Alt+O opens its Options menu, and a key typed at once after answering No to the to-do list's
 // exit question goes on to the main window that comes back. Under X11 only: the keys go through
@@ -71,8 +71,8 @@ class TestLongSession : public JourneyFixture
 
 private:
     // Opens an activity from the main window, by its menu keys with Alt+O typed at once after
-    // them, or by a click on its toolbar button with Alt+O typed at once after the click: the
-    // Alt+O opens the activity's Options menu, which Esc, Esc leave.
+    // them, or by a click on its toolbar button with Alt+O typed once the activity is in front:
+    // the Alt+O opens the activity's Options menu, which Esc, Esc leave.
     static Outcome open(Program &p, const ActivityKeys &activity, Way way)
     {
         const auto opened = [&p, &activity] {
@@ -83,10 +83,13 @@ private:
             typed = userInput::typeAhead(
                 QString::fromLatin1(activity.opening) + QStringLiteral(" Alt+O"), opened);
         } else {
-            pastimo::Toolbar *toolbar = topToolbar(p.main);
-            QWidget *button = toolbar->widgetForAction(toolbar->button(activity.code));
-            if (Outcome clicked = userInput::mouseClick(button, Qt::LeftButton); !clicked)
-                return clicked;
+            QString why;
+            ChromeWindow *w = openFromMain(p, activity.code, &why);
+            if (!w)
+                return { why };
+            if (!keepsFocus(w))
+                return { QStringLiteral("%1 does not keep the focus (%2)")
+                             .arg(w->objectName(), userInput::focusReport()) };
             typed = userInput::typeAhead(QStringLiteral("Alt+O"), opened);
         }
         if (!typed)
@@ -99,7 +102,8 @@ private:
     }
 
     // Leaves the activity in front, by its Exit key with Alt+O typed at once after it, or by a
-    // click on its top toolbar's Exit button: the main window comes back and takes the keys.
+    // click on its top toolbar's Exit button: the main window comes back in front and takes the
+    // keys.
     static Outcome leave(Program &p, Way way)
     {
         ChromeWindow *w = shownChromeWindow();
@@ -123,6 +127,10 @@ private:
             return { QStringLiteral("the main window is not back alone after %1's Exit button: "
                                     "%2")
                          .arg(w->objectName(), shownWindowNames().join(u' ')) };
+        if (!keepsFocus(p.main))
+            return { QStringLiteral("the main window does not keep the focus after %1's Exit "
+                                    "button (%2)")
+                         .arg(w->objectName(), userInput::focusReport()) };
         return optionsMenuTakesKeys(p.main);
     }
 

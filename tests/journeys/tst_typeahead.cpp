@@ -4,8 +4,9 @@
 // reaches the window the user is taken to, in the order typed: a key typed before the window an
 // earlier key opens has come goes to that window, a key typed into a window that a key before it
 // hides goes to the window that takes over, and a hidden window acts on none (no menu of the
-// hidden main window comes up). Into every activity and back out, into and out of the modal
-// windows, and the answer to a message box. Under X11 only: headless there is no X server to
+// hidden main window comes up). Into every activity and back out, by keys and by a click on a
+// toolbar button with a key typed at once after it, into and out of the modal windows, and the
+// answer to a message box. Under X11 only: headless there is no X server to
 // take keys ahead of the program.
 #include "ChromeTestSeam.h"
 #include "FrameControls.h"
@@ -146,6 +147,60 @@ private slots:
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
         VERIFY_STEP(leaveOptionsMenu(p.main));
         QCOMPARE(p.host.boxes.size(), 0);
+    }
+
+    void keyAtOnceAfterAClick_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("into");
+        for (const ActivityKeys &a : Activities) {
+            QTest::addRow("%s: its button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << true;
+            QTest::addRow("%s: its Exit button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << false;
+        }
+    }
+    // A click on a toolbar button that hands over to another window (the main window's button of
+    // an activity, or the activity's Exit), and Alt+O typed at once after the click, while the
+    // window clicked is being hidden and the next has not come: the Alt+O opens the Options menu
+    // of the window the click leads to.
+    void keyAtOnceAfterAClick()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, into);
+        Program &p = program();
+        const auto closing = qScopeGuard(closeMenus);
+        QWidget *from = p.main;
+        if (!into) {
+            QString why;
+            from = openFromMain(p, code, &why);
+            QVERIFY2(from, qPrintable(why));
+            QVERIFY(keepsFocus(from));
+        }
+        pastimo::Toolbar *toolbar = topToolbar(from);
+        QWidget *button
+            = toolbar->widgetForAction(toolbarButton(toolbar, into ? code : ToolbarButtons::Exit));
+        QVERIFY(button);
+        const auto arrived = [&]() -> QWidget * {
+            if (!into)
+                return !from->isVisible() && shownWindows() == QList<QWidget *> { p.main }
+                    ? p.main
+                    : nullptr;
+            ChromeWindow *w = shownChromeWindow();
+            return w && ChromeTestSeam::ownToolbarButton(w) == code && !p.main->isVisible()
+                ? w
+                : nullptr;
+        };
+        MenuWatch menus;
+        VERIFY_STEP(userInput::mouseClick(button, Qt::LeftButton));
+        const Outcome typed = userInput::typeAhead(
+            QStringLiteral("Alt+O"), [&] { return optionsOpenIn(arrived()); });
+        QVERIFY2(typed,
+            qPrintable(
+                QStringLiteral("%1: %2 with its Options menu open expected; %3")
+                    .arg(typed.why, into ? windowNameFor(code) : QStringLiteral("the main window"),
+                        whatShows(menus))));
+        VERIFY_STEP(leaveOptionsMenu(arrived()));
     }
 
     void modalWindows_data()
