@@ -1,6 +1,6 @@
 // A long session, as a user's runs: round after round, every activity opened and closed, by keys
 // and by clicks, the modal windows opened and left by their keys, and the questions Exit asks
-// answered by a letter. However many windows
+// answered by a letter, with a key typed at once after the letter. However many windows
 // came and went, the keys a user types reach the window in front, each time and at the end: an
 // Alt+O opens its Options menu, and a key typed at once after answering No to the to-do list's
 // exit question goes on to the main window that comes back. Under X11 only: the keys go through
@@ -32,6 +32,8 @@ namespace {
 constexpr int Rounds = 3;
 // The longest a message box waits for the letter typed to answer it.
 constexpr int AnswerMs = 10000;
+// The main window's help topic, the program overview, which F1 opens there.
+constexpr int ProgramOverviewTopic = 1000;
 
 // How a round opens an activity and leaves it, in turn.
 enum class Way { Keys, Click };
@@ -221,6 +223,53 @@ private:
         return {};
     }
 
+    // The to-do list's Exit with an item added, answered No by its letter, and Alt+H typed at
+    // once after it: the main window comes back with its Help menu open, which Esc, Esc leave.
+    static Outcome helpMenuAfterNo(Program &p)
+    {
+        if (Outcome ready = toDoWithAnItem(p); !ready)
+            return ready;
+        QMenu *help = control<QMenu>(p.main, "mH");
+        if (Outcome answered = answeredByLetter(p, QStringLiteral("Alt+X N Alt+H"),
+                QStringLiteral("Save changes made to To Do Grid before exiting?"),
+                [&p, help] {
+                    return mainBack(p) && QApplication::activeWindow() == p.main
+                        && QApplication::activePopupWidget() == help;
+                });
+            !answered)
+            return answered;
+        QMenuBar *bar = p.main->menuBar();
+        return userInput::typeAhead(QStringLiteral("Esc Esc"),
+            [help, bar] { return !help->isVisible() && !bar->hasFocus() && !bar->activeAction(); });
+    }
+
+    // The same with F1 typed at once after the No: the main window's help topic comes up in
+    // front, and Esc closes it.
+    static Outcome helpAfterNo(Program &p)
+    {
+        if (Outcome ready = toDoWithAnItem(p); !ready)
+            return ready;
+        const int asked = int(p.host.helpTopics.size());
+        if (Outcome answered = answeredByLetter(p, QStringLiteral("Alt+X N F1"),
+                QStringLiteral("Save changes made to To Do Grid before exiting?"),
+                [&p, asked] {
+                    QWidget *help = helpWindow();
+                    return p.main->isVisible() && int(p.host.helpTopics.size()) == asked + 1
+                        && p.host.helpTopics.last() == ProgramOverviewTopic && help
+                        && help->isVisible() && QApplication::activeWindow() == help;
+                });
+            !answered)
+            return answered;
+        QWidget *help = helpWindow();
+        if (Outcome closed
+            = userInput::typeAhead(QStringLiteral("Esc"), [help] { return !help->isVisible(); });
+            !closed)
+            return closed;
+        if (const QString back = checkInFrontAgain(p.main); !back.isEmpty())
+            return { back };
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -230,9 +279,9 @@ private slots:
     }
 
     // Round after round through every window, by keys and by clicks, the keys typed reach the
-    // window in front; at the end, an Alt+O opens the main window's Options menu, and after the
-    // to-do list's exit question answered No by its letter, the Alt+H typed at once after it
-    // opens the main window's Help menu.
+    // window in front; after the to-do list's exit question answered No by its letter, the
+    // Alt+H or F1 typed at once after it reaches the main window that comes back. At the end an
+    // Alt+O opens the main window's Options menu, and Alt+H after the No its Help menu.
     void keysStillReachTheWindowInFront()
     {
         Program &p = program();
@@ -264,20 +313,15 @@ private slots:
             QVERIFY2(stayed, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(stayed.why)));
             VERIFY_STEP(leaveOptionsMenu(p.main));
             QCOMPARE(p.endRequests, 0);
+            // The to-do list's Exit with an item added, No typed, and at once after it Alt+H,
+            // or F1.
+            const Outcome menu = helpMenuAfterNo(p);
+            QVERIFY2(menu, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(menu.why)));
+            const Outcome topic = helpAfterNo(p);
+            QVERIFY2(topic, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(topic.why)));
         }
         VERIFY_STEP(optionsMenuTakesKeys(p.main));
-        // The to-do list's Exit with an item added: No typed at once, and Alt+H after it.
-        VERIFY_STEP(toDoWithAnItem(p));
-        QMenu *help = control<QMenu>(p.main, "mH");
-        VERIFY_STEP(answeredByLetter(p, QStringLiteral("Alt+X N Alt+H"),
-            QStringLiteral("Save changes made to To Do Grid before exiting?"), [&p, help] {
-                return mainBack(p) && QApplication::activeWindow() == p.main
-                    && QApplication::activePopupWidget() == help;
-            }));
-        QMenuBar *bar = p.main->menuBar();
-        VERIFY_STEP(userInput::typeAhead(QStringLiteral("Esc Esc"), [help, bar] {
-            return !help->isVisible() && !bar->hasFocus() && !bar->activeAction();
-        }));
+        VERIFY_STEP(helpMenuAfterNo(p));
         qInfo("%d windows opened and closed in %lld s", windows + 1, took.elapsed() / 1000);
     }
 };
