@@ -38,8 +38,8 @@ namespace {
 // The standard dialogs, each where a user reaches it.
 enum class Dialog { PdfFile, Print, PageSetup, Font, Color };
 
-// The modal windows with help of their own, and how a user opens each from the main window.
-enum class Modal { SoundInformation, FamilyNames, About };
+// The modal windows with help of their own.
+enum class Modal { SoundInformation, FamilyNames, About, Spelling };
 
 // Qt's own notes on its standard dialogs, which are no fault of the program's: its page setup
 // dialog, serving a printer that writes a PDF file (no printer is installed), notes that it is
@@ -143,6 +143,8 @@ QString modalName(Modal modal)
         return QStringLiteral("Form12");
     case Modal::About:
         return QStringLiteral("About1");
+    case Modal::Spelling:
+        return QStringLiteral("SpellCheckDialog");
     }
     return {};
 }
@@ -340,17 +342,21 @@ private slots:
     void helpOverModalWindows_data()
     {
         QTest::addColumn<Modal>("modal");
-        QTest::addColumn<QString>("opening"); // the keys of the main window's menu that open it
-        QTest::addColumn<QString>("item"); // its menu item, for the headless run
+        // The keys that open it in the window it comes from (the main window, or the planner
+        // with a misspelt appointment typed), and its menu item there, for the headless run.
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("item");
         QTest::newRow("Sound Information: Alt+U S") << Modal::SoundInformation << "Alt+U S"
                                                     << "mUSd";
         QTest::newRow("Family Names Entry: Alt+U F") << Modal::FamilyNames << "Alt+U F"
                                                      << "mUF";
         QTest::newRow("About: Alt+H A") << Modal::About << "Alt+H A"
                                         << "mHA";
+        QTest::newRow("planner's spelling check: Alt+K") << Modal::Spelling << "Alt+K"
+                                                         << "mOSpell";
     }
-    // In a modal window with something put in (a sound chosen, a name typed), F1 opens the
-    // help window over it, and Esc closes the help window: the modal window stays open, in
+    // In a modal window with something put in (a sound chosen, a name or a word typed), F1 opens
+    // the help window over it, and Esc closes the help window: the modal window stays open, in
     // front again, with what the user put in, and nothing is saved or discarded (the window is
     // then closed by its close box). Under X11 the keys go through the X server, one burst each.
     void helpOverModalWindows()
@@ -360,6 +366,12 @@ private slots:
         QFETCH(QString, item);
         Program &p = program();
         const bool throughServer = userInput::canTypeAhead();
+        QWidget *from = p.main;
+        if (modal == Modal::Spelling) {
+            const Outcome added = plannerWithMisspeltEntry(p);
+            VERIFY_STEP(added);
+            from = shownChromeWindow();
+        }
         QString problem = QStringLiteral("the modal window did not open");
         QString putIn;
         QString keptAfterHelp;
@@ -370,7 +382,7 @@ private slots:
             [&] {
                 opened = throughServer ? userInput::typeAhead(opening,
                              [&shown] { return shown && !QApplication::activeModalWidget(); })
-                                       : chooseMenuItem(p.main, item);
+                                       : chooseMenuItem(from, item);
             },
             [&](QWidget *window) {
                 shown = true;
@@ -390,8 +402,29 @@ private slots:
     }
 
 private:
-    // What a user puts into a modal window before asking for help: a choice, a name. Gives back
-    // how the window shows it.
+    // The daily planner opened and a misspelt appointment typed, for its spelling check.
+    static Outcome plannerWithMisspeltEntry(Program &p)
+    {
+        QString why;
+        ChromeWindow *w = openFromMain(p, ToolbarButtons::DailyPlanner, &why);
+        if (!w)
+            return { why };
+        if (!keepsFocus(w))
+            return { QStringLiteral("the planner does not keep the focus (%1)")
+                         .arg(userInput::focusReport()) };
+        auto *slot = control<QLineEdit>(w, "Text2_0");
+        if (Outcome clicked = userInput::mouseClick(slot, Qt::LeftButton); !clicked)
+            return clicked;
+        const Outcome typed = userInput::canTypeAhead()
+            ? userInput::typeAhead(QStringLiteral("Shift+M L I K"),
+                [slot] { return slot->text() == QLatin1String("Mlik"); })
+            : userInput::keyClicks(slot, QStringLiteral("Mlik"));
+        settle();
+        return typed;
+    }
+
+    // What a user puts into a modal window before asking for help: a choice, a name, a word.
+    // Gives back how the window shows it.
     static QString putInto(QWidget *window, Modal modal, QString *why)
     {
         switch (modal) {
@@ -410,7 +443,20 @@ private:
                         [name] {
                             return name->text() == QLatin1String("Zed");
                         }).why
-                    : userInput::keyClicks(name, QStringLiteral("Zed")).why;
+                    : typedOver(name, QStringLiteral("Zed")).why;
+            settle();
+            return shownOf(window, modal);
+        }
+        case Modal::Spelling: {
+            auto *word = control<QLineEdit>(window, "ChangeTo");
+            *why = userInput::mouseClick(word, Qt::LeftButton).why;
+            if (why->isEmpty())
+                *why = userInput::canTypeAhead()
+                    ? userInput::typeAhead(QStringLiteral("Ctrl+A Shift+M I L K"),
+                        [word] {
+                            return word->text() == QLatin1String("Milk");
+                        }).why
+                    : typedOver(word, QStringLiteral("Milk")).why;
             settle();
             return shownOf(window, modal);
         }
@@ -418,6 +464,14 @@ private:
             break;
         }
         return shownOf(window, modal);
+    }
+
+    // A box's text selected whole and typed over (headless).
+    static Outcome typedOver(QLineEdit *box, const QString &text)
+    {
+        if (Outcome all = userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier); !all)
+            return all;
+        return userInput::keyClicks(box, text);
     }
 
     // How a modal window shows what the user put in.
@@ -430,6 +484,8 @@ private:
                 : QStringLiteral("Beep not chosen");
         case Modal::FamilyNames:
             return control<QLineEdit>(window, "Text1_0")->text();
+        case Modal::Spelling:
+            return control<QLineEdit>(window, "ChangeTo")->text();
         case Modal::About:
             break;
         }
