@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace pastimo;
 using namespace Cordane1;
@@ -40,6 +42,16 @@ void NameList::showPopup()
     if (onDropDown)
         onDropDown();
     QComboBox::showPopup();
+}
+
+int NameList::arrowLeft() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return x()
+        + style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+              .left();
 }
 
 void EntryBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -116,8 +128,13 @@ void ToDo1::Form_Activate()
     for (int c = 1; c <= 3; ++c)
         VSGd1->setColWidth(c, int(w * 0.32));
     VSGd1->setFixedAlignment(0, Qt::AlignCenter);
-    if (DisplayMode == FullScreenDisplay)
-        Text1_0->resize(int(Panel3D1->width() * 0.261), Text1_0->height());
+    // The smaller display shows the entry box as designed: the window keeps its controls from
+    // one visit to the next, and a visit in the full screen display widened it, which the
+    // return to the designed size does not quite undo. In either display the box stops short
+    // of the name list's arrow, which the style may draw wider than the design allowed for.
+    const int entryWidth = DisplayMode == FullScreenDisplay ? int(Panel3D1->width() * 0.261)
+                                                            : twipsToPixels(EntryDesign.width());
+    Text1_0->resize(qMin(entryWidth, Combo1->arrowLeft() - Text1_0->x()), Text1_0->height());
     QCoreApplication::processEvents();
     ActivateChromeShow();
     setCurrentCell(1, 1);

@@ -36,6 +36,8 @@ public:
     using QComboBox::QComboBox;
     std::function<void()> onDropDown;
     void showPopup() override;
+    // Where the drop-down arrow begins, in the coordinates of the list's container.
+    int arrowLeft() const;
 };
 
 // The entry box: a text box that also reports a double click.

@@ -49,7 +49,8 @@ void ToDo1::createControls()
     Combo1->setMaxVisibleItems(16);
     Text1_0 = new EntryBox(Panel3D2[0]);
     Text1_0->setObjectName(QStringLiteral("Text1_0"));
-    Text1_0->setGeometry(twipsRect(30, 29, 2490, 306));
+    Text1_0->setGeometry(
+        twipsRect(EntryDesign.x(), EntryDesign.y(), EntryDesign.width(), EntryDesign.height()));
     Text1_0->setFont(defaultControlFont());
     Text1_0->setMaxLength(ToDoFiles::MaxItemLength);
     Text1_0->setAccessibleName(QStringLiteral("To do item"));

@@ -4,12 +4,15 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 namespace ToDo1Design {
 
 inline const QString Caption = QStringLiteral("To Do List");
+// The entry box as designed (twips in its panel), laid over the name list's edit part.
+inline constexpr QRect EntryDesign { 30, 29, 2490, 306 };
 inline constexpr int LoadingSentinel = -899;
 
 enum Button { ExitButton, DeleteName, AddItem, DeleteRow, PrintButton, SaveButton, ClearButton };

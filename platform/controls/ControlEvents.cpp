@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -48,8 +49,57 @@ int mouseButtonOf(Qt::MouseButton button)
 
 } // namespace
 
+namespace {
+
+// A right-button press over a window is delivered with the click focus of the controls under the
+// pointer masked: the right button opens a menu and never moves the focus.
+bool deliverRightPressWithoutFocus(QWindow *window, QMouseEvent *event)
+{
+    static bool delivering = false;
+    if (delivering)
+        return false;
+    QWidget *top = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            top = w;
+    if (!top)
+        return false;
+    QWidget *target = top->childAt(event->position().toPoint());
+    QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> masked;
+    for (QWidget *w = target ? target : top; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->focusPolicy() & Qt::ClickFocus) {
+            masked.append({ w, w->focusPolicy() });
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::ClickFocus));
+        }
+    {
+        QScopedValueRollback guard(delivering, true);
+        static_cast<QObject *>(window)->event(event);
+    }
+    for (const auto &[w, policy] : masked)
+        if (w)
+            w->setFocusPolicy(policy);
+    return true;
+}
+
+class RightPressWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *window = qobject_cast<QWindow *>(watched); window && event->spontaneous()
+            && (event->type() == QEvent::MouseButtonPress
+                || event->type() == QEvent::MouseButtonDblClick)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            return deliverRightPressWithoutFocus(window, static_cast<QMouseEvent *>(event));
+        return false;
+    }
+};
+
+} // namespace
+
 Binder::Binder()
 {
+    qApp->installEventFilter(new RightPressWatch);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && !qobject_cast<QMenuBar *>(now))
             if (WindowState *s = findState(now->window()))

@@ -40,20 +40,21 @@ FontEffectsDialog::FontEffectsDialog(const FontChoice &initial, QWidget *parent)
 
     m_face = new QFontComboBox(this);
     m_face->setObjectName(QStringLiteral("FontFace"));
-    m_face->setAccessibleName(QStringLiteral("Font"));
+    // Each box is read by its label's words ("Font"), what it shows being its value.
+    nameList(m_face, QStringLiteral("Font"));
     m_face->setCurrentFont(initial.font);
     m_face->setEditText(initial.font.family());
 
     m_style = new QComboBox(this);
     m_style->setObjectName(QStringLiteral("FontStyle"));
-    m_style->setAccessibleName(QStringLiteral("Font style"));
+    nameList(m_style, QStringLiteral("Font style"));
     m_style->addItems({ QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
         QStringLiteral("Bold Italic") });
     m_style->setCurrentIndex((initial.font.bold() ? 2 : 0) + (initial.font.italic() ? 1 : 0));
 
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("FontSize"));
-    m_size->setAccessibleName(QStringLiteral("Size"));
+    nameList(m_size, QStringLiteral("Size"));
     m_size->setEditable(true);
     for (int s : { 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72 })
         m_size->addItem(QString::number(s));
@@ -70,7 +71,7 @@ FontEffectsDialog::FontEffectsDialog(const FontChoice &initial, QWidget *parent)
     m_underline->setChecked(initial.font.underline());
     m_color = new QComboBox(effects);
     m_color->setObjectName(QStringLiteral("FontColor"));
-    m_color->setAccessibleName(QStringLiteral("Color"));
+    nameList(m_color, QStringLiteral("Color"));
     int colorIndex = -1;
     for (int i = 0; i < 16; ++i) {
         const QColor c = colorFromNumber(QBColor(i));

@@ -45,7 +45,7 @@ bool ActiveWindowMend::nativeEventFilter(const QByteArray &eventType, void *mess
         = std::uint8_t(static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f);
     // Looked at once Qt has taken the change in.
     if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT)
-        lookLater();
+        m_look.ask();
     return false;
 }
 
@@ -53,22 +53,8 @@ bool ActiveWindowMend::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        lookLater();
+        m_look.ask();
     return false;
-}
-
-void ActiveWindowMend::lookLater()
-{
-    if (m_lookQueued)
-        return;
-    m_lookQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_lookQueued = false;
-            mend();
-        },
-        Qt::QueuedConnection);
 }
 
 void ActiveWindowMend::mend()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QueuedStep.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
@@ -31,11 +33,10 @@ protected:
 
 private:
     explicit ActiveWindowMend(xcb_connection_t *connection);
-    void lookLater();
     void mend();
 
     xcb_connection_t *m_connection;
-    bool m_lookQueued = false;
+    QueuedStep m_look { this, [this] { mend(); } };
 };
 
 } // namespace pastimo

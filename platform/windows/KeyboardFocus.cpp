@@ -41,8 +41,8 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
     m_sentCheck.setInterval(SentCheckMs);
     connect(&m_sentCheck, &QTimer::timeout, this, &KeyboardFocus::checkSentKey);
     m_bound.setSingleShot(true);
-    connect(&m_bound, &QTimer::timeout, this, &KeyboardFocus::lookLater);
-    KeyHolds::instance().setOnChange([this] { lookLater(); });
+    connect(&m_bound, &QTimer::timeout, this, [this] { m_look.ask(); });
+    KeyHolds::instance().setOnChange([this] { m_look.ask(); });
     qApp->installNativeEventFilter(this);
 }
 
@@ -54,7 +54,7 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
     if (!isKey(event)) {
         const auto kind = std::uint8_t(event->response_type & 0x7f);
         if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT)
-            lookLater(); // once Qt has taken the change in
+            m_look.ask(); // once Qt has taken the change in
         return false;
     }
     const auto kind = std::uint8_t(event->response_type & 0x7f);
@@ -93,7 +93,7 @@ void KeyboardFocus::wait(const xcb_key_press_event_t &key, bool first)
         m_waiting.prepend(waiting);
     else
         m_waiting.append(waiting);
-    lookLater();
+    m_look.ask();
 }
 
 void KeyboardFocus::letThrough(const xcb_key_press_event_t &)
@@ -157,21 +157,7 @@ void KeyboardFocus::checkSentKey()
     }
     m_sending = false;
     m_sentCheck.stop();
-    lookLater();
-}
-
-void KeyboardFocus::lookLater()
-{
-    if (m_lookQueued)
-        return;
-    m_lookQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_lookQueued = false;
-            sendNext();
-        },
-        Qt::QueuedConnection);
+    m_look.ask();
 }
 
 } // namespace pastimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyHolds.h"
+#include "QueuedStep.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
@@ -53,7 +54,6 @@ private:
     void wait(const xcb_key_press_event_t &key, bool first);
     // Sends the oldest waiting key on, where it can go now, or drops the waiting keys.
     void sendNext();
-    void lookLater();
     // Whether the key sent back last is lost: the window it was sent to is gone.
     void checkSentKey();
 
@@ -66,7 +66,7 @@ private:
     QTimer m_sentCheck;
     // A key let through that the program has not handled yet.
     bool m_unhandled = false;
-    bool m_lookQueued = false;
+    QueuedStep m_look { this, [this] { sendNext(); } };
     // Looks again when the hand-over under way reaches its bound.
     QTimer m_bound;
 };

@@ -1,11 +1,14 @@
 // The real host, driven offscreen: message boxes answer with the runtime's numbers for every
 // button, Enter and Escape; input boxes return their text or nothing; the beep and wave files
 // reach the sound output; the printer takes the font names it has.
+#include "FontEffectsDialog.h"
 #include "QtHost.h"
 #include "SoundPlayerTestSeam.h"
 #include "WindowSteps.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -220,6 +223,25 @@ private slots:
 
     // The beep is a short audible tone handed to the sound output: about 880 Hz for a sixth of
     // a second, loud enough to hear, starting and ending softly.
+    // A screen reader reads the font dialog's boxes by their labels, and what each shows as its
+    // value: "Font", "Font style", "Size", "Color", never the face or size chosen.
+    void fontDialogBoxesReadByTheirLabels()
+    {
+        FontChoice initial;
+        initial.font = QFont(QStringLiteral("Times New Roman"), 9);
+        FontEffectsDialog dialog(initial);
+        const QList<QPair<QString, QString>> boxes { { "FontFace", "Font" },
+            { "FontStyle", "Font style" }, { "FontSize", "Size" }, { "FontColor", "Color" } };
+        for (const auto &[object, name] : boxes) {
+            auto *box = dialog.findChild<QComboBox *>(object);
+            QVERIFY2(box, qPrintable(object));
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(reading);
+            QCOMPARE(reading->text(QAccessible::Name), name);
+            QCOMPARE(reading->text(QAccessible::Value), box->currentText());
+        }
+    }
+
     void beepIsATone()
     {
         CapturedSound sound;

@@ -585,8 +585,11 @@ void Bday::Command1_Click()
     enableSelectorItem(false);
     enableCopyItem(ShownYear != 0 && textShown());
     Command1->setText(FiveCaption);
-    // The focus goes back to the button that opened the chart.
-    closePanel(Panel3D7, Command1);
+    // A chart that held the focus (in its grid) gives it to the button that opens it again;
+    // the focus anywhere else (the year box, after Alt+F and Esc) stays where it is, so the
+    // next key goes on there.
+    const bool chartHeldFocus = Panel3D7->isAncestorOf(focusWidget());
+    closePanel(Panel3D7, chartHeldFocus ? Command1 : nullptr);
     mOF->setVisible(true);
     mOC->setVisible(false);
     // Input/Edit stays off while its panel is open.

@@ -611,6 +611,51 @@ private slots:
         QVERIFY(env->host.boxes.isEmpty());
     }
 
+    // A right click on either clue list opens the Options menu in every state (before Start,
+    // while puzzles are browsed, with a puzzle in use): the focus stays where it was, nothing is
+    // warned of and no clue is selected or dropped.
+    void rightClickOnListsLeavesTheFocus_data()
+    {
+        QTest::addColumn<int>("steps"); // 0 opened, 1 started, 2 a puzzle in use
+        QTest::newRow("before Start") << 0;
+        QTest::newRow("browsing") << 1;
+        QTest::newRow("in use") << 2;
+    }
+    void rightClickOnListsLeavesTheFocus()
+    {
+        QFETCH(int, steps);
+        QVERIFY(open());
+        if (steps >= 1) {
+            QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+            settle();
+        }
+        if (steps >= 2) {
+            QTest::mouseClick(control<QPushButton>(w, "Command5"), Qt::LeftButton);
+            settle();
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const int acrossRow = Form25TestSeam::selectedRow(control<QListWidget>(w, "List1"));
+        const int downRow = Form25TestSeam::selectedRow(control<QListWidget>(w, "List2"));
+        for (const char *name : { "List1", "List2", "List1" }) {
+            auto *list = control<QListWidget>(w, name);
+            const QPoint at = list->viewport()->mapTo(w, QPoint(20, 8));
+            QTest::mousePress(w->windowHandle(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(w->windowHandle(), Qt::RightButton, {}, at);
+            settle();
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup)
+                popup->close();
+            settle();
+            QVERIFY2(popup == optionsMenu(w), name);
+            QVERIFY2(QApplication::focusWidget() == focused, name);
+        }
+        QVERIFY(env->host.boxes.isEmpty());
+        QVERIFY(env->host.soundNames().isEmpty());
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List1")), acrossRow);
+        QCOMPARE(Form25TestSeam::selectedRow(control<QListWidget>(w, "List2")), downRow);
+    }
+
     // Every built-in puzzle of both levels loads through the window: its lists hold the
     // puzzle's entries as its tables give them, each entry starts on a cell showing its number,
     // and its answers solve it.

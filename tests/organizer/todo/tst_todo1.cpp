@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 using namespace pastimo;
@@ -945,6 +947,74 @@ private slots:
         QCOMPARE(ToDo1TestSeam::cell(w, 1, 1), QStringLiteral("Tea"));
         QCOMPARE(entry()->text(), QString());
         QCOMPARE(ToDo1TestSeam::logic(w).gridDirty(), qint16(1));
+    }
+
+    // The entry box leaves the name list's drop-down arrow whole, in the smaller display and in
+    // the full screen display on small and large screens, also when the window was last shown in
+    // the other display; in the smaller display the box keeps the width it was designed with.
+    void entryLeavesTheListArrowWhole_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QRect>("beforeMain");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRect>("main");
+        // The main window: the smaller display's, and maximized on three screens.
+        const QRect smaller(0, 0, 800, 600);
+        const QRect small(0, 30, 800, 570);
+        const QRect medium(0, 30, 1024, 738);
+        const QRect large(0, 30, 1280, 994);
+        QTest::newRow("smaller") << -1 << QRect() << int(SmallerDisplay) << smaller;
+        QTest::newRow("full screen 800x600") << -1 << QRect() << int(FullScreenDisplay) << small;
+        QTest::newRow("full screen 1024x768") << -1 << QRect() << int(FullScreenDisplay) << medium;
+        QTest::newRow("full screen 1280x1024") << -1 << QRect() << int(FullScreenDisplay) << large;
+        QTest::newRow("smaller after full screen 1280x1024")
+            << int(FullScreenDisplay) << large << int(SmallerDisplay) << smaller;
+        QTest::newRow("smaller after full screen 800x600")
+            << int(FullScreenDisplay) << small << int(SmallerDisplay) << smaller;
+        QTest::newRow("full screen after smaller")
+            << int(SmallerDisplay) << smaller << int(FullScreenDisplay) << medium;
+    }
+    void entryLeavesTheListArrowWhole()
+    {
+        QFETCH(int, before);
+        QFETCH(QRect, beforeMain);
+        QFETCH(int, mode);
+        QFETCH(QRect, main);
+        if (before >= 0) {
+            DisplayMode = qint16(before);
+            QVERIFY(open(beforeMain));
+            QTest::mouseClick(button(0), Qt::LeftButton);
+            QTRY_VERIFY(!w->isVisible());
+        }
+        DisplayMode = qint16(mode);
+        QVERIFY(open(main));
+        QStyleOptionComboBox option;
+        option.initFrom(nameBox());
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = nameBox()->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, nameBox());
+        QVERIFY(arrow.width() >= 12 && arrow.height() >= 12);
+        // The arrow's glyph: the dark pixels of the list drawn alone.
+        const QImage alone = nameBox()->grab().toImage();
+        const QRect inside = arrow.intersected(alone.rect().adjusted(2, 2, -2, -2));
+        QList<QPoint> mark;
+        QRect markBounds;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(alone.pixel(x, y)) < 200) {
+                    mark << QPoint(x, y);
+                    markBounds |= QRect(x, y, 1, 1);
+                }
+        QVERIFY(markBounds.width() >= 6 && markBounds.height() >= 3);
+        // In the window, with the entry box laid over the list, all of the glyph shows.
+        const QImage inWindow = nameBox()->parentWidget()->grab(nameBox()->geometry()).toImage();
+        for (const QPoint &p : mark)
+            QVERIFY2(inWindow.pixel(p) == alone.pixel(p),
+                qPrintable(QStringLiteral("arrow hidden at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY(entry()->geometry().right() < nameBox()->x() + arrow.left());
+        if (mode == SmallerDisplay)
+            QCOMPARE(entry()->width(),
+                qMin(twipsToPixels(2490), nameBox()->x() + arrow.left() - entry()->x()));
     }
 
     // The Utilities items stay disabled until the program has a backup utility; with one, the

@@ -979,6 +979,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     }
 
+    // With the focus in the year box, the cost chart opened by Alt+F and closed by Esc, Alt+C or
+    // its menu item leaves the focus there: the year typed next goes into the box, and Enter
+    // loads it rather than opening the chart again. While the chart shows, its button answers C,
+    // and Alt+F does nothing.
+    void chartLeavesTheFocusInTheYearBox_data()
+    {
+        QTest::addColumn<QString>("closing");
+        for (const char *closing : { "Esc", "Alt+C", "menu" })
+            QTest::newRow(closing) << QString::fromLatin1(closing);
+    }
+    void chartLeavesTheFocusInTheYearBox()
+    {
+        QFETCH(QString, closing);
+        QVERIFY(open());
+        pickYear(QStringLiteral("1969"));
+        yearBox()->setFocus();
+        runPendingFocusSteps(w);
+        QVERIFY(yearBox()->hasFocus());
+        altKey(Qt::Key_F);
+        QVERIFY(panel("Panel3D7")->isVisible());
+        QVERIFY(yearBox()->hasFocus());
+        altKey(Qt::Key_F);
+        QVERIFY(panel("Panel3D7")->isVisible());
+        QCOMPARE(yearBox()->currentText(), QStringLiteral("1969"));
+        if (closing == QLatin1String("Esc"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (closing == QLatin1String("Alt+C"))
+            altKey(Qt::Key_C);
+        else
+            item("mOC")->trigger();
+        runPendingFocusSteps(w);
+        QVERIFY(!panel("Panel3D7")->isVisible());
+        QVERIFY(yearBox()->hasFocus());
+        yearBox()->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1900"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(BdayTestSeam::shownYear(w), 1900);
+        QVERIFY(!panel("Panel3D7")->isVisible());
+        QCOMPARE(button("Command1")->text(), QStringLiteral("&Five Year Cost Chart"));
+        QVERIFY(env->host.boxes.isEmpty());
+    }
+
     // While the cost chart covers the texts, a screen reader reads neither text nor heading, but
     // the chart; once the chart is closed, the texts and headings again.
     void chartHidesTheTextsFromScreenReaders()
