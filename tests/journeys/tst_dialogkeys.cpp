@@ -9,7 +9,6 @@
 // Under X11 the keys go through the X server, as a keyboard types them. Headless the fake host
 // answers the program's dialogs, and only the help over the modal windows is walked, with the
 // journeys' key steps.
-#include "ChromeTestSeam.h"
 #include "FrameControls.h"
 #include "JourneyFixture.h"
 #include "Panel3D.h"
@@ -21,7 +20,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
