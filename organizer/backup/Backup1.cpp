@@ -268,6 +268,9 @@ void Backup1::Form_Load()
     enableMainButton();
     SSPanel1->setBackColor(backColor(Label6));
     SSPanel2->setBackColor(backColor(Label6));
+    // Shown at the size and place its activation gives it, so it is not resized once on the
+    // screen.
+    fitToMainWindow();
 }
 
 void Backup1::setDescription(const QString &text)
@@ -296,6 +299,13 @@ void Backup1::applyBackground()
 void Backup1::Form_Activate()
 {
     Image1->move(twipsToPixels(60), Image1->y());
+    fitToMainWindow();
+    processEvents();
+}
+
+void Backup1::fitToMainWindow()
+{
+    ensurePolished();
     const int menu = MenuBar->sizeHint().height();
     if (DisplayMode == FullScreenDisplay) {
         setFixedSize(
@@ -307,7 +317,6 @@ void Backup1::Form_Activate()
     m_client->resize(width(), height() - menu);
     MenuBar->resize(width(), menu);
     Image1->resize(width() - twipsToPixels(215), height() - twipsToPixels(815));
-    processEvents();
 }
 
 void Backup1::Form_Unload()

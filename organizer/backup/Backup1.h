@@ -63,6 +63,8 @@ private:
 
     // Event steps.
     void Form_Activate() override;
+    // The window's size and place, from the main window's (its activation step sets them).
+    void fitToMainWindow();
     void Form_Unload();
     void Drive1_Change();
     void Dir1_Change();

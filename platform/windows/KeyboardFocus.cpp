@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace pastimo {
 
 namespace {
+
+// The X input extension's button events (XI_ButtonPress, XI_ButtonRelease).
+constexpr std::uint16_t InputButtonPress = 4;
+constexpr std::uint16_t InputButtonRelease = 5;
 
 // How often the key sent back last is looked for: it comes back at once unless its window went.
 constexpr int SentCheckMs = 1000;
@@ -40,6 +46,12 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
 {
     m_sentCheck.setInterval(SentCheckMs);
     connect(&m_sentCheck, &QTimer::timeout, this, &KeyboardFocus::checkSentKey);
+    if (xcb_query_extension_reply_t *input = xcb_query_extension_reply(
+            connection, xcb_query_extension(connection, 15, "XInputExtension"), nullptr)) {
+        if (input->present)
+            m_inputExtension = input->major_opcode;
+        std::free(input);
+    }
     m_bound.setSingleShot(true);
     connect(&m_bound, &QTimer::timeout, this, [this] { m_look.ask(); });
     KeyHolds::instance().setOnChange([this] { m_look.ask(); });
@@ -55,6 +67,9 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
         const auto kind = std::uint8_t(event->response_type & 0x7f);
         if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT)
             m_look.ask(); // once Qt has taken the change in
+        // A click may begin a hand-over: the keys that come after it wait until it is handled.
+        if (isButton(event))
+            awaitHandling();
         return false;
     }
     const auto kind = std::uint8_t(event->response_type & 0x7f);
@@ -99,9 +114,27 @@ void KeyboardFocus::wait(const xcb_key_press_event_t &key, bool first)
 void KeyboardFocus::letThrough(const xcb_key_press_event_t &)
 {
     KeyHolds::instance().noteKey();
+    awaitHandling();
+}
+
+bool KeyboardFocus::isButton(const xcb_generic_event_t *event) const
+{
+    const auto kind = std::uint8_t(event->response_type & 0x7f);
+    if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE)
+        return true;
+    // Qt takes the mouse through the X input extension where the server has it.
+    if (kind != XCB_GE_GENERIC || m_inputExtension == 0)
+        return false;
+    const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+    return generic->extension == m_inputExtension
+        && (generic->event_type == InputButtonPress || generic->event_type == InputButtonRelease);
+}
+
+void KeyboardFocus::awaitHandling()
+{
     m_unhandled = true;
     // Posted events come after the window-system events of this turn of the event loop, and so
-    // after the key.
+    // after the key or the click.
     QMetaObject::invokeMethod(
         this,
         [this] {

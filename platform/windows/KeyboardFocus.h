@@ -22,13 +22,13 @@ namespace pastimo {
 // window the program has hidden or is hiding, or that a modal window now blocks, where they would
 // be lost or, worse, acted on by a window out of sight.
 //
-// So every key from the X server is looked at once the program has handled the key before it (a
-// key that comes in the same batch as the one before it waits for that one: the earlier key may
-// begin a hand-over). While a hand-over announced by the program's own steps is under way
-// (KeyHolds), keys wait; at every other time they go straight on to the window the X server gave
-// them to. Waiting keys go on in the order typed, one at a time, once the hand-over has ended:
-// each is sent back through the X server to the window that has the focus then, so that it comes
-// in as a key for that window, with the modifiers it was typed with. Keys that waited for a
+// So every key from the X server is looked at once the program has handled the key or the click
+// before it (a key that comes in the same batch as a key or a click before it waits for that one:
+// the earlier one may begin a hand-over). While a hand-over announced by the program's own steps is
+// under way (KeyHolds), keys wait; at every other time they go straight on to the window the X
+// server gave them to. Waiting keys go on in the order typed, one at a time, once the hand-over has
+// ended: each is sent back through the X server to the window that has the focus then, so that it
+// comes in as a key for that window, with the modifiers it was typed with. Keys that waited for a
 // window that closed before it had the focus, and keys that no window of the program takes by the
 // hand-over's bound, are dropped, as the X server drops keys for a window that is gone.
 class KeyboardFocus : public QObject, public QAbstractNativeEventFilter
@@ -49,6 +49,10 @@ private:
 
     // A key goes on to the program now; the next one waits until it has been handled.
     void letThrough(const xcb_key_press_event_t &key);
+    // The keys that come next wait until the program has handled what came before them.
+    void awaitHandling();
+    // Whether an event is a press or release of a mouse button.
+    bool isButton(const xcb_generic_event_t *event) const;
     // The key waits, after the keys waiting already (or, sent back and still not to go, before
     // them).
     void wait(const xcb_key_press_event_t &key, bool first);
@@ -69,6 +73,8 @@ private:
     QueuedStep m_look { this, [this] { sendNext(); } };
     // Looks again when the hand-over under way reaches its bound.
     QTimer m_bound;
+    // The X input extension's major opcode; 0 where the server has none.
+    std::uint8_t m_inputExtension = 0;
 };
 
 } // namespace pastimo

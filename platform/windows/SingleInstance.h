@@ -47,7 +47,9 @@ private:
 };
 
 // Shows a modal tool window of the program: its load step (Form_Load, when it has one), then
-// it runs until it is closed. Returns the dialog's result.
+// it runs until it is closed. Returns the dialog's result. The window is laid out, sized and
+// placed (where it has no place of its own, as Qt places a dialog) before its native window is
+// made, so the X server makes and maps it whole.
 int showModal(QDialog *window, const std::function<void()> &load = {});
 
 // The same for a single-instance tool window: `pastimo::showModal<Form2>()`.
@@ -62,7 +64,8 @@ template <class Window> int showModal()
 
 // A dialog without a parent widget belongs to the window that is active when it opens: the
 // window manager keeps it above that window and minimizes the two together, so a minimized
-// modal dialog never leaves its blocked owner on the screen without it.
+// modal dialog never leaves its blocked owner on the screen without it. The native window is
+// made for that, once the dialog is laid out, sized and placed.
 void setOwnerWindow(QDialog *window);
 
 } // namespace pastimo
