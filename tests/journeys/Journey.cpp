@@ -14,6 +14,7 @@
 #include "StartfrmTestSeam.h"
 #include "Toolbar.h"
 #include "ToolbarButtons.h"
+#include "WindowBlocking.h"
 #include "WindowChrome.h"
 #include "WindowWithdrawal.h"
 
@@ -26,6 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -58,6 +60,45 @@ void JourneyHost::showHelp(int contextId, QWidget *parent)
 {
     FakeHost::showHelp(contextId, parent);
     m_real.showHelp(contextId, parent);
+}
+
+std::optional<QColor> JourneyHost::chooseColor(const QColor &initial, QWidget *parent)
+{
+    return realDialogs ? m_real.chooseColor(initial, parent)
+                       : FakeHost::chooseColor(initial, parent);
+}
+
+std::optional<pastimo::FontChoice> JourneyHost::chooseFont(
+    const pastimo::FontChoice &initial, QWidget *parent)
+{
+    return realDialogs ? m_real.chooseFont(initial, parent) : FakeHost::chooseFont(initial, parent);
+}
+
+pastimo::PrintOutcome JourneyHost::printOnPrinter(
+    const pastimo::PrintDocument &document, QWidget *parent, pastimo::PrinterChoice choice)
+{
+    if (!realDialogs)
+        return FakeHost::printOnPrinter(document, parent, choice);
+    ++printJobs;
+    if (choice == pastimo::PrinterChoice::InDialog)
+        ++printDialogs;
+    return m_real.printOnPrinter(document, parent, choice);
+}
+
+QString JourneyHost::choosePdfFile(const QString &suggested, QWidget *parent)
+{
+    if (!realDialogs)
+        return FakeHost::choosePdfFile(suggested, parent);
+    pdfFileOffers << suggested;
+    return m_real.choosePdfFile(suggested, parent);
+}
+
+std::optional<QPageLayout> JourneyHost::pageSetup(const QPageLayout &layout, QWidget *parent)
+{
+    if (!realDialogs)
+        return FakeHost::pageSetup(layout, parent);
+    pageSetupOffers << layout;
+    return m_real.pageSetup(layout, parent);
 }
 
 namespace {
@@ -180,10 +221,17 @@ QString Program::backToStart()
     host.openedUrls.clear();
     host.colorAnswers.clear();
     host.sounds.clear();
+    host.pdfFileOffers.clear();
+    host.pageSetupOffers.clear();
+    host.printedPages.clear();
+    host.printedDocuments.clear();
+    host.printJobs = 0;
+    host.printDialogs = 0;
     endRequests = 0;
     // A user clicks the main window when it is not in front.
-    if (QApplication::activeWindow() != main && !clickToFront(main))
-        return QStringLiteral("the main window shows no spot to click it to the front");
+    if (QApplication::activeWindow() != main)
+        if (const Outcome clicked = clickToFront(main); !clicked)
+            return clicked.why;
     if (!keepsFocus(main))
         return QStringLiteral("the main window does not become the active window (%1)")
             .arg(userInput::focusReport());
@@ -543,7 +591,7 @@ bool inertAt(QWidget *window, QPoint at)
 
 } // namespace
 
-bool clickToFront(QWidget *window)
+Outcome clickToFront(QWidget *window)
 {
     // The spots tried: the corners of the window, its middle, and then a grid over it; one that
     // another window of the program may lie over is passed by while there is another.
@@ -571,35 +619,39 @@ bool clickToFront(QWidget *window)
             chosen = at;
     }
     if (!chosen)
-        return false;
-    userInput::mouseClick(window, Qt::LeftButton, {}, *chosen);
+        return {
+            QStringLiteral("%1 shows no spot to click it to the front").arg(windowName(window))
+        };
+    const Outcome clicked = userInput::mouseClick(window, Qt::LeftButton, {}, *chosen);
     // (Headless no window manager focuses the window a click lands on.)
-    if (headless())
+    if (clicked && headless())
         window->activateWindow();
     settle();
     checkAfterStep(QStringLiteral("a click on ") + windowName(window));
-    return true;
+    return clicked;
 }
 
-bool clickButton(pastimo::Toolbar *toolbar, int key)
+Outcome clickButton(pastimo::Toolbar *toolbar, int key)
 {
     QAction *button = toolbar->button(key);
     QWidget *widget = button ? toolbar->widgetForAction(button) : nullptr;
     if (!widget || !widget->isVisible())
-        return false;
-    userInput::mouseClick(widget, Qt::LeftButton);
+        return { QStringLiteral("button %1 of %2 in %3 is not on the screen")
+                     .arg(key)
+                     .arg(toolbar->objectName(), toolbar->window()->objectName()) };
+    const Outcome clicked = userInput::mouseClick(widget, Qt::LeftButton);
     settle();
     checkAfterStep(QStringLiteral("a click on %1 button %2 of %3")
                        .arg(toolbar->objectName())
                        .arg(key)
                        .arg(toolbar->window()->objectName()));
-    return true;
+    return clicked;
 }
 
-void closeBox(QWidget *window)
+Outcome closeBox(QWidget *window)
 {
     // The close box of the window's frame, pressed once a user could press it.
-    userInput::asUserAction(window, [window] {
+    const Outcome pressed = userInput::asUserAction(window, [window] {
         if (QWindow *handle = window->windowHandle(); handle && window->isVisible())
             handle->close();
         else
@@ -607,9 +659,10 @@ void closeBox(QWidget *window)
     });
     settle();
     checkAfterStep(QStringLiteral("the close box of ") + window->objectName());
+    return pressed;
 }
 
-void pressKey(QWidget *window, Qt::Key key)
+Outcome pressKey(QWidget *window, Qt::Key key)
 {
     // Under a window manager the keyboard comes to the window once it has the focus (its
     // shortcuts, F1 among them, answer only then); nothing runs between this and the key.
@@ -618,33 +671,37 @@ void pressKey(QWidget *window, Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
-    userInput::keyClick(target, key);
+    const Outcome typed = userInput::keyClick(target, key);
     settle();
     checkAfterStep(
         QStringLiteral("the key %1 in %2").arg(QKeySequence(key).toString(), window->objectName()));
+    return typed;
 }
 
-void pressEscape(QWidget *window)
+Outcome pressEscape(QWidget *window)
 {
-    pressKey(window, Qt::Key_Escape);
+    return pressKey(window, Qt::Key_Escape);
 }
 
-bool chooseMenuItem(QWidget *window, const QString &name)
+Outcome chooseMenuItem(QWidget *window, const QString &name)
 {
     QAction *item = window->findChild<QAction *>(name);
     if (!item)
-        return false;
+        return { QStringLiteral("%1 has no menu item %2").arg(windowName(window), name) };
     // The menus that hold the item open first, as the user opens them to reach it.
     for (QObject *holder : item->associatedObjects())
         if (auto *menu = qobject_cast<QMenu *>(holder))
             emit menu->aboutToShow();
     if (!item->isEnabled() || !item->isVisible())
-        return false;
+        return { QStringLiteral("the menu item %1 of %2 is %3")
+                     .arg(name, windowName(window),
+                         item->isVisible() ? QStringLiteral("disabled")
+                                           : QStringLiteral("hidden")) };
     // Chosen once the user's keys or click could reach the window.
-    userInput::asUserAction(window, [item] { item->trigger(); });
+    const Outcome chosen = userInput::asUserAction(window, [item] { item->trigger(); });
     settle();
     checkAfterStep(QStringLiteral("the menu command %1 of %2").arg(name, window->objectName()));
-    return true;
+    return chosen;
 }
 
 QString exitMenuItem(const ChromeWindow *window)
@@ -677,8 +734,12 @@ std::optional<ModalSeen> runOpeningModal(
         checkAfterStep(QStringLiteral("the opening of the modal window ") + s.name);
         if (whileOpen)
             whileOpen(modal);
-        if (modal->isVisible())
-            closeBox(modal);
+        if (modal->isVisible()) {
+            seen->closeBoxFailed = closeBox(modal).why;
+            // The step that opened it ends only once it has closed.
+            if (!seen->closeBoxFailed.isEmpty() && modal->isVisible())
+                modal->close();
+        }
     });
     watch.start();
     action();
@@ -724,38 +785,64 @@ QStringList changedFiles(const FolderSnapshot &before, const FolderSnapshot &aft
     return changed;
 }
 
-bool helpReachable(QString *why)
+bool optionsOpenIn(const QWidget *window)
+{
+    return window && window->isVisible() && QApplication::activeWindow() == window
+        && QApplication::activePopupWidget() == optionsMenu(window);
+}
+
+Outcome leaveOptionsMenu(const QWidget *window)
+{
+    QMenu *menu = optionsMenu(window);
+    QMenuBar *bar = nullptr;
+    for (QMenuBar *b : window->findChildren<QMenuBar *>())
+        if (b->window() == window)
+            bar = b;
+    if (!bar)
+        return { QStringLiteral("%1 has no menu bar").arg(windowName(window)) };
+    if (Outcome closed
+        = userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); });
+        !closed)
+        return closed;
+    return userInput::typeAhead(
+        QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
+}
+
+Outcome optionsMenuTakesKeys(const QWidget *window)
+{
+    const Outcome opened
+        = userInput::typeAhead(QStringLiteral("Alt+O"), [window] { return optionsOpenIn(window); });
+    if (!opened) {
+        const QWidget *popup = QApplication::activePopupWidget();
+        const QString shows = QStringLiteral("%1 with its Options menu open expected; shown: %2; "
+                                             "open menu: %3; %4")
+                                  .arg(windowName(window), shownWindowNames().join(u' '),
+                                      popup ? popup->objectName() : QStringLiteral("none"),
+                                      userInput::focusReport());
+        // A menu that came up elsewhere is closed, so that the journey can go on.
+        while (QWidget *open = QApplication::activePopupWidget())
+            open->close();
+        return { opened.why + QStringLiteral(": ") + shows };
+    }
+    return leaveOptionsMenu(window);
+}
+
+Outcome helpReachable()
 {
     QWidget *help = helpWindow();
-    if (!help || !help->isVisible()) {
-        *why = QStringLiteral("the help window is not shown");
-        return false;
-    }
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != help) {
-        // A modal window blocks every window that does not belong to it.
-        bool owned = false;
-        for (QWidget *p = help->parentWidget(); p && !owned; p = p->parentWidget())
-            owned = p == modal;
-        if (QWindow *handle = help->windowHandle())
-            for (QWindow *p = handle->transientParent(); p && !owned; p = p->transientParent())
-                owned = p == modal->windowHandle();
-        if (!owned) {
-            *why = QStringLiteral("the help window is blocked by the modal window %1")
-                       .arg(modal->objectName());
-            return false;
-        }
-    }
+    if (!help || !help->isVisible())
+        return { QStringLiteral("the help window is not shown") };
+    // A modal window blocks every window that does not belong to it.
+    if (const QWidget *modal = pastimo::blockingModal(help))
+        return { QStringLiteral("the help window is blocked by the modal window %1")
+                     .arg(modal->objectName()) };
     // The user clicks the help window to bring it to the front.
-    if (!clickToFront(help)) {
-        *why = QStringLiteral("the help window shows no spot to click it to the front");
-        return false;
-    }
-    if (!keepsFocus(help)) {
-        *why = QStringLiteral("the help window cannot take the focus");
-        return false;
-    }
-    return true;
+    if (const Outcome clicked = clickToFront(help); !clicked)
+        return clicked;
+    if (!keepsFocus(help))
+        return { QStringLiteral("the help window cannot take the focus (%1)")
+                     .arg(userInput::focusReport()) };
+    return {};
 }
 
 } // namespace journey

@@ -3,7 +3,9 @@
 // The whole program as a user meets it: started as main() starts it (the content files, every
 // registered window, the main window loaded and shown), with the fake host answering the
 // questions and the program's own help window. The steps below act as a user does: a click on
-// a toolbar button, a menu command, a key, the window manager's close box.
+// a toolbar button, a menu command, a key, the window manager's close box. Like the user's input
+// they are made of (UserInput.h), they fail no test themselves: each says why it could not be
+// taken, and the journey fails there with the reason (VERIFY_STEP).
 
 #include "FakeHost.h"
 #include "QtHost.h"
@@ -33,12 +35,27 @@ class Toolbar;
 
 namespace journey {
 
+using userInput::Outcome;
+
 // The fake host with the real help window: help opens the program's help window as it does for
-// a user, and the topic is recorded.
+// a user, and the topic is recorded. With `realDialogs` set, the colour, font, print, page setup
+// and PDF file dialogs are the program's own as well, shown as it shows them to a user, and a
+// printer is there unless `noPrinter` is set (the print dialog can then print into a file).
 class JourneyHost : public FakeHost
 {
 public:
+    bool realDialogs = false;
+
     void showHelp(int contextId, QWidget *parent = nullptr) override;
+    std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent = nullptr) override;
+    std::optional<pastimo::FontChoice> chooseFont(
+        const pastimo::FontChoice &initial, QWidget *parent = nullptr) override;
+    pastimo::PrintOutcome printOnPrinter(const pastimo::PrintDocument &document,
+        QWidget *parent = nullptr,
+        pastimo::PrinterChoice choice = pastimo::PrinterChoice::InDialog) override;
+    QString choosePdfFile(const QString &suggested, QWidget *parent = nullptr) override;
+    std::optional<QPageLayout> pageSetup(
+        const QPageLayout &layout, QWidget *parent = nullptr) override;
 
 private:
     pastimo::QtHost m_real;
@@ -205,20 +222,20 @@ void failOnWarnings();
 // A user's click on a window where it shows nothing that acts on a click (its own face, a page
 // of text away from its links), to bring it to the front: under a window manager the manager
 // raises it and gives it the focus; headless, where none is, it is made the active window as a
-// window manager would. False when the window shows no such spot (nothing is clicked).
-[[nodiscard]] bool clickToFront(QWidget *window);
-// A click on a toolbar button as the mouse gives it; false when the button is not on the
+// window manager would. Not taken when the window shows no such spot (nothing is clicked).
+[[nodiscard]] Outcome clickToFront(QWidget *window);
+// A click on a toolbar button as the mouse gives it; not taken when the button is not on the
 // screen. A disabled button takes the click and does nothing.
-[[nodiscard]] bool clickButton(pastimo::Toolbar *toolbar, int key);
+[[nodiscard]] Outcome clickButton(pastimo::Toolbar *toolbar, int key);
 // The close box of a window: the window manager's request to close it.
-void closeBox(QWidget *window);
+Outcome closeBox(QWidget *window);
 // A key, typed on whatever has the focus in the window.
-void pressKey(QWidget *window, Qt::Key key);
+[[nodiscard]] Outcome pressKey(QWidget *window, Qt::Key key);
 // The Esc key, typed on whatever has the focus in the window.
-void pressEscape(QWidget *window);
-// A window's menu command by its objectName ("mOExit"), as the menu runs it; false when the
+[[nodiscard]] Outcome pressEscape(QWidget *window);
+// A window's menu command by its objectName ("mOExit"), as the menu runs it; not taken when the
 // window has no such item or it is disabled or hidden.
-[[nodiscard]] bool chooseMenuItem(QWidget *window, const QString &name);
+[[nodiscard]] Outcome chooseMenuItem(QWidget *window, const QString &name);
 // The name of a chrome window's Exit item in its Options menu ("E&xit" or "&Exit"), empty when
 // it has none.
 QString exitMenuItem(const ChromeWindow *window);
@@ -229,6 +246,9 @@ struct ModalSeen
     QString name; // objectName of the modal window
     bool active = false; // it was the active window
     QStringList windowsBehind; // the other windows shown meanwhile
+    // Why its close box could not be pressed, empty when it could (the window was then closed
+    // from code, so that the action ends).
+    QString closeBoxFailed;
 };
 
 // Runs `action`; a modal window that it opens is looked at, given `whileOpen` (when set) and
@@ -236,11 +256,23 @@ struct ModalSeen
 std::optional<ModalSeen> runOpeningModal(
     const std::function<void()> &action, const std::function<void(QWidget *)> &whileOpen = {});
 
+// Whether a window is the one active window, with its Options menu open.
+bool optionsOpenIn(const QWidget *window);
+// Under X11: leaves the open Options menu of a window as a user does, with Esc typed through the
+// X server, and once the menu has closed, Esc again, which takes the keyboard from the menu bar.
+// Why not, when a key does not act.
+[[nodiscard]] Outcome leaveOptionsMenu(const QWidget *window);
+// Under X11: the keys a user types reach a window: Alt+O typed through the X server opens its
+// Options menu, and Esc, Esc leave it (leaveOptionsMenu). Why not, naming what shows, when they do
+// not.
+[[nodiscard]] Outcome optionsMenuTakesKeys(const QWidget *window);
+
 // Whether a window the help window belongs to keeps it reachable: the help window is not
 // blocked by an open modal window (it belongs to it, through its owner chain), and it can be
 // made the active window and keeps the focus (keepsFocus): under a window manager the focus comes
-// a moment after the request, and a user closes the help window only once it is in front.
-[[nodiscard]] bool helpReachable(QString *why);
+// a moment after the request, and a user closes the help window only once it is in front. Not
+// taken, saying why, when it is not so.
+[[nodiscard]] Outcome helpReachable();
 
 // The platform the journeys run on: headless, or the X server of the X11 stage
 // (PASTIMO_JOURNEYS_PLATFORM=xcb with its DISPLAY), whatever CTest set for the headless run.

@@ -151,23 +151,27 @@ QString checkHelp(const Program &p, QWidget *asking, int topic)
         return QStringLiteral("help topic %1 was not asked for (asked: %2)")
             .arg(topic)
             .arg(p.host.helpTopics.isEmpty() ? -1 : p.host.helpTopics.last());
-    QString why;
-    if (!helpReachable(&why))
-        return why;
+    if (const Outcome reachable = helpReachable(); !reachable)
+        return reachable.why;
     if (!asking->isVisible())
         return QStringLiteral("%1 closed when it showed its help").arg(asking->objectName());
     if (const QString problem = helpReadingProblem(helpWindow()); !problem.isEmpty())
         return problem;
-    closeBox(helpWindow());
+    if (const Outcome closed = closeBox(helpWindow()); !closed)
+        return closed.why;
     if (const QString problem = checkInFrontAgain(asking); !problem.isEmpty())
         return problem + QStringLiteral(" after the help window closed");
     return {};
 }
 
-ChromeWindow *openFromMain(Program &p, int code)
+ChromeWindow *openFromMain(Program &p, int code, QString *why)
 {
-    if (!clickButton(topToolbar(p.main), code))
+    QString unused;
+    QString &problem = why ? *why : unused;
+    if (const Outcome clicked = clickButton(topToolbar(p.main), code); !clicked) {
+        problem = clicked.why;
         return nullptr;
+    }
     const QString want = windowNameFor(code);
     // Under a window manager the window is alone once the main window's hiding has come
     // through, and in front (its activation step run) once the manager's focus event has.
@@ -176,7 +180,17 @@ ChromeWindow *openFromMain(Program &p, int code)
         return shown && shown->objectName() == want && !p.main->isVisible();
     });
     ChromeWindow *w = shownChromeWindow();
-    return w && w->objectName() == want && activeSoon(w) ? w : nullptr;
+    if (!w || w->objectName() != want) {
+        problem = QStringLiteral("%1 expected, shown: %2").arg(want, shownWindowNames().join(u' '));
+        return nullptr;
+    }
+    if (!activeSoon(w)) {
+        problem = QStringLiteral("%1 is not the active window (%2)")
+                      .arg(want, userInput::focusReport());
+        return nullptr;
+    }
+    problem.clear();
+    return w;
 }
 
 int handOverTarget(int code)

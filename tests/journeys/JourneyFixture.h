@@ -61,8 +61,8 @@ QString checkMainWindow(const Program &p, bool afterTop = false);
 // then closes and the window that asked is active again.
 QString checkHelp(const Program &p, QWidget *asking, int topic);
 // Opens a chrome window from the main window's toolbar and waits until it is in front; nullptr
-// when it does not show, or another window stays in front.
-ChromeWindow *openFromMain(Program &p, int code);
+// when it does not show, or another window stays in front, and then `why` (when given) says so.
+ChromeWindow *openFromMain(Program &p, int code, QString *why = nullptr);
 // The window a hand-over from a window goes to: the first other activity.
 int handOverTarget(int code);
 
@@ -89,6 +89,30 @@ inline constexpr HelpPlace HelpPlaces[] = {
     { ToolbarButtons::ToDoList, 2009, 8 },
     { ToolbarButtons::DateFunction, 2004, 0 },
     { ToolbarButtons::CalendarMaker, 3080, 4 },
+};
+
+// An activity and the keys of the main window's menu that open it.
+struct ActivityKeys
+{
+    int code;
+    const char *opening;
+    const char *menu; // the main window's menu those keys open
+};
+inline constexpr ActivityKeys Activities[] = {
+    { ToolbarButtons::CrosswordPuzzles, "Alt+A C", "mA" },
+    { ToolbarButtons::FamousQuotes, "Alt+A F", "mA" },
+    { ToolbarButtons::HangmanGame, "Alt+A H", "mA" },
+    { ToolbarButtons::KnowledgeTicTacToe, "Alt+A K", "mA" },
+    { ToolbarButtons::MatchingGame1, "Alt+A 1", "mA" },
+    { ToolbarButtons::MatchingGame2, "Alt+A 2", "mA" },
+    { ToolbarButtons::WordScrambler, "Alt+A W", "mA" },
+    { ToolbarButtons::BirthyearInformation, "Alt+V B", "mT" },
+    { ToolbarButtons::GeneralThoughts, "Alt+V G", "mT" },
+    { ToolbarButtons::HumorousThoughts, "Alt+V H", "mT" },
+    { ToolbarButtons::DailyPlanner, "Alt+V T", "mT" },
+    { ToolbarButtons::ToDoList, "Alt+V D", "mT" },
+    { ToolbarButtons::DateFunction, "Alt+V U", "mT" },
+    { ToolbarButtons::CalendarMaker, "Alt+V C", "mT" },
 };
 
 } // namespace journey

@@ -1,7 +1,8 @@
 // However fast a window is opened and closed, by a user or by code, the window that has the X
 // server's keyboard focus is the program's active window: the one Qt takes for focused and the
-// one its shortcuts and menus serve. Under a window manager only: headless, nothing hands out the
-// focus.
+// one its shortcuts and menus serve. Each round is checked as a user finds it out: an Alt+O typed
+// through the X server opens the main window's Options menu. Under a window manager only:
+// headless, nothing hands out the focus.
 #include "Journey.h"
 #include "JourneyFixture.h"
 #include "Startfrm.h"
@@ -11,9 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QPointer>
-#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -38,13 +36,10 @@ QWidget *xFocusWindow()
     return w ? w->window() : nullptr;
 }
 
-// The window with the keyboard focus is the program's active and focused window, and it is
-// `expected`.
+// The window with the keyboard focus is `expected`.
 bool keyboardWith(QWidget *expected)
 {
-    QWidget *x = xFocusWindow();
-    return x == expected && QApplication::activeWindow() == x
-        && QGuiApplication::focusWindow() == x->windowHandle();
+    return xFocusWindow() == expected;
 }
 
 using Race = std::function<void(Program &)>;
@@ -58,13 +53,15 @@ class TestActiveWindow : public JourneyFixture
 private slots:
     void initTestCase()
     {
-        if (headless())
-            QSKIP("a race with the window manager's focus: under X11 only");
+        if (headless() || !userInput::canTypeAhead())
+            QSKIP("a race with the window manager's focus, and keys through the X server: under "
+                  "X11 only");
     }
 
     // A window opened over the main window (or the main window itself hidden) and closed again
     // at once, before the window manager has got to it: the main window is shown, has the
-    // keyboard focus, and is the program's active window, round after round.
+    // keyboard focus, and takes the keys a user types (Alt+O opens its Options menu), round
+    // after round.
     void closedAsSoonAsShown_data()
     {
         QTest::addColumn<Race>("race");
@@ -99,11 +96,13 @@ private slots:
                 [&] { return p.main->isVisible() && !shownChromeWindow() && keyboardWith(p.main); },
                 SettleMs);
             QVERIFY2(settled,
-                qPrintable(QStringLiteral("round %1: the main window is not the active window "
-                                          "with the keyboard focus (%2)")
+                qPrintable(QStringLiteral("round %1: the main window does not have the keyboard "
+                                          "focus (%2)")
                                .arg(round)
                                .arg(userInput::focusReport())));
             QVERIFY(windowManagerCaughtUp());
+            const Outcome keys = optionsMenuTakesKeys(p.main);
+            QVERIFY2(keys, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(keys.why)));
         }
     }
 };

@@ -33,11 +33,20 @@ const QString Typed = QStringLiteral("Zo\u00EB \u03A9\u03BC\u03AD\u03B3\u03B1 \u
 // What a box held to the code page keeps of it.
 const QString Kept = QStringLiteral("Zo\u00EB    \u20AC5");
 
+// Whether a step was taken; one that was not fails the case, saying why, and the helper that
+// took it gives back nothing, on which the case stops.
+bool stepTaken(const userInput::Outcome &step)
+{
+    if (!step)
+        QTest::qFail(qPrintable(step.why), __FILE__, __LINE__);
+    return bool(step);
+}
+
 void click(QWidget *window, const char *name)
 {
     auto *button = control<QPushButton>(window, QString::fromLatin1(name));
     QVERIFY2(button->isVisible() && button->isEnabled(), name);
-    userInput::mouseClick(button, Qt::LeftButton);
+    VERIFY_STEP(userInput::mouseClick(button, Qt::LeftButton));
     settle();
 }
 
@@ -77,7 +86,7 @@ void typeLines(QWidget *box, const QString &text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            userInput::keyClick(box, Qt::Key_Return);
+            VERIFY_STEP(userInput::keyClick(box, Qt::Key_Return));
         typeText(box, lines.at(i));
     }
     settle();
@@ -97,8 +106,9 @@ QLineEdit *openItemCellEditor(ChromeWindow *w)
 {
     auto *grid = control<QTableWidget>(w, "VSGd1");
     const QRect at = grid->visualRect(grid->model()->index(0, 1));
-    userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
-    userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+    if (!stepTaken(userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center()))
+        || !stepTaken(userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center())))
+        return nullptr;
     settle();
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (editor)
@@ -155,7 +165,8 @@ QWidget *openEntry(Program &p, const QString &entry)
     auto *box = control<QPlainTextEdit>(w, "Text1");
     box->setFocus();
     // The year's text is replaced: all of it selected first.
-    userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (!stepTaken(userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier)))
+        return nullptr;
     return box;
 }
 
@@ -215,15 +226,17 @@ private slots:
                 const QModelIndex cell = grid->model()->index(0, 1);
                 QVERIFY(cell.isValid());
                 const QRect at = grid->visualRect(cell);
-                userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
-                userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center());
+                VERIFY_STEP(
+                    userInput::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center()));
+                VERIFY_STEP(
+                    userInput::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at.center()));
                 settle();
                 auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
                 QVERIFY(editor);
                 editor->selectAll();
                 typeText(editor, Typed);
                 shown = editor->text();
-                userInput::keyClick(editor, Qt::Key_Return);
+                VERIFY_STEP(userInput::keyClick(editor, Qt::Key_Return));
                 settle();
                 QCOMPARE(grid->model()->index(0, 1).data().toString(), shown);
             }
@@ -245,13 +258,16 @@ private slots:
             click(w, "Command6");
             click(w, "Command2");
             // The year's text is replaced: all of it selected first.
-            userInput::keyClick(control<QWidget>(w, "Text1"), Qt::Key_A, Qt::ControlModifier);
+            VERIFY_STEP(
+                userInput::keyClick(control<QWidget>(w, "Text1"), Qt::Key_A, Qt::ControlModifier));
             typeInto(w, "Text1", Typed);
             shown = control<QPlainTextEdit>(w, "Text1")->toPlainText();
             click(w, "Command4");
         } else {
             const auto modal = runOpeningModal(
-                [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
+                [&] {
+                    VERIFY_STEP(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry));
+                },
                 [&](QWidget *names) {
                     QVERIFY(keepsFocus(names));
                     typeInto(names, "Text1_0", Typed);
@@ -261,6 +277,7 @@ private slots:
                     click(names, "Command1");
                 });
             QVERIFY(modal);
+            QVERIFY2(modal->closeBoxFailed.isEmpty(), qPrintable(modal->closeBoxFailed));
         }
         QCOMPARE(shown, kept);
         // What the program wrote, read as the program reads its files.
@@ -366,7 +383,9 @@ private slots:
         };
         if (entry == QLatin1String("family name")) {
             const auto modal = runOpeningModal(
-                [&] { QVERIFY(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry)); },
+                [&] {
+                    VERIFY_STEP(clickButton(topToolbar(p.main), ToolbarButtons::FamilyNamesEntry));
+                },
                 [&](QWidget *names) {
                     QVERIFY(keepsFocus(names));
                     auto *box = control<QLineEdit>(names, "Text1_0");
@@ -375,6 +394,7 @@ private slots:
                     insertInto(box);
                 });
             QVERIFY(modal);
+            QVERIFY2(modal->closeBoxFailed.isEmpty(), qPrintable(modal->closeBoxFailed));
         } else {
             QWidget *box = openEntry(p, entry);
             QVERIFY(box);
@@ -382,7 +402,7 @@ private slots:
             if (entry == QLatin1String("to-do grid cell")) {
                 // The cell takes what its editor kept.
                 auto *grid = control<QTableWidget>(box->window(), "VSGd1");
-                userInput::keyClick(box, Qt::Key_Return);
+                VERIFY_STEP(userInput::keyClick(box, Qt::Key_Return));
                 settle();
                 QCOMPARE(grid->model()->index(0, 1).data().toString(), kept);
             }
@@ -412,7 +432,7 @@ private slots:
         editor->end(false);
         pasteInto(editor, Omega + QStringLiteral(" today"));
         QCOMPARE(editor->text(), item);
-        userInput::keyClick(editor, Qt::Key_Return);
+        VERIFY_STEP(userInput::keyClick(editor, Qt::Key_Return));
         settle();
         QCOMPARE(grid->model()->index(0, 1).data().toString(), item);
     }

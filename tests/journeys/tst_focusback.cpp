@@ -211,9 +211,11 @@ private slots:
             closeMessageBoxes(p, Way(way));
         const int boxes = int(p.host.boxes.size());
         const QStringList steps = QString::fromLatin1(row.opening).split(u' ', Qt::SkipEmptyParts);
-        for (const QString &step : steps)
-            QVERIFY2(takeStep(w, step),
-                qPrintable(QStringLiteral("the step %1 cannot be taken").arg(step)));
+        for (const QString &step : steps) {
+            const Outcome taken = takeStep(w, step);
+            QVERIFY2(taken,
+                qPrintable(QStringLiteral("the step %1 cannot be taken: %2").arg(step, taken.why)));
+        }
 
         if (message) {
             QVERIFY2(p.host.boxes.size() > boxes, "no message box was shown");
@@ -223,7 +225,7 @@ private slots:
             QVERIFY2(inFront.isEmpty(), qPrintable(inFront));
         } else {
             QVERIFY2(showing(w, shows), qPrintable(shows + QStringLiteral(" does not show")));
-            closeBy(w, Way(way), QString::fromLatin1(row.closer));
+            VERIFY_STEP(closeBy(w, Way(way), QString::fromLatin1(row.closer)));
             QVERIFY2(shownSoon([&] { return !showing(w, shows); }),
                 qPrintable(shows + QStringLiteral(" is still open")));
         }
@@ -234,7 +236,7 @@ private slots:
         for (const QString &link : QString::fromLatin1(row.below).split(u' ', Qt::SkipEmptyParts)) {
             const QString panel = link.section(u'>', 0, 0);
             QVERIFY2(showing(w, panel), qPrintable(panel + QStringLiteral(" is not open")));
-            pressEscape(w);
+            VERIFY_STEP(pressEscape(w));
             QVERIFY2(shownSoon([&] { return !showing(w, panel); }),
                 qPrintable(QStringLiteral("Esc did not close ") + panel));
             const QString after = focusSoon(w, link.section(u'>', 1, 1));
@@ -242,47 +244,47 @@ private slots:
         }
         if (!row.escLeaves)
             return;
-        pressEscape(w);
+        VERIFY_STEP(pressEscape(w));
         const QString back = checkMainWindow(p);
         QVERIFY2(back.isEmpty(), qPrintable(QStringLiteral("the last Esc: ") + back));
     }
 
 private:
-    // A step of a row's opening, as a user takes it; false when it is not there to take.
-    static bool takeStep(QWidget *w, const QString &step)
+    // A step of a row's opening, as a user takes it; not taken when it is not there to take.
+    static Outcome takeStep(QWidget *w, const QString &step)
     {
         const QString name = step.section(u':', 1);
         if (step.startsWith(QLatin1String("menu:")))
             return chooseMenuItem(w, name);
         auto *button = w->findChild<QPushButton *>(name);
         if (!button || !button->isVisible() || !button->isEnabled())
-            return false;
-        userInput::mouseClick(button, Qt::LeftButton);
+            return { QStringLiteral("%1 is not there to click").arg(name) };
+        const Outcome clicked = userInput::mouseClick(button, Qt::LeftButton);
         settle();
         checkAfterStep(QStringLiteral("a click on %1 of %2").arg(name, w->objectName()));
-        return true;
+        return clicked;
     }
 
     // Closes what is open: Esc, a click on its button, or its button given the focus (as Tab
     // gives it) and Enter.
-    static void closeBy(QWidget *w, Way way, const QString &closer)
+    static Outcome closeBy(QWidget *w, Way way, const QString &closer)
     {
         auto *button = control<QPushButton>(w, closer);
         switch (way) {
         case Way::Escape:
-            pressEscape(w);
-            return;
-        case Way::Mouse:
-            userInput::mouseClick(button, Qt::LeftButton);
+            return pressEscape(w);
+        case Way::Mouse: {
+            const Outcome clicked = userInput::mouseClick(button, Qt::LeftButton);
             settle();
             checkAfterStep(QStringLiteral("a click on %1 of %2").arg(closer, w->objectName()));
-            return;
+            return clicked;
+        }
         case Way::Keyboard:
             button->setFocus(Qt::TabFocusReason);
             settle();
-            pressKey(w, Qt::Key_Return);
-            return;
+            return pressKey(w, Qt::Key_Return);
         }
+        return {};
     }
 
     // The message boxes shown next come up as the program shows them, and the user closes each:
@@ -300,7 +302,7 @@ private:
             p.host.answerBox = [](QWidget *shown) {
                 auto *box = qobject_cast<QMessageBox *>(shown);
                 if (box && box->defaultButton())
-                    userInput::mouseClick(box->defaultButton(), Qt::LeftButton);
+                    VERIFY_STEP(userInput::mouseClick(box->defaultButton(), Qt::LeftButton));
             };
             return;
         }

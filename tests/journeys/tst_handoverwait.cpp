@@ -127,7 +127,7 @@ private slots:
                 SendKeys(QStringLiteral("q"));
             };
             QMetaObject::invokeMethod(qApp, fire, Qt::QueuedConnection);
-            QVERIFY(clickButton(topToolbar(from), to));
+            VERIFY_STEP(clickButton(topToolbar(from), to));
             QVERIFY(fired);
             QVERIFY2(firedInWait || headless(), "no wait for the window manager in the hand-over");
 

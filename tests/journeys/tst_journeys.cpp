@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, code);
         Program &p = program();
-        bool acted = false;
+        Outcome acted { QStringLiteral("the step was not taken") };
         const auto act = [&] {
             acted = item.isEmpty() ? clickButton(topToolbar(p.main), code)
                                    : chooseMenuItem(p.main, item);
@@ -135,15 +135,16 @@ private slots:
         using namespace ToolbarButtons;
         if (code >= CrosswordPuzzles && code <= CalendarMaker) {
             const auto modal = runOpeningModal(act);
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QVERIFY2(!modal, qPrintable(modal ? modal->name : QString()));
             const QString problem = checkChromeWindow(p, code);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            closeBox(shownChromeWindow());
+            VERIFY_STEP(closeBox(shownChromeWindow()));
         } else if (code == FamilyNamesEntry || code == SoundInformation || code == AboutWindow) {
             const auto modal = runOpeningModal(act);
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QVERIFY2(modal, "no modal window opened");
+            QVERIFY2(modal->closeBoxFailed.isEmpty(), qPrintable(modal->closeBoxFailed));
             QCOMPARE(modal->name, windowNameFor(code));
             QVERIFY(modal->active);
             QCOMPARE(modal->windowsBehind, QStringList { QStringLiteral("Startfrm") });
@@ -152,18 +153,18 @@ private slots:
                     qPrintable(buttonName(key)));
         } else if (code == WebSite) {
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QCOMPARE(p.host.openedUrls.size(), 1);
         } else if (code == Help) {
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             const QString problem = checkHelp(p, p.main, 1000);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         } else if (code == Exit) {
             // No keeps the program running; Yes ends it.
             p.host.answers << MsgAnswer::No;
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QCOMPARE(p.host.lastTitle(), QStringLiteral("Exit"));
             QCOMPARE(p.endRequests, 0);
             const QString problem = checkMainWindow(p);
@@ -176,7 +177,7 @@ private slots:
             // Background Color asks first; Cancel changes nothing.
             p.host.answers << MsgAnswer::Cancel;
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QCOMPARE(p.host.lastTitle(), QStringLiteral("Background Color"));
         }
         // The main window came back by its own steps from a chrome window, else it was in
@@ -216,16 +217,17 @@ private slots:
             || handlesItself(from, button);
         QCOMPARE(toolbarButton(topToolbar(w), button)->isEnabled(), enabled);
         const int boxes = int(p.host.boxes.size());
-        bool acted = false;
+        Outcome acted { QStringLiteral("the step was not taken") };
         const auto act = [&] { acted = clickButton(topToolbar(w), button); };
 
         QString problem;
         if (!enabled || button == WebSite || button == FamilyNamesEntry
             || button == SoundInformation) {
             const auto modal = runOpeningModal(act);
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             if (enabled && button != WebSite) {
                 QVERIFY2(modal, "no modal window opened");
+                QVERIFY2(modal->closeBoxFailed.isEmpty(), qPrintable(modal->closeBoxFailed));
                 QCOMPARE(modal->name, windowNameFor(button));
                 QVERIFY(modal->active);
                 QCOMPARE(modal->windowsBehind, QStringList { w->objectName() });
@@ -243,15 +245,15 @@ private slots:
             QCOMPARE(Cordane1::NextActivity, qint16(button == WebSite ? WebSite : 0));
         } else if (button == Help) {
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             problem = checkHelp(p, w, helpTopicOf(from));
         } else if (button == MainMenu || button == Exit) {
             act();
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             problem = checkMainWindow(p);
         } else {
             const auto modal = runOpeningModal(act);
-            QVERIFY(acted);
+            VERIFY_STEP(acted);
             QVERIFY2(!modal, qPrintable(modal ? modal->name : QString()));
             problem = checkChromeWindow(p, button);
         }
@@ -277,14 +279,14 @@ private slots:
         QVERIFY2(from, qPrintable(shownWindowNames().join(u' ')));
 
         LateMainActivation late(windowNameFor(code), p.main);
-        QVERIFY(clickButton(topToolbar(from), code));
+        VERIFY_STEP(clickButton(topToolbar(from), code));
         QVERIFY(late.posted);
         QString problem = checkChromeWindow(p, code);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ChromeWindow *w = shownChromeWindow();
         QCOMPARE(ActivationTracker::instance().lastOwnWindow(), w);
 
-        QVERIFY(clickButton(topToolbar(w), other));
+        VERIFY_STEP(clickButton(topToolbar(w), other));
         problem = checkChromeWindow(p, other);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(Cordane1::NextActivity, qint16(0));

@@ -189,9 +189,9 @@ private slots:
             QVERIFY(keepsFocus(&blocking));
         }
         if (input == Unreachable::KeysUnshown || input == Unreachable::KeysBlocked)
-            userInput::keyClicks(window.field, QStringLiteral("abc"));
+            VERIFY_STEP(userInput::keyClicks(window.field, QStringLiteral("abc")));
         else
-            userInput::mouseClick(window.field, Qt::LeftButton);
+            VERIFY_STEP(userInput::mouseClick(window.field, Qt::LeftButton));
     }
 
     // The journey after them starts at the main window, alone and in front, with nothing
@@ -290,13 +290,13 @@ private slots:
         InputTaker first;
         first.setObjectName(QStringLiteral("First"));
         first.show();
-        userInput::keyClick(&first, Qt::Key_A);
+        VERIFY_STEP(userInput::keyClick(&first, Qt::Key_A));
         QCOMPARE(first.heard, QStringList { QStringLiteral("key in the focused window") });
         InputTaker second;
         second.setObjectName(QStringLiteral("Second"));
         second.move(first.geometry().topRight() + QPoint(40, 0));
         second.show();
-        userInput::mouseClick(&second, Qt::LeftButton);
+        VERIFY_STEP(userInput::mouseClick(&second, Qt::LeftButton));
         QCOMPARE(second.heard, QStringList { QStringLiteral("click in the focused window") });
 
         userInput::reportStrayInput();
@@ -308,15 +308,16 @@ private slots:
                     warnings << text;
             });
         QTest::keyClick(&second, Qt::Key_Shift);
-        userInput::keyClick(&second, Qt::Key_Shift);
+        const userInput::Outcome shift = userInput::keyClick(&second, Qt::Key_Shift);
         qInstallMessageHandler(previous);
+        VERIFY_STEP(shift);
         QCOMPARE(warnings,
             QStringList { QStringLiteral("A key or click reached the program past the steps of "
                                          "UserInput.h, which give input only to a window a user "
                                          "could reach") });
 
         // The first window, without the focus now, takes a click and the focus with it.
-        userInput::mouseClick(&first, Qt::LeftButton);
+        VERIFY_STEP(userInput::mouseClick(&first, Qt::LeftButton));
         QCOMPARE(first.heard.last(), QStringLiteral("click in the focused window"));
         QVERIFY(keepsFocus(&first));
     }
@@ -333,13 +334,18 @@ private slots:
         taker.show();
         QVERIFY(keepsFocus(&taker));
         const QStringList typed { "A", "Shift+B", "Ctrl+D", "Esc", "F1", "7", "Space" };
-        QVERIFY2(userInput::typeAhead(typed.join(u' '), [&] { return taker.keys == typed; }),
-            qPrintable(taker.keys.join(u' ')));
-        // A key the X server's keyboard has not fails the step, and nothing is typed.
-        QEXPECT_FAIL("", "the key has no key code", Continue);
-        const bool typedUnknown
+        const userInput::Outcome burst
+            = userInput::typeAhead(typed.join(u' '), [&] { return taker.keys == typed; });
+        QVERIFY2(
+            burst, qPrintable(burst.why + QStringLiteral("; taken: ") + taker.keys.join(u' ')));
+        // A key the X server's keyboard has not is not typed, nor any key of its burst, and the
+        // step says so, naming the burst and the key.
+        const userInput::Outcome unknown
             = userInput::typeAhead(QStringLiteral("A NoSuchKey"), [] { return true; });
-        QVERIFY(!typedUnknown);
+        QVERIFY(!unknown);
+        QVERIFY2(unknown.why.startsWith(QStringLiteral("The keys \"A NoSuchKey\" were not typed: "))
+                && unknown.why.contains(QStringLiteral("\"NoSuchKey\"")),
+            qPrintable(unknown.why));
         QVERIFY(xtest::delivered());
         QCOMPARE(taker.keys, typed);
     }

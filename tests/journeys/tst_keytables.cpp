@@ -124,44 +124,56 @@ QString beforeName(Before before)
 
 // Opens a window as the user does and runs `inside` on it while it is open and takes the keys:
 // the main window, a chrome window from the main window's toolbar, or a modal window from its
-// toolbar button or menu item (closed afterwards when `inside` left it open). False when the
-// window did not open or did not become the active window.
-bool withWindow(Program &p, int code, const std::function<void(QWidget *)> &inside)
+// toolbar button or menu item (closed afterwards when `inside` left it open). Not taken, saying
+// why, when the window did not open or did not become the active window.
+Outcome withWindow(Program &p, int code, const std::function<void(QWidget *)> &inside)
 {
     using namespace ToolbarButtons;
     if (code == 0) {
         // Back from a modal window, the user brings the main window to the front by clicking
         // it.
-        if (QApplication::activeWindow() != p.main && !clickToFront(p.main))
-            return false;
+        if (QApplication::activeWindow() != p.main)
+            if (Outcome clicked = clickToFront(p.main); !clicked)
+                return clicked;
         if (!keepsFocus(p.main))
-            return false;
+            return { QStringLiteral("the main window does not keep the focus (%1)")
+                         .arg(userInput::focusReport()) };
         inside(p.main);
-        return true;
+        return {};
     }
+    const QString want = windowNameFor(code);
+    const auto notActive = [&want] {
+        return Outcome { QStringLiteral("%1 did not open as the active window (shown: %2; %3)")
+                             .arg(want, shownWindowNames().join(u' '), userInput::focusReport()) };
+    };
     if (code >= CrosswordPuzzles && code <= CalendarMaker) {
-        if (!clickButton(topToolbar(p.main), code))
-            return false;
+        if (Outcome clicked = clickButton(topToolbar(p.main), code); !clicked)
+            return clicked;
         ChromeWindow *w = shownChromeWindow();
-        if (!w || w->objectName() != windowNameFor(code) || !keepsFocus(w))
-            return false;
+        if (!w || w->objectName() != want || !keepsFocus(w))
+            return notActive();
         inside(w);
-        return true;
+        return {};
     }
     bool active = false;
+    Outcome opening;
     const auto seen = runOpeningModal(
         [&] {
-            if (code == AboutWindow)
-                (void)chooseMenuItem(p.main, QStringLiteral("mHA"));
-            else
-                (void)clickButton(topToolbar(p.main), code);
+            opening = code == AboutWindow ? chooseMenuItem(p.main, QStringLiteral("mHA"))
+                                          : clickButton(topToolbar(p.main), code);
         },
         [&](QWidget *modal) {
             active = keepsFocus(modal);
             if (active)
                 inside(modal);
         });
-    return seen && seen->name == windowNameFor(code) && active;
+    if (!opening)
+        return opening;
+    if (seen && !seen->closeBoxFailed.isEmpty())
+        return { seen->closeBoxFailed };
+    if (!seen || seen->name != want || !active)
+        return notActive();
+    return {};
 }
 
 // A control of the window itself (not of a window it holds) that a user can reach: no panel
@@ -296,6 +308,7 @@ private slots:
         QFETCH(bool, handsFocusOn);
         int clicks = -1;
         bool focused = false;
+        QString closeBoxFailed;
         inWindowAsShownFirst(code, [&](QWidget *w) {
             auto *b = w->findChild<QPushButton *>(button);
             if (!b || !b->isVisible() || !b->isEnabled())
@@ -306,12 +319,15 @@ private slots:
             focused = w->focusWidget() == b;
             QSignalSpy clicked(b, &QAbstractButton::clicked);
             // A window the press opens is closed again.
-            runOpeningModal([&] { pressKey(w, Qt::Key_Return); });
+            const auto opened = runOpeningModal([&] { VERIFY_STEP(pressKey(w, Qt::Key_Return)); });
             clicks = int(clicked.size());
+            if (opened)
+                closeBoxFailed = opened->closeBoxFailed;
             return true;
         });
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(closeBoxFailed.isEmpty(), qPrintable(closeBoxFailed));
         QVERIFY2(focused != handsFocusOn,
             handsFocusOn ? "the table says the button hands the focus on; it kept it"
                          : "the button's focus step gave the focus to another control");
@@ -372,10 +388,10 @@ private slots:
         QCOMPARE(p.backToStart(), QString());
 
         ChromeWindow *w = nullptr;
-        QVERIFY(withWindow(p, ToolbarButtons::CrosswordPuzzles,
+        VERIFY_STEP(withWindow(p, ToolbarButtons::CrosswordPuzzles,
             [&](QWidget *c) { w = static_cast<ChromeWindow *>(c); }));
         QVERIFY(w);
-        userInput::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        VERIFY_STEP(userInput::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton));
         settle();
         QWidget *panel = control<QWidget>(w, "Panel3D23");
         QVERIFY(panel->isVisible());
@@ -424,15 +440,15 @@ private slots:
         Program &p = program();
         QString before, after;
         QWidget *focused = nullptr;
-        QVERIFY(withWindow(p, code, [&](QWidget *w) {
+        VERIFY_STEP(withWindow(p, code, [&](QWidget *w) {
             for (const QString &name : std::as_const(clicks)) {
-                userInput::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+                VERIFY_STEP(userInput::mouseClick(control<QPushButton>(w, name), Qt::LeftButton));
                 settle();
             }
             auto *box = control<QWidget>(w, field);
             if (!typed.isEmpty()) {
-                userInput::mouseClick(box, Qt::LeftButton);
-                userInput::keyClicks(box, typed);
+                VERIFY_STEP(userInput::mouseClick(box, Qt::LeftButton));
+                VERIFY_STEP(userInput::keyClicks(box, typed));
                 settle();
             }
             // The chords come as a user's keys do, to the window with the focus (a window
@@ -490,18 +506,17 @@ private slots:
         int asked = -1;
         bool menuOpened = false, menuClosed = false, keyboardHeld = false, keyboardLeft = false;
         bool stayed = false, ownEscDone = false;
-        const bool opened = withWindow(p, code, [&](QWidget *w) {
+        const Outcome opened = withWindow(p, code, [&](QWidget *w) {
             switch (Before(before)) {
             case Before::Opened:
                 break;
             case Before::WordInPlay:
-                userInput::mouseClick(
-                    control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
+                VERIFY_STEP(userInput::mouseClick(
+                    control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton));
                 settle();
                 break;
             case Before::CalendarOptionsOpen:
-                if (!chooseMenuItem(w, QStringLiteral("mOCal")))
-                    return;
+                VERIFY_STEP(chooseMenuItem(w, QStringLiteral("mOCal")));
                 break;
             }
             QMenuBar *bar = menuBarOf(w);
@@ -517,22 +532,22 @@ private slots:
             // leads to is awaited (the window system answers under a window manager).
             QWindow *keyboard = w->windowHandle();
             if (menu) {
-                userInput::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier);
+                VERIFY_STEP(userInput::keyClick(keyboard, Qt::Key(menu), Qt::AltModifier));
                 const QList<QMenu *> menus = answeringMenus(w, menu);
                 QMenu *opened = menus.isEmpty() ? nullptr : menus.first();
                 menuOpened = opened && shownSoon([opened] { return opened->isVisible(); });
-                userInput::keyClick(keyboard, Qt::Key_Escape);
+                VERIFY_STEP(userInput::keyClick(keyboard, Qt::Key_Escape));
                 menuClosed = menuOpened && shownSoon([opened] { return !opened->isVisible(); });
             } else {
-                userInput::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
-                userInput::keyRelease(keyboard, Qt::Key_Alt);
+                VERIFY_STEP(userInput::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier));
+                VERIFY_STEP(userInput::keyRelease(keyboard, Qt::Key_Alt));
             }
             keyboardHeld = shownSoon([bar] { return bar->hasFocus() && bar->activeAction(); });
             // (A menu's opening step may set its items: the window is taken as it is now.)
             shownBefore = whatShows(w);
             // The window stays through the whole bound: a close that comes late fails as well.
             stayed = staysShownThrough(w, [keyboard] {
-                userInput::keyClick(keyboard, Qt::Key_Escape);
+                VERIFY_STEP(userInput::keyClick(keyboard, Qt::Key_Escape));
                 settle();
             });
             keyboardLeft = shownSoon([bar] { return !bar->hasFocus() && !bar->activeAction(); });
@@ -546,7 +561,7 @@ private slots:
             // the options and keeps them, or does nothing. A window it must not close stays
             // through the whole bound.
             const auto ownEsc = [keyboard] {
-                userInput::keyClick(keyboard, Qt::Key_Escape);
+                VERIFY_STEP(userInput::keyClick(keyboard, Qt::Key_Escape));
                 settle();
             };
             if (escCloses) {
@@ -563,7 +578,7 @@ private slots:
                 ownEscDone = staysShownThrough(w, ownEsc);
             }
         });
-        QVERIFY2(opened, "the window did not open");
+        VERIFY_STEP(opened);
         QVERIFY2(menu == 0 || menuOpened, "the menu did not open");
         QVERIFY2(menu == 0 || menuClosed, "Esc did not close the menu");
         QVERIFY2(keyboardHeld, "the menu bar does not hold the keyboard");
@@ -597,19 +612,19 @@ private:
     void inWindowAsShownFirst(int code, const std::function<bool(QWidget *)> &step)
     {
         bool offered = false;
-        bool opened = withWindow(program(), code, [&](QWidget *w) { offered = step(w); });
+        Outcome opened = withWindow(program(), code, [&](QWidget *w) { offered = step(w); });
         if (opened && !offered) {
             Program &fresh = m_session.restart({});
             QCOMPARE(fresh.backToStart(), QString());
             opened = withWindow(fresh, code, [&](QWidget *w) { offered = step(w); });
         }
-        QVERIFY2(opened, qPrintable(codeName(code)));
+        QVERIFY2(opened, qPrintable(codeName(code) + QStringLiteral(": ") + opened.why));
         QVERIFY2(offered, qPrintable(codeName(code) + QStringLiteral(" does not offer it")));
     }
 
     static void pressAlt(QWidget *window, int key)
     {
-        userInput::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier);
+        VERIFY_STEP(userInput::keyClick(typingTarget(window), Qt::Key(key), Qt::AltModifier));
     }
 
     // Types Alt and the key on what has the focus in a window; what the key did, empty when it
@@ -624,7 +639,7 @@ private:
                 presses << QSharedPointer<QSignalSpy>::create(b, &QAbstractButton::pressed);
         bool menuShown = false;
         QWidget *focusAfter = nullptr;
-        runOpeningModal([&] {
+        const auto opened = runOpeningModal([&] {
             pressAlt(w, key);
             for (QMenu *m : menus)
                 if (m->isVisible()) {
@@ -635,6 +650,8 @@ private:
             letPressesEnd();
         });
         settle();
+        if (opened && !opened->closeBoxFailed.isEmpty())
+            return opened->closeBoxFailed;
         int pressed = 0;
         for (const auto &spy : std::as_const(presses))
             pressed += int(spy->size());

@@ -109,7 +109,7 @@ private slots:
             const QPoint off = w->geometry().center() - centre;
             return w->size() == QSize(800, 600) && qAbs(off.x()) <= 40 && qAbs(off.y()) <= 40;
         };
-        QVERIFY(chooseMenuItem(p.main, QStringLiteral("mOPS")));
+        VERIFY_STEP(chooseMenuItem(p.main, QStringLiteral("mOPS")));
         // The place is read once the window manager has answered the choice (until then the
         // window stands where it was asked to, not yet where the window manager put it).
         QVERIFY(mainWindowAnswered(p.main));
@@ -127,7 +127,7 @@ private slots:
         ChromeWindow *w = openFromMain(p, ToolbarButtons::CrosswordPuzzles);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         QVERIFY(shownSoon([&] { return centred(w); }));
-        closeBox(w);
+        VERIFY_STEP(closeBox(w));
         const QString problem = checkMainWindow(p);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(mainWindowAnswered(p.main));
@@ -201,19 +201,19 @@ private slots:
                 .arg(place.height());
         };
 
-        QVERIFY(clickButton(topToolbar(p.main), first));
+        VERIFY_STEP(clickButton(topToolbar(p.main), first));
         QString problem = checkChromeWindow(p, first);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ChromeWindow *w = shownChromeWindow();
         QVERIFY2(keepsPlace(w), qPrintable(report(w)));
 
-        QVERIFY(clickButton(topToolbar(w), second));
+        VERIFY_STEP(clickButton(topToolbar(w), second));
         problem = checkChromeWindow(p, second);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         w = shownChromeWindow();
         QVERIFY2(keepsPlace(w), qPrintable(report(w)));
 
-        QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Exit));
+        VERIFY_STEP(clickButton(topToolbar(w), ToolbarButtons::Exit));
         problem = checkMainWindow(p);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(keepsPlace(p.main) && inItsPlace(p.main), qPrintable(report(p.main)));
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(shownSoon([&] {
             return p.main->frameGeometry().width() == p.main->screen()->availableGeometry().width();
         }));
-        QVERIFY(clickButton(topToolbar(p.main), code));
+        VERIFY_STEP(clickButton(topToolbar(p.main), code));
         const QString problem = checkChromeWindow(p, code);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         ChromeWindow *w = shownChromeWindow();
@@ -272,7 +272,7 @@ private slots:
 
         QRect modalBounds;
         int modalBorder = 0;
-        bool acted = false;
+        Outcome acted { QStringLiteral("the place that opens the window is not there") };
         const auto seen = runOpeningModal(
             [&] {
                 acted = item.isEmpty() ? clickButton(sideToolbar(w), sideButton)
@@ -282,8 +282,9 @@ private slots:
                 modalBounds = window->geometry();
                 modalBorder = modalBounds.x() - window->frameGeometry().x();
             });
-        QVERIFY2(acted, "the place that opens the window is not there");
+        VERIFY_STEP(acted);
         QVERIFY2(seen, "no modal window opened");
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         // Centred across the window it came from (placed by its outer corner, its inside stands
         // right of the centre by its frame's left border, and by up to a pixel more where the
@@ -368,7 +369,7 @@ private slots:
         settle();
         const int leftOpen = p.host.boxesLeftOpen;
         p.host.answerKey = Qt::Key_Return;
-        userInput::keyClicks(target, keys);
+        VERIFY_STEP(userInput::keyClicks(target, keys));
         settle();
         p.host.answerKey.reset();
         QCOMPARE(p.host.boxes.size(), 1);
@@ -420,7 +421,7 @@ private slots:
             const QString name = control->objectName();
             if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
                 continue;
-            userInput::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1));
+            VERIFY_STEP(userInput::mouseRelease(control, Qt::RightButton, {}, QPoint(1, 1)));
             if (optionsMenu(w)->isVisible())
                 ++offering;
             else
@@ -431,7 +432,7 @@ private slots:
         without.sort();
         QCOMPARE(silent, without);
         QVERIFY(offering > 0);
-        closeBox(w);
+        VERIFY_STEP(closeBox(w));
     }
 
     // One control at a time reads as focused, in every window: as it opens, as the Tab key
@@ -464,7 +465,7 @@ private slots:
             if (!focus || focus->window() != w || reached.contains(focus))
                 break;
             reached << focus;
-            pressKey(w, Qt::Key_Tab);
+            VERIFY_STEP(pressKey(w, Qt::Key_Tab));
             look(QStringLiteral("Tab from ") + focus->objectName());
         }
         for (QWidget *c : w->findChildren<QWidget *>()) {
@@ -479,7 +480,7 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(";\n"))));
         if (w->isVisible())
-            closeBox(w);
+            VERIFY_STEP(closeBox(w));
     }
 
     // A screen reader reads each drop-down list by what it is; the entry it shows is its value,
@@ -520,7 +521,7 @@ private slots:
             QCOMPARE(reading->text(QAccessible::Value),
                 box->isEditable() ? box->lineEdit()->text() : box->currentText());
         }
-        closeBox(w);
+        VERIFY_STEP(closeBox(w));
     }
 };
 

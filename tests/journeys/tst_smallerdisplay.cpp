@@ -64,31 +64,40 @@ class TestSmallerDisplay : public JourneyFixture
     // main window; what went wrong, if anything.
     static QString handOverAndBack(Program &p, int code, WayBack way)
     {
-        ChromeWindow *w = openFromMain(p, code);
+        QString why;
+        ChromeWindow *w = openFromMain(p, code, &why);
         if (!w)
-            return QStringLiteral("%1 did not open; shown: %2")
-                .arg(windowLabel(code), shownWindowNames().join(u' '));
+            return QStringLiteral("%1 did not open: %2").arg(windowLabel(code), why);
         switch (way) {
         case WayBack::AltX:
             if (!keepsFocus(w))
                 return QStringLiteral("%1 does not take keys").arg(w->objectName());
-            userInput::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            if (const Outcome typed
+                = userInput::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+                !typed)
+                return typed.why;
             // The button shows pressed for a moment, then is clicked.
             endAccessKeyPresses();
             settle();
             break;
         case WayBack::CloseBox:
-            closeBox(w);
+            if (const Outcome closed = closeBox(w); !closed)
+                return closed.why;
             break;
         case WayBack::ChainThenExit: {
             const int next = handOverTarget(code);
-            if (!clickButton(topToolbar(w), next))
-                return QStringLiteral("%1 offers no button %2").arg(w->objectName()).arg(next);
+            if (const Outcome clicked = clickButton(topToolbar(w), next); !clicked)
+                return clicked.why;
             const QString problem = checkChromeWindow(p, next);
             if (!problem.isEmpty())
                 return problem;
-            if (!clickButton(topToolbar(shownChromeWindow()), ToolbarButtons::Exit))
-                return QStringLiteral("no Exit button");
+            ChromeWindow *shown = shownChromeWindow();
+            if (!shown)
+                return QStringLiteral("no one window is shown: %1")
+                    .arg(shownWindowNames().join(u' '));
+            if (const Outcome clicked = clickButton(topToolbar(shown), ToolbarButtons::Exit);
+                !clicked)
+                return clicked.why;
             break;
         }
         }
@@ -137,14 +146,14 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             const QRect place = p.main->geometry();
 
-            QVERIFY(chooseMenuItem(p.main, QStringLiteral("mTB")));
+            VERIFY_STEP(chooseMenuItem(p.main, QStringLiteral("mTB")));
             problem = checkChromeWindow(p, ToolbarButtons::BirthyearInformation);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             ChromeWindow *next = shownChromeWindow();
             const auto inPlace = [&] { return next->geometry() == place; };
             QVERIFY2(shownSoon(inPlace) && windowManagerCaughtUp() && inPlace(),
                 qPrintable(placeOf(next)));
-            closeBox(next);
+            VERIFY_STEP(closeBox(next));
             problem = checkMainWindow(p);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             problem = smallerDisplayHolds(p, "after Birthyear Information closed");

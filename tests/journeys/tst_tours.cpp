@@ -101,6 +101,10 @@ private:
             failure = what + QStringLiteral(" (shown: ") + shownWindowNames().join(u' ') + u')';
         return ok;
     }
+    bool step(const Outcome &done, const QString &what)
+    {
+        return step(bool(done), what + QStringLiteral(": ") + done.why);
+    }
     // `afterTop`: the main window stayed, below a modal window, a message or the help window.
     bool mainIsBack(const QString &after, bool afterTop = false)
     {
@@ -115,12 +119,15 @@ private:
         return step(inFront.isEmpty(),
             QStringLiteral("the main window is not in front after %1: %2").arg(after, inFront));
     }
-    // A modal window opens from an action and closes again.
-    bool modal(const std::function<void()> &action, const QString &name, const QString &place)
+    // A modal window opens from an action and closes again by its close box.
+    bool modal(const std::function<Outcome()> &action, const QString &name, const QString &place)
     {
-        const auto seen = runOpeningModal(action);
-        return step(
-            seen && seen->name == name, QStringLiteral("%1 did not open from %2").arg(name, place));
+        Outcome acted;
+        const auto seen = runOpeningModal([&] { acted = action(); });
+        return step(acted, QStringLiteral("the way to %1 from %2").arg(name, place))
+            && step(seen && seen->name == name,
+                QStringLiteral("%1 did not open from %2").arg(name, place))
+            && step(Outcome { seen->closeBoxFailed }, name + QStringLiteral(" close box"));
     }
 
     // Each window from the main menu: its help, its modal windows, then a way out.
@@ -142,19 +149,20 @@ private:
             ChromeWindow *w = shownChromeWindow();
             if (!step(w && w->objectName() == name && activeSoon(w), name + " did not open"))
                 return false;
-            if (!step(clickButton(topToolbar(w), ToolbarButtons::Help) && helpWindow()
-                        && helpWindow()->isVisible(),
-                    name + " showed no help"))
+            if (!step(clickButton(topToolbar(w), ToolbarButtons::Help), name + " Help button")
+                || !step(helpWindow() && helpWindow()->isVisible(), name + " showed no help"))
                 return false;
-            closeBox(helpWindow());
+            if (!step(closeBox(helpWindow()), name + QStringLiteral(" help's close box")))
+                return false;
             for (int key : { ToolbarButtons::FamilyNamesEntry, ToolbarButtons::SoundInformation })
                 if (toolbarButton(topToolbar(w), key)->isEnabled()
                     && !modal(
-                        [&] { (void)clickButton(topToolbar(w), key); }, windowNameFor(key), name))
+                        [&] { return clickButton(topToolbar(w), key); }, windowNameFor(key), name))
                     return false;
             switch (way++ % 4) {
             case 0:
-                closeBox(w);
+                if (!step(closeBox(w), name + QStringLiteral(" close box")))
+                    return false;
                 break;
             case 1: {
                 step(chooseMenuItem(w, exitMenuItem(w)), name + " has no Exit menu item");
@@ -164,9 +172,10 @@ private:
                 step(clickButton(topToolbar(w), ToolbarButtons::MainMenu), name + " Main Menu");
                 break;
             default:
-                pressEscape(w);
-                if (w->isVisible())
-                    closeBox(w);
+                if (!step(pressEscape(w), name + QStringLiteral(" Esc")))
+                    return false;
+                if (w->isVisible() && !step(closeBox(w), name + QStringLiteral(" close box")))
+                    return false;
                 break;
             }
             if (!mainIsBack(name))
@@ -212,15 +221,17 @@ private:
             = { { "mUF", "Form12" }, { "mUSd", "Form2" }, { "mHA", "About1" } };
         for (const auto &[item, window] : modals) {
             const QString command = QString::fromLatin1(item);
-            if (!modal([&] { (void)chooseMenuItem(p->main, command); }, QString::fromLatin1(window),
-                    QStringLiteral("Startfrm")))
+            if (!modal([&] { return chooseMenuItem(p->main, command); },
+                    QString::fromLatin1(window), QStringLiteral("Startfrm")))
                 return false;
         }
-        if (!step(chooseMenuItem(p->main, QStringLiteral("mHI")) && helpWindow()
-                    && helpWindow()->isVisible(),
+        if (!step(
+                chooseMenuItem(p->main, QStringLiteral("mHI")), QStringLiteral("Program Overview"))
+            || !step(helpWindow() && helpWindow()->isVisible(),
                 QStringLiteral("Program Overview showed no help")))
             return false;
-        closeBox(helpWindow());
+        if (!step(closeBox(helpWindow()), QStringLiteral("the help window's close box")))
+            return false;
         p->host.answers << MsgAnswer::Cancel;
         step(chooseMenuItem(p->main, QStringLiteral("mUBC")), QStringLiteral("Background Color"));
         p->host.answers << MsgAnswer::No;
@@ -237,10 +248,11 @@ private:
             return false;
         ChromeWindow *w = shownChromeWindow();
         if (!step(w != nullptr, QStringLiteral("the planner did not open"))
-            || !modal([&] { (void)chooseMenuItem(w, QStringLiteral("mUR")); },
+            || !modal([&] { return chooseMenuItem(w, QStringLiteral("mUR")); },
                 QStringLiteral("Backup1"), w->objectName()))
             return false;
-        closeBox(w);
+        if (!step(closeBox(w), QStringLiteral("the planner's close box")))
+            return false;
         return mainIsBack(QStringLiteral("the backup window"));
     }
 
@@ -337,7 +349,7 @@ private slots:
         p = &program;
         QCOMPARE(Cordane1::DisplayMode, qint16(Cordane1::FullScreenDisplay));
         QVERIFY(shownSoon([&] { return p->main->isMaximized(); }));
-        QVERIFY(clickButton(topToolbar(p->main), ToolbarButtons::HangmanGame));
+        VERIFY_STEP(clickButton(topToolbar(p->main), ToolbarButtons::HangmanGame));
         const auto hangmanShown = [&] {
             const ChromeWindow *shown = shownChromeWindow();
             return shown && shown->objectName() == QLatin1String("Hangman")
@@ -355,7 +367,7 @@ private slots:
             // main window is shown again, before the window is on the screen.
             mainHandle->setWindowStates(Qt::WindowNoState);
         }
-        QVERIFY(clickButton(topToolbar(shownChromeWindow()), ToolbarButtons::Exit));
+        VERIFY_STEP(clickButton(topToolbar(shownChromeWindow()), ToolbarButtons::Exit));
         QVERIFY2(mainIsBack(QStringLiteral("Hangman")), qPrintable(failure));
         const auto describe = [&] {
             return QStringLiteral("the main window is at %1,%2 %3x%4, %5, in display %6")

@@ -4,8 +4,9 @@
 // reaches the window the user is taken to, in the order typed: a key typed before the window an
 // earlier key opens has come goes to that window, a key typed into a window that a key before it
 // hides goes to the window that takes over, and a hidden window acts on none (no menu of the
-// hidden main window comes up). Into every activity and back out, into and out of the modal
-// windows, and the answer to a message box. Under X11 only: headless there is no X server to
+// hidden main window comes up). Into every activity and back out, by keys and by a click on a
+// toolbar button with a key typed at once after it, into and out of the modal windows, and the
+// answer to a message box. Under X11 only: headless there is no X server to
 // take keys ahead of the program.
 #include "ChromeTestSeam.h"
 #include "FrameControls.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -32,30 +32,6 @@ namespace {
 // The longest a modal window waits for the keys typed ahead to act in it (a machine with every
 // core busy takes its time).
 constexpr int PatienceMs = 10000;
-
-// An activity and the keys of the main window's menu that open it.
-struct ActivityKeys
-{
-    int code;
-    const char *opening;
-    const char *menu; // the main window's menu those keys open
-};
-const ActivityKeys Activities[] = {
-    { ToolbarButtons::CrosswordPuzzles, "Alt+A C", "mA" },
-    { ToolbarButtons::FamousQuotes, "Alt+A F", "mA" },
-    { ToolbarButtons::HangmanGame, "Alt+A H", "mA" },
-    { ToolbarButtons::KnowledgeTicTacToe, "Alt+A K", "mA" },
-    { ToolbarButtons::MatchingGame1, "Alt+A 1", "mA" },
-    { ToolbarButtons::MatchingGame2, "Alt+A 2", "mA" },
-    { ToolbarButtons::WordScrambler, "Alt+A W", "mA" },
-    { ToolbarButtons::BirthyearInformation, "Alt+V B", "mT" },
-    { ToolbarButtons::GeneralThoughts, "Alt+V G", "mT" },
-    { ToolbarButtons::HumorousThoughts, "Alt+V H", "mT" },
-    { ToolbarButtons::DailyPlanner, "Alt+V T", "mT" },
-    { ToolbarButtons::ToDoList, "Alt+V D", "mT" },
-    { ToolbarButtons::DateFunction, "Alt+V U", "mT" },
-    { ToolbarButtons::CalendarMaker, "Alt+V C", "mT" },
-};
 
 // The menus shown while it watches, in turn, each as "Window/menu": "Startfrm/mO".
 class MenuWatch : public QObject
@@ -76,13 +52,6 @@ protected:
         return false;
     }
 };
-
-// Whether a window is the one active window, with its Options menu open.
-bool optionsOpenIn(const QWidget *window)
-{
-    return window && window->isVisible() && QApplication::activeWindow() == window
-        && QApplication::activePopupWidget() == optionsMenu(window);
-}
 
 // What shows, for the reason of a failed check.
 QString whatShows(const MenuWatch &menus)
@@ -106,23 +75,6 @@ void closeMenus()
 class TestTypeAhead : public JourneyFixture
 {
     Q_OBJECT
-
-private:
-    // Leaves the open Options menu of a window as a user does, with the keys typed as the others
-    // but each once the one before has acted: Esc closes the menu, and the next Esc takes the
-    // keyboard from the menu bar.
-    static bool escapeClosesOptions(const QWidget *window)
-    {
-        QMenu *menu = optionsMenu(window);
-        QMenuBar *bar = nullptr;
-        for (QMenuBar *b : window->findChildren<QMenuBar *>())
-            if (b->window() == window)
-                bar = b;
-        return bar
-            && userInput::typeAhead(QStringLiteral("Esc"), [menu] { return !menu->isVisible(); })
-            && userInput::typeAhead(
-                QStringLiteral("Esc"), [bar] { return !bar->hasFocus() && !bar->activeAction(); });
-    }
 
 private slots:
     void initTestCase()
@@ -157,12 +109,13 @@ private slots:
             return w && w->objectName() == want && ChromeTestSeam::ownToolbarButton(w) == code
                 && !p.main->isVisible() && optionsOpenIn(w);
         };
-        QVERIFY2(userInput::typeAhead(opening + QStringLiteral(" Alt+O"), opened),
-            qPrintable(QStringLiteral("%1 with its Options menu open expected; %2")
-                           .arg(want, whatShows(menus))));
+        const Outcome typed = userInput::typeAhead(opening + QStringLiteral(" Alt+O"), opened);
+        QVERIFY2(typed,
+            qPrintable(QStringLiteral("%1: %2 with its Options menu open expected; %3")
+                           .arg(typed.why, want, whatShows(menus))));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/") + menu, want + QStringLiteral("/mO") }));
-        QVERIFY(escapeClosesOptions(shownChromeWindow()));
+        VERIFY_STEP(leaveOptionsMenu(shownChromeWindow()));
     }
 
     void outOfAnActivity_data()
@@ -187,12 +140,67 @@ private slots:
             return !w->isVisible() && shownWindows() == QList<QWidget *> { p.main }
             && optionsOpenIn(p.main);
         };
-        QVERIFY2(userInput::typeAhead(QStringLiteral("Alt+X Alt+O"), back),
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(whatShows(menus))));
+        const Outcome typed = userInput::typeAhead(QStringLiteral("Alt+X Alt+O"), back);
+        QVERIFY2(typed,
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(typed.why, whatShows(menus))));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY(escapeClosesOptions(p.main));
+        VERIFY_STEP(leaveOptionsMenu(p.main));
         QCOMPARE(p.host.boxes.size(), 0);
+    }
+
+    void keyAtOnceAfterAClick_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("into");
+        for (const ActivityKeys &a : Activities) {
+            QTest::addRow("%s: its button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << true;
+            QTest::addRow("%s: its Exit button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << false;
+        }
+    }
+    // A click on a toolbar button that hands over to another window (the main window's button of
+    // an activity, or the activity's Exit), and Alt+O typed at once after the click, while the
+    // window clicked is being hidden and the next has not come: the Alt+O opens the Options menu
+    // of the window the click leads to.
+    void keyAtOnceAfterAClick()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, into);
+        Program &p = program();
+        const auto closing = qScopeGuard(closeMenus);
+        QWidget *from = p.main;
+        if (!into) {
+            QString why;
+            from = openFromMain(p, code, &why);
+            QVERIFY2(from, qPrintable(why));
+            QVERIFY(keepsFocus(from));
+        }
+        pastimo::Toolbar *toolbar = topToolbar(from);
+        QWidget *button
+            = toolbar->widgetForAction(toolbarButton(toolbar, into ? code : ToolbarButtons::Exit));
+        QVERIFY(button);
+        const auto arrived = [&]() -> QWidget * {
+            if (!into)
+                return !from->isVisible() && shownWindows() == QList<QWidget *> { p.main }
+                    ? p.main
+                    : nullptr;
+            ChromeWindow *w = shownChromeWindow();
+            return w && ChromeTestSeam::ownToolbarButton(w) == code && !p.main->isVisible()
+                ? w
+                : nullptr;
+        };
+        MenuWatch menus;
+        VERIFY_STEP(userInput::mouseClick(button, Qt::LeftButton));
+        const Outcome typed = userInput::typeAhead(
+            QStringLiteral("Alt+O"), [&] { return optionsOpenIn(arrived()); });
+        QVERIFY2(typed,
+            qPrintable(
+                QStringLiteral("%1: %2 with its Options menu open expected; %3")
+                    .arg(typed.why, into ? windowNameFor(code) : QStringLiteral("the main window"),
+                        whatShows(menus))));
+        VERIFY_STEP(leaveOptionsMenu(arrived()));
     }
 
     void modalWindows_data()
@@ -224,10 +232,10 @@ private slots:
         const auto closing = qScopeGuard(closeMenus);
         MenuWatch menus;
         QString inModal;
-        bool typed = false;
+        Outcome typed;
         bool opened = false;
         QString shownThen;
-        bool left = false;
+        Outcome left;
         const auto seen = runOpeningModal(
             [&] {
                 typed = userInput::typeAhead(keys, [&] {
@@ -237,7 +245,8 @@ private slots:
                 shownThen = whatShows(menus);
                 // The main window's menu is left before the step that opened the modal window
                 // ends.
-                left = leaveOpen || (typed && escapeClosesOptions(p.main));
+                if (!leaveOpen)
+                    left = typed ? leaveOptionsMenu(p.main) : typed;
                 closeMenus();
             },
             [&](QWidget *window) {
@@ -251,22 +260,27 @@ private slots:
                                   .arg(leaveOpen ? QStringLiteral("its Options menu open")
                                                  : QStringLiteral("it closed by its Exit"),
                                       whatShows(menus));
-                else if (leaveOpen && !escapeClosesOptions(window))
-                    inModal = QStringLiteral("Esc did not close its Options menu");
+                else if (const Outcome escaped = leaveOpen ? leaveOptionsMenu(window) : Outcome {};
+                         !escaped)
+                    inModal = QStringLiteral("Esc did not close its Options menu: ") + escaped.why;
             });
         QVERIFY2(seen, qPrintable(whatShows(menus)));
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         QVERIFY2(inModal.isEmpty(), qPrintable(inModal));
         QVERIFY2(typed,
-            qPrintable(QStringLiteral("%1; %2").arg(leaveOpen
-                    ? QStringLiteral("the modal window closed expected")
-                    : QStringLiteral("the main window with its Options "
-                                     "menu open expected"),
-                shownThen)));
+            qPrintable(QStringLiteral("%1: %2; %3")
+                           .arg(typed.why,
+                               leaveOpen ? QStringLiteral("the modal window closed expected")
+                                         : QStringLiteral("the main window with its Options "
+                                                          "menu open expected"),
+                               shownThen)));
         QCOMPARE(menus.shown,
             QStringList({ QStringLiteral("Startfrm/mU"),
                 leaveOpen ? modal + QStringLiteral("/mO") : QStringLiteral("Startfrm/mO") }));
-        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
+        QVERIFY2(left,
+            qPrintable(QStringLiteral("Esc, Esc did not leave the main window's Options menu: ")
+                + left.why));
     }
 
     void outOfAModalWindow_data()
@@ -288,10 +302,11 @@ private slots:
         const auto closing = qScopeGuard(closeMenus);
         MenuWatch menus;
         bool settled = false;
-        bool back = false;
+        Outcome back;
         QString shownThen;
-        bool left = false;
-        const auto seen = runOpeningModal([&] { (void)chooseMenuItem(p.main, item); },
+        Outcome left;
+        Outcome chosen;
+        const auto seen = runOpeningModal([&] { chosen = chooseMenuItem(p.main, item); },
             [&](QWidget *window) {
                 settled = keepsFocus(window);
                 if (!settled)
@@ -302,19 +317,23 @@ private slots:
                 shownThen = whatShows(menus);
                 // The menu is left before the modal window's own loop ends, where the menu
                 // command that opened the window ends as well.
-                left = back && escapeClosesOptions(p.main);
+                left = back ? leaveOptionsMenu(p.main) : back;
                 closeMenus();
             });
+        VERIFY_STEP(chosen);
         QVERIFY2(seen, qPrintable(whatShows(menus)));
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         QVERIFY2(settled,
             qPrintable(QStringLiteral("%1 does not keep the focus (%2)")
                            .arg(modal, userInput::focusReport())));
         QVERIFY2(back,
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(shownThen)));
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(back.why, shownThen)));
         QCOMPARE(menus.shown, QStringList { QStringLiteral("Startfrm/mO") });
-        QVERIFY2(left, "Esc, Esc did not leave the main window's Options menu");
+        QVERIFY2(left,
+            qPrintable(QStringLiteral("Esc, Esc did not leave the main window's Options menu: ")
+                + left.why));
     }
 
     void answerToAMessageBox_data()
@@ -349,9 +368,10 @@ private slots:
             ChromeWindow *w = openFromMain(p, code);
             QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
             auto *entry = control<QLineEdit>(w, "Text1_0");
-            userInput::mouseClick(entry, Qt::LeftButton);
-            userInput::keyClicks(entry, QStringLiteral("Milk"));
-            userInput::mouseClick(control<QPushButton>(w, "Command1_2"), Qt::LeftButton);
+            VERIFY_STEP(userInput::mouseClick(entry, Qt::LeftButton));
+            VERIFY_STEP(userInput::keyClicks(entry, QStringLiteral("Milk")));
+            VERIFY_STEP(
+                userInput::mouseClick(control<QPushButton>(w, "Command1_2"), Qt::LeftButton));
             settle();
             QVERIFY(keepsFocus(w));
         }
@@ -368,7 +388,7 @@ private slots:
                 : box && kept && box->clickedButton() ? box->clickedButton()->text()
                                                       : QStringLiteral("no button");
         };
-        const bool back = userInput::typeAhead(keys, [&] {
+        const Outcome back = userInput::typeAhead(keys, [&] {
             return !p.host.boxes.isEmpty() && !QApplication::activeModalWidget()
                 && shownWindows() == QList<QWidget *> { p.main } && optionsOpenIn(p.main);
         });
@@ -382,10 +402,10 @@ private slots:
         QCOMPARE(p.endRequests, 0);
         QCOMPARE(changedFiles(before, snapshot(p.env)), QStringList());
         QVERIFY2(back,
-            qPrintable(QStringLiteral("the main window with its Options menu open expected; %1")
-                           .arg(whatShows(watch))));
+            qPrintable(QStringLiteral("%1: the main window with its Options menu open expected; %2")
+                           .arg(back.why, whatShows(watch))));
         QCOMPARE(watch.shown, menus);
-        QVERIFY(escapeClosesOptions(p.main));
+        VERIFY_STEP(leaveOptionsMenu(p.main));
     }
 };
 

@@ -113,55 +113,60 @@ bool offers(const MessageBoxSpec &box, MsgAnswer answer)
 }
 
 // Makes a change the window asks about when it is left (a panel colour through the side button
-// `palette`); false when the step did not take.
-bool makeChange(Program &p, ChromeWindow *w, Change change, int palette)
+// `palette`); not taken, saying why, when the step did not take.
+Outcome makeChange(Program &p, ChromeWindow *w, Change change, int palette)
 {
+    const Outcome notThere { QStringLiteral("the change could not be made") };
     switch (change) {
     case Change::None:
-        return true;
+        return {};
     case Change::PanelColor: {
         if (!palette)
-            return false;
+            return notThere;
         p.host.answers << MsgAnswer::Yes;
         p.host.colorAnswers << QColor(0x33, 0x99, 0x66);
-        const bool clicked = clickButton(sideToolbar(w), palette);
-        return clicked && p.host.answers.isEmpty() && p.host.colorAnswers.isEmpty();
+        if (Outcome clicked = clickButton(sideToolbar(w), palette); !clicked)
+            return clicked;
+        return p.host.answers.isEmpty() && p.host.colorAnswers.isEmpty() ? Outcome {} : notThere;
     }
     case Change::Entries:
         if (w->objectName() == QLatin1String("Zcalandar1")) {
             auto *slot = w->findChild<QLineEdit *>(QStringLiteral("Text2_0"));
             if (!slot || !slot->isEnabled())
-                return false;
-            userInput::keyClicks(slot, QStringLiteral("Dentist"));
+                return notThere;
+            if (Outcome typed = userInput::keyClicks(slot, QStringLiteral("Dentist")); !typed)
+                return typed;
         } else {
             auto *entry = w->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
             auto *add = w->findChild<QPushButton *>(QStringLiteral("Command1_2"));
             if (!entry || !add)
-                return false;
-            userInput::keyClicks(entry, QStringLiteral("Milk"));
-            userInput::mouseClick(add, Qt::LeftButton);
+                return notThere;
+            if (Outcome typed = userInput::keyClicks(entry, QStringLiteral("Milk")); !typed)
+                return typed;
+            if (Outcome clicked = userInput::mouseClick(add, Qt::LeftButton); !clicked)
+                return clicked;
         }
         settle();
-        return true;
+        return {};
     }
-    return false;
+    return notThere;
 }
 
-// Leaves a window by a route (its side Exit is button `sideExit`); false when the route is not
-// there to take.
-bool leave(ChromeWindow *w, Route route, int handOverTo, int sideExit)
+// Leaves a window by a route (its side Exit is button `sideExit`); not taken, saying why, when
+// the route is not there to take.
+Outcome leave(ChromeWindow *w, Route route, int handOverTo, int sideExit)
 {
     switch (route) {
     case Route::ExitMenu:
         return chooseMenuItem(w, exitMenuItem(w));
     case Route::SideExit:
-        return sideExit && clickButton(sideToolbar(w), sideExit);
+        if (!sideExit)
+            return { QStringLiteral("%1 has no side Exit").arg(w->objectName()) };
+        return clickButton(sideToolbar(w), sideExit);
     case Route::CloseBox:
-        closeBox(w);
-        return true;
+        return closeBox(w);
     case Route::Escape:
-        pressEscape(w);
-        return true;
+        return pressEscape(w);
     case Route::MainMenuButton:
         return clickButton(topToolbar(w), ToolbarButtons::MainMenu);
     case Route::ExitButton:
@@ -169,7 +174,7 @@ bool leave(ChromeWindow *w, Route route, int handOverTo, int sideExit)
     case Route::HandOver:
         return clickButton(topToolbar(w), handOverTo);
     }
-    return false;
+    return { QStringLiteral("no such route") };
 }
 
 // The side-toolbar buttons each window is left or changed by: the code the main window opens it
@@ -305,7 +310,7 @@ private slots:
         Program &p = program();
         ChromeWindow *w = openFromMain(p, code);
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
-        QVERIFY2(makeChange(p, w, Change(change), palette), "the change could not be made");
+        VERIFY_STEP(makeChange(p, w, Change(change), palette));
         QVERIFY(activeSoon(w));
 
         const FolderSnapshot before = snapshot(p.env);
@@ -317,14 +322,14 @@ private slots:
         // A window that must stay (an Esc it has none of, a Cancel) is watched for the whole of
         // a bound, so that a close that comes late fails too.
         const bool mustStay = escapeStays || answer == MsgAnswer::Cancel;
-        bool there = false;
+        Outcome there { QStringLiteral("the way out was not taken") };
         const auto wayOut = [&] { there = leave(w, Route(route), target, sideExit); };
         bool stayed = true;
         if (mustStay)
             stayed = staysShownThrough(w, wayOut);
         else
             wayOut();
-        QVERIFY2(there, "the way out is not there");
+        VERIFY_STEP(there);
         QVERIFY2(stayed, "the window closed (at once or late)");
 
         if (answer && !escapeStays) {
@@ -401,7 +406,7 @@ private slots:
             place = openFromMain(p, code);
             QVERIFY2(place, qPrintable(shownWindowNames().join(u' ')));
         }
-        bool acted = false;
+        Outcome acted { QStringLiteral("nothing was done") };
         QStringList misread;
         QString helpProblem = QStringLiteral("no help was asked for");
         const auto seen = runOpeningModal(
@@ -419,9 +424,8 @@ private slots:
                 misread = misreadTexts(window);
                 // Its help: the Help menu where it has one, else F1.
                 const int asked = int(p.host.helpTopics.size());
-                if (!chooseMenuItem(window, QStringLiteral("mH"))) {
-                    pressKey(window, Qt::Key_F1);
-                }
+                if (!chooseMenuItem(window, QStringLiteral("mH")))
+                    VERIFY_STEP(pressKey(window, Qt::Key_F1));
                 if (p.host.helpTopics.size() == asked) {
                     helpProblem = QStringLiteral("%1 shows no help").arg(window->objectName());
                     return;
@@ -432,19 +436,19 @@ private slots:
                                       .arg(p.host.helpTopics.last())
                                       .arg(topic);
                     if (QWidget *help = helpWindow())
-                        closeBox(help);
+                        VERIFY_STEP(closeBox(help));
                     return;
                 }
-                QString why;
-                helpProblem = helpReachable(&why) ? QString() : why;
+                helpProblem = helpReachable().why;
                 if (QWidget *help = helpWindow())
-                    closeBox(help);
+                    VERIFY_STEP(closeBox(help));
                 if (helpProblem.isEmpty())
                     if (const QString problem = checkInFrontAgain(window); !problem.isEmpty())
                         helpProblem = problem + QStringLiteral(" after its help closed");
             });
-        QVERIFY2(acted, "the place that opens the window is not there");
+        VERIFY_STEP(acted);
         QVERIFY2(seen, "no modal window opened");
+        QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
         QCOMPARE(seen->name, modal);
         QVERIFY(seen->active);
         QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1String("; "))));
@@ -486,7 +490,7 @@ private slots:
         for (const Operation &operation : operations) {
             QString seenStatus;
             QString seenFocus = QStringLiteral("(none)");
-            bool acted = false;
+            Outcome acted { QStringLiteral("nothing was done") };
             const auto seen = runOpeningModal(
                 [&] { acted = chooseMenuItem(toDo, QString::fromLatin1(operation.item)); },
                 [&](QWidget *backup) {
@@ -494,7 +498,7 @@ private slots:
                     if (!start || !start->isEnabled())
                         return;
                     p.host.answers << MsgAnswer::Yes;
-                    userInput::mouseClick(start, Qt::LeftButton);
+                    VERIFY_STEP(userInput::mouseClick(start, Qt::LeftButton));
                     settle();
                     const auto *status = backup->findChild<Panel3D *>(QStringLiteral("SSPanel2"));
                     seenStatus = status ? status->caption() : QStringLiteral("not found: SSPanel2");
@@ -502,8 +506,9 @@ private slots:
                         focused && focused->window() == backup)
                         seenFocus = focused->objectName();
                 });
-            QVERIFY2(acted, operation.item);
+            QVERIFY2(acted, qPrintable(QString::fromLatin1(operation.item) + u' ' + acted.why));
             QVERIFY(seen && seen->name == QLatin1String("Backup1"));
+            QVERIFY2(seen->closeBoxFailed.isEmpty(), qPrintable(seen->closeBoxFailed));
             QCOMPARE(seenStatus, QString::fromLatin1(operation.status));
             QCOMPARE(seenFocus, QString::fromLatin1(operation.focused));
         }
@@ -536,10 +541,9 @@ private slots:
         QFETCH(int, topic);
         Program &p = program();
         if (code == 0) {
-            const bool acted = how == QLatin1String("menu")
-                ? chooseMenuItem(p.main, QStringLiteral("mHI"))
-                : clickButton(topToolbar(p.main), ToolbarButtons::Help);
-            QVERIFY(acted);
+            VERIFY_STEP(how == QLatin1String("menu")
+                    ? chooseMenuItem(p.main, QStringLiteral("mHI"))
+                    : clickButton(topToolbar(p.main), ToolbarButtons::Help));
             const QString problem = checkHelp(p, p.main, topic);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
             return;
@@ -548,15 +552,15 @@ private slots:
         QVERIFY2(w, qPrintable(shownWindowNames().join(u' ')));
         if (how == QLatin1String("menu")) {
             QVERIFY(helpCommand(w)->isEnabled());
-            userInput::asUserAction(w, [w] { helpCommand(w)->trigger(); });
+            VERIFY_STEP(userInput::asUserAction(w, [w] { helpCommand(w)->trigger(); }));
             settle();
         } else if (how == QLatin1String("top")) {
-            QVERIFY(clickButton(topToolbar(w), ToolbarButtons::Help));
+            VERIFY_STEP(clickButton(topToolbar(w), ToolbarButtons::Help));
         } else if (how == QLatin1String("side")) {
             QCOMPARE(toolbarButton(sideToolbar(w), sideHelp)->toolTip(), QStringLiteral("Help"));
-            QVERIFY(clickButton(sideToolbar(w), sideHelp));
+            VERIFY_STEP(clickButton(sideToolbar(w), sideHelp));
         } else {
-            pressKey(w, Qt::Key_F1);
+            VERIFY_STEP(pressKey(w, Qt::Key_F1));
         }
         const QString problem = checkHelp(p, w, topic);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

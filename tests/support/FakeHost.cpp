@@ -88,7 +88,11 @@ MsgAnswer FakeHost::messageBox(const MessageBoxSpec &box, QWidget *parent)
     if (answerKey || answerBox) {
         const std::function<void(QWidget *)> answer
             = answerBox ? answerBox : [key = *answerKey](QWidget *shown) {
-                  userInput::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, key);
+                  // A key that cannot reach the box fails the case; the box is closed below.
+                  const userInput::Outcome typed = userInput::keyClick(
+                      shown->focusWidget() ? shown->focusWidget() : shown, key);
+                  if (!typed)
+                      QTest::qFail(qPrintable(typed.why), __FILE__, __LINE__);
               };
         QTimer::singleShot(0, qApp, [this, answer] {
             QPointer<QWidget> shown = QApplication::activeModalWidget();

@@ -52,7 +52,8 @@ inline QAction *toolbarButton(
 }
 
 // A click on a toolbar's button as the mouse gives it. A toolbar without the button, or that
-// shows no widget for it, fails the test case, naming it, and nothing is clicked.
+// shows no widget for it, fails the test case, naming it, and nothing is clicked; so does a click
+// that cannot reach the button, saying why.
 inline void clickToolbarButton(
     const pastimo::Toolbar *toolbar, int key, const CallSite &at = CallSite::current())
 {
@@ -64,7 +65,8 @@ inline void clickToolbarButton(
             at);
         return;
     }
-    userInput::mouseClick(widget, Qt::LeftButton);
+    if (const userInput::Outcome clicked = userInput::mouseClick(widget, Qt::LeftButton); !clicked)
+        QTest::qFail(qPrintable(clicked.why), at.file_name(), int(at.line()));
 }
 
 inline QMenu *optionsMenu(const QWidget *window)

@@ -24,11 +24,12 @@ inline const QString Mixed
                      "pasted");
 inline const QString Omega = QStringLiteral("\u03A9");
 
-// Pastes as the user does, with Ctrl+V on the box.
+// Pastes as the user does, with Ctrl+V on the box; a key that cannot reach the box fails the
+// case, saying why.
 inline void pasteWithKeys(QWidget *box, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    userInput::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    VERIFY_STEP(userInput::keyClick(box, Qt::Key_V, Qt::ControlModifier));
 }
 
 // Drags a text in from another program and drops it on a point of a control.

@@ -18,6 +18,14 @@
 
 namespace spelldialog {
 
+// A step in the dialog that could not be taken fails the case, saying why; the dialog's steps go
+// on, so that it closes.
+inline void failUntaken(const userInput::Outcome &step)
+{
+    if (!step)
+        QTest::qFail(qPrintable(step.why), __FILE__, __LINE__);
+}
+
 // What the dialog showed once the text was in.
 struct Seen
 {
@@ -43,7 +51,7 @@ inline void answerWith(
         seen.shown = true;
         box->setFocus();
         box->selectAll();
-        userInput::keyClick(box, Qt::Key_Delete);
+        failUntaken(userInput::keyClick(box, Qt::Key_Delete));
         const qsizetype before = host.sounds.count(QStringLiteral("<beep>"));
         if (composed) {
             QInputMethodEvent commit;
@@ -56,11 +64,11 @@ inline void answerWith(
         seen.changeTo = box->text();
         seen.changeLive = change->isEnabled() && changeAll->isEnabled() && autoCorrect->isEnabled();
         // A press on a button that is off does nothing.
-        userInput::mouseClick(change, Qt::LeftButton);
+        failUntaken(userInput::mouseClick(change, Qt::LeftButton));
         if (!dialog->isVisible())
             return;
         typeText(box, instead);
-        userInput::mouseClick(change, Qt::LeftButton);
+        failUntaken(userInput::mouseClick(change, Qt::LeftButton));
     });
 }
 
@@ -87,7 +95,7 @@ inline void listen(QList<Heard> &heard, int count)
         heard << Heard { reading->text(QAccessible::Name), reading->text(QAccessible::Description),
             focusreading::focusFault(dialog) };
         listen(heard, count - 1);
-        userInput::mouseClick(ignore, Qt::LeftButton);
+        failUntaken(userInput::mouseClick(ignore, Qt::LeftButton));
     });
 }
 

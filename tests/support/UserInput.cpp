@@ -130,36 +130,33 @@ QString awaitReach(QWidget *target, Input input)
 }
 
 // Whether a user's input could reach the window of `target`, once it could (waiting as
-// awaitReach does). A window that cannot be reached fails the test, saying why, and takes no
-// input: the step is not one a user can take.
-bool reach(QWidget *target, Input input)
+// awaitReach does); why not, when the window cannot be reached: the step is not one a user can
+// take, and it gives no input.
+Outcome reach(QWidget *target, Input input)
 {
     if (!target)
-        return true;
+        return {};
     const QString why = awaitReach(target, input);
     if (why.isEmpty())
-        return true;
-    QTest::qFail(
-        qPrintable(QStringLiteral("A %1 for %2 could not reach it as a user's does%3: %4")
-                       .arg(input == Input::Click ? QLatin1String("click") : QLatin1String("key"),
-                           nameOf(target->window()),
-                           x11::connection() ? QStringLiteral(" within %1 ms").arg(ReachPatienceMs)
-                                             : QString(),
-                           why)),
-        __FILE__, __LINE__);
-    return false;
+        return {};
+    return { QStringLiteral("A %1 for %2 could not reach it as a user's does%3: %4")
+                 .arg(input == Input::Click ? QLatin1String("click") : QLatin1String("key"),
+                     nameOf(target->window()),
+                     x11::connection() ? QStringLiteral(" within %1 ms").arg(ReachPatienceMs)
+                                       : QString(),
+                     why) };
 }
 
-// Runs a step of input once a user's input could reach the widget it goes to; false when it
-// could not (the test has failed, and the step did not run).
-template <typename Step> bool asUser(QWidget *target, Input input, Step step)
+// Runs a step of input once a user's input could reach the widget it goes to; why not when it
+// could not (the step did not run then).
+template <typename Step> Outcome asUser(QWidget *target, Input input, Step step)
 {
-    if (!reach(target, input))
-        return false;
+    if (Outcome reached = reach(target, input); !reached)
+        return reached;
     ++g_userSteps;
     step();
     --g_userSteps;
-    return true;
+    return {};
 }
 
 QWidget *widgetOf(QWindow *window)
@@ -329,10 +326,10 @@ bool sizeHeard(QWidget *window)
 // the X server as the mouse gives it: the pointer moves to the point (QTest's default: the
 // widget's centre) and comes to rest there, the button goes down and up. The window manager
 // takes it as a user's click: it raises the window and gives it the focus. Waits (on the event
-// loop, with a bound) until the program has taken the presses and releases in; one that does not
-// come, or that comes to another widget (a window lies over the point, or the widget moved
-// under the pointer), fails the test.
-void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+// loop, with a bound) until the program has taken the presses and releases in; says why when
+// one does not come, or comes to another widget (a window lies over the point, or the widget
+// moved under the pointer).
+Outcome clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
     QPoint pos, int clicks)
 {
     QPoint local = pos.isNull() ? widget->rect().center() : pos;
@@ -383,13 +380,10 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
         ReachPatienceMs);
     if (!why.isEmpty()) {
         --g_userSteps;
-        QTest::qFail(qPrintable(QStringLiteral("The pointer could not rest on %1 within %2 ms: "
-                                               "%3 (%4)")
-                                    .arg(nameOf(window))
-                                    .arg(ReachPatienceMs)
-                                    .arg(why, focusReport())),
-            __FILE__, __LINE__);
-        return;
+        return { QStringLiteral("The pointer could not rest on %1 within %2 ms: %3 (%4)")
+                     .arg(nameOf(window))
+                     .arg(ReachPatienceMs)
+                     .arg(why, focusReport()) };
     }
     const QPoint global = target->mapToGlobal(local);
     xtest::pressModifiers(modifiers);
@@ -406,110 +400,111 @@ void clickThroughServer(QWidget *widget, Qt::MouseButton button, Qt::KeyboardMod
     const QString where
         = QStringLiteral("%1 at %2,%3").arg(nameOf(window)).arg(global.x()).arg(global.y());
     if (!arrived)
-        QTest::qFail(qPrintable(QStringLiteral("A click on %1 did not come to the program within "
-                                               "%2 ms (%3)")
-                                    .arg(where)
-                                    .arg(ReachPatienceMs)
-                                    .arg(focusReport())),
-            __FILE__, __LINE__);
-    else if (!watch.strayPress.isEmpty())
-        QTest::qFail(qPrintable(QStringLiteral("A click on %1 came to %2: a window lies over it, "
-                                               "or the widget moved under the pointer")
-                                    .arg(where, watch.strayPress)),
-            __FILE__, __LINE__);
+        return { QStringLiteral("A click on %1 did not come to the program within %2 ms (%3)")
+                     .arg(where)
+                     .arg(ReachPatienceMs)
+                     .arg(focusReport()) };
+    if (!watch.strayPress.isEmpty())
+        return { QStringLiteral("A click on %1 came to %2: a window lies over it, or the widget "
+                                "moved under the pointer")
+                     .arg(where, watch.strayPress) };
+    return {};
 }
 
 } // namespace
 
-void mouseClick(
+Outcome mouseClick(
     QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
     if (xtest::available()) {
-        if (reach(widget, Input::Click))
-            clickThroughServer(widget, button, modifiers, pos, 1);
-        return;
+        if (Outcome reached = reach(widget, Input::Click); !reached)
+            return reached;
+        return clickThroughServer(widget, button, modifiers, pos, 1);
     }
-    asUser(widget, Input::Click, [&] { QTest::mouseClick(widget, button, modifiers, pos); });
+    return asUser(widget, Input::Click, [&] { QTest::mouseClick(widget, button, modifiers, pos); });
 }
 
-void mouseDClick(
+Outcome mouseDClick(
     QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
     if (xtest::available()) {
-        if (reach(widget, Input::Click))
-            clickThroughServer(widget, button, modifiers, pos, 2);
-        return;
+        if (Outcome reached = reach(widget, Input::Click); !reached)
+            return reached;
+        return clickThroughServer(widget, button, modifiers, pos, 2);
     }
-    asUser(widget, Input::Click, [&] { QTest::mouseDClick(widget, button, modifiers, pos); });
+    return asUser(
+        widget, Input::Click, [&] { QTest::mouseDClick(widget, button, modifiers, pos); });
 }
 
-void mouseRelease(
+Outcome mouseRelease(
     QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
-    asUser(widget, Input::Click, [&] { QTest::mouseRelease(widget, button, modifiers, pos); });
+    return asUser(
+        widget, Input::Click, [&] { QTest::mouseRelease(widget, button, modifiers, pos); });
 }
 
-void mousePress(
+Outcome mousePress(
     QWindow *window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
-    asUser(
+    return asUser(
         widgetOf(window), Input::Click, [&] { QTest::mousePress(window, button, modifiers, pos); });
 }
 
-void mouseRelease(
+Outcome mouseRelease(
     QWindow *window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
-    asUser(widgetOf(window), Input::Click,
+    return asUser(widgetOf(window), Input::Click,
         [&] { QTest::mouseRelease(window, button, modifiers, pos); });
 }
 
-void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widget, Input::Key, [&] { QTest::keyClick(widget, key, modifiers); });
+    return asUser(widget, Input::Key, [&] { QTest::keyClick(widget, key, modifiers); });
 }
 
-void keyClick(QWidget *widget, char key, Qt::KeyboardModifiers modifiers)
+Outcome keyClick(QWidget *widget, char key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widget, Input::Key, [&] { QTest::keyClick(widget, key, modifiers); });
+    return asUser(widget, Input::Key, [&] { QTest::keyClick(widget, key, modifiers); });
 }
 
-void keyClicks(QWidget *widget, const QString &keys)
+Outcome keyClicks(QWidget *widget, const QString &keys)
 {
-    // One key at a time, each once a user's key could reach the window, as a user types them;
-    // none after one that could not.
     for (const QChar c : keys)
-        if (!asUser(widget, Input::Key, [&] { QTest::keyClick(widget, c.toLatin1()); }))
-            return;
+        if (Outcome typed
+            = asUser(widget, Input::Key, [&] { QTest::keyClick(widget, c.toLatin1()); });
+            !typed)
+            return typed;
+    return {};
 }
 
-void keyPress(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyPress(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widget, Input::Key, [&] { QTest::keyPress(widget, key, modifiers); });
+    return asUser(widget, Input::Key, [&] { QTest::keyPress(widget, key, modifiers); });
 }
 
-void keyRelease(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyRelease(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widget, Input::Key, [&] { QTest::keyRelease(widget, key, modifiers); });
+    return asUser(widget, Input::Key, [&] { QTest::keyRelease(widget, key, modifiers); });
 }
 
-void keyClick(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyClick(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widgetOf(window), Input::Key, [&] { QTest::keyClick(window, key, modifiers); });
+    return asUser(widgetOf(window), Input::Key, [&] { QTest::keyClick(window, key, modifiers); });
 }
 
-void keyPress(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyPress(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widgetOf(window), Input::Key, [&] { QTest::keyPress(window, key, modifiers); });
+    return asUser(widgetOf(window), Input::Key, [&] { QTest::keyPress(window, key, modifiers); });
 }
 
-void keyRelease(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+Outcome keyRelease(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    asUser(widgetOf(window), Input::Key, [&] { QTest::keyRelease(window, key, modifiers); });
+    return asUser(widgetOf(window), Input::Key, [&] { QTest::keyRelease(window, key, modifiers); });
 }
 
-void sendKeyClick(QWidget *widget, Qt::Key key, const QString &text)
+Outcome sendKeyClick(QWidget *widget, Qt::Key key, const QString &text)
 {
-    asUser(widget, Input::Key,
+    return asUser(widget, Input::Key,
         [&] { QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier); });
 }
 
@@ -518,24 +513,43 @@ bool canTypeAhead()
     return xtest::available();
 }
 
-bool typeAhead(const QString &keys, const std::function<bool()> &state)
+Outcome typeAhead(const QString &keys, const std::function<bool()> &state)
 {
     // The keys are the user's while the program takes them in, whenever that is.
     ++g_userSteps;
-    const QString unsent = xtest::typeKeys(keys);
-    if (!unsent.isEmpty())
-        QTest::qFail(
-            qPrintable(QStringLiteral("The keys \"%1\" were not typed: %2").arg(keys, unsent)),
-            __FILE__, __LINE__);
-    const bool reached
-        = unsent.isEmpty() && xtest::delivered() && QTest::qWaitFor(state, ReachPatienceMs);
+    Outcome outcome;
+    if (const QString unsent = xtest::typeKeys(keys); !unsent.isEmpty())
+        outcome.why = QStringLiteral("The keys \"%1\" were not typed: %2").arg(keys, unsent);
+    else if (!xtest::delivered())
+        outcome.why = QStringLiteral("The keys \"%1\" did not come to the program in time (%2)")
+                          .arg(keys, focusReport());
+    else if (!QTest::qWaitFor(state, ReachPatienceMs))
+        outcome.why = QStringLiteral("What the keys \"%1\" lead to did not come within %2 ms")
+                          .arg(keys)
+                          .arg(ReachPatienceMs);
     --g_userSteps;
-    return reached;
+    return outcome;
 }
 
-void asUserAction(QWidget *target, const std::function<void()> &step)
+QString keyNames(const QString &text)
 {
-    asUser(target, Input::Key, step);
+    QStringList names;
+    for (const QChar c : text) {
+        if (c == u' ')
+            names << QStringLiteral("Space");
+        else if (c.isLower())
+            names << QString(c.toUpper());
+        else if (c.isUpper())
+            names << QStringLiteral("Shift+") + c;
+        else
+            names << QString(c);
+    }
+    return names.join(u' ');
+}
+
+Outcome asUserAction(QWidget *target, const std::function<void()> &step)
+{
+    return asUser(target, Input::Key, step);
 }
 
 QString awaitKeys(QWidget *target)

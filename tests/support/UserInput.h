@@ -20,13 +20,17 @@
 // and the program has heard so. A button's press or release alone is QTest's too (through the X
 // server the button would stay down, or go up without having gone down), sent once a click could
 // reach its window. Each waits for that on the event loop, with a bound. A window that does not get
-// there in time, or that a modal window blocks, fails the test, saying why, and takes no input.
-// Headless the keys and clicks are QTest's; input to a window that is not shown, or that a modal
-// window blocks, fails the step there too.
+// there in time, or that a modal window blocks, takes no input, and the step says why. Headless
+// the keys and clicks are QTest's; input to a window that is not shown, or that a modal window
+// blocks, is not given there either.
+//
+// No step fails the test from inside: each gives its outcome back, and the test fails there with
+// the reason (VERIFY_STEP), or goes on as it sees fit.
 
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <QtTest>
 
 #include <functional>
 
@@ -35,48 +39,70 @@ class QWindow;
 
 namespace userInput {
 
-void mouseClick(QWidget *widget, Qt::MouseButton button,
+// What came of a step of the user's: taken, or why not. It reads as true when the step was
+// taken, and `why` is empty then.
+struct Outcome
+{
+    QString why;
+    explicit operator bool() const { return why.isEmpty(); }
+};
+
+// Each step gives back why it could not be taken as a user takes it: its window could not be
+// reached in time (it is then given no input), or a click came elsewhere.
+Outcome mouseClick(QWidget *widget, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos = {});
-void mouseDClick(QWidget *widget, Qt::MouseButton button,
+[[nodiscard]] Outcome mouseDClick(QWidget *widget, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos = {});
-void mouseRelease(QWidget *widget, Qt::MouseButton button,
+[[nodiscard]] Outcome mouseRelease(QWidget *widget, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos = {});
-void mousePress(QWindow *window, Qt::MouseButton button,
+[[nodiscard]] Outcome mousePress(QWindow *window, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos = {});
-void mouseRelease(QWindow *window, Qt::MouseButton button,
+[[nodiscard]] Outcome mouseRelease(QWindow *window, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos = {});
 
-void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyClick(QWidget *widget, char key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyClicks(QWidget *widget, const QString &keys);
-void keyPress(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyRelease(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyClick(
+    QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyClick(
+    QWidget *widget, char key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// One key at a time, each once a user's key could reach the window; none after one that could
+// not.
+[[nodiscard]] Outcome keyClicks(QWidget *widget, const QString &keys);
+[[nodiscard]] Outcome keyPress(
+    QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyRelease(
+    QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Keys on a window, as the window system hands them to it (its shortcuts and menu bar see them
 // first).
-void keyClick(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyPress(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyRelease(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyClick(
+    QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyPress(
+    QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] Outcome keyRelease(
+    QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key with the text it types (a character that has no key of its own).
-void sendKeyClick(QWidget *widget, Qt::Key key, const QString &text);
+[[nodiscard]] Outcome sendKeyClick(QWidget *widget, Qt::Key key, const QString &text);
 
 // Keys typed ahead, as a fast typist types them: under X11 the keys (QKeySequence's names,
 // separated by blanks: "Alt+A H Alt+O") go through the X server as one burst, with no pause
 // between them and no wait for a window to come (XTestInput.h): the X server gives each key to
 // the window that has the keyboard focus when it takes the key in, before the program has done
 // what the keys before it ask. Waits (on the event loop, with a bound) until the program has
-// taken the keys in and `state` holds; false when it does not hold in time. A key the X server's
-// keyboard has not fails the test. Only where canTypeAhead() is true.
+// taken the keys in and `state` holds. Says why not: a key the X server's keyboard has not (no
+// key of the burst is typed then), the keys not taken in, or `state` not holding in time. Only
+// where canTypeAhead() is true.
 bool canTypeAhead();
-[[nodiscard]] bool typeAhead(const QString &keys, const std::function<bool()> &state);
+[[nodiscard]] Outcome typeAhead(const QString &keys, const std::function<bool()> &state);
+// The names of the keys that type a text (letters, digits, blanks and the printable ASCII
+// signs), for typeAhead: "Tom 3/" gives "Shift+T O M Space 3 /".
+QString keyNames(const QString &text);
 
 // Runs a step that acts for the user in another way (a menu command, the window manager's close
 // box) once the target's window could take a user's keys: a menu command comes from the keys or
 // from a click that focuses the window first, and openbox focuses the window whose close box is
-// pressed. Fails the test as a key does when it cannot.
-void asUserAction(QWidget *target, const std::function<void()> &step);
+// pressed. Says why not, as a key does, when it cannot (the step does not run then).
+[[nodiscard]] Outcome asUserAction(QWidget *target, const std::function<void()> &step);
 // Waits (on the event loop, with a bound) until the window of `target` could take a user's keys,
-// as the steps above do, without failing the test: what still keeps them from it, empty when
-// nothing does.
+// as the steps above do: what still keeps them from it, empty when nothing does.
 [[nodiscard]] QString awaitKeys(QWidget *target);
 
 // Where the focus is, for the reason of a failed check: the program's active window, the window
@@ -91,3 +117,12 @@ QString focusReport();
 void reportStrayInput();
 
 } // namespace userInput
+
+// Fails the test function, with the reason, and returns from it, when a step of the user's was
+// not taken: VERIFY_STEP(userInput::keyClick(box, Qt::Key_Return)).
+#define VERIFY_STEP(step)                                                                          \
+    do {                                                                                           \
+        const auto verifiedStep_ = (step);                                                         \
+        if (!verifiedStep_)                                                                        \
+            QFAIL(qPrintable(verifiedStep_.why));                                                  \
+    } while (false)

@@ -38,7 +38,7 @@ void typeOnFocus(const QString &keys)
     for (const QChar c : keys) {
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
-        userInput::keyClick(target, c.toLatin1());
+        VERIFY_STEP(userInput::keyClick(target, c.toLatin1()));
         settle();
     }
 }
@@ -56,7 +56,7 @@ void typeText(QWidget *control, const QString &text)
             ? Qt::Key(typed.at(0).toUpper().unicode())
             : u == u' ' ? Qt::Key_Space
                         : Qt::Key_unknown;
-        userInput::sendKeyClick(control, key, typed);
+        VERIFY_STEP(userInput::sendKeyClick(control, key, typed));
     }
 }
 
@@ -150,8 +150,13 @@ QList<QWidget *> popupsOfRightClick(QWidget *window, const QPoint &at)
         QTimer::singleShot(0, &looking, look);
     };
     QTimer::singleShot(0, &looking, look);
-    userInput::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
-    userInput::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    // A click that could not be given fails the case that asked for it, as a missing control
+    // does: no menu comes.
+    for (const userInput::Outcome &step :
+        { userInput::mousePress(window->windowHandle(), Qt::RightButton, {}, at),
+            userInput::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at) })
+        if (!step)
+            QTest::qFail(qPrintable(step.why), __FILE__, __LINE__);
     QCoreApplication::processEvents();
     closeShown();
     return popups;

@@ -28,11 +28,13 @@ void settle();
 void pressAsReader(pastimo::Toolbar &toolbar, int key);
 
 // Types a text on a control as a keyboard does, one key a character, any character (a
-// character beyond the first 65536 is one key too); QTest::keyClicks types Latin-1 only.
+// character beyond the first 65536 is one key too); QTest::keyClicks types Latin-1 only. A key
+// that cannot reach the control fails the case, saying why, and the rest are not typed.
 void typeText(QWidget *control, const QString &text);
 
 // Types keys on whichever control has the focus as each comes, as the keyboard does: a key's
-// step may send the focus on, and the next key goes there (Latin-1 keys only).
+// step may send the focus on, and the next key goes there (Latin-1 keys only). A key that cannot
+// reach its control fails the case, saying why, and the rest are not typed.
 void typeOnFocus(const QString &keys);
 
 // Shows the main window where the window tests keep it, then shows a chrome window over it as
@@ -59,7 +61,8 @@ QString windowNameFor(int index);
 QPoint spotOn(QWidget *window, QWidget *control);
 
 // The menus that a right click brings up, as the user makes it (the button pressed and let go
-// over the window at a point of it), each closed again as soon as it shows.
+// over the window at a point of it), each closed again as soon as it shows. A click that cannot
+// be given fails the case, saying why.
 QList<QWidget *> popupsOfRightClick(QWidget *window, const QPoint &at);
 
 // The centre of a day's cell in a calendar's day grid, in the grid's own coordinates (its
