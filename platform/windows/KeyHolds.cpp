@@ -208,10 +208,8 @@ bool KeyHolds::handOverUnderWay()
     return m_openingMenu || holdUnmet() || m_coming || m_leaving;
 }
 
-qint64 KeyHolds::msUntilBound()
+qint64 KeyHolds::msUntilBound() const
 {
-    if (!handOverUnderWay())
-        return -1;
     const qint64 since
         = m_lastProgress.isValid() ? nowMs() - m_lastProgress.toMSecsSinceEpoch() : 0;
     return std::max<qint64>(0, BoundMs - since);
@@ -219,7 +217,7 @@ qint64 KeyHolds::msUntilBound()
 
 void KeyHolds::endOverdue()
 {
-    if (msUntilBound() != 0)
+    if (!handOverUnderWay() || msUntilBound() != 0)
         return;
     for (Hold &h : m_holds)
         h.met = true;
@@ -243,9 +241,7 @@ KeyHolds::Verdict KeyHolds::verdict(bool queued)
         return Verdict::GoOn;
     // A key that waited needs a window of the program that takes it: it waits on for one, up to
     // the bound, counted from the hand-over's last progress.
-    const qint64 since
-        = m_lastProgress.isValid() ? nowMs() - m_lastProgress.toMSecsSinceEpoch() : 0;
-    return since >= BoundMs ? Verdict::Drop : Verdict::Wait;
+    return msUntilBound() == 0 ? Verdict::Drop : Verdict::Wait;
 }
 
 } // namespace pastimo

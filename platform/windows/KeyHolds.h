@@ -67,8 +67,9 @@ public:
     static QWidget *takingKeys();
     // Whether a hand-over is under way now (no key needs to be typed to ask).
     bool handOverUnderWay();
-    // Milliseconds until the hand-over under way reaches its bound; -1 when none is under way.
-    qint64 msUntilBound();
+    // Milliseconds until the bound, counted from the last progress of a hand-over (or of the keys
+    // that wait for a window to take them).
+    qint64 msUntilBound() const;
     // A key went on, or began to wait with none before it: the bound counts from it.
     void noteKey();
     // Called whenever a hand-over may have ended (a step ended, a window was shown or hidden, a

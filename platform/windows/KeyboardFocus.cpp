@@ -194,8 +194,7 @@ void KeyboardFocus::sendNext()
         return;
     case KeyHolds::Verdict::Wait: {
         // Looked at again when anything changes, and at the latest at the bound.
-        const qint64 left = holds.msUntilBound();
-        m_bound.start(int(left < 0 ? KeyHolds::BoundMs : left + 1));
+        m_bound.start(int(holds.msUntilBound() + 1));
         return;
     }
     case KeyHolds::Verdict::GoOn:

@@ -161,9 +161,7 @@ private slots:
         QCOMPARE(holds.verdict(true), Verdict::GoOn);
         holds.release(hold);
 
-        // A window that never gets the focus, and none that takes keys.
-        QWidget never;
-        never.setAttribute(Qt::WA_ShowWithoutActivating, false);
+        // The window with the focus hidden, and none that takes keys after it.
         {
             const KeyHolds::Wait wait;
             w.window.hide();
