@@ -99,7 +99,10 @@ protected:
 
 Binder::Binder()
 {
-    qApp->installEventFilter(new RightPressWatch);
+    // The watch lives as long as the binder, which lives as long as the program.
+    auto *rightPresses = new RightPressWatch;
+    rightPresses->setParent(this);
+    qApp->installEventFilter(rightPresses);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && !qobject_cast<QMenuBar *>(now))
             if (WindowState *s = findState(now->window()))
