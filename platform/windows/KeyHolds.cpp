@@ -208,6 +208,13 @@ bool KeyHolds::handOverUnderWay()
     return m_openingMenu || holdUnmet() || m_coming || m_leaving;
 }
 
+bool KeyHolds::windowOnItsWay()
+{
+    endOverdue();
+    handOverUnderWay(); // forgets a coming window that has the focus by now
+    return holdUnmet() || m_coming;
+}
+
 qint64 KeyHolds::msUntilBound() const
 {
     const qint64 since

@@ -67,6 +67,11 @@ public:
     static QWidget *takingKeys();
     // Whether a hand-over is under way now (no key needs to be typed to ask).
     bool handOverUnderWay();
+    // Whether an announced step runs now (whether or not it has shown its window yet).
+    bool stepRuns() const { return !m_holds.isEmpty(); }
+    // Whether the program is about to give the focus to a window of its own: a step runs that has
+    // not shown a window yet, or a window it showed has not got the focus yet.
+    bool windowOnItsWay();
     // Milliseconds until the bound, counted from the last progress of a hand-over (or of the keys
     // that wait for a window to take them).
     qint64 msUntilBound() const;

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace pastimo {
 
@@ -66,6 +68,23 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
     m_bound.setSingleShot(true);
     connect(&m_bound, &QTimer::timeout, this, [this] { m_look.ask(); });
     KeyHolds::instance().setOnChange([this] { m_look.ask(); });
+    // A window of the program that gets the focus takes it over from the catcher.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        if (now)
+            m_catching = false;
+    });
+    // The catcher: an input-only window off the screen, which the window manager leaves alone
+    // (override-redirect) and which only the program ever gives the focus to.
+    if (const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data) {
+        m_catcher = xcb_generate_id(connection);
+        const std::uint32_t values[] = { 1,
+            XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_FOCUS_CHANGE };
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_catcher, screen->root, -100, -100, 1,
+            1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+            XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(connection, m_catcher);
+        xcb_flush(connection);
+    }
     qApp->installNativeEventFilter(this);
 }
 
@@ -76,15 +95,35 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if (!isKey(event)) {
         const auto kind = std::uint8_t(event->response_type & 0x7f);
-        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT)
+        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) {
+            const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+            if (focus->event == m_catcher) {
+                // Gone elsewhere: to the window that came, or to another program.
+                if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_NORMAL
+                    && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+                    m_catching = false;
+                return true; // none of Qt's
+            }
             m_look.ask(); // once Qt has taken the change in
+        }
         // A click may begin a hand-over: the keys that come after it wait until it is handled.
-        if (isButton(event))
+        if (isButton(event)) {
+            m_lastTime = buttonTime(event);
             awaitClick();
+        }
         return false;
     }
     const auto kind = std::uint8_t(event->response_type & 0x7f);
     const auto &key = *reinterpret_cast<const xcb_key_press_event_t *>(event);
+    if (!(event->response_type & 0x80))
+        m_lastTime = key.time;
+    if (key.event == m_catcher) {
+        // Typed while the catcher held the focus: for the window that comes.
+        if (first())
+            KeyHolds::instance().noteKey();
+        wait(key, false);
+        return true;
+    }
     // A key sent on below, back from the X server: the oldest key still to go.
     const bool sentBack = m_sending && (event->response_type & 0x80) && kind == m_sent.response_type
         && key.detail == m_sent.detail && key.time == m_sent.time && key.state == m_sent.state;
@@ -100,7 +139,7 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
         letThrough(key);
         return false;
     }
-    const bool first = !m_sending && !m_unhandled && m_waiting.isEmpty();
+    const bool first = this->first();
     if (!first || holds.verdict(false) != KeyHolds::Verdict::GoOn) {
         if (first)
             holds.noteKey();
@@ -109,6 +148,22 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
     }
     letThrough(key);
     return false;
+}
+
+bool KeyboardFocus::first() const
+{
+    return !m_sending && !m_unhandled && m_waiting.isEmpty();
+}
+
+xcb_timestamp_t KeyboardFocus::buttonTime(const xcb_generic_event_t *event) const
+{
+    const auto kind = std::uint8_t(event->response_type & 0x7f);
+    if (kind != XCB_GE_GENERIC)
+        return reinterpret_cast<const xcb_button_press_event_t *>(event)->time;
+    // An input extension's device event: its time follows the event type and the device.
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    std::memcpy(&time, reinterpret_cast<const char *>(event) + 12, sizeof time);
+    return time;
 }
 
 void KeyboardFocus::wait(const xcb_key_press_event_t &key, bool first)
@@ -165,9 +220,61 @@ void KeyboardFocus::awaitClick()
     m_clickPatience.start();
 }
 
-bool KeyboardFocus::eventFilter(QObject *, QEvent *event)
+void KeyboardFocus::watchHiding(QWindow *window)
+{
+    if (window->property("pastimoFocusCaught").toBool())
+        return;
+    window->setProperty("pastimoFocusCaught", true);
+    // Emitted before the window is hidden on the X server.
+    connect(window, &QWindow::visibleChanged, this, [this, window](bool visible) {
+        if (!visible)
+            hiding(window);
+    });
+}
+
+void KeyboardFocus::hiding(QWindow *window)
+{
+    // Asked of the X server: Qt may not have heard yet that the focus moved on.
+    if (m_catcher == XCB_NONE || !KeyHolds::instance().stepRuns()
+        || x11::inputFocus(m_connection) != xcb_window_t(window->winId()))
+        return;
+    // The catcher takes the focus before the window goes, so the X server never hands the keys to
+    // no window.
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_catcher, m_lastTime);
+    xcb_flush(m_connection);
+    m_catching = true;
+    m_look.ask(); // gives it back where no window comes
+}
+
+void KeyboardFocus::handBackFocus()
+{
+    if (!m_catching)
+        return;
+    KeyHolds &holds = KeyHolds::instance();
+    if (holds.windowOnItsWay()) {
+        // Looked at again when anything changes, and at the latest at the bound.
+        m_bound.start(int(holds.msUntilBound() + 1));
+        return;
+    }
+    m_catching = false;
+    // Only where the catcher has it still (the window manager moves it on as it pleases).
+    if (x11::inputFocus(m_connection) != m_catcher)
+        return;
+    // The window manager gives the focus to the window it would have given it to when the window
+    // that had it went.
+    xcb_set_input_focus(
+        m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, m_lastTime);
+    xcb_flush(m_connection);
+}
+
+bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle())
+                watchHiding(window);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -185,6 +292,7 @@ bool KeyboardFocus::eventFilter(QObject *, QEvent *event)
 
 void KeyboardFocus::sendNext()
 {
+    handBackFocus();
     if (m_sending || m_unhandled || m_waiting.isEmpty())
         return;
     KeyHolds &holds = KeyHolds::instance();

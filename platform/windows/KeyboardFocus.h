@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTimer>
 
+class QWindow;
+
 #include <xcb/xcb.h>
 
 namespace pastimo {
@@ -31,6 +33,15 @@ namespace pastimo {
 // comes in as a key for that window, with the modifiers it was typed with. Keys that waited for a
 // window that closed before it had the focus, and keys that no window of the program takes by the
 // hand-over's bound, are dropped, as the X server drops keys for a window that is gone.
+//
+// A window the program hides while it has the keyboard focus loses it to nothing: until the
+// window manager has given the focus to the window that comes next, the X server gives the keys
+// to no window of the program, and they are lost. So when an announced step hides the window
+// that has the focus, the layer first gives the focus to a window of its own that nobody sees (the
+// catcher), and keys typed then wait there like any other. The window manager gives the focus to
+// the window that comes next as it always does; where none comes (a dialog closed back to the
+// window that opened it), the catcher gives the focus back to the window manager to place, as the
+// X server would have when the window went.
 class KeyboardFocus : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -58,6 +69,10 @@ private:
     void awaitClick();
     // Whether an event is a press or release of a mouse button.
     bool isButton(const xcb_generic_event_t *event) const;
+    // The server time of a press or release of a mouse button.
+    xcb_timestamp_t buttonTime(const xcb_generic_event_t *event) const;
+    // Whether nothing waits or is being handled: a key coming now is the first of a batch.
+    bool first() const;
     // The key waits, after the keys waiting already (or, sent back and still not to go, before
     // them).
     void wait(const xcb_key_press_event_t &key, bool first);
@@ -65,6 +80,13 @@ private:
     void sendNext();
     // Whether the key sent back last is lost: the window it was sent to is gone.
     void checkSentKey();
+    // Starts watching a window of the program for being hidden.
+    void watchHiding(QWindow *window);
+    // A window of the program is being hidden (before the X server hears of it).
+    void hiding(QWindow *window);
+    // Gives the focus that the catcher holds back to the window manager, once no window of the
+    // program is on its way.
+    void handBackFocus();
 
     xcb_connection_t *m_connection;
     // The keys waiting, in the order typed.
@@ -83,6 +105,13 @@ private:
     QTimer m_bound;
     // The X input extension's major opcode; 0 where the server has none.
     std::uint8_t m_inputExtension = 0;
+    // The unseen window that holds the focus between a window hidden and the next one.
+    xcb_window_t m_catcher = XCB_NONE;
+    // The catcher was given the focus and has not lost it since.
+    bool m_catching = false;
+    // The server time of the latest key or click: the focus is moved as of it, so that the window
+    // manager's later moves, stamped later, still count.
+    xcb_timestamp_t m_lastTime = XCB_CURRENT_TIME;
 };
 
 } // namespace pastimo

@@ -149,6 +149,60 @@ private slots:
         QCOMPARE(p.host.boxes.size(), 0);
     }
 
+    void keyAtOnceAfterAClick_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("into");
+        for (const ActivityKeys &a : Activities) {
+            QTest::addRow("%s: its button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << true;
+            QTest::addRow("%s: its Exit button, Alt+O", qPrintable(buttonName(a.code)))
+                << a.code << false;
+        }
+    }
+    // A click on a toolbar button that hands over to another window (the main window's button of
+    // an activity, or the activity's Exit), and Alt+O typed at once after the click, while the
+    // window clicked is being hidden and the next has not come: the Alt+O opens the Options menu
+    // of the window the click leads to.
+    void keyAtOnceAfterAClick()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, into);
+        Program &p = program();
+        const auto closing = qScopeGuard(closeMenus);
+        QWidget *from = p.main;
+        if (!into) {
+            QString why;
+            from = openFromMain(p, code, &why);
+            QVERIFY2(from, qPrintable(why));
+            QVERIFY(keepsFocus(from));
+        }
+        pastimo::Toolbar *toolbar = topToolbar(from);
+        QWidget *button
+            = toolbar->widgetForAction(toolbarButton(toolbar, into ? code : ToolbarButtons::Exit));
+        QVERIFY(button);
+        const auto arrived = [&]() -> QWidget * {
+            if (!into)
+                return !from->isVisible() && shownWindows() == QList<QWidget *> { p.main }
+                    ? p.main
+                    : nullptr;
+            ChromeWindow *w = shownChromeWindow();
+            return w && ChromeTestSeam::ownToolbarButton(w) == code && !p.main->isVisible()
+                ? w
+                : nullptr;
+        };
+        MenuWatch menus;
+        VERIFY_STEP(userInput::mouseClick(button, Qt::LeftButton));
+        const Outcome typed = userInput::typeAhead(
+            QStringLiteral("Alt+O"), [&] { return optionsOpenIn(arrived()); });
+        QVERIFY2(typed,
+            qPrintable(
+                QStringLiteral("%1: %2 with its Options menu open expected; %3")
+                    .arg(typed.why, into ? windowNameFor(code) : QStringLiteral("the main window"),
+                        whatShows(menus))));
+        VERIFY_STEP(leaveOptionsMenu(arrived()));
+    }
+
     void modalWindows_data()
     {
         QTest::addColumn<QString>("modal");

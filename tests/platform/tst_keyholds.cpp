@@ -145,6 +145,47 @@ private slots:
         QCOMPARE(KeyHolds::takingKeys(), &next);
     }
 
+    // A window of the program is on its way while a step runs that has not shown one yet, and
+    // while the window a step showed has not got the focus: the focus a hidden window leaves is
+    // kept for it that long. A step that ends without showing one (a dialog closed back to the
+    // window that opened it) has none on its way, and neither has a window that never got the
+    // focus by the bound.
+    void windowOnItsWay()
+    {
+        FocusedWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        KeyHolds &holds = KeyHolds::instance();
+        QVERIFY(!holds.windowOnItsWay());
+        {
+            const KeyHolds::Wait wait;
+            QVERIFY(holds.stepRuns());
+            QVERIFY(holds.windowOnItsWay());
+        }
+        QVERIFY(!holds.stepRuns());
+        QVERIFY(!holds.windowOnItsWay());
+
+        QWidget next;
+        {
+            const KeyHolds::Wait wait;
+            next.show();
+            w.window.hide();
+        }
+        QVERIFY(holds.windowOnItsWay());
+        QVERIFY(QTest::qWaitForWindowActive(&next));
+        QTRY_VERIFY(!holds.windowOnItsWay());
+
+        // Shown, and not given the focus within the bound (the window system's events are not
+        // taken in here).
+        QWidget unfocused;
+        {
+            const KeyHolds::Wait wait;
+            unfocused.show();
+        }
+        QVERIFY(holds.windowOnItsWay());
+        m_host->clock = m_host->clock.addMSecs(KeyHolds::BoundMs);
+        QVERIFY(!holds.windowOnItsWay());
+    }
+
     // A step that never ends, or a window that never gets the focus, holds the keys for the
     // bound and no longer: then they go on where a window takes them and are dropped where none
     // does. A slow step that makes progress is waited for.
