@@ -142,6 +142,14 @@ int privateFolderOf(OpenFiles &files, const QByteArray &machine, const struct st
     return -1;
 }
 
+// Whether a private folder (opened) lies in another folder than the one at a path.
+bool liesElsewhere(int place, const QString &folder)
+{
+    struct stat above, there;
+    return place >= 0 && ::fstatat(place, "..", &above, 0) == 0
+        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && !sameFile(above, there);
+}
+
 } // namespace
 
 Home Home::of(const QString &folder, const QByteArray &machine)
@@ -215,11 +223,20 @@ DisplacedCopy findDisplacedCopy(const Home &home, int ownLock)
             if (!S_ISREG(opened.st_mode) || opened.st_ino != lock.inode
                 || (haveOwn && sameFile(opened, own)))
                 continue;
-            // A copy that holds the folder at the path lost only its private folder, if anything.
-            if (!homeIn(files, name).sameAs(home) || holdsFolderOpen(lock.pid, home.path))
+            if (!homeIn(files, name).sameAs(home))
                 break;
             OpenFiles folders(lock.pid);
-            return { true, lock.pid, privateFolderOf(folders, home.machine, opened) };
+            const int place = privateFolderOf(folders, home.machine, opened);
+            // A copy that holds the folder at the path lost only its private folder, if anything;
+            // unless its private folder lies in another folder still: then it has opened the
+            // folder at the path on its way to settling there, and not settled yet (a start that
+            // took the lock at the path meanwhile would otherwise run beside it).
+            if (holdsFolderOpen(lock.pid, home.path) && !liesElsewhere(place, home.path)) {
+                if (place >= 0)
+                    ::close(place);
+                break;
+            }
+            return { true, lock.pid, place };
         }
     }
     return {};

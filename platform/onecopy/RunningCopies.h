@@ -41,12 +41,13 @@ bool holdsFolderOpen(pid_t pid, const QString &folder);
 bool anotherProcessHoldsFolder(const QString &folder);
 
 // A copy of the user's that holds a computer's lock naming a home (other than the lock `ownLock`,
-// this start's own) and does not hold the folder at the home's path open: the folder the copy
-// serves was moved, renamed, removed or replaced while it ran, or one of the folders above it,
-// and the copy has not settled at the path again. Its private folder, when it still holds the
-// lock under its name, is opened (place, closed by the caller), to reach the copy through its
-// socket there, wherever it is now; where it was removed, nothing reaches the copy until it
-// settles.
+// this start's own) and has not settled at the home's path: it does not hold the folder there
+// open, or its private folder still lies in a folder elsewhere. The folder the copy serves was
+// moved, renamed, removed or replaced while it ran, or one of the folders above it, and the copy
+// has not settled at the path again (it may be on its way: it opens the folder there before it
+// takes the lock there). Its private folder, when it still holds the lock under its name, is opened
+// (place, closed by the caller), to reach the copy through its socket there, wherever it is now;
+// where it was removed, nothing reaches the copy until it settles.
 struct DisplacedCopy
 {
     bool found = false;

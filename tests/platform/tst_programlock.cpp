@@ -12,6 +12,7 @@
 #include "ProgramLock.h"
 #include "ProgramLockTestSeam.h"
 #include "ReadOnlyMount.h"
+#include "RunningCopies.h"
 #include "WindowManagerWait.h"
 
 #include <QApplication>
@@ -211,7 +212,11 @@ private:
 class CopyHere
 {
 public:
-    CopyHere(const QString &folder, bool makesFilesAgain)
+    // makesFilesAgain: once let go on, it makes its files again before it answers.
+    // opensPathAgain: once let go on, it opens the folder at the path again before it answers, as
+    // a copy whose folder went does on its way to settling at the path, before it takes the lock
+    // there.
+    CopyHere(const QString &folder, bool makesFilesAgain, bool opensPathAgain = false)
         : m_folder(QFile::encodeName(folder))
         , m_place(QFile::encodeName(ProgramLockTestSeam::privateFolderIn(folder)))
         , m_lock(m_place + '/' + Here + ".lock")
@@ -220,18 +225,21 @@ public:
               + Here + '\n')
         , m_child(
               ::getuid(), [this] { return start(); },
-              [this, makesFilesAgain] {
+              [this, makesFilesAgain, opensPathAgain] {
                   if (makesFilesAgain && makeFiles() != 0)
                       return 3;
+                  if (opensPathAgain && ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY) < 0)
+                      return 4;
                   return answer();
               })
         , m_lockFile(QByteArray::number(m_child.pid()) + '\n' + Here + '\n'
               + QSysInfo::machineHostName().toUtf8() + '\n')
     {
-        if (!makesFilesAgain)
+        if (!makesFilesAgain && !opensPathAgain)
             m_child.letGoOn();
     }
     bool ready() const { return m_child.ready(); }
+    void letGoOn() { m_child.letGoOn(); }
     pid_t pid() const { return m_child.pid(); }
     int finish() { return m_child.finish(); }
     // Stops the copy where it is, as a copy that hangs stands still, until it is resumed.
@@ -964,6 +972,30 @@ private slots:
         }
         if (!ended)
             QCOMPARE(copy.finish(), status == 0 ? 0 : 1);
+    }
+
+    // A copy whose program folder went opens the folder at the path on its way to settling there,
+    // before it takes the lock there: a start in between, which takes that lock, still finds the
+    // copy by what it holds, brings it forward through its socket, wherever that went, and never
+    // runs beside it.
+    void laterStartFindsACopyOnItsWayToThePath()
+    {
+        TestEnvironment env;
+        const MovableFolder place;
+        QVERIFY(place.ready());
+        const QString folder = place.folder();
+        CopyHere copy(folder, false, true);
+        QVERIFY(copy.ready());
+        QVERIFY(place.moveAway(QStringLiteral("the folder above moved")));
+        ProgramFolder::setPath(folder);
+        QVERIFY(QDir().mkpath(folder));
+        copy.letGoOn();
+        QTRY_VERIFY(RunningCopies::holdsFolderOpen(copy.pid(), folder));
+
+        const std::unique_ptr<ProgramLock> later = lockOn(folder);
+        QCOMPARE(later->endingStatus(0ms), std::optional(0));
+        QCOMPARE(env.host.boxes.size(), 0);
+        QCOMPARE(copy.finish(), 0);
     }
 
     // A running copy whose files are removed (its private folder, the lock or the socket in it,
