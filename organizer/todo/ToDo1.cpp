@@ -30,29 +30,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 using namespace pastimo;
 using namespace Cordane1;
 using namespace ToDo1Design;
-
-void NameList::showPopup()
-{
-    if (onDropDown)
-        onDropDown();
-    QComboBox::showPopup();
-}
-
-int NameList::arrowLeft() const
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return x()
-        + style()
-              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-              .left();
-}
 
 void EntryBox::mouseDoubleClickEvent(QMouseEvent *event)
 {

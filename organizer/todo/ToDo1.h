@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DropDownList.h"
 #include "SingleInstance.h"
 #include "ToDoFiles.h"
 #include "ToDoList.h"
@@ -27,18 +28,6 @@ namespace pastimo {
 class MonthView;
 class Panel3D;
 } // namespace pastimo
-
-// The drop-down list of remembered item names: it tells the window before it opens.
-class NameList : public QComboBox
-{
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> onDropDown;
-    void showPopup() override;
-    // Where the drop-down arrow begins, in the coordinates of the list's container.
-    int arrowLeft() const;
-};
 
 // The entry box: a text box that also reports a double click.
 class EntryBox : public QLineEdit
@@ -162,7 +151,8 @@ private:
     std::array<QPushButton *, 7> Command1 {};
     QPushButton *Command6 = nullptr;
     EntryBox *Text1_0 = nullptr;
-    NameList *Combo1 = nullptr;
+    // The remembered item names: it tells the window before it opens.
+    pastimo::DropDownList *Combo1 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label2 = nullptr;
     QLineEdit *Text2 = nullptr;

@@ -40,7 +40,7 @@ void ToDo1::createControls()
         Panel3D2[2], { 1030, 494, 2060, 360 }, QStringLiteral("&Delete Item fm File"));
     Panel3D2[0] = makePanel(
         arrayName(QStringLiteral("Panel3D2"), 0), Panel3D2[2], { 3130, 494, 2820, 360 });
-    Combo1 = new NameList(Panel3D2[0]);
+    Combo1 = new DropDownList(Panel3D2[0]);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(45, 29, 2730, 315));
     Combo1->setFont(defaultControlFont());

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 
 #include <utility>
 
@@ -55,23 +54,6 @@ void layBoxOverList(QLineEdit *box, const DropDownList *list, int width)
 }
 
 } // namespace
-
-void DropDownList::showPopup()
-{
-    if (onDropDown)
-        onDropDown();
-    QComboBox::showPopup();
-}
-
-int DropDownList::arrowLeft() const
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return x()
-        + style()
-              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-              .left();
-}
 
 DateF::DateF()
     : ChromeWindow(chromeParams())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DropDownList.h"
 #include "PrintDocument.h"
 #include "SingleInstance.h"
 #include "WindowChrome.h"
@@ -18,19 +19,6 @@ class QPushButton;
 namespace pastimo {
 class Panel3D;
 }
-
-// A drop-down list that runs its window's step (onDropDown) just before its entries open, so the
-// window can choose the entry they open at.
-class DropDownList : public QComboBox
-{
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> onDropDown;
-    void showPopup() override;
-    // Where the list's drop-down arrow begins, in its panel's coordinates.
-    int arrowLeft() const;
-};
 
 // The Date Function window: the weekday of any date from 1753 to 2500.
 class DateF : public ChromeWindow, public pastimo::SingleInstance<DateF>
@@ -84,11 +72,11 @@ private:
     pastimo::Panel3D *SSPanel1 = nullptr;
     QCalendarWidget *MonthView1 = nullptr;
     pastimo::Panel3D *SSPanel2 = nullptr;
-    DropDownList *Combo1 = nullptr;
+    pastimo::DropDownList *Combo1 = nullptr;
     QLineEdit *Text1 = nullptr;
-    DropDownList *Combo2 = nullptr;
+    pastimo::DropDownList *Combo2 = nullptr;
     QLineEdit *Text2 = nullptr;
-    DropDownList *Combo3 = nullptr;
+    pastimo::DropDownList *Combo3 = nullptr;
     QLineEdit *Text3 = nullptr;
     pastimo::Panel3D *SSPanel3 = nullptr;
     QLabel *Label3 = nullptr;
