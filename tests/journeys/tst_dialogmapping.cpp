@@ -6,6 +6,7 @@
 // the window manager took it up, where it settles once the window manager is done with it), with
 // every core of the machine kept busy twice over while the windows open; headless they are Qt's
 // own windows'.
+#include "FakeSpellingEngine.h"
 #include "Journey.h"
 #include "JourneyFixture.h"
 #include "PrintDocument.h"
@@ -302,16 +303,6 @@ QString wholeProblem(
         .arg(name, faults.join(QLatin1String(", ")), historyText(r), rectText(*settled));
 }
 
-// An engine that questions every word, so the spelling check opens its dialog at the first one.
-class QuestioningEngine : public SpellingEngine
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isCorrect(const QString &) override { return false; }
-    QStringList suggestions(const QString &) override { return { QStringLiteral("the") }; }
-    void addWord(const QString &) override { }
-};
-
 // A dialog of the program and the way a user opens it (the host's dialogs as a window asks for
 // them, with the main window as the window that asks).
 struct DialogOpener
@@ -340,7 +331,7 @@ const DialogOpener DialogOpeners[] = {
         } },
     { "spelling check",
         [](Program &p) {
-            SpellChecker checker(std::make_unique<QuestioningEngine>());
+            SpellChecker checker(std::make_unique<FakeSpellingEngine>());
             checker.setDialogParent(p.main);
             checker.setText(QStringLiteral("teh"));
             checker.checkText();

@@ -1,6 +1,7 @@
 // The frames of the dialogs the platform layer opens for the windows: each is a dialog with a
 // title bar that offers the close box only (no minimize or maximize button), and each is shown
 // at one size that the user cannot change, except the file dialog, which the user may size.
+#include "FakeSpellingEngine.h"
 #include "PrintDocument.h"
 #include "QtHost.h"
 #include "SpellChecker.h"
@@ -17,16 +18,6 @@
 using namespace pastimo;
 
 namespace {
-
-// An engine that questions every word, so the check opens its dialog at the first one.
-class QuestioningEngine : public SpellingEngine
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isCorrect(const QString &) override { return false; }
-    QStringList suggestions(const QString &) override { return { QStringLiteral("the") }; }
-    void addWord(const QString &) override { }
-};
 
 using Opener = std::function<void(QWidget *owner)>;
 
@@ -85,7 +76,7 @@ private slots:
             toolbar.customize();
         }) << true;
         QTest::newRow("spelling check") << Opener([](QWidget *owner) {
-            SpellChecker checker(std::make_unique<QuestioningEngine>());
+            SpellChecker checker(std::make_unique<FakeSpellingEngine>());
             checker.setDialogParent(owner);
             checker.setText(QStringLiteral("teh"));
             checker.checkText();

@@ -2,6 +2,7 @@
 // the real Hunspell dictionary.
 
 #include "FakeHost.h"
+#include "FakeSpellingEngine.h"
 #include "SpellCheckerTestSeam.h"
 #include "SpellingCheck.h"
 #include "SpellingCheckTestSeam.h"
@@ -18,18 +19,6 @@ using namespace pastimo;
 
 namespace {
 
-// Knows a fixed set of words; suggests the same words ("the") for anything else.
-class FakeEngine : public SpellingEngine
-{
-public:
-    QSet<QString> known;
-    QStringList offered { QStringLiteral("the") };
-    bool isAvailable() const override { return true; }
-    bool isCorrect(const QString &word) override { return known.contains(word.toLower()); }
-    QStringList suggestions(const QString &) override { return offered; }
-    void addWord(const QString &word) override { known.insert(word.toLower()); }
-};
-
 // A window with fourteen entries, a checker on the fake engine and a scripted dialog.
 struct Window
 {
@@ -44,7 +33,7 @@ struct Window
 
     Window()
     {
-        auto engine = std::make_unique<FakeEngine>();
+        auto engine = std::make_unique<FakeSpellingEngine>();
         engine->known = { QStringLiteral("meet"), QStringLiteral("at"), QStringLiteral("the"),
             QStringLiteral("office"), QStringLiteral("call"), QStringLiteral("home"),
             QStringLiteral("a"), QStringLiteral("lot"), QStringLiteral("of"),
@@ -281,7 +270,7 @@ private slots:
     {
         QFETCH(QStringList, suggested);
         TestEnvironment env;
-        auto engine = std::make_unique<FakeEngine>();
+        auto engine = std::make_unique<FakeSpellingEngine>();
         engine->known = { QStringLiteral("meet") };
         engine->offered = suggested;
         SpellChecker checker(std::move(engine));

@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "Cordane1.h"
 #include "FakeHost.h"
+#include "FakeSpellingEngine.h"
 #include "FrameControls.h"
 #include "GridBackgroundReading.h"
 #include "GridBackgroundSelector.h"
@@ -62,17 +63,15 @@ QPageLayout paper(const QMarginsF &millimetres)
         QPageSize(QPageSize::Letter), QPageLayout::Portrait, millimetres, QPageLayout::Millimeter);
 }
 
-// Knows a fixed set of words; suggests "milk" for anything else.
-class FakeEngine : public SpellingEngine
+// An engine that knows a few words of a to-do list, and suggests "milk" for anything else.
+std::unique_ptr<FakeSpellingEngine> listEngine()
 {
-public:
-    QSet<QString> known { QStringLiteral("buy"), QStringLiteral("milk"), QStringLiteral("call"),
+    auto engine = std::make_unique<FakeSpellingEngine>();
+    engine->known = { QStringLiteral("buy"), QStringLiteral("milk"), QStringLiteral("call"),
         QStringLiteral("the"), QStringLiteral("bank"), QStringLiteral("tea") };
-    bool isAvailable() const override { return true; }
-    bool isCorrect(const QString &word) override { return known.contains(word.toLower()); }
-    QStringList suggestions(const QString &) override { return { QStringLiteral("milk") }; }
-    void addWord(const QString &word) override { known.insert(word.toLower()); }
-};
+    engine->offered = { QStringLiteral("milk") };
+    return engine;
+}
 
 // The texts written on a page, in order.
 QStringList pageTexts(const PrintDocument &doc, int page)
@@ -95,7 +94,7 @@ private:
     // The spelling check on the fake engine, answering from the queue.
     void useFakeSpelling()
     {
-        auto *checker = new SpellChecker(std::make_unique<FakeEngine>(), w);
+        auto *checker = new SpellChecker(listEngine(), w);
         // The row asked about, as the window shows it picked.
         SpellCheckerTestSeam::setDialog(*checker, [this](const SpellQuestion &) {
             askedRows << ToDo1TestSeam::currentRow(w);
@@ -217,7 +216,7 @@ private slots:
         env->writeFile(QStringLiteral("TODOActv.FIL"), itemsFile({ QStringLiteral("Call Jonh") }));
         QVERIFY(open());
         // The fake engine's words, asked about in the spelling dialog itself.
-        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(std::make_unique<FakeEngine>(), w));
+        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(listEngine(), w));
         spelldialog::Seen seen;
         const QString instead = QStringLiteral("John");
         spelldialog::answerWith(seen, text, composed, instead, env->host);
@@ -244,7 +243,7 @@ private slots:
             itemsFile({ QStringLiteral("Call Jonh"), QStringLiteral("Buy mlik") }));
         QVERIFY(open());
         // The fake engine's words, asked about in the spelling dialog itself.
-        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(std::make_unique<FakeEngine>(), w));
+        ToDo1TestSeam::useSpellChecker(w, new SpellChecker(listEngine(), w));
         QList<spelldialog::Heard> heard;
         spelldialog::listen(heard, 2);
         QTest::mouseClick(control<QPushButton>(w, "Command6"), Qt::LeftButton);
