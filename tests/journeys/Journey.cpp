@@ -26,8 +26,11 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -660,6 +663,31 @@ Outcome closeBox(QWidget *window)
     settle();
     checkAfterStep(QStringLiteral("the close box of ") + window->objectName());
     return pressed;
+}
+
+std::function<void(QWidget *)> answeredByKeys(QString *answered, int patienceMs)
+{
+    return [answered, patienceMs](QWidget *shown) {
+        auto *box = qobject_cast<QMessageBox *>(shown);
+        const QPointer<QWidget> kept(shown);
+        const bool closed
+            = QTest::qWaitFor([kept] { return !kept || !kept->isVisible(); }, patienceMs);
+        *answered = !closed                       ? QStringLiteral("the box is still open")
+            : box && kept && box->clickedButton() ? box->clickedButton()->text()
+                                                  : QStringLiteral("no button");
+    };
+}
+
+Outcome typedInto(QLineEdit *box, const QString &keys, const QString &text, bool over)
+{
+    if (Outcome clicked = userInput::mouseClick(box, Qt::LeftButton); !clicked)
+        return clicked;
+    if (userInput::canTypeAhead())
+        return userInput::typeAhead(keys, [box, text] { return box->text() == text; });
+    if (over)
+        if (Outcome all = userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier); !all)
+            return all;
+    return userInput::keyClicks(box, text);
 }
 
 Outcome pressKey(QWidget *window, Qt::Key key)

@@ -21,6 +21,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QLineEdit;
 #include <memory>
 #include <optional>
 
@@ -229,6 +231,15 @@ void failOnWarnings();
 [[nodiscard]] Outcome clickButton(pastimo::Toolbar *toolbar, int key);
 // The close box of a window: the window manager's request to close it.
 Outcome closeBox(QWidget *window);
+// A message box answered only by the keys a user types (the host's answerBox): each box shown
+// is waited for until it closes, up to `patienceMs`, and `answered` then holds the text of the
+// button clicked, or what happened instead.
+std::function<void(QWidget *)> answeredByKeys(QString *answered, int patienceMs);
+// A text box clicked and typed into as a user does: `keys` as one burst through the X server,
+// until the box reads `text`; headless, `text` typed on it, over its whole text when `over`
+// (through the X server, `keys` select it: "Ctrl+A ...").
+[[nodiscard]] Outcome typedInto(
+    QLineEdit *box, const QString &keys, const QString &text, bool over = false);
 // A key, typed on whatever has the focus in the window.
 [[nodiscard]] Outcome pressKey(QWidget *window, Qt::Key key);
 // The Esc key, typed on whatever has the focus in the window.

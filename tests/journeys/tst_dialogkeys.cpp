@@ -410,13 +410,8 @@ private:
         if (!keepsFocus(w))
             return { QStringLiteral("the planner does not keep the focus (%1)")
                          .arg(userInput::focusReport()) };
-        auto *slot = control<QLineEdit>(w, "Text2_0");
-        if (Outcome clicked = userInput::mouseClick(slot, Qt::LeftButton); !clicked)
-            return clicked;
-        const Outcome typed = userInput::canTypeAhead()
-            ? userInput::typeAhead(QStringLiteral("Shift+M L I K"),
-                [slot] { return slot->text() == QLatin1String("Mlik"); })
-            : userInput::keyClicks(slot, QStringLiteral("Mlik"));
+        const Outcome typed = typedInto(control<QLineEdit>(w, "Text2_0"),
+            QStringLiteral("Shift+M L I K"), QStringLiteral("Mlik"));
         settle();
         return typed;
     }
@@ -426,50 +421,26 @@ private:
     static QString putInto(QWidget *window, Modal modal, QString *why)
     {
         switch (modal) {
-        case Modal::SoundInformation: {
-            auto *beep = control<QRadioButton>(window, "Option3D1_1");
-            *why = userInput::mouseClick(beep, Qt::LeftButton).why;
-            settle();
-            return shownOf(window, modal);
-        }
-        case Modal::FamilyNames: {
-            auto *name = control<QLineEdit>(window, "Text1_0");
-            *why = userInput::mouseClick(name, Qt::LeftButton).why;
-            if (why->isEmpty())
-                *why = userInput::canTypeAhead()
-                    ? userInput::typeAhead(QStringLiteral("Ctrl+A Shift+Z E D"),
-                        [name] {
-                            return name->text() == QLatin1String("Zed");
-                        }).why
-                    : typedOver(name, QStringLiteral("Zed")).why;
-            settle();
-            return shownOf(window, modal);
-        }
-        case Modal::Spelling: {
-            auto *word = control<QLineEdit>(window, "ChangeTo");
-            *why = userInput::mouseClick(word, Qt::LeftButton).why;
-            if (why->isEmpty())
-                *why = userInput::canTypeAhead()
-                    ? userInput::typeAhead(QStringLiteral("Ctrl+A Shift+M I L K"),
-                        [word] {
-                            return word->text() == QLatin1String("Milk");
-                        }).why
-                    : typedOver(word, QStringLiteral("Milk")).why;
-            settle();
-            return shownOf(window, modal);
-        }
-        case Modal::About:
+        case Modal::SoundInformation:
+            *why = userInput::mouseClick(
+                control<QRadioButton>(window, "Option3D1_1"), Qt::LeftButton)
+                       .why;
             break;
+        case Modal::FamilyNames:
+            *why = typedInto(control<QLineEdit>(window, "Text1_0"),
+                QStringLiteral("Ctrl+A Shift+Z E D"), QStringLiteral("Zed"), true)
+                       .why;
+            break;
+        case Modal::Spelling:
+            *why = typedInto(control<QLineEdit>(window, "ChangeTo"),
+                QStringLiteral("Ctrl+A Shift+M I L K"), QStringLiteral("Milk"), true)
+                       .why;
+            break;
+        case Modal::About:
+            return shownOf(window, modal);
         }
+        settle();
         return shownOf(window, modal);
-    }
-
-    // A box's text selected whole and typed over (headless).
-    static Outcome typedOver(QLineEdit *box, const QString &text)
-    {
-        if (Outcome all = userInput::keyClick(box, Qt::Key_A, Qt::ControlModifier); !all)
-            return all;
-        return userInput::keyClicks(box, text);
     }
 
     // How a modal window shows what the user put in.

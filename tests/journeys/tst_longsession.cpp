@@ -16,8 +16,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
@@ -180,11 +178,8 @@ private:
         if (!keepsFocus(w))
             return { QStringLiteral("the to-do list does not keep the focus (%1)")
                          .arg(userInput::focusReport()) };
-        auto *entry = control<QLineEdit>(w, "Text1_0");
-        if (Outcome clicked = userInput::mouseClick(entry, Qt::LeftButton); !clicked)
-            return clicked;
-        if (Outcome typed = userInput::typeAhead(QStringLiteral("Shift+M I L K"),
-                [entry] { return entry->text() == QLatin1String("Milk"); });
+        if (Outcome typed = typedInto(control<QLineEdit>(w, "Text1_0"),
+                QStringLiteral("Shift+M I L K"), QStringLiteral("Milk"));
             !typed)
             return typed;
         return userInput::mouseClick(control<QPushButton>(w, "Command1_2"), Qt::LeftButton);
@@ -197,15 +192,7 @@ private:
     {
         const int asked = int(p.host.boxes.size());
         QString answered = QStringLiteral("no box came up");
-        p.host.answerBox = [&answered](QWidget *shown) {
-            auto *box = qobject_cast<QMessageBox *>(shown);
-            const QPointer<QWidget> kept(shown);
-            const bool closed
-                = QTest::qWaitFor([kept] { return !kept || !kept->isVisible(); }, AnswerMs);
-            answered = !closed                        ? QStringLiteral("the box is still open")
-                : box && kept && box->clickedButton() ? box->clickedButton()->text()
-                                                      : QStringLiteral("no button");
-        };
+        p.host.answerBox = answeredByKeys(&answered, AnswerMs);
         const auto asBefore = qScopeGuard([&p] { p.host.answerBox = nullptr; });
         const Outcome typed = userInput::typeAhead(keys, [&] {
             return int(p.host.boxes.size()) > asked && !QApplication::activeModalWidget() && then();

@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
@@ -379,15 +377,7 @@ private slots:
         MenuWatch watch;
         QString answered = QStringLiteral("no box came up");
         // The box as the program shows it, answered only by the keys typed ahead.
-        p.host.answerBox = [&answered](QWidget *shown) {
-            auto *box = qobject_cast<QMessageBox *>(shown);
-            const QPointer<QWidget> kept(shown);
-            const bool closed
-                = QTest::qWaitFor([kept] { return !kept || !kept->isVisible(); }, PatienceMs);
-            answered = !closed                        ? QStringLiteral("the box is still open")
-                : box && kept && box->clickedButton() ? box->clickedButton()->text()
-                                                      : QStringLiteral("no button");
-        };
+        p.host.answerBox = answeredByKeys(&answered, PatienceMs);
         const Outcome back = userInput::typeAhead(keys, [&] {
             return !p.host.boxes.isEmpty() && !QApplication::activeModalWidget()
                 && shownWindows() == QList<QWidget *> { p.main } && optionsOpenIn(p.main);
