@@ -210,8 +210,7 @@ bool KeyHolds::handOverUnderWay()
 
 bool KeyHolds::windowOnItsWay()
 {
-    endOverdue();
-    handOverUnderWay(); // forgets a coming window that has the focus by now
+    endOverdue(); // also forgets a coming window that has the focus by now
     return holdUnmet() || m_coming;
 }
 

@@ -68,11 +68,6 @@ KeyboardFocus::KeyboardFocus(xcb_connection_t *connection)
     m_bound.setSingleShot(true);
     connect(&m_bound, &QTimer::timeout, this, [this] { m_look.ask(); });
     KeyHolds::instance().setOnChange([this] { m_look.ask(); });
-    // A window of the program that gets the focus takes it over from the catcher.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
-        if (now)
-            m_catching = false;
-    });
     // The catcher: an input-only window off the screen, which the window manager leaves alone
     // (override-redirect) and which only the program ever gives the focus to.
     if (const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data) {
@@ -98,7 +93,8 @@ bool KeyboardFocus::nativeEventFilter(const QByteArray &eventType, void *message
         if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) {
             const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
             if (focus->event == m_catcher) {
-                // Gone elsewhere: to the window that came, or to another program.
+                // Gone elsewhere: to the window that came, to another program, or back to the
+                // window manager.
                 if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_NORMAL
                     && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR)
                     m_catching = false;
